@@ -1,0 +1,25 @@
+// Every modal question the program asks goes through this interface: the
+// window shows real dialogs, tests answer from a script and read every text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+using TColor = std::uint32_t;  // Windows colour value: red in the lowest byte
+
+class Prompts {
+public:
+  virtual ~Prompts() = default;
+  // Modal message box with an OK button.
+  virtual void Message(const QString& text) = 0;
+  // Yes/No box with a question icon; true for Yes.
+  virtual bool Question(const QString& title, const QString& text) = 0;
+  // Colour dialog starting at `initial`; nothing on cancel.
+  virtual std::optional<TColor> Colour(TColor initial) = 0;
+  // Multi-selection open dialog; empty on cancel.
+  virtual QStringList OpenFiles(const QString& title, const QString& directory, const QString& filter) = 0;
+  // Folder browser; nothing on cancel.
+  virtual std::optional<QString> Folder(const QString& title, const QString& startDirectory) = 0;
+};

@@ -1,0 +1,73 @@
+// The workspace: every per-device list and setting of the loaded devices,
+// the visualised time bounds, the graph settings and the directories.
+// Owned by the main window, read and written by the dialogs and the export.
+// No widgets in here.
+#pragma once
+
+#include "app/prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+// Axis and time-axis settings of the chart.
+struct GraphSettingsRecord {
+  double Channel1Step = 0;
+  double Channel2Step = 0;
+  double TimeStep = 4.0;  // days
+  double Channel1Max = 999999.0;
+  double Channel2Max = 999999.0;
+  double Channel1Min = 999999.0;
+  double Channel2Min = 999999.0;
+  QString VerticalGrid = "NO";  // "OK" / "NO"
+  QString TimeAuto = "OK";
+  QString Channel1Auto = "OK";
+  QString Channel2Auto = "OK";
+};
+
+class Workspace {
+public:
+  static constexpr int MaxDevices = 200;      // SelectedForExport serves rows 1..200
+  static constexpr int ColourSlots = 256;     // colour and marker arrays serve rows 1..256
+  static constexpr int ChannelSwitches = 500; // Check1/Check2 entries 0..499
+
+  template <typename T>
+  using RowArray = std::array<T, ColourSlots + 1>;  // index = row, slot 0 unused
+
+  // Lists indexed by row - 1.
+  QStringList FileNameList;
+  QStringList ListName1, ListName2;
+  QStringList ListKoif1;        // channel-2 smoothing coefficient as typed
+  QStringList Koif11, Koif12;   // T = a*t + b
+  QStringList Koif21, Koif22;   // M = c*m + d
+  QStringList ListTemp;         // row numbers; only the count is used
+  QStringList ListTemp2;        // channel-2 comparison tags
+
+  // Lists indexed by the row itself: "true" / "false".
+  QStringList Check1, Check2;
+
+  int StrokaSt = 1;  // row the next loaded device gets
+  int StrokaL = 1;   // row whose settings the channel panels show
+
+  double globmin = 0, globmax = 0;  // bounds over all loaded devices; 0 = not set
+  double a = 0, m = 0, min = 0;     // working values of loading and "Весь диапазон"
+
+  std::array<std::uint8_t, MaxDevices + 1> SelectedForExport{};
+  RowArray<TColor> LineColor1{}, LineColor2{};
+  RowArray<int> MarkerStyle1{}, MarkerColor1{}, MarkerBack1{}, MarkerSize1{};
+  RowArray<int> MarkerStyle2{}, MarkerColor2{}, MarkerBack2{}, MarkerSize2{};
+
+  int CurrentDevice = 1;    // row on which the marker dialogs act
+  QStringList LabelLines;   // what the label viewer shows
+  QString LoadDirectory;    // directory of the last loaded file, with a trailing separator
+  QString SupportMail;      // support address shown in the About box; empty = none
+  GraphSettingsRecord GraphSettings;
+
+  Workspace();
+
+  int DeviceCount() const { return FileNameList.size(); }
+
+  // Curve colour and marker defaults for all 256 rows of both channels.
+  void SetColourAndMarkerDefaults();
+};

@@ -1,0 +1,33 @@
+# Debian packages that building, running and testing Tervika need.
+# Sourced by ./run and ./test; installs only what is missing.
+
+TERVIKA_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
+  libzip-dev
+  libgtest-dev libbenchmark-dev
+  libreoffice-dev libreoffice-core-nogui libreoffice-calc-nogui libreoffice-writer-nogui
+  fonts-liberation fonts-liberation2
+  poppler-utils python3-xlsxwriter
+  xvfb xauth
+)
+
+tervika_install_deps() {
+  local missing=()
+  local p
+  for p in "${TERVIKA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+tervika_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
+  cmake --build "$dir" -j"$(nproc)"
+}
