@@ -1,0 +1,63 @@
+#include "export/export_checks.h"
+
+#include "app/prompts.h"
+#include "app/workspace.h"
+#include "export/number_text.h"
+
+#include <QFileInfo>
+#include <functional>
+
+namespace {
+
+struct CoefficientField {
+  const char* caption;                       // as the message names the field
+  QStringList Workspace::*texts;             // indexed by row - 1
+  std::function<bool(double)> acceptable;
+};
+
+const CoefficientField kCoefficientFields[] = {
+    {"Коэффициент сглаживания", &Workspace::ListKoif1, [](double k) { return k <= 1; }},
+    {"Коэффициент a", &Workspace::Koif11, [](double) { return true; }},
+    {"Коэффициент b", &Workspace::Koif12, [](double) { return true; }},
+    {"Коэффициент c", &Workspace::Koif21, [](double) { return true; }},
+    {"Коэффициент d", &Workspace::Koif22, [](double) { return true; }},
+};
+
+QList<int> SelectedRows(const Workspace& workspace) {
+  QList<int> rows;
+  const int last = std::min(workspace.DeviceCount(), int(Workspace::MaxDevices));
+  for (int row = 1; row <= last; ++row)
+    if (workspace.SelectedForExport[row] == 1) rows << row;
+  return rows;
+}
+
+}  // namespace
+
+bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decimalSeparator) {
+  const QList<int> rows = SelectedRows(workspace);
+  bool faultFound = false;
+
+  for (const CoefficientField& field : kCoefficientFields) {
+    for (int row : rows) {
+      const auto value = ParseNumberText((workspace.*field.texts).value(row - 1), decimalSeparator);
+      if (value && field.acceptable(*value)) continue;
+      prompts.Message(QStringLiteral("Поле \"%1\" устройства номер - %2 заполнено не верно!")
+                          .arg(QString::fromUtf8(field.caption))
+                          .arg(row));
+      faultFound = true;
+    }
+  }
+
+  for (int row : rows) {
+    const QString path = workspace.FileNameList.value(row - 1);
+    if (QFileInfo(path).isFile()) continue;
+    prompts.Message(QStringLiteral("Файл - %1 - не существует.").arg(path));
+    faultFound = true;
+  }
+
+  if (rows.isEmpty()) {
+    prompts.Message(QStringLiteral("Не выбран ни один файл"));
+    return false;
+  }
+  return !faultFound;
+}

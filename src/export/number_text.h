@@ -1,0 +1,20 @@
+// Number texts of the export. Computed values are written as fixed-point
+// texts with a full stop and exactly twelve decimals, rounded to eight
+// significant digits. Typed coefficients and logged values are read after
+// their full stops are replaced by the locale's decimal separator.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// 23.456 -> "23.456000000000", -0.5 -> "-0.500000000000",
+// 123456789 -> "123456790.000000000000". The value must be finite.
+QString ValueText(double value);
+
+// The number a text stands for, with `decimalSeparator` as the decimal point
+// (a full stop counts as one too, since it is replaced by the separator).
+// Blanks and control characters around the number are allowed. Nothing when
+// the text is not a finite decimal number.
+std::optional<double> ParseNumberText(QStringView text, QChar decimalSeparator);

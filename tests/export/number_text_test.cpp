@@ -1,0 +1,89 @@
+#include "export/number_text.h"
+#include "export/output_name.h"
+#include "export/sample_time.h"
+#include "export/visualised_range.h"
+#include "export/export_error.h"
+
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(ValueText, EightSignificantDigitsAndTwelveDecimalsWithAFullStop) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {23.456, "23.456000000000"},
+      {-0.5, "-0.500000000000"},
+      {0, "0.000000000000"},
+      {100, "100.000000000000"},
+      {1.0 / 3, "0.333333330000"},
+      {2.0 / 3 * 100, "66.666667000000"},
+      {-12345.678949, "-12345.679000000000"},
+      {123456789, "123456790.000000000000"},   // 10^8 and more: still eight significant digits
+      {9.99999999e9, "10000000000.000000000000"},
+      {0.000012345678912, "0.000012345679"},    // twelve decimals limit first
+      {0.0000001234567, "0.000000123457"},
+      {-0.0000000000001, "0.000000000000"},     // no negative zero
+      {99.999999996, "100.000000000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValueText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(ParseNumberText, FullStopAlwaysWorksTheLocaleSeparatorToo) {
+  EXPECT_EQ(ParseNumberText(u"1.5", ','), 1.5);
+  EXPECT_EQ(ParseNumberText(u"1,5", ','), 1.5);
+  EXPECT_EQ(ParseNumberText(u"1.5", '.'), 1.5);
+  EXPECT_EQ(ParseNumberText(u"1,5", '.'), std::nullopt);
+  EXPECT_EQ(ParseNumberText(u"  -2.25 ", '.'), -2.25);
+  EXPECT_EQ(ParseNumberText(u"+3", '.'), 3);
+  EXPECT_EQ(ParseNumberText(u"1e3", '.'), 1000);
+  EXPECT_EQ(ParseNumberText(u".5", '.'), 0.5);
+  for (const char16_t* bad : {u"", u"  ", u"abc", u"1.2.3", u"1,5,0", u"inf", u"nan", u"1e999", u"--1", u"+-1", u"1 2",
+                              u"0x10", u"1.5%"})
+    EXPECT_EQ(ParseNumberText(bad, ','), std::nullopt) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST(ParseNumberText, ReadsBackEveryValueText) {
+  for (double v : {23.456, -0.5, 1.0 / 7, 123456789.0, 1e-7})
+    EXPECT_EQ(ParseNumberText(ValueText(v), ','), ParseNumberText(ValueText(v), '.'));
+}
+
+TEST(SampleTime, ParsesLoggerTimesAndRefusesOthers) {
+  const auto full = ParseSampleTime(u"01/02/2018 10:05:30");
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->date, QDate(2018, 2, 1));
+  EXPECT_EQ(full->secondOfDay, 10 * 3600 + 5 * 60 + 30);
+  EXPECT_DOUBLE_EQ(ParseSampleTime(u"30/12/1899 12:00")->DayCount(), 0.5);
+  EXPECT_DOUBLE_EQ(ParseSampleTime(u"1/1/1900 0:00:00")->DayCount(), 2);
+  for (const char16_t* bad : {u"32/01/2018 10:00:00", u"01/13/2018 10:00:00", u"01/02/2018 24:00:00",
+                              u"01/02/2018 10:60:00", u"01/02/2018 10:00:60", u"01/02/18 10:00:00", u"01/02/2018",
+                              u"29/02/2019 10:00:00", u"01.02.2018 10:00:00", u"01/02/2018 10:00:00 x", u""})
+    EXPECT_FALSE(ParseSampleTime(bad)) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST(VisualisedRange, BuiltFromTheEightSelectorsBothEndsInclusive) {
+  const VisualisedRange range = ParseVisualisedRange({"01.02.2018", "9", "00", "00"}, {"03.02.2018", "10", "30", "15"});
+  const double start = ParseSampleTime(u"01/02/2018 09:00:00")->DayCount();
+  const double end = ParseSampleTime(u"03/02/2018 10:30:15")->DayCount();
+  EXPECT_TRUE(range.Contains(start));
+  EXPECT_TRUE(range.Contains(end));
+  EXPECT_FALSE(range.Contains(start - 1.0 / 86400));
+  EXPECT_FALSE(range.Contains(end + 1.0 / 86400));
+}
+
+TEST(VisualisedRange, AnEndThatIsNoDateTimeIsNamed) {
+  try {
+    ParseVisualisedRange({"01.02.2018", "9", "00", "00"}, {"03.02.2018", "24", "00", "00"});
+    FAIL();
+  } catch (const ExportError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Конец визуализируемого диапазона - \"03.02.2018 24:00:00\" - не является датой и временем."));
+  }
+  EXPECT_THROW(ParseVisualisedRange({"01.02.2018", "9", "60", "00"}, {"03.02.2018", "1", "00", "00"}), ExportError);
+}
+
+TEST(OutputBaseName, DirectoryPrefixAndTwentyFourHourStamp) {
+  const QDateTime started(QDate(2019, 3, 5), QTime(21, 7, 3));
+  EXPECT_EQ(OutputBaseName("/data/", started), "/data/Tervika-050319_210703");
+  EXPECT_EQ(OutputBaseName("/data", started), "/data/Tervika-050319_210703");
+}
