@@ -1,7 +1,7 @@
 // The locale settings the export writes its texts with: the decimal
-// separator its number conversions use and the date and time formats of the
-// sample-time texts handed to the workbook. Taken from the system locale by
-// the program; tests fix one.
+// separator its number conversions use, and the date and time formats of the
+// sample-time texts handed to the workbook (those the workbook reads typed
+// date-time texts with).
 #pragma once
 
 #include <QChar>
@@ -10,10 +10,7 @@
 
 struct ExportLocale {
   QLocale locale;
-  QChar decimalSeparator;
-  QString shortDateFormat;  // Qt date format, always with a four-digit year
-  QString longTimeFormat;   // Qt time format with seconds, without time zone
-
-  static ExportLocale From(const QLocale& locale);
-  static ExportLocale System() { return From(QLocale::system()); }
+  QChar decimalSeparator = '.';
+  QString shortDateFormat = "dd/MM/yyyy";  // Qt date format with a four-digit year
+  QString longTimeFormat = "HH:mm:ss";     // Qt time format with seconds
 };

@@ -25,7 +25,7 @@ const QStringList kTwoChannelFile = {
     " 01/02/2018 03:00:00 - 23.0 °C  60 %",
 };
 
-ExportLocale Russian() { return ExportLocale::From(QLocale(QLocale::Russian, QLocale::Russia)); }
+ExportLocale Russian() { return {QLocale(QLocale::Russian, QLocale::Russia), ',', "dd.MM.yyyy", "HH:mm:ss"}; }
 
 VisualisedRange Range(const char* from, const char* to) {
   auto split = [](const char* text) {
