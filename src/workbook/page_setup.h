@@ -1,0 +1,41 @@
+// Worksheet.PageSetup: paper, orientation and margins of a printed sheet,
+// lengths in points. The PDF copy and the saved workbook both use it.
+#pragma once
+
+namespace workbook {
+
+class PageSetup {
+public:
+  int Orientation() const { return orientation_; }
+  void SetOrientation(int orientation);  // xlPortrait, xlLandscape
+  int PaperSize() const { return paperSize_; }
+  void SetPaperSize(int paperSize);      // xlPaperLetter, xlPaperA3, xlPaperA4, xlPaperA5
+
+  double LeftMargin() const { return left_; }
+  void SetLeftMargin(double points);
+  double RightMargin() const { return right_; }
+  void SetRightMargin(double points);
+  double TopMargin() const { return top_; }
+  void SetTopMargin(double points);
+  double BottomMargin() const { return bottom_; }
+  void SetBottomMargin(double points);
+  double HeaderMargin() const { return header_; }
+  void SetHeaderMargin(double points);
+  double FooterMargin() const { return footer_; }
+  void SetFooterMargin(double points);
+
+  // Paper width and height in points for the orientation.
+  double PaperWidth() const;
+  double PaperHeight() const;
+
+private:
+  // A margin is refused when negative or at least half the paper.
+  static void CheckMargin(const char* name, double points);
+
+  int orientation_ = 1;
+  int paperSize_ = 9;
+  double left_ = 50.4, right_ = 50.4, top_ = 54, bottom_ = 54;  // 0.7" / 0.75"
+  double header_ = 21.6, footer_ = 21.6;                         // 0.3"
+};
+
+}  // namespace workbook

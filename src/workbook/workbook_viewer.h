@@ -1,0 +1,23 @@
+// What making the application visible does with the saved workbook: show it
+// to the user. The desktop viewer opens it in the desktop's default
+// application; tests and the batch command put their own viewer in.
+#pragma once
+
+#include <QString>
+
+namespace workbook {
+
+class WorkbookViewer {
+public:
+  virtual ~WorkbookViewer() = default;
+  // Shows the workbook file at `path`; raises WorkbookError if it cannot.
+  virtual void Open(const QString& path) = 0;
+};
+
+// Opens the file through QDesktopServices::openUrl.
+class DesktopWorkbookViewer : public WorkbookViewer {
+public:
+  void Open(const QString& path) override;
+};
+
+}  // namespace workbook
