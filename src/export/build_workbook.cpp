@@ -1,0 +1,128 @@
+#include "export/build_workbook.h"
+
+#include "app/prompts.h"
+#include "app/workspace.h"
+#include "export/combined_chart.h"
+#include "export/data_sheet.h"
+#include "export/device_columns.h"
+#include "export/export_file.h"
+#include "export/output_name.h"
+#include "workbook/object_model.h"
+
+#include <QFileInfo>
+
+using namespace workbook;
+
+namespace {
+
+constexpr int kChartSheet = 1;
+constexpr int kDataSheet = 2;
+
+ExportLocale LocaleOf(const Application& app) {
+  const SheetLocale& sheet = app.Locale();
+  const QString point = sheet.Locale().decimalPoint();
+  return {sheet.Locale(), point.isEmpty() ? QChar('.') : point.front(), sheet.ShortDateFormat(), sheet.LongTimeFormat()};
+}
+
+QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
+
+DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relative) {
+  DeviceChannelSettings settings;
+  settings.channel1On = Switch(ws.Check1, row) == QLatin1String("true");
+  settings.channel2On = Switch(ws.Check2, row) == QLatin1String("true");
+  settings.a = ws.Koif11.value(row - 1);
+  settings.b = ws.Koif12.value(row - 1);
+  settings.c = ws.Koif21.value(row - 1);
+  settings.d = ws.Koif22.value(row - 1);
+  settings.smoothing = ws.ListKoif1.value(row - 1);
+  settings.relative = relative;
+  return settings;
+}
+
+// Page set-up of the chart sheet, names of the two sheets, the PDF copy.
+void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, Prompts& prompts,
+                      BuiltWorkbook& built) {
+  Worksheet& chartSheet = book.Sheets(kChartSheet);
+  PageSetup& page = chartSheet.PageSetup();
+  page.SetOrientation(xlLandscape);
+  page.SetPaperSize(xlPaperA4);
+  page.SetLeftMargin(52);
+  page.SetRightMargin(52);
+  page.SetTopMargin(55);
+  page.SetBottomMargin(55);
+  page.SetFooterMargin(53);
+  page.SetHeaderMargin(53);
+
+  book.SetActiveSheet(chartSheet);
+  app.ActiveWindow().SetZoom(130);
+
+  chartSheet.SetName(QStringLiteral("График"));
+  book.Sheets(kDataSheet).SetName(QStringLiteral("Данные"));
+
+  if (!request.pdfCopy) return;
+  try {
+    chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
+    built.pdfPath = built.baseName + QStringLiteral(".pdf");
+  } catch (const WorkbookError&) {
+    prompts.Message(QStringLiteral("Ошибка создания PDF"));
+  }
+}
+
+}  // namespace
+
+void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
+                   ExportProgress& progress, BuiltWorkbook& built) {
+  const ExportLocale locale = LocaleOf(app);
+  const VisualisedRange range = ParseVisualisedRange(request.from, request.to);
+
+  app.SetSheetsInNewWorkbook(3);
+  built.baseName =
+      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime());
+  Workbook& book = app.WorkbooksAdd();
+  book.SaveAs(built.baseName, xlNoChange);
+  built.workbookPath = book.FullName();
+  app.SetVisible(false);
+  app.ErrorCheckingOptions().SetBackgroundChecking(false);
+  app.ErrorCheckingOptions().SetNumberAsText(false);
+  app.ErrorCheckingOptions().SetInconsistentFormula(false);
+
+  int column = 1;
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
+  const int rowCount = workspace.DeviceCount() + 1;
+  progress.Show(0, rowCount);
+
+  for (int row = 1; row < rowCount; ++row) {
+    progress.SetPosition(row);
+    if (row > Workspace::MaxDevices || workspace.SelectedForExport[row] != 1) continue;
+
+    const QString path = workspace.FileNameList.value(row - 1);
+    const ExportFileContent file = ReadExportFile(path);
+    const bool channel1Exported = file.channel1Present && Switch(workspace.Check1, row) != QLatin1String("false");
+    const bool channel2Exported = file.channel2Present && Switch(workspace.Check2, row) != QLatin1String("false");
+    if (!channel1Exported && !channel2Exported) continue;
+
+    Worksheet& data = book.Sheets(kDataSheet);
+    WriteBlockHeader(data, column, QFileInfo(path).fileName());
+
+    const DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
+    const DeviceColumns columns = BuildDeviceColumns(path, file, range, settings, locale);
+    WriteTimeColumn(data, column, columns.dateTexts);
+    WriteValueColumn(data, column + 1, columns.channel1Texts);
+    WriteValueColumn(data, column + 2, columns.channel2Texts);
+
+    DeviceBlockPlace place;
+    place.row = row;
+    place.column = column;
+    place.lastRow = int(columns.dateTexts.size()) + 2;
+    place.channel1Shown = file.channel1Present && settings.channel1On;
+    place.channel2Shown = file.channel2Present && settings.channel2On;
+    chart.AddDevice(place);
+    column += 3;
+  }
+
+  chart.CleanUp();
+  FinishChartSheet(book, app, request, prompts, built);
+  progress.Hide();
+  book.Save();
+  app.SetVisible(true);
+}

@@ -1,0 +1,29 @@
+// Building the export's workbook: sheet 1 "График" with the combined chart,
+// sheet 2 "Данные" with a three-column block per exported device, saved at
+// once under its final name, saved again when finished, optionally with a
+// PDF copy of the chart, then shown to the user.
+#pragma once
+
+#include "export/export_request.h"
+
+#include <QString>
+
+class Prompts;
+class Workspace;
+
+namespace workbook {
+class Application;
+}
+
+struct BuiltWorkbook {
+  QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
+  QString workbookPath;  // the saved .xlsx; empty until the first save
+  QString pdfPath;       // empty when no PDF copy was written
+};
+
+// Runs after the export checks have passed. Raises ExportError, LogFileError
+// or workbook::WorkbookError for a fault that ends the export; `built` then
+// says what is on disk. A failed PDF copy is reported through `prompts`
+// ("Ошибка создания PDF") and the build goes on.
+void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, workbook::Application& app,
+                   Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);

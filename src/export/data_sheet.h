@@ -1,0 +1,20 @@
+// Writing one device's block into the data sheet: the header block of rows
+// 1 and 2 over columns K..K+2, and the columns of values from row 3 down,
+// each as one block write.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace workbook {
+class Worksheet;
+}
+
+// Row 1: the file name over the three merged cells; row 2: "Дата",
+// "Канал-1", "Канал-2".
+void WriteBlockHeader(workbook::Worksheet& sheet, int column, const QString& fileName);
+
+// Rows 3.. of one column, through the locale's typed input (sample times) or
+// as number texts with a full stop (values); framed and centred.
+void WriteTimeColumn(workbook::Worksheet& sheet, int column, const QStringList& texts);
+void WriteValueColumn(workbook::Worksheet& sheet, int column, const QStringList& texts);

@@ -1,0 +1,34 @@
+#include "export/export_command.h"
+
+#include "app/prompts.h"
+#include "export/export_checks.h"
+#include "export/export_error.h"
+#include "logfile/logfile.h"
+#include "workbook/application.h"
+#include "workbook/workbook_error.h"
+
+ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
+                            ExportProgress& progress, workbook::Application& app) {
+  ExportOutcome outcome;
+  const QString point = app.Locale().Locale().decimalPoint();
+  if (!ExportChecksPass(workspace, prompts, point.isEmpty() ? QChar('.') : point.front())) return outcome;
+
+  outcome.checksPassed = true;
+  QString fault;
+  try {
+    BuildWorkbook(workspace, request, app, prompts, progress, outcome.files);
+    outcome.completed = true;
+    return outcome;
+  } catch (const ExportError& e) {
+    fault = e.Message();
+  } catch (const LogFileError& e) {
+    fault = e.Message();
+  } catch (const workbook::WorkbookError& e) {
+    fault = e.Message();
+  } catch (const std::exception& e) {
+    fault = QString::fromUtf8(e.what());
+  }
+  progress.Hide();
+  prompts.Message(fault);
+  return outcome;
+}

@@ -1,0 +1,26 @@
+// The "Excel" button: the checks of every selected device, then the workbook.
+// The main window calls ExportCommand with its workspace and what its
+// controls hold; the batch command calls the same.
+#pragma once
+
+#include "export/build_workbook.h"
+#include "export/export_request.h"
+
+class Prompts;
+class Workspace;
+
+namespace workbook {
+class Application;
+}
+
+struct ExportOutcome {
+  bool checksPassed = false;  // the build started
+  bool completed = false;     // the workbook was finished, saved and shown
+  BuiltWorkbook files;        // what is on disk (after a fault: as last saved)
+};
+
+// Every message goes through `prompts`: the check faults, "Ошибка создания
+// PDF", and the text of a fault that ended the build. `app` is the running
+// spreadsheet application (workbook::Application::Connect()).
+ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
+                            ExportProgress& progress, workbook::Application& app);

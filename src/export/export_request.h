@@ -1,0 +1,38 @@
+// What an export is asked to do, as the main window's controls hold it, and
+// the progress display it reports to. The workspace supplies everything per
+// device.
+#pragma once
+
+#include "export/visualised_range.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct ExportRequest {
+  QString saveDirectory;                            // Edit5
+  QString title;                                    // Edit4; empty: no chart title
+  QString channel2AxisName = QStringLiteral("Данные");  // Edit7
+  bool pdfCopy = false;                             // CheckBox8 "Сделать копию в формате PDF"
+  bool relativeValues = false;                      // CheckBox2 "Относительный, %" checked
+  RangeSelectorTexts from;                          // ComboBox1, ComboBox3, ComboBox4, ComboBox7
+  RangeSelectorTexts to;                            // ComboBox2, ComboBox5, ComboBox6, ComboBox8
+  QDateTime started;                                // time stamp of the files; invalid = now
+};
+
+// ProgressBar1 during an export: shown with the table's row count as its
+// maximum, moved to each device row, hidden at the end (also after a fault).
+class ExportProgress {
+public:
+  virtual ~ExportProgress() = default;
+  virtual void Show(int minimum, int maximum) = 0;
+  virtual void SetPosition(int position) = 0;
+  virtual void Hide() = 0;
+};
+
+// For callers that show no progress.
+class NoExportProgress : public ExportProgress {
+public:
+  void Show(int, int) override {}
+  void SetPosition(int) override {}
+  void Hide() override {}
+};
