@@ -2,7 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/number_text.h"
-#include "export/sample_time.h"
+#include "logfile/sampletime.h"
 
 #include <QList>
 #include <QTime>
@@ -14,7 +14,7 @@ const QString kSeparator = QStringLiteral(" - ");
 
 struct KeptLine {
   int lineNumber;
-  SampleTime time;
+  double time;
   QStringView channel1;  // empty when the file has no channel 1
   QStringView channel2;  // null when the line has no channel-2 value
 };
@@ -37,10 +37,8 @@ KeptLine SplitDataLine(const QString& path, const ExportDataLine& line, bool cha
   const QStringView text(line.text);
   const qsizetype separator = text.indexOf(kSeparator);
   const QStringView timeText = Trimmed(separator < 0 ? text : text.left(separator));
-  const auto time = ParseSampleTime(timeText);
-  if (!time)
-    throw ExportError(QStringLiteral("%1: \"%2\" не является датой и временем")
-                          .arg(LinePlace(path, line.lineNumber), timeText.toString()));
+  const auto time = TryParseSampleTime(timeText);
+  if (!time) throw ExportError(NotADateTimeMessage(path, line.lineNumber, timeText));
 
   KeptLine kept{line.lineNumber, *time, {}, {}};
   const QStringView values = separator < 0 ? QStringView() : Trimmed(text.mid(separator + 2));
@@ -99,10 +97,14 @@ QStringList ValueTexts(const QList<double>& values) {
 
 }  // namespace
 
-QString SampleTimeText(const SampleTime& time, const ExportLocale& locale) {
-  QString text = locale.locale.toString(time.date, locale.shortDateFormat);
-  if (time.secondOfDay == 0) return text;
-  return text + QLatin1Char(' ') + locale.locale.toString(QTime(0, 0).addSecs(time.secondOfDay), locale.longTimeFormat);
+QString SampleTimeText(double dayCount, const ExportLocale& locale) {
+  static const QDate kDayZero(1899, 12, 30);
+  qint64 days = qint64(std::floor(dayCount));
+  int seconds = int(std::lround((dayCount - double(days)) * 86400));
+  if (seconds == 86400) ++days, seconds = 0;
+  const QString date = locale.locale.toString(kDayZero.addDays(days), locale.shortDateFormat);
+  if (seconds == 0) return date;
+  return date + QLatin1Char(' ') + locale.locale.toString(QTime(0, 0).addSecs(seconds), locale.longTimeFormat);
 }
 
 DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& file, const VisualisedRange& range,
@@ -110,7 +112,7 @@ DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& f
   QList<KeptLine> kept;
   for (const ExportDataLine& line : file.dataLines) {
     KeptLine split = SplitDataLine(path, line, file.channel1Present);
-    if (range.Contains(split.time.DayCount())) kept.append(split);
+    if (range.Contains(split.time)) kept.append(split);
   }
 
   DeviceColumns columns;

@@ -33,7 +33,7 @@ struct DeviceColumns {
 DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& file, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale);
 
-// The text a sample time is handed to the workbook with: the locale's short
-// date, a blank and its long time; a time of exactly midnight gives the date
-// alone.
-QString SampleTimeText(const struct SampleTime& time, const ExportLocale& locale);
+// The text a sample time (a day count) is handed to the workbook with: the
+// locale's short date, a blank and its long time; a time of exactly midnight
+// gives the date alone.
+QString SampleTimeText(double dayCount, const ExportLocale& locale);

@@ -1,5 +1,7 @@
 #include "export/export_file.h"
 
+#include "logfile/logfilelines.h"
+
 namespace {
 
 const QString kOneChannelDevice = QStringLiteral("Устройство - 21");
@@ -16,27 +18,43 @@ bool IsBlankLine(const QString& line) {
   return true;
 }
 
+// The pass, one line at a time.
+class ExportLineScan {
+public:
+  void Take(const QString& line, int lineNumber) {
+    if (inData_) {
+      if (!IsBlankLine(line)) content_.dataLines.append({line, lineNumber});
+      return;
+    }
+    if (!headerPartOver_ && line.startsWith(kOneChannelDevice)) content_.channel2Present = false;
+    if (line.startsWith(kLabel)) headerPartOver_ = true;
+    if (line.startsWith(kDataHeader) || line.startsWith(kTemperatureDataHeader)) {
+      headerPartOver_ = inData_ = true;
+      return;
+    }
+    if (line.startsWith(kDataChannel) && line.contains(kAbsent)) content_.channel2Present = false;
+    if (line.startsWith(kTemperatureChannel) && line.contains(kAbsent)) content_.channel1Present = false;
+  }
+  ExportFileContent Result() { return std::move(content_); }
+
+private:
+  ExportFileContent content_;
+  bool headerPartOver_ = false;  // a label line or a data header has been met
+  bool inData_ = false;
+};
+
 }  // namespace
 
 ExportFileContent ScanExportLines(const QStringList& lines) {
-  ExportFileContent content;
-  bool headerPartOver = false;  // a label line or a data header has been met
-  bool inData = false;
+  ExportLineScan scan;
   int lineNumber = 0;
-  for (const QString& line : lines) {
-    ++lineNumber;
-    if (inData) {
-      if (!IsBlankLine(line)) content.dataLines.append({line, lineNumber});
-      continue;
-    }
-    if (!headerPartOver && line.startsWith(kOneChannelDevice)) content.channel2Present = false;
-    if (line.startsWith(kLabel)) headerPartOver = true;
-    if (line.startsWith(kDataHeader) || line.startsWith(kTemperatureDataHeader)) {
-      headerPartOver = inData = true;
-      continue;
-    }
-    if (line.startsWith(kDataChannel) && line.contains(kAbsent)) content.channel2Present = false;
-    if (line.startsWith(kTemperatureChannel) && line.contains(kAbsent)) content.channel1Present = false;
-  }
-  return content;
+  for (const QString& line : lines) scan.Take(line, ++lineNumber);
+  return scan.Result();
+}
+
+ExportFileContent ReadExportFile(const QString& path) {
+  ExportLineScan scan;
+  LogFileLines lines(path);
+  while (lines.Next()) scan.Take(lines.Text(), int(lines.LineNumber()));
+  return scan.Result();
 }

@@ -1,19 +1,19 @@
 #include "export/visualised_range.h"
 
 #include "export/export_error.h"
-#include "export/sample_time.h"
+#include "logfile/sampletime.h"
 
 namespace {
 
 double ParseEnd(const RangeSelectorTexts& texts, const char* which) {
   const QString text = QString(texts.date).replace('.', '/') + ' ' + texts.hour + ':' + texts.minute + ':' + texts.second;
-  const auto time = ParseSampleTime(text);
+  const auto time = TryParseSampleTime(text);
   if (!time) {
     const QString shown = texts.date + ' ' + texts.hour + ':' + texts.minute + ':' + texts.second;
     throw ExportError(QStringLiteral("%1 визуализируемого диапазона - \"%2\" - не является датой и временем.")
                           .arg(QString::fromUtf8(which), shown));
   }
-  return time->DayCount();
+  return *time;
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ VisualisedRange Range(const char* from, const char* to) {
   return ParseVisualisedRange(split(from), split(to));
 }
 
-const VisualisedRange kAll = Range("01.01.2000 0:00:00", "01.01.2030 0:00:00");
+VisualisedRange All() { return Range("01.01.2000 0:00:00", "01.01.2030 0:00:00"); }
 
 DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {},
-                    const VisualisedRange& range = kAll, const ExportLocale& locale = Russian()) {
+                    const VisualisedRange& range = All(), const ExportLocale& locale = Russian()) {
   return BuildDeviceColumns("/data/a.txt", ScanExportLines(lines), range, settings, locale);
 }
 

@@ -1,6 +1,6 @@
 #include "export/number_text.h"
 #include "export/output_name.h"
-#include "export/sample_time.h"
+#include "logfile/sampletime.h"
 #include "export/visualised_range.h"
 #include "export/export_error.h"
 
@@ -49,23 +49,10 @@ TEST(ParseNumberText, ReadsBackEveryValueText) {
     EXPECT_EQ(ParseNumberText(ValueText(v), ','), ParseNumberText(ValueText(v), '.'));
 }
 
-TEST(SampleTime, ParsesLoggerTimesAndRefusesOthers) {
-  const auto full = ParseSampleTime(u"01/02/2018 10:05:30");
-  ASSERT_TRUE(full);
-  EXPECT_EQ(full->date, QDate(2018, 2, 1));
-  EXPECT_EQ(full->secondOfDay, 10 * 3600 + 5 * 60 + 30);
-  EXPECT_DOUBLE_EQ(ParseSampleTime(u"30/12/1899 12:00")->DayCount(), 0.5);
-  EXPECT_DOUBLE_EQ(ParseSampleTime(u"1/1/1900 0:00:00")->DayCount(), 2);
-  for (const char16_t* bad : {u"32/01/2018 10:00:00", u"01/13/2018 10:00:00", u"01/02/2018 24:00:00",
-                              u"01/02/2018 10:60:00", u"01/02/2018 10:00:60", u"01/02/18 10:00:00", u"01/02/2018",
-                              u"29/02/2019 10:00:00", u"01.02.2018 10:00:00", u"01/02/2018 10:00:00 x", u""})
-    EXPECT_FALSE(ParseSampleTime(bad)) << QString::fromUtf16(bad).toStdString();
-}
-
 TEST(VisualisedRange, BuiltFromTheEightSelectorsBothEndsInclusive) {
   const VisualisedRange range = ParseVisualisedRange({"01.02.2018", "9", "00", "00"}, {"03.02.2018", "10", "30", "15"});
-  const double start = ParseSampleTime(u"01/02/2018 09:00:00")->DayCount();
-  const double end = ParseSampleTime(u"03/02/2018 10:30:15")->DayCount();
+  const double start = *TryParseSampleTime(u"01/02/2018 09:00:00");
+  const double end = *TryParseSampleTime(u"03/02/2018 10:30:15");
   EXPECT_TRUE(range.Contains(start));
   EXPECT_TRUE(range.Contains(end));
   EXPECT_FALSE(range.Contains(start - 1.0 / 86400));

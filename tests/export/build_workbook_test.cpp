@@ -1,0 +1,329 @@
+#include "export_fixture.h"
+#include "qt_printers.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace workbook;
+
+namespace {
+
+const QStringList kHumidityLines = {
+    " 01/02/2018 00:00:00 - 20.5 °C  40.0 %",
+    " 01/02/2018 01:00:00 - 21.0 °C  50.0 %",
+    " 01/02/2018 02:00:00 - 22.5 °C  80.0 %",
+    " 01/02/2018 03:00:00 - 23.0 °C  60.0 %",
+};
+const QStringList kOneChannelLines = {" 01/02/2018 00:30 - 19.5 °C", " 01/02/2018 01:30 - 18.0 °C"};
+const QStringList kEventLines = {" 01/02/2018 01:00:00 - 21.0 °C  1 (Есть)", " 01/02/2018 02:00:00 - 21.5 °C  0 (Нет)"};
+
+const CellFormat& FormatOf(Worksheet& sheet, int row, int column) {
+  const workbook::Cell* cell = sheet.Cells().Find(row, column);
+  static const CellFormat none;
+  return cell ? sheet.Parent().Styles().Format(cell->style) : none;
+}
+
+QString SeriesSummary(const Chart& chart) {
+  QStringList parts;
+  for (int i = 1; i <= chart.SeriesCollection().Count(); ++i) {
+    const Series& s = chart.SeriesCollection().Item(i);
+    parts << QString("%1 %2 %3 %4").arg(s.Name(), s.XValues().Formula(), s.Values().Formula()).arg(s.AxisGroup());
+  }
+  return parts.join(" | ");
+}
+
+}  // namespace
+
+TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  const int skipped = f.AddDevice("skipped.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.AddDevice("b.txt", OneChannelFile(kOneChannelLines));
+  f.workspace.SelectedForExport[skipped] = 0;
+
+  const ExportOutcome outcome = f.Export();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_TRUE(f.prompts.messages.isEmpty());
+
+  const QString base = f.dir.path() + "/Tervika-030218_040506";
+  EXPECT_EQ(outcome.files.baseName, base);
+  EXPECT_EQ(outcome.files.workbookPath, base + ".xlsx");
+  EXPECT_TRUE(QFileInfo(base + ".xlsx").isFile());
+  EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(base + ".pdf"));
+  EXPECT_EQ(f.viewer->opened, QStringList{base + ".xlsx"});
+  EXPECT_EQ(f.progress.events, (QStringList{"show 0..4", "1", "2", "3", "hide"}));
+
+  Workbook& book = f.Book();
+  EXPECT_EQ(book.Sheets(1).Name(), "График");
+  EXPECT_EQ(book.Sheets(2).Name(), "Данные");
+  EXPECT_EQ(book.Sheets(3).Name(), "Лист3");
+  EXPECT_EQ(&book.ActiveSheet(), &book.Sheets(1));
+  EXPECT_EQ(book.Sheets(1).Zoom(), 130);
+
+  Worksheet& data = f.DataSheet();
+  // Header blocks at columns 1-3 and 4-6.
+  EXPECT_EQ(f.Cell(1, 1).toString(), "a.txt");
+  EXPECT_EQ(f.Cell(1, 4).toString(), "b.txt");
+  EXPECT_EQ(data.MergedAreas().size(), 2u);
+  EXPECT_TRUE((data.MergedAreas()[1] == CellBlock{1, 4, 1, 6}));
+  const CellFormat& title = FormatOf(data, 1, 4);
+  EXPECT_EQ(title.numberFormat, "@");
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.borderLineStyle, xlContinuous);
+  EXPECT_EQ(title.horizontalAlignment, xlCenter);
+  const QStringList headers = {"Дата", "Канал-1", "Канал-2", "Дата", "Канал-1", "Канал-2"};
+  const double widths[] = {18, 10, 10, 18, 10, 10};
+  for (int column = 1; column <= 6; ++column) {
+    EXPECT_EQ(f.Cell(2, column).toString(), headers[column - 1]);
+    EXPECT_TRUE(FormatOf(data, 2, column).bold);
+    EXPECT_EQ(data.ColumnWidths().at(column), widths[column - 1]);
+  }
+
+  // Sample times are date-time values; midnight shows the date alone.
+  EXPECT_EQ(f.Cell(3, 1).toDouble(), f.Serial("01/02/2018 00:00:00"));
+  EXPECT_EQ(f.Cell(6, 1).toDouble(), f.Serial("01/02/2018 03:00:00"));
+  EXPECT_EQ(FormatOf(data, 3, 1).numberFormat, f.app.Locale().DateNumberFormat());
+  EXPECT_EQ(FormatOf(data, 4, 1).numberFormat, f.app.Locale().DateTimeNumberFormat());
+  EXPECT_EQ(FormatOf(data, 6, 3).borderLineStyle, xlContinuous);
+  EXPECT_EQ(FormatOf(data, 6, 3).horizontalAlignment, xlCenter);
+  EXPECT_EQ(f.Cell(5, 2).toDouble(), 22.5);
+  EXPECT_EQ(f.Cell(5, 3).toDouble(), 80);
+  EXPECT_FALSE(f.Cell(7, 1).isValid());
+
+  // The one-channel device: minute times, channel 1 only.
+  EXPECT_EQ(f.Cell(3, 4).toDouble(), f.Serial("01/02/2018 00:30:00"));
+  EXPECT_EQ(f.Cell(4, 5).toDouble(), 18);
+  EXPECT_FALSE(f.Cell(3, 6).isValid());
+  EXPECT_FALSE(f.Cell(5, 4).isValid());
+
+  const Chart& chart = f.TheChart();
+  EXPECT_EQ(chart.ChartType(), xlXYScatterSmoothNoMarkers);
+  EXPECT_EQ(SeriesSummary(chart),
+            "1/a.txt Данные!$A$3:$A$6 Данные!$B$3:$B$6 1 | "
+            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
+            "1/b.txt Данные!$D$3:$D$4 Данные!$E$3:$E$4 1");
+  const ChartObject& placed = f.Book().Sheets(1).ChartObjects().Item(1);
+  EXPECT_EQ(placed.Left(), 1);
+  EXPECT_EQ(placed.Top(), 1);
+  EXPECT_EQ(placed.Width(), 670);
+  EXPECT_EQ(placed.Height(), 490);
+  EXPECT_FALSE(chart.HasTitle());
+  EXPECT_EQ(chart.LegendSettings().Position(), xlLegendPositionBottom);
+  EXPECT_EQ(chart.LegendSettings().Font().Size(), 8);
+  EXPECT_EQ(chart.LegendSettings().Font().Name(), "Arial Cyr");
+  EXPECT_EQ(chart.AxisAt(xlValue, xlPrimary).AxisTitleText().Text(), "Температура,°С (Кан. 1)");
+  EXPECT_EQ(chart.AxisAt(xlValue, xlSecondary).AxisTitleText().Text(), "Данные (Кан. 2)");
+  const Series& first = chart.SeriesCollection().Item(1);
+  EXPECT_EQ(first.Border().Color(), f.workspace.LineColor1[1]);
+  EXPECT_EQ(first.Border().Weight(), xlMedium);
+  EXPECT_EQ(first.MarkerStyle(), xlMarkerStyleNone);
+  EXPECT_EQ(chart.SeriesCollection().Item(2).Border().Color(), f.workspace.LineColor2[1]);
+  EXPECT_EQ(chart.SeriesCollection().Item(3).Border().Color(), f.workspace.LineColor1[3]);
+}
+
+TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  const int second = f.AddDevice("e.txt", EventChannelFile(kEventLines));
+  f.AddDevice("c.txt", TwoChannelHumidityFile(kHumidityLines.mid(1, 2)));
+  f.workspace.Check1[second] = "false";
+  f.workspace.MarkerStyle2[second] = 4;
+  f.workspace.MarkerSize2[second] = 7;
+  f.workspace.MarkerColor2[second] = 0x0000FF;
+  f.workspace.MarkerBack2[second] = 0x00FF00;
+  f.workspace.MarkerStyle1[3] = 8;
+  f.workspace.ListName1[2] = "Камера 3";
+  f.request.title = "Склад 4";
+  f.request.channel2AxisName = "Влажность";
+
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  const Chart& chart = f.TheChart();
+  EXPECT_EQ(SeriesSummary(chart),
+            "1/a.txt Данные!$A$3:$A$6 Данные!$B$3:$B$6 1 | "
+            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
+            "2/e.txt Данные!$D$3:$D$4 Данные!$F$3:$F$4 2 | "
+            "Камера 3 Данные!$G$3:$G$4 Данные!$H$3:$H$4 1 | "
+            "2/c.txt Данные!$G$3:$G$4 Данные!$I$3:$I$4 2");
+  // The event channel's numbers are its values; its channel-1 column stays empty.
+  EXPECT_EQ(f.Cell(3, 6).toDouble(), 1);
+  EXPECT_EQ(f.Cell(4, 6).toDouble(), 0);
+  EXPECT_FALSE(f.Cell(3, 5).isValid());
+
+  const Series& event = chart.SeriesCollection().Item(3);
+  EXPECT_EQ(event.MarkerStyle(), xlMarkerStyleX);
+  EXPECT_EQ(event.MarkerSize(), 7);
+  EXPECT_EQ(event.MarkerForegroundColor(), 0x0000FFu);
+  EXPECT_EQ(event.MarkerBackgroundColor(), 0x00FF00u);
+  EXPECT_EQ(chart.SeriesCollection().Item(4).MarkerStyle(), xlMarkerStyleCircle);
+  EXPECT_TRUE(chart.HasTitle());
+  EXPECT_EQ(chart.TitleText().Text(), "Склад 4");
+  EXPECT_EQ(chart.AxisAt(xlValue, xlSecondary).AxisTitleText().Text(), "Влажность (Кан. 2)");
+}
+
+TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
+  ExportFixture f;
+  const int first = f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.AddDevice("b.txt", OneChannelFile(kOneChannelLines));
+  f.workspace.Check1[first] = "false";
+
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_FALSE(f.Cell(3, 2).isValid());  // the "1000" is gone again
+  EXPECT_EQ(SeriesSummary(f.TheChart()),
+            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
+            "1/b.txt Данные!$D$3:$D$4 Данные!$E$3:$E$4 1");
+}
+
+TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  GraphSettingsRecord& graph = f.workspace.GraphSettings;
+  graph.Channel1Auto = "NO";
+  graph.Channel1Min = 10;
+  graph.Channel1Max = 40;
+  graph.Channel1Step = 5;
+  graph.Channel2Step = 20;
+  graph.VerticalGrid = "OK";
+  graph.TimeAuto = "NO";
+  graph.TimeStep = 15.0 / 1440;
+
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  const Chart& chart = f.TheChart();
+  const Axis& primary = chart.AxisAt(xlValue, xlPrimary);
+  EXPECT_FALSE(primary.MinimumScaleIsAuto());
+  EXPECT_EQ(primary.MinimumScale(), 10);
+  EXPECT_EQ(primary.MaximumScale(), 40);
+  EXPECT_EQ(primary.MajorUnit(), 5);
+  const Axis& secondary = chart.AxisAt(xlValue, xlSecondary);
+  EXPECT_TRUE(secondary.MinimumScaleIsAuto());
+  EXPECT_TRUE(secondary.MaximumScaleIsAuto());
+  EXPECT_EQ(secondary.MajorUnit(), 20);
+  const Axis& time = chart.AxisAt(xlCategory, xlPrimary);
+  EXPECT_TRUE(time.HasMajorGridlines());
+  EXPECT_FALSE(time.HasMinorGridlines());
+  EXPECT_DOUBLE_EQ(time.MajorUnit(), 15.0 / 1440);
+  EXPECT_TRUE(time.MinorUnitIsAuto());
+}
+
+TEST(BuildWorkbook, EnglishSheetNamesAndLocaleDates) {
+  ExportFixture f(QLocale(QLocale::English, QLocale::UnitedStates));
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.AddDevice("c.txt", TwoChannelHumidityFile(kHumidityLines));
+
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(f.Book().Sheets(3).Name(), "Sheet3");
+  EXPECT_EQ(f.Book().Sheets(1).ChartObjects().Count(), 1);
+  EXPECT_EQ(SeriesSummary(f.TheChart()).section(" | ", 2),
+            "1/c.txt Данные!$D$3:$D$6 Данные!$E$3:$E$6 1 | 2/c.txt Данные!$D$3:$D$6 Данные!$F$3:$F$6 2");
+  EXPECT_EQ(f.Cell(4, 4).toDouble(), f.Serial("01/02/2018 01:00:00"));
+  EXPECT_EQ(f.Cell(4, 5).toDouble(), 21);
+}
+
+TEST(BuildWorkbook, RelativeValuesScaleToTheLargest) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.request.relativeValues = true;
+  f.request.from = {"01.02.2018", "1", "00", "00"};  // both ends of the range are kept
+  f.request.to = {"01.02.2018", "3", "00", "00"};
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(f.Cell(3, 1).toDouble(), f.Serial("01/02/2018 01:00:00"));
+  EXPECT_EQ(f.Cell(3, 3).toDouble(), 62.5);
+  EXPECT_EQ(f.Cell(4, 3).toDouble(), 100);
+  EXPECT_EQ(f.Cell(5, 3).toDouble(), 75);
+  EXPECT_FALSE(f.Cell(6, 1).isValid());
+}
+
+TEST(BuildWorkbook, DeviceWithoutSamplesInRangeKeepsItsHeaderAndEmptySeries) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.AddDevice("b.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.request.from = {"02.02.2018", "0", "00", "00"};
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(f.Cell(1, 4).toString(), "b.txt");
+  EXPECT_EQ(f.Cell(2, 6).toString(), "Канал-2");
+  EXPECT_FALSE(f.Cell(3, 1).isValid());
+  const Chart& chart = f.TheChart();
+  ASSERT_EQ(chart.SeriesCollection().Count(), 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(chart.SeriesCollection().Item(i).Values().block.Empty()) << i;
+}
+
+TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.request.pdfCopy = true;
+  ExportOutcome outcome = f.Export();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(outcome.files.pdfPath, outcome.files.baseName + ".pdf");
+  QFile pdf(outcome.files.pdfPath);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  EXPECT_TRUE(f.prompts.messages.isEmpty());
+
+  // The PDF cannot be written: one message, the workbook is still saved and shown.
+  f.request.started = f.request.started.addSecs(1);
+  const QString blocked = f.dir.path() + "/Tervika-030218_040507.pdf";
+  ASSERT_TRUE(QDir().mkpath(blocked));
+  outcome = f.Export();
+  EXPECT_TRUE(outcome.completed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF"});
+  EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
+  EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
+  EXPECT_EQ(f.viewer->opened.size(), 2);
+}
+
+TEST(BuildWorkbook, NoExportedDeviceStillFinishesTheWorkbookWithoutChart) {
+  ExportFixture f;
+  const int row = f.AddDevice("a.txt", NoTemperatureChannelFile({" 01/02/2018 00:00:00 - 40 %"}));
+  f.workspace.Check2[row] = "false";
+  const ExportOutcome outcome = f.Export();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(f.Book().Sheets(1).ChartObjects().Count(), 0);
+  EXPECT_EQ(f.Book().Sheets(1).Name(), "График");
+  EXPECT_FALSE(f.Cell(1, 1).isValid());
+  EXPECT_EQ(f.Book().Sheets(1).PageSetup().Orientation(), xlLandscape);
+  EXPECT_EQ(f.Book().Sheets(1).PageSetup().LeftMargin(), 52);
+  EXPECT_EQ(f.Book().Sheets(1).PageSetup().HeaderMargin(), 53);
+}
+
+TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
+  struct Case {
+    const char* what;
+    QStringList dataLines;
+    RangeSelectorTexts to;
+    QString message;  // %1 = the file's path
+    bool workbookSaved;
+  };
+  const Case cases[] = {
+      {"bad sample time", {" 01/02/2018 00:00:00 - 20 °C  40 %", " 31/02/2018 01:00:00 - 20 °C  40 %"},
+       {"31.12.2018", "23", "59", "59"}, "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем", true},
+      {"value without a unit", {" 01/02/2018 00:00:00 - 20"}, {"31.12.2018", "23", "59", "59"},
+       "Файл %1, строка 9: значение канала 1 \"\" не является числом", true},
+      {"range end not a date-time", {" 01/02/2018 00:00:00 - 20 °C  40 %"}, {"31.12.2018", "24", "00", "00"},
+       "Конец визуализируемого диапазона - \"31.12.2018 24:00:00\" - не является датой и временем.", false},
+  };
+  for (const Case& c : cases) {
+    ExportFixture f;
+    f.AddDevice("a.txt", TwoChannelHumidityFile(c.dataLines));
+    f.request.to = c.to;
+    const ExportOutcome outcome = f.Export();
+    EXPECT_TRUE(outcome.checksPassed) << c.what;
+    EXPECT_FALSE(outcome.completed) << c.what;
+    EXPECT_EQ(f.prompts.messages, QStringList{QString(c.message).replace("%1", f.workspace.FileNameList[0])}) << c.what;
+    EXPECT_EQ(f.progress.events.value(f.progress.events.size() - 1), "hide") << c.what;
+    EXPECT_EQ(QFileInfo(outcome.files.workbookPath).isFile(), c.workbookSaved) << c.what;
+    EXPECT_TRUE(f.viewer->opened.isEmpty()) << c.what;
+  }
+}
+
+TEST(ExportCommand, FailedChecksBuildNothing) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.workspace.Koif21[0] = "x";
+  const ExportOutcome outcome = f.Export();
+  EXPECT_FALSE(outcome.checksPassed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Поле \"Коэффициент c\" устройства номер - 1 заполнено не верно!"});
+  EXPECT_EQ(f.app.WorkbooksCount(), 0);
+  EXPECT_TRUE(QDir(f.dir.path()).entryList({"Tervika-*"}).isEmpty());
+}

@@ -1,0 +1,55 @@
+// A workspace of logger files written into a temporary directory, loaded
+// the way "Ввести файлы" leaves them, and a spreadsheet application of its
+// own with a fixed locale whose "visible" only records the workbook shown.
+#pragma once
+
+#include "app/workspace.h"
+#include "export/export_command.h"
+#include "support/scripted_prompts.h"
+#include "workbook/object_model.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class RecordingViewer : public workbook::WorkbookViewer {
+public:
+  QStringList opened;
+  void Open(const QString& path) override { opened << path; }
+};
+
+class RecordingProgress : public ExportProgress {
+public:
+  QStringList events;
+  void Show(int minimum, int maximum) override { events << QString("show %1..%2").arg(minimum).arg(maximum); }
+  void SetPosition(int position) override { events << QString::number(position); }
+  void Hide() override { events << "hide"; }
+};
+
+// Logger file contents.
+QStringList TwoChannelHumidityFile(const QStringList& dataLines);
+QStringList OneChannelFile(const QStringList& dataLines);        // "Устройство - 21", minute resolution
+QStringList EventChannelFile(const QStringList& dataLines);
+QStringList NoTemperatureChannelFile(const QStringList& dataLines);
+
+class ExportFixture {
+public:
+  explicit ExportFixture(const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia));
+
+  // Writes the file and adds it as the next device row, selected.
+  int AddDevice(const QString& fileName, const QStringList& lines);
+  ExportOutcome Export();
+
+  workbook::Workbook& Book() { return app.ActiveWorkbook(); }
+  workbook::Worksheet& DataSheet() { return Book().Sheets(2); }
+  workbook::Chart& TheChart() { return Book().Sheets(1).ChartObjects().Item(1).Chart(); }
+  QVariant Cell(int row, int column) { return DataSheet().Cells(row, column).Value2(); }
+  double Serial(const char* sampleTime) const;  // "dd/mm/yyyy hh:mm:ss"
+
+  QTemporaryDir dir;
+  Workspace workspace;
+  ScriptedPrompts prompts;
+  RecordingProgress progress;
+  std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
+  workbook::Application app;
+  ExportRequest request;
+};
