@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -117,7 +118,7 @@ int& MarkerDialog::Stored(Workspace::RowArray<int> Workspace::*values) const {
 
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  Button1Click();
+  if (!event->spontaneous()) Button1Click();  // each opening, not a return from being minimised
 }
 
 void MarkerDialog::Button1Click() {

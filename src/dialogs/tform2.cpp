@@ -4,6 +4,7 @@
 #include "dialogs/dialog_look.h"
 
 #include <QPlainTextEdit>
+#include <QShowEvent>
 
 TForm2::TForm2(Workspace& workspace, Prompts& /*prompts: the viewer asks nothing*/, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
@@ -31,7 +32,7 @@ void TForm2::ShowLabel() {
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  LoadLabelText();
+  if (!event->spontaneous()) LoadLabelText();
 }
 
 void TForm2::LoadLabelText() {

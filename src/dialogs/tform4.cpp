@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -56,6 +57,7 @@ QComboBox* AddNumberList(QWidget* parent, const char* name, int last, QRect plac
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);  // a typed value is read, not added to the list
   for (int n = 1; n <= last; ++n) list->addItem(QString::number(n));
   list->setCurrentIndex(0);
   list->setGeometry(place);
@@ -143,7 +145,7 @@ void TForm4::BuildTimeControls() {
   for (int item = 0; item < 4; ++item) {
     auto* button = new QRadioButton(QString::fromUtf8(items[item]), group);
     button->setObjectName(QString("RadioGroup1Item%1").arg(item));
-    button->setGeometry(8, 16 + item * kItemHeight + (kItemHeight - 17) / 2, 80, 17);
+    button->setGeometry(8, 16 + item * kItemHeight + (kItemHeight - 17) / 2, 145, 17);
     radioGroup1_->addButton(button, item);
   }
   radioGroup1_->button(0)->setChecked(true);
@@ -211,7 +213,7 @@ void TForm4::RadioGroup1Click(int item) {
 
 void TForm4::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormShow();
+  if (!event->spontaneous()) FormShow();  // not when the window comes back from being minimised
 }
 
 void TForm4::FormShow() {

@@ -39,7 +39,10 @@ TEST_F(AboutBoxTest, ShowsTheProgramsTexts) {
   EXPECT_TRUE(Label("Label3")->text().startsWith("Версия 2.0 "));
   EXPECT_TRUE(Label("Label3")->text().endsWith(" сентябрь 2018 г."));
   EXPECT_FALSE(Label("Image1")->pixmap().isNull());
-  EXPECT_EQ(box.findChild<QPushButton*>("Button1")->text(), "\u041E\u041A");  // Cyrillic О and К
+  QPushButton* ok = box.findChild<QPushButton*>("Button1");
+  EXPECT_EQ(ok->text(), "\u041E\u041A");  // Cyrillic О and К
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(AboutBoxTest, DocumentationLinkOpensTheShippedReadme) {
