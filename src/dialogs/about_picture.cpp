@@ -1,13 +1,12 @@
 #include "dialogs/about_picture.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
 namespace {
 
-// A smooth curve through `points` samples of f(x) for x in [0, 1] inside `plot`.
+// The curve y = f(x), both in [0, 1], drawn across `plot`.
 template <typename F>
 QPainterPath Curve(const QRectF& plot, F f) {
   QPainterPath path;

@@ -11,7 +11,6 @@
 
 class ColourBox;
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 
 // What differs between the two channels' dialogs.

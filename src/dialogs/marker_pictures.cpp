@@ -1,9 +1,7 @@
 #include "dialogs/marker_pictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
-#include <cmath>
 #include <functional>
 
 namespace {

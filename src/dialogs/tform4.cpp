@@ -20,6 +20,8 @@ const char* const kLimitsBadText = "Поле Максимальное и мин�
 const char* const kMaxBelowMin = "Максимальное значение оси меньше минимального!";
 const char* const kAutomatic = "Автоматически";
 
+using Record = GraphSettingsRecord;
+
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
   box->setObjectName(name);
@@ -96,12 +98,6 @@ struct TForm4::ChannelLayout {
   double GraphSettingsRecord::*maxValue;
   double GraphSettingsRecord::*minValue;
 };
-
-namespace {
-
-using Record = GraphSettingsRecord;
-
-}  // namespace
 
 TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {

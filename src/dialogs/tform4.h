@@ -12,7 +12,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 
 class TForm4 : public QDialog {
