@@ -6,6 +6,7 @@
 #include "workbook/workbook_error.h"
 #include "workbook/worksheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +79,10 @@ void WriteChartsPdf(const Worksheet& sheet, const QString& path) {
       QChartView view(raw);  // the view's scene owns the chart from here
       const QRectF source(QPointF(0, 0), raw->size());
       view.scene()->setSceneRect(source);
+      view.resize(raw->size().toSize());
+      // The chart lays its axes, legend and title out in posted events.
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
       const QRectF targetRect(o.Left() * fit * dotsPerPoint, o.Top() * fit * dotsPerPoint,
                               o.Width() * fit * dotsPerPoint, o.Height() * fit * dotsPerPoint);
       view.scene()->render(&painter, targetRect, source, Qt::KeepAspectRatio);

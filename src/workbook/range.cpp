@@ -102,6 +102,7 @@ void Range::SetValue2(const QString& text) {
   CellStore& cells = sheet_->CellData();
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
     for (int row = block_.firstRow; row <= block_.lastRow; ++row) {
+      if (sheet_->CoveredByMerge(row, col)) continue;  // a merged area keeps one value
       Cell& cell = cells.At(row, col);
       if (text.isEmpty()) Clear(cell);
       else if (TextFormatted(book.Styles(), cell) || !number) StoreText(book, cell, text);
@@ -112,7 +113,8 @@ void Range::SetValue2(const QString& text) {
 void Range::SetValue2(double number) {
   CellStore& cells = sheet_->CellData();
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
-    for (int row = block_.firstRow; row <= block_.lastRow; ++row) StoreNumber(cells.At(row, col), number);
+    for (int row = block_.firstRow; row <= block_.lastRow; ++row)
+      if (!sheet_->CoveredByMerge(row, col)) StoreNumber(cells.At(row, col), number);
 }
 
 namespace {

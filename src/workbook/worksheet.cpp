@@ -81,6 +81,13 @@ void Worksheet::AddMergedArea(const CellBlock& block) {
   merged_.push_back(block);
 }
 
+bool Worksheet::CoveredByMerge(int row, int col) const {
+  const CellBlock cell{row, col, row, col};
+  for (const CellBlock& m : merged_)
+    if (m.Overlaps(cell)) return row != m.firstRow || col != m.firstColumn;
+  return false;
+}
+
 void Worksheet::SetColumnWidth(int column, double width) { columnWidths_[column] = width; }
 
 }  // namespace workbook
