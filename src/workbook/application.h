@@ -86,7 +86,7 @@ public:
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
 
-  ErrorCheckingOptions& ErrorCheckingOptions() { return errorChecking_; }
+  workbook::ErrorCheckingOptions& ErrorCheckingOptions() { return errorChecking_; }
   Window& ActiveWindow();
 
 private:

@@ -12,7 +12,7 @@ class Chart;
 
 class ChartObject {
 public:
-  explicit ChartObject(std::unique_ptr<Chart> chart);
+  explicit ChartObject(std::unique_ptr<workbook::Chart> chart);
   ~ChartObject();
 
   workbook::Chart& Chart() const { return *chart_; }

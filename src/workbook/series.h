@@ -79,7 +79,9 @@ public:
   void SetMarkerForegroundColor(RgbColor color);
   RgbColor MarkerBackgroundColor() const { return markerBackground_; }
   void SetMarkerBackgroundColor(RgbColor color);
-  bool MarkerColorsSet() const { return markerColorsSet_; }
+  // Whether each marker colour was set; an unset one follows the line.
+  bool MarkerForegroundColorSet() const { return markerForegroundSet_; }
+  bool MarkerBackgroundColorSet() const { return markerBackgroundSet_; }
 
   // Removes the series from its chart; the object is destroyed.
   void Delete();
@@ -93,7 +95,7 @@ private:
   int markerStyle_;
   int markerSize_ = 5;
   RgbColor markerForeground_ = 0, markerBackground_ = 0;
-  bool markerColorsSet_ = false;
+  bool markerForegroundSet_ = false, markerBackgroundSet_ = false;
 };
 
 // Chart.SeriesCollection.

@@ -72,6 +72,9 @@ public:
   double Zoom() const { return zoom_; }
   void SetZoom(double percent) { zoom_ = percent; }
 
+  // Whether the cell is covered by a merged area without being its top left.
+  bool CoveredByMerge(int row, int col) const;
+
   // Used by Range.
   void AddMergedArea(const CellBlock& block);
   void SetColumnWidth(int column, double width);

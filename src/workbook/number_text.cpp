@@ -1,0 +1,32 @@
+#include "workbook/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace workbook {
+
+std::optional<double> ParseFullStopNumber(QStringView text) {
+  text = text.trimmed();
+  if (text.startsWith('+')) text = text.mid(1);
+  if (text.isEmpty() || text.size() > 64) return std::nullopt;
+  char buffer[64];
+  for (int i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
+    if (!allowed) return std::nullopt;
+    buffer[i] = char(c);
+  }
+  double value = 0;
+  const auto [end, ec] = std::from_chars(buffer, buffer + text.size(), value);
+  if (ec != std::errc() || end != buffer + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseLocaleNumber(QStringView text, const QLocale& locale) {
+  bool ok = false;
+  const double value = locale.toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace workbook

@@ -1,0 +1,82 @@
+#include "workbook/ooxml/package_layout.h"
+
+#include "workbook/chart.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
+
+namespace workbook::ooxml {
+
+bool WholePart::Next(std::string& out) {
+  if (done_) return false;
+  out += text_;
+  text_.clear();
+  done_ = true;
+  return true;
+}
+
+PackageLayout LayOut(const Workbook& book) {
+  PackageLayout layout;
+  auto& mutableBook = const_cast<Workbook&>(book);
+  for (int i = 1; i <= book.SheetsCount(); ++i) {
+    const Worksheet& ws = mutableBook.Sheets(i);
+    SheetEntry entry;
+    entry.worksheet = &ws;
+    entry.name = ws.Name();
+    entry.number = ++layout.worksheetCount;
+    if (ws.ChartObjects().Count() > 0) {
+      entry.drawing = ++layout.drawingCount;
+      for (int c = 1; c <= ws.ChartObjects().Count(); ++c)
+        entry.charts.push_back(ChartPlacement{&ws.ChartObjects().Item(c).Chart(), ++layout.chartCount});
+    }
+    if (&ws == &book.ActiveSheet()) layout.activeTab = int(layout.sheets.size());
+    layout.sheets.push_back(std::move(entry));
+  }
+  for (const auto& chart : book.ChartSheets()) {
+    SheetEntry entry;
+    entry.chartSheet = chart.get();
+    entry.name = chart->Name();
+    entry.number = ++layout.chartsheetCount;
+    entry.drawing = ++layout.drawingCount;
+    entry.charts.push_back(ChartPlacement{chart.get(), ++layout.chartCount});
+    layout.sheets.push_back(std::move(entry));
+  }
+  return layout;
+}
+
+std::vector<PackagePart> PackageParts(const Workbook& book) {
+  const PackageLayout layout = LayOut(book);
+  std::vector<PackagePart> parts;
+  auto whole = [&](std::string name, std::string text) {
+    parts.push_back(PackagePart{std::move(name), std::make_unique<WholePart>(std::move(text))});
+  };
+  whole("[Content_Types].xml", ContentTypesXml(layout));
+  whole("_rels/.rels", RootRelationshipsXml());
+  whole("docProps/core.xml", CorePropertiesXml());
+  whole("docProps/app.xml", AppPropertiesXml(layout));
+  whole("xl/workbook.xml", WorkbookXml(book, layout));
+  whole("xl/_rels/workbook.xml.rels", WorkbookRelationshipsXml(layout));
+  whole("xl/styles.xml", StylesXml(book));
+  for (std::size_t i = 0; i < layout.sheets.size(); ++i) {
+    const SheetEntry& sheet = layout.sheets[i];
+    const bool active = int(i) == layout.activeTab;
+    const std::string number = std::to_string(sheet.number);
+    if (sheet.worksheet) {
+      parts.push_back(PackagePart{"xl/worksheets/sheet" + number + ".xml", WorksheetSource(book, sheet, active)});
+      if (sheet.drawing) whole("xl/worksheets/_rels/sheet" + number + ".xml.rels", SheetRelationshipsXml(sheet));
+    } else {
+      whole("xl/chartsheets/sheet" + number + ".xml", ChartsheetXml(sheet, active));
+      whole("xl/chartsheets/_rels/sheet" + number + ".xml.rels", SheetRelationshipsXml(sheet));
+    }
+    if (sheet.drawing) {
+      const std::string drawing = std::to_string(sheet.drawing);
+      whole("xl/drawings/drawing" + drawing + ".xml", DrawingXml(sheet));
+      whole("xl/drawings/_rels/drawing" + drawing + ".xml.rels", DrawingRelationshipsXml(sheet));
+      for (const ChartPlacement& c : sheet.charts)
+        parts.push_back(PackagePart{"xl/charts/chart" + std::to_string(c.number) + ".xml", ChartSource(*c.chart)});
+    }
+  }
+  whole("xl/sharedStrings.xml", SharedStringsXml(book));
+  return parts;
+}
+
+}  // namespace workbook::ooxml

@@ -1,0 +1,172 @@
+// xl/worksheets/sheetN.xml: the cells row by row, written in pieces of a
+// few hundred rows, then merged cells, page set-up and the drawing link.
+#include "workbook/cell_reference.h"
+#include "workbook/constants.h"
+#include "workbook/ooxml/package_layout.h"
+#include "workbook/ooxml/xml_text.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
+
+#include <cmath>
+
+namespace workbook::ooxml {
+
+namespace {
+
+constexpr int kRowsPerPiece = 256;
+constexpr double kPointsPerInch = 72.0;
+
+// The width stored in the file for a width in characters: the characters
+// plus the cell padding, in 1/256 of a character (Calibri 11: 7 pixels a
+// digit, 5 pixels padding).
+double FileColumnWidth(double characters) {
+  if (characters <= 0) return 0;
+  return std::floor((characters * 7 + 5) / 7 * 256) / 256;
+}
+
+std::string Inches(double points) { return Number(std::round(points / kPointsPerInch * 1e6) / 1e6); }
+
+class WorksheetWriter : public PartSource {
+public:
+  WorksheetWriter(const Workbook&, const SheetEntry& entry, bool active)
+      : sheet_(*entry.worksheet), hasDrawing_(entry.drawing != 0), active_(active) {
+    const CellStore& cells = sheet_.Cells();
+    lastRow_ = cells.LastRow();
+    for (int col = 1; col <= cells.ColumnCount(); ++col) {
+      letters_.push_back(ColumnLetters(col).toStdString());
+      if (!cells.Column(col).empty()) lastColumn_ = col;
+    }
+  }
+
+  bool Next(std::string& out) override {
+    switch (stage_) {
+      case Stage::Head:
+        WriteHead(out);
+        stage_ = Stage::Rows;
+        return true;
+      case Stage::Rows:
+        if (nextRow_ > lastRow_) {
+          WriteTail(out);
+          stage_ = Stage::Done;
+          return true;
+        }
+        WriteRows(out, nextRow_, std::min(lastRow_, nextRow_ + kRowsPerPiece - 1));
+        nextRow_ += kRowsPerPiece;
+        return true;
+      case Stage::Done:
+        return false;
+    }
+    return false;
+  }
+
+private:
+  void WriteHead(std::string& x) const {
+    x += kXmlDeclaration;
+    x += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    x += "<sheetPr><pageSetUpPr fitToPage=\"0\"/></sheetPr>";
+    CellBlock used{1, 1, std::max(1, lastRow_), std::max(1, lastColumn_)};
+    x += "<dimension ref=\"" + A1Address(used, false).toStdString() + "\"/>";
+    x += "<sheetViews><sheetView";
+    if (active_) x += " tabSelected=\"1\"";
+    if (sheet_.Zoom() != 100) {
+      const std::string zoom = std::to_string(int(std::lround(sheet_.Zoom())));
+      x += " zoomScale=\"" + zoom + "\" zoomScaleNormal=\"" + zoom + "\"";
+    }
+    x += " workbookViewId=\"0\">";
+    const CellBlock& sel = sheet_.Selection();
+    x += "<selection activeCell=\"" + A1Address(CellBlock{sel.firstRow, sel.firstColumn, sel.firstRow, sel.firstColumn}, false).toStdString() +
+         "\" sqref=\"" + A1Address(sel, false).toStdString() + "\"/>";
+    x += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    if (!sheet_.ColumnWidths().empty()) {
+      x += "<cols>";
+      for (const auto& [col, width] : sheet_.ColumnWidths()) {
+        const std::string c = std::to_string(col);
+        x += "<col min=\"" + c + "\" max=\"" + c + "\" width=\"" + Number(FileColumnWidth(width)) + "\" customWidth=\"1\"";
+        if (width == 0) x += " hidden=\"1\"";
+        x += "/>";
+      }
+      x += "</cols>";
+    }
+    x += "<sheetData>";
+  }
+
+  void WriteRows(std::string& x, int first, int last) const {
+    const CellStore& cells = sheet_.Cells();
+    const int columns = cells.ColumnCount();
+    for (int row = first; row <= last; ++row) {
+      bool opened = false;
+      for (int col = 1; col <= columns; ++col) {
+        const auto& column = cells.Column(col);
+        if (row > int(column.size())) continue;
+        const Cell& cell = column[row - 1];
+        if (cell.Blank()) continue;
+        if (!opened) {
+          x += "<row r=\"";
+          AppendInt(x, row);
+          x += "\">";
+          opened = true;
+        }
+        x += "<c r=\"";
+        x += letters_[col - 1];
+        AppendInt(x, row);
+        x += '"';
+        if (cell.style) {
+          x += " s=\"";
+          AppendInt(x, cell.style);
+          x += '"';
+        }
+        switch (cell.kind) {
+          case CellKind::Empty: x += "/>"; break;
+          case CellKind::Number:
+            x += "><v>";
+            AppendNumber(x, cell.number);
+            x += "</v></c>";
+            break;
+          case CellKind::Text:
+            x += " t=\"s\"><v>";
+            AppendInt(x, cell.text);
+            x += "</v></c>";
+            break;
+        }
+      }
+      if (opened) x += "</row>";
+    }
+  }
+
+  void WriteTail(std::string& x) const {
+    x += "</sheetData>";
+    const auto& merged = sheet_.MergedAreas();
+    if (!merged.empty()) {
+      x += "<mergeCells count=\"" + std::to_string(merged.size()) + "\">";
+      for (const CellBlock& m : merged) x += "<mergeCell ref=\"" + A1Address(m, false).toStdString() + "\"/>";
+      x += "</mergeCells>";
+    }
+    const PageSetup& page = sheet_.PageSetup();
+    x += "<pageMargins left=\"" + Inches(page.LeftMargin()) + "\" right=\"" + Inches(page.RightMargin()) + "\" top=\"" +
+         Inches(page.TopMargin()) + "\" bottom=\"" + Inches(page.BottomMargin()) + "\" header=\"" +
+         Inches(page.HeaderMargin()) + "\" footer=\"" + Inches(page.FooterMargin()) + "\"/>";
+    x += "<pageSetup paperSize=\"" + std::to_string(page.PaperSize()) + "\" orientation=\"" +
+         (page.Orientation() == xlLandscape ? "landscape" : "portrait") + "\"/>";
+    if (hasDrawing_) x += "<drawing r:id=\"rId1\"/>";
+    x += "</worksheet>";
+  }
+
+  enum class Stage { Head, Rows, Done };
+  const Worksheet& sheet_;
+  bool hasDrawing_;
+  bool active_;
+  Stage stage_ = Stage::Head;
+  int nextRow_ = 1;
+  int lastRow_ = 0;
+  int lastColumn_ = 0;
+  std::vector<std::string> letters_;
+};
+
+}  // namespace
+
+std::unique_ptr<PartSource> WorksheetSource(const Workbook& book, const SheetEntry& sheet, bool active) {
+  return std::make_unique<WorksheetWriter>(book, sheet, active);
+}
+
+}  // namespace workbook::ooxml

@@ -1,0 +1,17 @@
+// Writes a workbook as an Office Open XML package (.xlsx). The file is
+// first written beside the target and then renamed over it, so a failed
+// write leaves any earlier file intact. Raises WorkbookError on failure.
+#pragma once
+
+#include <QString>
+
+namespace workbook {
+
+class Workbook;
+
+// The deflate level of the package's parts.
+constexpr int kPackageDeflateLevel = 6;
+
+void WritePackage(const Workbook& book, const QString& path);
+
+}  // namespace workbook

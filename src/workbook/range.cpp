@@ -1,0 +1,235 @@
+#include "workbook/range.h"
+
+#include "workbook/application.h"
+#include "workbook/cell_reference.h"
+#include "workbook/constants.h"
+#include "workbook/number_text.h"
+#include "workbook/workbook.h"
+#include "workbook/workbook_error.h"
+
+#include <unordered_map>
+
+namespace workbook {
+
+namespace {
+
+// Changes the format of every cell of the block through `change`, looking
+// each distinct old format up only once.
+template <typename Change>
+void ChangeFormat(Worksheet& sheet, const CellBlock& block, Change change) {
+  if (block.Empty()) return;
+  StyleTable& styles = sheet.Parent().Styles();
+  std::unordered_map<std::uint16_t, std::uint16_t> done;
+  CellStore& cells = sheet.CellData();
+  for (int col = block.firstColumn; col <= block.lastColumn; ++col) {
+    cells.Reserve(col, block.lastRow);
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+      Cell& cell = cells.At(row, col);
+      auto found = done.find(cell.style);
+      if (found == done.end()) {
+        CellFormat format = styles.Format(cell.style);
+        change(format);
+        found = done.emplace(cell.style, styles.Add(format)).first;
+      }
+      cell.style = found->second;
+    }
+  }
+}
+
+const CellFormat& FormatAt(const Worksheet& sheet, int row, int col) {
+  const Cell* cell = sheet.Cells().Find(row, col);
+  return sheet.Parent().Styles().Format(cell ? cell->style : 0);
+}
+
+bool TextFormatted(const StyleTable& styles, const Cell& cell) {
+  return styles.Format(cell.style).numberFormat == QLatin1String("@");
+}
+
+void StoreText(Workbook& book, Cell& cell, const QString& text) {
+  cell.kind = CellKind::Text;
+  cell.text = book.Strings().Add(text);
+}
+
+void StoreNumber(Cell& cell, double number) {
+  cell.kind = CellKind::Number;
+  cell.number = number;
+}
+
+void Clear(Cell& cell) { cell.kind = CellKind::Empty; }
+
+}  // namespace
+
+Range::Range(Worksheet& sheet, const CellBlock& block) : sheet_(&sheet), block_(block) {}
+
+QString Range::Address() const { return A1Address(block_, true); }
+
+void Range::Merge(bool across) {
+  if (block_.Empty()) return;
+  std::vector<CellBlock> areas;
+  if (across) {
+    for (int row = block_.firstRow; row <= block_.lastRow; ++row)
+      areas.push_back(CellBlock{row, block_.firstColumn, row, block_.lastColumn});
+  } else {
+    areas.push_back(block_);
+  }
+  for (const CellBlock& area : areas) {
+    if (area.Rows() * qint64(area.Columns()) < 2) continue;
+    sheet_->AddMergedArea(area);
+    CellStore& cells = sheet_->CellData();
+    for (int col = area.firstColumn; col <= area.lastColumn; ++col)
+      for (int row = area.firstRow; row <= area.lastRow; ++row)
+        if ((row != area.firstRow || col != area.firstColumn) && cells.Find(row, col)) Clear(cells.At(row, col));
+  }
+}
+
+QString Range::NumberFormat() const { return FormatAt(*sheet_, Row(), Column()).numberFormat; }
+
+void Range::SetNumberFormat(const QString& format) {
+  if (format.isEmpty()) throw WorkbookError(QString("NumberFormat of %1: the format is empty").arg(Address()));
+  ChangeFormat(*sheet_, block_, [&](CellFormat& f) { f.numberFormat = format; });
+}
+
+QVariant Range::Value2() const {
+  const Cell* cell = sheet_->Cells().Find(Row(), Column());
+  if (!cell || cell->kind == CellKind::Empty) return {};
+  if (cell->kind == CellKind::Number) return cell->number;
+  return sheet_->Parent().Strings().Text(cell->text);
+}
+
+void Range::SetValue2(const QString& text) {
+  Workbook& book = sheet_->Parent();
+  const auto number = ParseFullStopNumber(text);
+  CellStore& cells = sheet_->CellData();
+  for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
+    for (int row = block_.firstRow; row <= block_.lastRow; ++row) {
+      if (sheet_->CoveredByMerge(row, col)) continue;  // a merged area keeps one value
+      Cell& cell = cells.At(row, col);
+      if (text.isEmpty()) Clear(cell);
+      else if (TextFormatted(book.Styles(), cell) || !number) StoreText(book, cell, text);
+      else StoreNumber(cell, *number);
+    }
+}
+
+void Range::SetValue2(double number) {
+  CellStore& cells = sheet_->CellData();
+  for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
+    for (int row = block_.firstRow; row <= block_.lastRow; ++row)
+      if (!sheet_->CoveredByMerge(row, col)) StoreNumber(cells.At(row, col), number);
+}
+
+namespace {
+
+void CheckColumnBlock(const char* what, const Range& range, int count) {
+  const CellBlock& b = range.Block();
+  if (b.Columns() != 1)
+    throw WorkbookError(QString("%1 of %2: a block of texts goes into one column").arg(what, range.Address()));
+  if (b.Rows() != count)
+    throw WorkbookError(QString("%1 of %2: the range has %3 rows but %4 texts were given")
+                            .arg(what, range.Address()).arg(b.Rows()).arg(count));
+}
+
+}  // namespace
+
+void Range::SetFormulaR1C1Local(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  CheckColumnBlock("FormulaR1C1Local", *this, int(texts.size()));
+  Workbook& book = sheet_->Parent();
+  const SheetLocale& locale = book.Parent().Locale();
+  StyleTable& styles = book.Styles();
+  CellStore& cells = sheet_->CellData();
+  const int col = block_.firstColumn;
+  cells.Reserve(col, block_.lastRow);
+  // Date formats given to cells, by old format and kind of date.
+  std::unordered_map<std::uint32_t, std::uint16_t> dateStyles;
+  auto dated = [&](std::uint16_t style, bool withTime) {
+    const std::uint32_t key = (std::uint32_t(style) << 1) | (withTime ? 1u : 0u);
+    auto found = dateStyles.find(key);
+    if (found == dateStyles.end()) {
+      CellFormat f = styles.Format(style);
+      if (f.numberFormat == QLatin1String("General"))
+        f.numberFormat = withTime ? locale.DateTimeNumberFormat() : locale.DateNumberFormat();
+      found = dateStyles.emplace(key, styles.Add(f)).first;
+    }
+    return found->second;
+  };
+  for (int i = 0; i < texts.size(); ++i) {
+    const QString& text = texts[i];
+    Cell& cell = cells.At(block_.firstRow + i, col);
+    if (text.isEmpty()) {
+      Clear(cell);
+      continue;
+    }
+    if (text.startsWith('='))
+      throw WorkbookError(QString("FormulaR1C1Local of %1, row %2: \"%3\" is a formula; formulas are not supported")
+                              .arg(Address()).arg(block_.firstRow + i).arg(text));
+    if (TextFormatted(styles, cell)) {
+      StoreText(book, cell, text);
+    } else if (const auto serial = locale.ParseDateTime(text)) {
+      StoreNumber(cell, *serial);
+      cell.style = dated(cell.style, *serial != std::floor(*serial));
+    } else if (const auto number = ParseLocaleNumber(text, locale.Locale())) {
+      StoreNumber(cell, *number);
+    } else {
+      StoreText(book, cell, text);
+    }
+  }
+}
+
+void Range::SetValue(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  CheckColumnBlock("Value", *this, int(texts.size()));
+  Workbook& book = sheet_->Parent();
+  CellStore& cells = sheet_->CellData();
+  const int col = block_.firstColumn;
+  cells.Reserve(col, block_.lastRow);
+  for (int i = 0; i < texts.size(); ++i) {
+    const QString& text = texts[i];
+    Cell& cell = cells.At(block_.firstRow + i, col);
+    if (text.isEmpty()) {
+      Clear(cell);
+      continue;
+    }
+    const auto number = TextFormatted(book.Styles(), cell) ? std::nullopt : ParseFullStopNumber(text);
+    if (number) StoreNumber(cell, *number);
+    else StoreText(book, cell, text);
+  }
+}
+
+int RangeBorders::LineStyle() const { return FormatAt(sheet_, block_.firstRow, block_.firstColumn).borderLineStyle; }
+
+void RangeBorders::SetLineStyle(int style) {
+  if (style != xlContinuous && style != xlLineStyleNone)
+    throw WorkbookError(QString("Borders.LineStyle: %1 is not supported (xlContinuous 1, xlLineStyleNone -4142)").arg(style));
+  ChangeFormat(sheet_, block_, [&](CellFormat& f) { f.borderLineStyle = style; });
+}
+
+bool RangeFont::Bold() const { return FormatAt(sheet_, block_.firstRow, block_.firstColumn).bold; }
+
+void RangeFont::SetBold(bool bold) {
+  ChangeFormat(sheet_, block_, [&](CellFormat& f) { f.bold = bold; });
+}
+
+int Range::HorizontalAlignment() const { return FormatAt(*sheet_, Row(), Column()).horizontalAlignment; }
+
+void Range::SetHorizontalAlignment(int alignment) {
+  if (alignment != xlGeneral && alignment != xlLeft && alignment != xlCenter && alignment != xlRight)
+    throw WorkbookError(QString("HorizontalAlignment of %1: %2 is not one of xlGeneral, xlLeft, xlCenter, xlRight")
+                            .arg(Address()).arg(alignment));
+  ChangeFormat(*sheet_, block_, [&](CellFormat& f) { f.horizontalAlignment = alignment; });
+}
+
+double Range::ColumnWidth() const {
+  const auto& widths = sheet_->ColumnWidths();
+  const auto found = widths.find(Column());
+  return found == widths.end() ? 8.43 : found->second;
+}
+
+void Range::SetColumnWidth(double width) {
+  if (!(width >= 0 && width <= 255))
+    throw WorkbookError(QString("ColumnWidth of %1: %2 is outside 0 to 255").arg(Address()).arg(width));
+  for (int col = block_.firstColumn; col <= block_.lastColumn; ++col) sheet_->SetColumnWidth(col, width);
+}
+
+void Range::Select() { sheet_->SetSelection(block_); }
+
+}  // namespace workbook
