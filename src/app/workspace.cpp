@@ -123,3 +123,15 @@ QString Workspace::DirectoryOf(const QString& path) {
   if (!directory.endsWith('/')) directory += '/';
   return directory;
 }
+
+void Workspace::SetColourAndMarkerDefaults() {
+  for (int row = 1; row <= ColourSlots; ++row) {
+    const bool listed = row <= int(std::size(kDefaultCurveColours));
+    LineColor1[row] = listed ? kDefaultCurveColours[row - 1].channel1 : Rgb(0, 0, 0);
+    LineColor2[row] = listed ? kDefaultCurveColours[row - 1].channel2 : Rgb(0, 0, 0);
+    MarkerStyle1[row] = MarkerStyle2[row] = 0;
+    MarkerColor1[row] = MarkerColor2[row] = int(kMarkerColour);
+    MarkerBack1[row] = MarkerBack2[row] = int(kMarkerBackground);
+    MarkerSize1[row] = MarkerSize2[row] = kMarkerSize;
+  }
+}
