@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tervika");
+  QApplication::setStyle("Windows");  // the classic look the users know
   QtPrompts prompts;
   TForm1 form1(prompts, ProgramPaths::FromApplication());
   prompts.SetParent(&form1);
