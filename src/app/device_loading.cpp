@@ -6,3 +6,11 @@ int RestoreDevice(Workspace& workspace, const QString& path) {
   workspace.SwitchOffAbsentChannels(row, summary);
   return row;
 }
+
+LoadResult LoadDevice(Workspace& workspace, const QString& path) {
+  if (workspace.FileNameList.contains(path)) return {LoadResult::AlreadyLoaded};
+  if (workspace.IsFull()) return {LoadResult::WorkspaceFull, 0, Workspace::DeviceLimitMessage(path)};
+  if (!IsLoggerFile(path)) return {LoadResult::WrongFormat, 0, QString::fromUtf8("Неверный формат файла - ") + path};
+  const DeviceSummary summary = LoggerFileScan(path);
+  return {LoadResult::Added, workspace.AddDevice(path, summary)};
+}

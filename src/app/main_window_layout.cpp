@@ -1,5 +1,7 @@
 #include "app/main_window_layout.h"
 
+#include "app/device_grid.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -107,7 +109,7 @@ constexpr Place kPlaces[] = {
 
 QWidget* Make(Kind kind, const QString& caption, QWidget* parent) {
   switch (kind) {
-    case Kind::Grid: return new QTableWidget(parent);
+    case Kind::Grid: return new DeviceGrid(parent);
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::Label: return new QLabel(caption, parent);
     case Kind::Edit: return new QLineEdit(caption, parent);

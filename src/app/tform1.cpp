@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/device_loading.h"
+#include "app/device_grid.h"
 #include "app/main_window_layout.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
@@ -32,7 +33,6 @@ constexpr GridColumn kGridColumns[] = {
 };
 constexpr int kGridRowHeight = 21;
 
-enum GridColumnIndex { ColumnSelect = 0, ColumnFileName = 1, ColumnLabel = 2, ColumnInterval = 5 };
 
 }  // namespace
 
@@ -59,16 +59,10 @@ TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-template <typename T>
-T* TForm1::Control(const char* name) const {
-  T* control = findChild<T*>(QString::fromLatin1(name));
-  Q_ASSERT(control);
-  return control;
-}
-
 void TForm1::CreateControls() {
   CreateMainWindowControls(this);
-  StringGrid1 = Control<QTableWidget>("StringGrid1");
+  StringGrid1 = Control<DeviceGrid>("StringGrid1");
+  StringGrid1->SetWorkspace(&workspace_);
   Edit5 = Control<QLineEdit>("Edit5");
   Edit6 = Control<QLineEdit>("Edit6");
   Button1 = Control<QPushButton>("Button1");
@@ -80,6 +74,7 @@ void TForm1::CreateControls() {
   connect(Control<QPushButton>("Button7"), &QPushButton::clicked, this, &TForm1::Button7Click);
   connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &TForm1::Button8Click);
   connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &TForm1::Button10Click);
+  ConnectDeviceTable();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -101,6 +96,7 @@ void TForm1::FormShow() {
   Edit5->setText(paths_.ProgramDirectoryWithSeparator());
   Edit6->setText(paths_.ProgramDirectoryWithSeparator());
   SetUpGrid();
+  StringGrid1->TakeImages();
   Button1->setFocus();
 
   const SettingsFileContent settings = ReadSettingsFile(settingsFile_, paths_.programDirectory);
@@ -130,12 +126,8 @@ void TForm1::RestoreListedFiles(const QStringList& files) {
       break;
     }
   }
-  ShowRestoredDevices();
-}
-
-void TForm1::ShowRestoredDevices() {
   ProgressBar1->hide();
-  if (workspace_.DeviceCount() > 0) StringGrid1->setCurrentCell(0, ColumnFileName);
+  ShowDevicesFromRowOne();
 }
 
 void TForm1::SetUpGrid() {
@@ -187,12 +179,7 @@ void TForm1::Button7Click() {
 
 void TForm1::Button6Click() {
   workspace_.Reset();
-  for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7",
-                           "ComboBox8"}) {
-    auto* selector = Control<QComboBox>(name);
-    selector->clear();
-    selector->setEditText(QString());
-  }
+  ClearRangeSelectors();
   Control<QGroupBox>("GroupBox1")->hide();
   Control<QGroupBox>("GroupBox2")->hide();
   auto* actualValues = Control<QCheckBox>("CheckBox1");
@@ -202,5 +189,7 @@ void TForm1::Button6Click() {
   Control<QCheckBox>("CheckBox3")->setChecked(true);
   Control<QCheckBox>("CheckBox4")->setChecked(true);
   SetUpGrid();
+  StringGrid1->TakeImages();
   Button1->setFocus();
+  RefreshGrid();
 }

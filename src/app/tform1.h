@@ -2,7 +2,9 @@
 // and the commands. It owns the workspace and creates the dialogs.
 #pragma once
 
+#include "app/device_table.h"
 #include "app/settings_file.h"
+#include "app/time_range.h"
 #include "app/workspace.h"
 
 #include <QWidget>
@@ -13,7 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class DeviceGrid;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -45,11 +47,29 @@ public:
   // Writes the settings file; a failure is reported, the window closes anyway.
   void FormClose();
 
+  void Button1Click();   // "Ввести файлы": LoadFiles
+  void Button4Click();   // "Весь диапазон"
   void Button5Click();   // "О программе": the About box, modal
   void Button6Click();   // "Сброс"
   void Button7Click();   // "...": choose the save directory
   void Button8Click();   // "Настройка графика": the graph settings dialog, modal
   void Button10Click();  // "Выход"
+
+  // "Repaint the grid": brings the export selection, the current device and
+  // the channel panels up to date, then repaints. Every command that changes
+  // what the grid shows calls it.
+  void RefreshGrid();
+  // Fills the channel panels from the device of StrokaL.
+  void RefreshChannelPanels();
+  // Whether channel 2 may be shown with its actual values.
+  void UpdateChannel2ValueMode();
+
+  // The texts of the eight range selectors, and the range they give.
+  RangeTexts CurrentRangeTexts() const;
+  std::optional<TimeRange> CurrentRange() const;
+  void SetRangeTexts(const RangeTexts& texts);
+  // Empties the range selectors and fills them from globmin/globmax.
+  void FillRangeSelectors();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -57,23 +77,52 @@ protected:
 
 private:
   void CreateControls();
+  void ConnectDeviceTable();
   void SetUpGrid();
   void AddGridRow(int row);
   void RestoreListedFiles(const QStringList& files);
-  // End of the start-up restore: range selectors, current cell, value mode.
-  void ShowRestoredDevices();
+  // After files were restored or loaded: range selectors, current cell (1, 1), value mode.
+  void ShowDevicesFromRowOne();
   SettingsFileContent CurrentSettings() const;
 
+  // Grid events.
+  void GridMouseDown();
+  void GridMouseUp();
+  void AskRangeFromInterval(int row);
+  void ChooseCurveColour(int row, int channel);
+  void ShowLabel(int row);
+
+  // Check boxes beside the grid.
+  void CheckBox1Click(bool checked);
+  void CheckBox2Click(bool checked);
+  void CheckBox3Click(bool checked);
+  void CheckBox4Click(bool checked);
+  void CheckBox5Click(bool checked);
+  void CheckBox6Click(bool checked);
+  void EnableChannel2Coefficients(bool enabled);
+  void ShowRangeValidity();
+  void ClearRangeSelectors();
+  QList<QComboBox*> RangeSelectors() const;  // in the order of RangeTexts
+
+  // The control of that name; every name used is one the window creates.
   template <typename T>
-  T* Control(const char* name) const;
+  T* Control(const char* name) const {
+    return findChild<T*>(QString::fromLatin1(name));
+  }
 
   Workspace workspace_;
   Prompts& prompts_;
   ProgramPaths paths_;
   QString settingsFile_;
   bool shown_ = false;
+  PanelScanCache panelScans_;
+  QString panelFailure_;   // the panel scan failure last reported
+  bool refreshing_ = false;
+  bool refreshAgain_ = false;
+  bool fillingRange_ = false;
+  bool eventChannel_ = false;  // the current device's data channel records events
 
-  QTableWidget* StringGrid1 = nullptr;
+  DeviceGrid* StringGrid1 = nullptr;
   QLineEdit* Edit5 = nullptr;
   QLineEdit* Edit6 = nullptr;
   QPushButton* Button1 = nullptr;
