@@ -1,0 +1,52 @@
+// Reads a file line by line as raw bytes, in large blocks. A line ends at LF;
+// a CR before the LF is dropped. The last line needs no line end.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace logfile {
+
+class RawLineReader {
+public:
+  // Opens the file; raises LogFileError naming the file and the system's
+  // reason when it cannot be opened.
+  explicit RawLineReader(const QString& path);
+  ~RawLineReader();
+  RawLineReader(const RawLineReader&) = delete;
+  RawLineReader& operator=(const RawLineReader&) = delete;
+
+  // Drops a UTF-8 byte order mark at the start of the file.
+  void SkipUtf8ByteOrderMark() { skipBom_ = true; }
+
+  // Called before the buffer is refilled, that is before the lines handed
+  // out so far become invalid.
+  void SetBeforeRefill(std::function<void()> beforeRefill) { beforeRefill_ = std::move(beforeRefill); }
+
+  // The next line without its line end; the pointer stays valid until the
+  // buffer is refilled. False at the end of the file. Raises LogFileError
+  // when reading fails.
+  bool Next(const char*& line, std::size_t& size);
+
+  // 1-based number of the line last returned by Next.
+  long LineNumber() const { return lineNumber_; }
+  const QString& Path() const { return path_; }
+
+private:
+  bool Refill();
+
+  QString path_;
+  int fd_ = -1;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // start of the unread bytes
+  std::size_t end_ = 0;    // end of the bytes read
+  bool eof_ = false;
+  bool skipBom_ = false;
+  bool atStart_ = true;
+  long lineNumber_ = 0;
+  std::function<void()> beforeRefill_;
+};
+
+}  // namespace logfile
