@@ -179,8 +179,7 @@ void TForm1::ShowLabel(int row) {
     prompts_.Message(error.Message());
     return;
   }
-  form2_->show();
-  form2_->raise();
+  form2_->ShowLabel();
 }
 
 // ---- Check boxes -----------------------------------------------------------

@@ -1,14 +1,13 @@
 #include "app/time_range.h"
 
+#include "logfile/sampletime.h"
+
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <array>
 #include <cmath>
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
-constexpr qint64 kMsecsPerDay = 86400000;
 const QString kIntervalSeparator = " - ";
 
 std::optional<int> Number(const QString& text, int low, int high) {
@@ -33,51 +32,13 @@ std::optional<QDate> DateOf(const QString& text, QChar separator) {
   return date;
 }
 
-double DayCountOf(const QDate& date, int hour, int minute, int second) {
-  return double(kDayZero.daysTo(date)) + (hour * 3600 + minute * 60 + second) / 86400.0;
-}
-
-std::optional<double> Combine(const QString& dottedDate, const QString& hour, const QString& minute,
-                              const QString& second) {
-  const auto date = DateOf(dottedDate, '.');
-  const auto h = Number(hour, 0, 23), m = Number(minute, 0, 59), s = Number(second, 0, 59);
-  if (!date || !h || !m || !s) return std::nullopt;
-  return DayCountOf(*date, *h, *m, *s);
-}
-
 // Sample times are whole seconds; rounding keeps 09:59:59.9999 from showing as 09:59:59.
 QDateTime ToNearestSecond(double dayCount) {
-  const QDateTime shifted = FromDayCount(dayCount).addMSecs(500);
+  const QDateTime shifted = DayCountToDateTime(dayCount).addMSecs(500);
   return shifted.addMSecs(-shifted.time().msec());
 }
 
 }  // namespace
-
-double DayCount(const QDateTime& dateTime) {
-  return double(kDayZero.daysTo(dateTime.date())) + dateTime.time().msecsSinceStartOfDay() / double(kMsecsPerDay);
-}
-
-QDateTime FromDayCount(double dayCount) {
-  qint64 days = qint64(std::floor(dayCount));
-  qint64 msecs = std::llround((dayCount - double(days)) * kMsecsPerDay);
-  if (msecs >= kMsecsPerDay) {
-    ++days;
-    msecs -= kMsecsPerDay;
-  }
-  return QDateTime(kDayZero.addDays(days), QTime::fromMSecsSinceStartOfDay(int(msecs)), Qt::UTC);
-}
-
-std::optional<double> ParseDateTimeText(const QString& text) {
-  const QStringList parts = text.trimmed().split(' ', Qt::SkipEmptyParts);
-  if (parts.size() != 2) return std::nullopt;
-  const auto date = DateOf(parts[0], '/');
-  const QStringList time = parts[1].split(':');
-  if (!date || time.size() < 2 || time.size() > 3) return std::nullopt;
-  const auto h = Number(time[0], 0, 23), m = Number(time[1], 0, 59);
-  const auto s = time.size() == 3 ? Number(time[2], 0, 59) : std::optional<int>(0);
-  if (!h || !m || !s) return std::nullopt;
-  return DayCountOf(*date, *h, *m, *s);
-}
 
 bool RangeTexts::operator==(const RangeTexts& o) const {
   return fromDate == o.fromDate && fromHour == o.fromHour && fromMinute == o.fromMinute &&
@@ -114,25 +75,28 @@ RangeTexts RangeTextsFor(double from, double to) {
           two(end.time().minute()),            two(end.time().second())};
 }
 
-std::optional<TimeRange> ParseRange(const RangeTexts& t) {
-  const auto from = Combine(t.fromDate, t.fromHour, t.fromMinute, t.fromSecond);
-  const auto to = Combine(t.toDate, t.toHour, t.toMinute, t.toSecond);
-  if (!from || !to) return std::nullopt;
-  return TimeRange{*from, *to};
-}
-
 std::array<bool, 8> InvalidRangeTexts(const RangeTexts& t) {
   return {!DateOf(t.fromDate, '.'), !Number(t.fromHour, 0, 23), !Number(t.fromMinute, 0, 59),
           !Number(t.fromSecond, 0, 59), !DateOf(t.toDate, '.'), !Number(t.toHour, 0, 23),
           !Number(t.toMinute, 0, 59), !Number(t.toSecond, 0, 59)};
 }
 
+std::optional<TimeRange> ParseRange(const RangeTexts& t) {
+  for (bool invalid : InvalidRangeTexts(t))
+    if (invalid) return std::nullopt;
+  const auto secondsOf = [](const QString& h, const QString& m, const QString& s) {
+    return h.trimmed().toInt() * 3600 + m.trimmed().toInt() * 60 + s.trimmed().toInt();
+  };
+  return TimeRange{DayCount(*DateOf(t.fromDate, '.'), secondsOf(t.fromHour, t.fromMinute, t.fromSecond)),
+                   DayCount(*DateOf(t.toDate, '.'), secondsOf(t.toHour, t.toMinute, t.toSecond))};
+}
+
 bool IsOutsideRange(const QString& intervalText, const std::optional<TimeRange>& range) {
   if (!range) return false;
   const int separator = intervalText.indexOf(kIntervalSeparator);
   if (separator < 0) return false;
-  const auto first = ParseDateTimeText(intervalText.left(separator));
-  const auto last = ParseDateTimeText(intervalText.mid(separator + kIntervalSeparator.size()));
+  const auto first = TryParseSampleTime(intervalText.left(separator));
+  const auto last = TryParseSampleTime(intervalText.mid(separator + kIntervalSeparator.size()));
   if (!first || !last) return false;
   return range->from > *last || range->to < *first;
 }
@@ -142,8 +106,8 @@ TimeRange WholeRange(const QStringList& intervalTexts) {
   for (const QString& interval : intervalTexts) {
     const int separator = interval.indexOf(kIntervalSeparator);
     if (separator < 0) continue;
-    const auto first = ParseDateTimeText(interval.left(separator));
-    const auto last = ParseDateTimeText(interval.mid(separator + kIntervalSeparator.size(), 19));
+    const auto first = TryParseSampleTime(interval.left(separator));
+    const auto last = TryParseSampleTime(interval.mid(separator + kIntervalSeparator.size(), 19));
     if (!first || !last) continue;
     if (!whole) whole = TimeRange{*first, *last};
     whole->from = std::min(whole->from, *first);
@@ -154,8 +118,8 @@ TimeRange WholeRange(const QStringList& intervalTexts) {
 
 std::optional<RangeTexts> RangeTextsFromInterval(const QString& intervalText) {
   const int separator = intervalText.indexOf(kIntervalSeparator);
-  if (separator < 0 || !ParseDateTimeText(intervalText.left(separator)) ||
-      !ParseDateTimeText(intervalText.mid(separator + 3, 19)))
+  if (separator < 0 || !TryParseSampleTime(intervalText.left(separator)) ||
+      !TryParseSampleTime(intervalText.mid(separator + 3, 19)))
     return std::nullopt;
   QString s = intervalText;
   s.replace('/', '.');

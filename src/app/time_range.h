@@ -1,7 +1,7 @@
 // The visualised time range: the texts of the eight range selectors, the
 // date-time values behind them and the range test of a device's interval.
-// Date-time values are day counts since 30.12.1899, the time of day as the
-// fraction; texts are "dd/mm/yyyy hh:mm:ss" as the grid and the files write them.
+// Date-time values are day counts (logfile/sampletime.h); interval texts are
+// "dd/mm/yyyy hh:mm:ss - dd/mm/yyyy hh:mm:ss" as the grid shows them.
 #pragma once
 
 #include <QDateTime>
@@ -9,13 +9,6 @@
 #include <QStringList>
 #include <array>
 #include <optional>
-
-double DayCount(const QDateTime& dateTime);
-QDateTime FromDayCount(double dayCount);  // to the nearest millisecond
-
-// "dd/mm/yyyy hh:mm:ss" or "dd/mm/yyyy hh:mm" (one or two digits per field,
-// seconds optional); nothing when the text is not a valid date and time.
-std::optional<double> ParseDateTimeText(const QString& text);
 
 // The texts of the eight selectors, "с" first, then "по".
 struct RangeTexts {
