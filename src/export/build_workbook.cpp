@@ -7,6 +7,7 @@
 #include "export/device_columns.h"
 #include "export/export_file.h"
 #include "export/output_name.h"
+#include "export/visualised_range.h"
 #include "workbook/object_model.h"
 
 #include <QFileInfo>
@@ -73,7 +74,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
                    ExportProgress& progress, BuiltWorkbook& built) {
   const ExportLocale locale = LocaleOf(app);
-  const VisualisedRange range = ParseVisualisedRange(request.from, request.to);
+  const VisualisedRange range = ParseVisualisedRange(request.range);
 
   app.SetSheetsInNewWorkbook(3);
   built.baseName =

@@ -3,7 +3,7 @@
 // device.
 #pragma once
 
-#include "export/visualised_range.h"
+#include "app/time_range.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,8 +14,7 @@ struct ExportRequest {
   QString channel2AxisName = QStringLiteral("Данные");  // Edit7
   bool pdfCopy = false;                             // CheckBox8 "Сделать копию в формате PDF"
   bool relativeValues = false;                      // CheckBox2 "Относительный, %" checked
-  RangeSelectorTexts from;                          // ComboBox1, ComboBox3, ComboBox4, ComboBox7
-  RangeSelectorTexts to;                            // ComboBox2, ComboBox5, ComboBox6, ComboBox8
+  RangeTexts range;                                 // the eight range selectors ComboBox1..ComboBox8
   QDateTime started;                                // time stamp of the files; invalid = now
 };
 

@@ -1,23 +1,14 @@
 #include "export/visualised_range.h"
 
 #include "export/export_error.h"
-#include "logfile/sampletime.h"
 
-namespace {
-
-double ParseEnd(const RangeSelectorTexts& texts, const char* which) {
-  const QString text = QString(texts.date).replace('.', '/') + ' ' + texts.hour + ':' + texts.minute + ':' + texts.second;
-  const auto time = TryParseSampleTime(text);
-  if (!time) {
-    const QString shown = texts.date + ' ' + texts.hour + ':' + texts.minute + ':' + texts.second;
-    throw ExportError(QStringLiteral("%1 визуализируемого диапазона - \"%2\" - не является датой и временем.")
-                          .arg(QString::fromUtf8(which), shown));
-  }
-  return *time;
-}
-
-}  // namespace
-
-VisualisedRange ParseVisualisedRange(const RangeSelectorTexts& from, const RangeSelectorTexts& to) {
-  return {ParseEnd(from, "Начало"), ParseEnd(to, "Конец")};
+VisualisedRange ParseVisualisedRange(const RangeTexts& texts) {
+  if (const auto range = ParseRange(texts)) return {range->from, range->to};
+  const auto invalid = InvalidRangeTexts(texts);
+  const bool startInvalid = invalid[0] || invalid[1] || invalid[2] || invalid[3];
+  const QString shown = startInvalid
+                            ? texts.fromDate + ' ' + texts.fromHour + ':' + texts.fromMinute + ':' + texts.fromSecond
+                            : texts.toDate + ' ' + texts.toHour + ':' + texts.toMinute + ':' + texts.toSecond;
+  throw ExportError(QStringLiteral("%1 визуализируемого диапазона - \"%2\" - не является датой и временем.")
+                        .arg(startInvalid ? QStringLiteral("Начало") : QStringLiteral("Конец"), shown));
 }

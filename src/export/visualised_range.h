@@ -1,13 +1,8 @@
-// The visualised time range as the eight range selectors hold it, and its
-// test: a sample is kept when start <= time <= end.
+// The visualised time range the export keeps samples in, from the texts of
+// the eight range selectors: start <= sample time <= end.
 #pragma once
 
-#include <QString>
-
-// One row of selectors: "dd.mm.yyyy", hour, minute, second.
-struct RangeSelectorTexts {
-  QString date, hour, minute, second;
-};
+#include "app/time_range.h"
 
 struct VisualisedRange {
   double start = 0, end = 0;  // day counts, both ends inclusive
@@ -16,4 +11,4 @@ struct VisualisedRange {
 };
 
 // Raises ExportError naming the end of the range that is not a date and time.
-VisualisedRange ParseVisualisedRange(const RangeSelectorTexts& from, const RangeSelectorTexts& to);
+VisualisedRange ParseVisualisedRange(const RangeTexts& texts);

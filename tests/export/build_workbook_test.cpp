@@ -225,8 +225,7 @@ TEST(BuildWorkbook, RelativeValuesScaleToTheLargest) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.request.relativeValues = true;
-  f.request.from = {"01.02.2018", "1", "00", "00"};  // both ends of the range are kept
-  f.request.to = {"01.02.2018", "3", "00", "00"};
+  f.request.range = {"01.02.2018", "1", "00", "00", "01.02.2018", "3", "00", "00"};  // both ends kept
   ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Cell(3, 1).toDouble(), f.Serial("01/02/2018 01:00:00"));
   EXPECT_EQ(f.Cell(3, 3).toDouble(), 62.5);
@@ -239,7 +238,7 @@ TEST(BuildWorkbook, DeviceWithoutSamplesInRangeKeepsItsHeaderAndEmptySeries) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.AddDevice("b.txt", TwoChannelHumidityFile(kHumidityLines));
-  f.request.from = {"02.02.2018", "0", "00", "00"};
+  f.request.range.fromDate = "02.02.2018";
   ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Cell(1, 4).toString(), "b.txt");
   EXPECT_EQ(f.Cell(2, 6).toString(), "Канал-2");
@@ -291,22 +290,22 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
   struct Case {
     const char* what;
     QStringList dataLines;
-    RangeSelectorTexts to;
+    QString toHour;
     QString message;  // %1 = the file's path
     bool workbookSaved;
   };
   const Case cases[] = {
       {"bad sample time", {" 01/02/2018 00:00:00 - 20 °C  40 %", " 31/02/2018 01:00:00 - 20 °C  40 %"},
-       {"31.12.2018", "23", "59", "59"}, "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем", true},
-      {"value without a unit", {" 01/02/2018 00:00:00 - 20"}, {"31.12.2018", "23", "59", "59"},
+       "23", "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем", true},
+      {"value without a unit", {" 01/02/2018 00:00:00 - 20"}, "23",
        "Файл %1, строка 9: значение канала 1 \"\" не является числом", true},
-      {"range end not a date-time", {" 01/02/2018 00:00:00 - 20 °C  40 %"}, {"31.12.2018", "24", "00", "00"},
-       "Конец визуализируемого диапазона - \"31.12.2018 24:00:00\" - не является датой и временем.", false},
+      {"range end not a date-time", {" 01/02/2018 00:00:00 - 20 °C  40 %"}, "24",
+       "Конец визуализируемого диапазона - \"31.12.2018 24:59:59\" - не является датой и временем.", false},
   };
   for (const Case& c : cases) {
     ExportFixture f;
     f.AddDevice("a.txt", TwoChannelHumidityFile(c.dataLines));
-    f.request.to = c.to;
+    f.request.range.toHour = c.toHour;
     const ExportOutcome outcome = f.Export();
     EXPECT_TRUE(outcome.checksPassed) << c.what;
     EXPECT_FALSE(outcome.completed) << c.what;

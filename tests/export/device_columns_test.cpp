@@ -28,11 +28,8 @@ const QStringList kTwoChannelFile = {
 ExportLocale Russian() { return {QLocale(QLocale::Russian, QLocale::Russia), ',', "dd.MM.yyyy", "HH:mm:ss"}; }
 
 VisualisedRange Range(const char* from, const char* to) {
-  auto split = [](const char* text) {
-    const QStringList parts = QString(text).split(QRegularExpression("[ :]"));
-    return RangeSelectorTexts{parts[0], parts[1], parts[2], parts[3]};
-  };
-  return ParseVisualisedRange(split(from), split(to));
+  const QStringList parts = (QString(from) + " " + to).split(QRegularExpression("[ :]"));
+  return ParseVisualisedRange({parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6], parts[7]});
 }
 
 VisualisedRange All() { return Range("01.01.2000 0:00:00", "01.01.2030 0:00:00"); }

@@ -38,8 +38,7 @@ ExportFixture::ExportFixture(const QLocale& locale) {
   app.SetViewer(viewer);
   workspace.Check1 = workspace.Check2 = QStringList(Workspace::ChannelSwitches, "true");
   request.saveDirectory = dir.path() + "/";
-  request.from = {"01.01.2018", "0", "00", "00"};
-  request.to = {"31.12.2018", "23", "59", "59"};
+  request.range = {"01.01.2018", "0", "00", "00", "31.12.2018", "23", "59", "59"};
   request.started = QDateTime(QDate(2018, 2, 3), QTime(4, 5, 6));
 }
 

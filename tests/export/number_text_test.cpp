@@ -50,7 +50,7 @@ TEST(ParseNumberText, ReadsBackEveryValueText) {
 }
 
 TEST(VisualisedRange, BuiltFromTheEightSelectorsBothEndsInclusive) {
-  const VisualisedRange range = ParseVisualisedRange({"01.02.2018", "9", "00", "00"}, {"03.02.2018", "10", "30", "15"});
+  const VisualisedRange range = ParseVisualisedRange({"01.02.2018", "9", "00", "00", "03.02.2018", "10", "30", "15"});
   const double start = *TryParseSampleTime(u"01/02/2018 09:00:00");
   const double end = *TryParseSampleTime(u"03/02/2018 10:30:15");
   EXPECT_TRUE(range.Contains(start));
@@ -61,12 +61,17 @@ TEST(VisualisedRange, BuiltFromTheEightSelectorsBothEndsInclusive) {
 
 TEST(VisualisedRange, AnEndThatIsNoDateTimeIsNamed) {
   try {
-    ParseVisualisedRange({"01.02.2018", "9", "00", "00"}, {"03.02.2018", "24", "00", "00"});
+    ParseVisualisedRange({"01.02.2018", "9", "00", "00", "03.02.2018", "24", "00", "00"});
     FAIL();
   } catch (const ExportError& e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Конец визуализируемого диапазона - \"03.02.2018 24:00:00\" - не является датой и временем."));
   }
-  EXPECT_THROW(ParseVisualisedRange({"01.02.2018", "9", "60", "00"}, {"03.02.2018", "1", "00", "00"}), ExportError);
+  try {
+    ParseVisualisedRange({"01.02.2018", "9", "60", "00", "03.02.2018", "1", "00", "00"});
+    FAIL();
+  } catch (const ExportError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Начало визуализируемого диапазона - \"01.02.2018 9:60:00\" - не является датой и временем."));
+  }
 }
 
 TEST(OutputBaseName, DirectoryPrefixAndTwentyFourHourStamp) {
