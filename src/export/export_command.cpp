@@ -7,6 +7,16 @@
 #include "workbook/application.h"
 #include "workbook/workbook_error.h"
 
+workbook::Application& ExportApplication() {
+  workbook::Application& app = workbook::Application::Connect();
+  static const bool localeChosen = [&app] {
+    if (app.Locale().Locale().language() == QLocale::C) app.SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    return true;
+  }();
+  (void)localeChosen;
+  return app;
+}
+
 ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
                             ExportProgress& progress, workbook::Application& app) {
   ExportOutcome outcome;

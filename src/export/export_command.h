@@ -19,8 +19,14 @@ struct ExportOutcome {
   BuiltWorkbook files;        // what is on disk (after a fault: as last saved)
 };
 
+// The running spreadsheet application the export uses
+// (workbook::Application::Connect()). Without a chosen system locale (the
+// "C" locale) it works in the program's own Russian locale, so that the
+// sample times it is handed are read back as dates.
+workbook::Application& ExportApplication();
+
 // Every message goes through `prompts`: the check faults, "Ошибка создания
-// PDF", and the text of a fault that ended the build. `app` is the running
-// spreadsheet application (workbook::Application::Connect()).
+// PDF", and the text of a fault that ended the build. `app` is the
+// spreadsheet application, ExportApplication() outside tests.
 ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
                             ExportProgress& progress, workbook::Application& app);

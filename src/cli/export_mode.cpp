@@ -1,0 +1,114 @@
+#include "cli/export_mode.h"
+
+#include "app/device_loading.h"
+#include "app/device_table.h"
+#include "app/prompts.h"
+#include "app/time_range.h"
+#include "app/workspace.h"
+#include "export/export_command.h"
+#include "logfile/logfile.h"
+#include "workbook/application.h"
+#include "workbook/workbook_viewer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) { std::fprintf(stream, "%s\n", text.toUtf8().constData()); }
+
+// The window's message boxes, written to standard error.
+class StreamPrompts : public Prompts {
+public:
+  explicit StreamPrompts(std::FILE* err) : err_(err) {}
+  void Message(const QString& text) override {
+    Print(err_, text);
+    messages << text;
+  }
+  bool Question(const QString&, const QString& text) override {
+    Print(err_, text);
+    return false;
+  }
+  std::optional<TColor> Colour(TColor) override { return std::nullopt; }
+  QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
+  std::optional<QString> Folder(const QString&, const QString&) override { return std::nullopt; }
+
+  QStringList messages;
+
+private:
+  std::FILE* err_;
+};
+
+class NoViewer : public workbook::WorkbookViewer {
+public:
+  void Open(const QString&) override {}
+};
+
+// As the loader: duplicates skipped, wrong first lines refused with their
+// message. False when a file could not be read (the rest is not loaded).
+bool LoadFiles(Workspace& workspace, const QStringList& files, Prompts& prompts) {
+  for (const QString& file : files) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    try {
+      const LoadResult result = LoadDevice(workspace, path);
+      if (!result.message.isEmpty()) prompts.Message(result.message);
+    } catch (const LogFileError& e) {
+      prompts.Message(e.Message());
+      return false;
+    }
+  }
+  return true;
+}
+
+RangeTexts RequestedRange(const ExportOptions& options, const Workspace& workspace) {
+  RangeTexts range = RangeTextsFor(workspace.globmin, workspace.globmax);
+  if (options.from) {
+    const QStringList p = *RangeSelectorParts(*options.from);
+    range.fromDate = p[0], range.fromHour = p[1], range.fromMinute = p[2], range.fromSecond = p[3];
+  }
+  if (options.to) {
+    const QStringList p = *RangeSelectorParts(*options.to);
+    range.toDate = p[0], range.toHour = p[1], range.toMinute = p[2], range.toSecond = p[3];
+  }
+  return range;
+}
+
+}  // namespace
+
+int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) {
+  StreamPrompts prompts(err);
+  const QFileInfo directory(options.outputDirectory);
+  if (!directory.isDir()) {
+    prompts.Message(QStringLiteral("Директория сохранения - %1 - не существует.").arg(options.outputDirectory));
+    return 1;
+  }
+
+  Workspace workspace;
+  if (!LoadFiles(workspace, options.files, prompts)) return 1;
+  QString error;
+  if (!ApplyDeviceAndGraphOptions(options, workspace, error)) {
+    Print(err, "tervika-export: " + error);
+    return 1;
+  }
+
+  ExportRequest request;
+  request.saveDirectory = directory.absoluteFilePath() + QLatin1Char('/');
+  request.title = options.title;
+  request.channel2AxisName = options.axisName;
+  request.pdfCopy = options.pdf;
+  request.range = RequestedRange(options, workspace);
+  // What the grid's refresh and the channel-2 decision leave for the window's export.
+  DropUnexportableDevices(workspace, ParseRange(request.range));
+  request.relativeValues = options.relative || Channel2TagsDiffer(workspace);
+
+  workbook::Application& app = ExportApplication();
+  if (options.open) app.SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>());
+  else app.SetViewer(std::make_shared<NoViewer>());
+
+  NoExportProgress progress;
+  const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, app);
+  if (!outcome.completed) return 1;
+  Print(out, outcome.files.workbookPath);
+  if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
+  return options.pdf && outcome.files.pdfPath.isEmpty() ? 1 : 0;
+}

@@ -1,0 +1,13 @@
+// `tervika-export [options] FILE...`: loads the files into a workspace as
+// "Ввести файлы" does, applies the window's selection rules and runs the
+// same export as the "Excel" button. Prints the workbook's path (and the
+// PDF's) on `out`; every message the window would show goes to `err`.
+#pragma once
+
+#include "cli/export_options.h"
+
+#include <cstdio>
+
+// Returns the exit code: 0 when the workbook (and the PDF copy, if asked)
+// was written, 1 otherwise.
+int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err);

@@ -1,0 +1,284 @@
+#include "cli/export_options.h"
+
+#include "app/workspace.h"
+#include "export/number_text.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <map>
+
+namespace {
+
+std::optional<bool> OnOff(const QString& value) {
+  if (value == QLatin1String("on")) return true;
+  if (value == QLatin1String("off")) return false;
+  return std::nullopt;
+}
+
+// "#RRGGBB" as a colour value with red in the low byte.
+std::optional<TColor> Colour(const QString& value) {
+  static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+  if (!form.match(value).hasMatch()) return std::nullopt;
+  const unsigned rgb = value.mid(1).toUInt(nullptr, 16);
+  return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+std::optional<double> Number(const QString& value) { return ParseNumberText(value, QLatin1Char('.')); }
+
+struct Marker {
+  int shape = 0, size = 2;
+  std::optional<TColor> colour, background;
+};
+
+// SHAPE[,SIZE[,#RRGGBB[,#RRGGBB]]]
+std::optional<Marker> ParseMarker(const QString& value) {
+  const QStringList parts = value.split(',');
+  if (parts.size() > 4) return std::nullopt;
+  Marker marker;
+  bool ok = false;
+  marker.shape = parts[0].toInt(&ok);
+  if (!ok || marker.shape < 0 || marker.shape > 9) return std::nullopt;
+  if (parts.size() > 1) {
+    marker.size = parts[1].toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  if (parts.size() > 2 && !(marker.colour = Colour(parts[2]))) return std::nullopt;
+  if (parts.size() > 3 && !(marker.background = Colour(parts[3]))) return std::nullopt;
+  return marker;
+}
+
+// Per-device keys: whether a value is of the right form, and what it sets.
+struct DeviceKey {
+  std::function<bool(const QString&)> valid;
+  std::function<void(Workspace&, int row, const QString&)> apply;
+};
+
+DeviceKey TextKey(QStringList Workspace::*list) {
+  return {[](const QString&) { return true; },
+          [list](Workspace& ws, int row, const QString& v) { (ws.*list)[row - 1] = v; }};
+}
+
+DeviceKey SwitchKey(QStringList Workspace::*list) {
+  return {[](const QString& v) { return OnOff(v).has_value(); },
+          [list](Workspace& ws, int row, const QString& v) { (ws.*list)[row] = *OnOff(v) ? "true" : "false"; }};
+}
+
+DeviceKey ColourKey(Workspace::RowArray<TColor> Workspace::*colours) {
+  return {[](const QString& v) { return Colour(v).has_value(); },
+          [colours](Workspace& ws, int row, const QString& v) { (ws.*colours)[row] = *Colour(v); }};
+}
+
+DeviceKey MarkerKey(int channel) {
+  return {[](const QString& v) { return ParseMarker(v).has_value(); },
+          [channel](Workspace& ws, int row, const QString& v) {
+            const Marker m = *ParseMarker(v);
+            const bool first = channel == 1;
+            (first ? ws.MarkerStyle1 : ws.MarkerStyle2)[row] = m.shape;
+            (first ? ws.MarkerSize1 : ws.MarkerSize2)[row] = m.size;
+            if (m.colour) (first ? ws.MarkerColor1 : ws.MarkerColor2)[row] = int(*m.colour);
+            if (m.background) (first ? ws.MarkerBack1 : ws.MarkerBack2)[row] = int(*m.background);
+          }};
+}
+
+const std::map<QString, DeviceKey>& DeviceKeys() {
+  static const std::map<QString, DeviceKey> keys = {
+      {"name1", TextKey(&Workspace::ListName1)},
+      {"name2", TextKey(&Workspace::ListName2)},
+      {"a", TextKey(&Workspace::Koif11)},
+      {"b", TextKey(&Workspace::Koif12)},
+      {"c", TextKey(&Workspace::Koif21)},
+      {"d", TextKey(&Workspace::Koif22)},
+      {"smooth", TextKey(&Workspace::ListKoif1)},
+      {"channel1", SwitchKey(&Workspace::Check1)},
+      {"channel2", SwitchKey(&Workspace::Check2)},
+      {"selected",
+       {[](const QString& v) { return OnOff(v).has_value(); },
+        [](Workspace& ws, int row, const QString& v) { ws.SelectedForExport[row] = *OnOff(v) ? 1 : 0; }}},
+      {"color1", ColourKey(&Workspace::LineColor1)},
+      {"color2", ColourKey(&Workspace::LineColor2)},
+      {"marker1", MarkerKey(1)},
+      {"marker2", MarkerKey(2)},
+  };
+  return keys;
+}
+
+// "15m", "2h", "3d" in days.
+std::optional<double> TimeStep(const QString& value) {
+  static const QRegularExpression form(QStringLiteral("^([0-9]+(?:\\.[0-9]+)?)([mhd])$"));
+  const auto match = form.match(value);
+  if (!match.hasMatch()) return std::nullopt;
+  const double amount = match.captured(1).toDouble();
+  const QChar unit = match.captured(2)[0];
+  const double days = unit == 'm' ? amount / 1440 : unit == 'h' ? amount / 24 : amount;
+  if (days <= 0) return std::nullopt;
+  return days;
+}
+
+bool ValidGraphOption(const QString& key, const QString& value) {
+  if (key == "vertical-grid") return OnOff(value).has_value();
+  if (key == "time-step") return TimeStep(value).has_value();
+  static const QStringList numeric = {"ch1-min", "ch1-max", "ch2-min", "ch2-max", "ch1-step", "ch2-step"};
+  if (!numeric.contains(key)) return false;
+  const auto number = Number(value);
+  return number && (!key.endsWith("-step") || *number >= 0);
+}
+
+std::optional<std::pair<QString, QString>> KeyValue(const QString& text) {
+  const int equals = text.indexOf('=');
+  if (equals <= 0) return std::nullopt;
+  return std::make_pair(text.left(equals), text.mid(equals + 1));
+}
+
+}  // namespace
+
+const char kExportUsage[] =
+    "Usage: tervika-export [options] FILE...\n"
+    "       tervika-export --scan FILE...\n"
+    "Loads the logger files as \"Ввести файлы\" does and exports them to a workbook\n"
+    "(sheet \"График\" with the chart, sheet \"Данные\" with the values), printing its path.\n"
+    "  -o, --output-dir DIR     save directory (default: the current directory)\n"
+    "  --from \"dd.mm.yyyy hh:mm:ss\"  start of the visualised range (default: earliest sample)\n"
+    "  --to \"dd.mm.yyyy hh:mm:ss\"    end of the visualised range (default: latest sample)\n"
+    "  --title TEXT             chart title (default: none)\n"
+    "  --axis-name TEXT         channel-2 axis name (default: \"Данные\")\n"
+    "  --relative               channel 2 relative to its maximum, in per cent\n"
+    "  --pdf                    also write a PDF copy of the chart\n"
+    "  --open                   open the workbook afterwards\n"
+    "  --device N:KEY=VALUE     setting of the device in row N (1-based, in the order\n"
+    "                           of FILE), repeatable. KEY: name1, name2, a, b, c, d,\n"
+    "                           smooth (texts as typed in the panels); channel1,\n"
+    "                           channel2, selected (on/off); color1, color2 (#RRGGBB);\n"
+    "                           marker1, marker2 (SHAPE[,SIZE[,#RRGGBB[,#RRGGBB]]],\n"
+    "                           shape 0 none, 1 square, 2 diamond, 3 triangle, 4 X,\n"
+    "                           5 star, 6 short bar, 7 long bar, 8 circle, 9 plus)\n"
+    "  --graph KEY=VALUE        graph setting, repeatable. KEY: ch1-min, ch1-max,\n"
+    "                           ch2-min, ch2-max (fixed limits; give both of a channel),\n"
+    "                           ch1-step, ch2-step (axis division, 0 = automatic),\n"
+    "                           time-step (15m, 2h, 3d), vertical-grid (on/off)\n"
+    "  --scan FILE...           print what the reader finds in each logger file,\n"
+    "                           one JSON object per line\n"
+    "  -h, --help               this text\n"
+    "Messages go to standard error; the exit code is 1 when the export failed.\n";
+
+std::optional<QStringList> RangeSelectorParts(const QString& text) {
+  static const QRegularExpression form(QStringLiteral("^(\\S+) +(\\S+):(\\S+):(\\S+)$"));
+  const auto match = form.match(text.trimmed());
+  if (!match.hasMatch()) return std::nullopt;
+  return QStringList{match.captured(1), match.captured(2), match.captured(3), match.captured(4)};
+}
+
+std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString& error) {
+  ExportOptions options;
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    auto value = [&]() -> std::optional<QString> {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "-o" || arg == "--output-dir") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.outputDirectory = *v;
+    } else if (arg == "--from" || arg == "--to") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      if (!RangeSelectorParts(*v)) {
+        error = arg + " \"" + *v + "\" is not of the form \"dd.mm.yyyy hh:mm:ss\"";
+        return std::nullopt;
+      }
+      (arg == "--from" ? options.from : options.to) = *v;
+    } else if (arg == "--title" || arg == "--axis-name") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      (arg == "--title" ? options.title : options.axisName) = *v;
+    } else if (arg == "--relative") {
+      options.relative = true;
+    } else if (arg == "--pdf") {
+      options.pdf = true;
+    } else if (arg == "--open") {
+      options.open = true;
+    } else if (arg == "--device") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      const int colon = v->indexOf(':');
+      bool rowOk = false;
+      const int row = colon > 0 ? v->left(colon).toInt(&rowOk) : 0;
+      const auto keyValue = KeyValue(v->mid(colon + 1));
+      if (!rowOk || row < 1 || !keyValue) {
+        error = "--device \"" + *v + "\" is not of the form N:KEY=VALUE";
+        return std::nullopt;
+      }
+      const auto key = DeviceKeys().find(keyValue->first);
+      if (key == DeviceKeys().end()) {
+        error = "--device: unknown key \"" + keyValue->first + "\"";
+        return std::nullopt;
+      }
+      if (!key->second.valid(keyValue->second)) {
+        error = "--device: \"" + keyValue->second + "\" is not a valid value of " + keyValue->first;
+        return std::nullopt;
+      }
+      options.devices.push_back({row, keyValue->first, keyValue->second});
+    } else if (arg == "--graph") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      const auto keyValue = KeyValue(*v);
+      if (!keyValue || !ValidGraphOption(keyValue->first, keyValue->second)) {
+        error = "--graph \"" + *v + "\" is not a known KEY=VALUE";
+        return std::nullopt;
+      }
+      options.graph.push_back({keyValue->first, keyValue->second});
+    } else if (arg.startsWith('-') && arg != "-") {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    } else {
+      options.files << arg;
+    }
+  }
+  if (options.files.isEmpty()) {
+    error = "no logger file given";
+    return std::nullopt;
+  }
+  return options;
+}
+
+bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspace, QString& error) {
+  for (const DeviceOption& d : options.devices) {
+    if (d.row > workspace.DeviceCount()) {
+      error = QStringLiteral("--device %1: there is no device in row %1 (%2 loaded)").arg(d.row).arg(workspace.DeviceCount());
+      return false;
+    }
+    DeviceKeys().at(d.key).apply(workspace, d.row, d.value);
+  }
+
+  GraphSettingsRecord& graph = workspace.GraphSettings;
+  std::map<QString, QString> given;
+  for (const GraphOption& g : options.graph) given[g.key] = g.value;
+  struct Limits {
+    const char *min, *max;
+    QString& automatic;
+    double &minimum, &maximum;
+  };
+  for (const Limits& l : {Limits{"ch1-min", "ch1-max", graph.Channel1Auto, graph.Channel1Min, graph.Channel1Max},
+                          Limits{"ch2-min", "ch2-max", graph.Channel2Auto, graph.Channel2Min, graph.Channel2Max}}) {
+    const bool hasMin = given.count(l.min), hasMax = given.count(l.max);
+    if (!hasMin && !hasMax) continue;
+    if (!hasMin || !hasMax) {
+      error = QStringLiteral("--graph: %1 and %2 go together").arg(l.min, l.max);
+      return false;
+    }
+    l.automatic = "NO";
+    l.minimum = *Number(given[l.min]);
+    l.maximum = *Number(given[l.max]);
+  }
+  if (given.count("ch1-step")) graph.Channel1Step = *Number(given["ch1-step"]);
+  if (given.count("ch2-step")) graph.Channel2Step = *Number(given["ch2-step"]);
+  if (given.count("time-step")) {
+    graph.TimeAuto = "NO";
+    graph.TimeStep = *TimeStep(given["time-step"]);
+  }
+  if (given.count("vertical-grid")) graph.VerticalGrid = *OnOff(given["vertical-grid"]) ? "OK" : "NO";
+  return true;
+}

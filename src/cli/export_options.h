@@ -1,0 +1,47 @@
+// The options of `tervika-export [options] FILE...`: where the workbook
+// goes, what the window's controls would hold, and per-device and graph
+// settings as the panels and dialogs would leave them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class Workspace;
+
+struct DeviceOption {
+  int row = 0;  // 1-based device row
+  QString key, value;
+};
+
+struct GraphOption {
+  QString key, value;
+};
+
+struct ExportOptions {
+  QString outputDirectory = ".";
+  std::optional<QString> from, to;  // "dd.mm.yyyy hh:mm:ss"
+  QString title;
+  QString axisName = QStringLiteral("Данные");
+  bool relative = false;
+  bool pdf = false;
+  bool open = false;
+  std::vector<DeviceOption> devices;
+  std::vector<GraphOption> graph;
+  QStringList files;
+};
+
+// Nothing and `error` set when an option is unknown, lacks its value or has
+// a value of the wrong form.
+std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString& error);
+
+// Applies the --device and --graph settings; false and `error` set when a
+// row does not exist or a channel's limits are incomplete.
+bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspace, QString& error);
+
+// The range selector texts of "dd.mm.yyyy hh:mm:ss": date, hour, minute,
+// second; nothing when the text does not have that form.
+std::optional<QStringList> RangeSelectorParts(const QString& text);
+
+extern const char kExportUsage[];
