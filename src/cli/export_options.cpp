@@ -133,7 +133,7 @@ std::optional<std::pair<QString, QString>> KeyValue(const QString& text) {
 
 const char kExportUsage[] =
     "Usage: tervika-export [options] FILE...\n"
-    "       tervika-export --scan FILE...\n"
+    "Usage: tervika-export --scan FILE...\n"
     "Loads the logger files as \"Ввести файлы\" does and exports them to a workbook\n"
     "(sheet \"График\" with the chart, sheet \"Данные\" with the values), printing its path.\n"
     "  -o, --output-dir DIR     save directory (default: the current directory)\n"

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -15,22 +17,34 @@ int UsageError(const QString& message) {
   return 2;
 }
 
+// Qt's own notes about the platform are no messages of this program.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The chart of the PDF copy is drawn with widgets; without a display they
-  // draw offscreen.
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  const bool scan = argc > 1 && std::strcmp(argv[1], "--scan") == 0;
+  std::unique_ptr<QCoreApplication> app;
+  if (scan) {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  } else {
+    // The chart of the PDF copy is drawn with widgets, offscreen without a display.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietPlatformNotes);
+    app = std::make_unique<QApplication>(argc, argv);
+  }
   QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) return UsageError("no logger file given");
-  if (args.contains("--help") || args.contains("-h")) {
+  if (!scan && (args.contains("--help") || args.contains("-h"))) {
     std::fputs(kExportUsage, stdout);
     return 0;
   }
-  if (args.first() == QLatin1String("--scan")) {
+  if (scan) {
     args.removeFirst();
     if (args.isEmpty()) return UsageError("--scan needs at least one file");
     return RunScanCommand(args, stdout, stderr);

@@ -1,0 +1,230 @@
+// tervika-export [options] FILE..., run as a program on generated files; the
+// written workbook is read back from its package.
+#include "genlog/genlog.h"
+#include "logfile/sampletime.h"
+#include "xlsx_reader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ExportRun {
+  int exitCode = -1;
+  QStringList out;  // lines of standard output
+  QString err;
+};
+
+double Number(const QString& text) { return text.toDouble(); }
+double Serial(const char* sampleTime) { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }
+
+class ExportCommandLine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    out_ = dir_.filePath("out");
+    QDir().mkpath(out_);
+    first_ = Generate("first.txt", 1, genlog::DeviceKind::Humidity);
+    second_ = Generate("second.txt", 2, genlog::DeviceKind::Humidity);
+  }
+
+  QString Generate(const QString& name, std::uint32_t seed, genlog::DeviceKind kind) {
+    genlog::Options o;
+    o.kind = kind;
+    o.startSeconds = genlog::Seconds(2026, 12, 1, 8, 0, 0);
+    o.count = 30;
+    o.seed = seed;
+    const QString path = dir_.filePath(name);
+    std::ofstream file(path.toStdString(), std::ios::binary);
+    genlog::Write(o, file);
+    return path;
+  }
+
+  ExportRun Export(const QStringList& args) {
+    QProcess process;
+    process.setWorkingDirectory(out_);
+    process.start(qEnvironmentVariable("TERVIKA_BUILD_DIR") + "/src/cli/tervika-export", args);
+    EXPECT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
+    ExportRun run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+  }
+
+  QTemporaryDir dir_;
+  QString out_, first_, second_;
+};
+
+TEST_F(ExportCommandLine, DefaultsWriteTheWorkbookIntoTheCurrentDirectory) {
+  const ExportRun run = Export({first_, second_});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.out.size(), 1);
+  EXPECT_EQ(QFileInfo(run.out[0]).absolutePath(), QFileInfo(out_).absoluteFilePath());
+  EXPECT_TRUE(QFileInfo(run.out[0]).fileName().contains(QRegularExpression("^Tervika-\\d{6}_\\d{6}\\.xlsx$")));
+
+  const XlsxReader book(run.out[0]);
+  ASSERT_TRUE(book.IsOpen());
+  EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"График\""));
+  const auto cells = book.Cells(2);
+  EXPECT_EQ(cells["A1"], "first.txt");
+  EXPECT_EQ(cells["D1"], "second.txt");
+  EXPECT_EQ(Number(cells["A3"]), Serial("01/12/2026 08:00:00"));
+  EXPECT_EQ(Number(cells["D32"]), Serial("01/12/2026 12:50:00"));
+  EXPECT_FALSE(cells.contains("A33"));
+  const QString chart = book.Entry("xl/charts/chart1.xml");
+  for (const char* name : {"1/first.txt", "2/first.txt", "1/second.txt", "2/second.txt"})
+    EXPECT_TRUE(chart.contains(QString("<c:v>%1</c:v>").arg(name))) << name;
+  EXPECT_TRUE(chart.contains("Данные (Кан. 2)"));
+  EXPECT_FALSE(chart.contains("<c:title><c:tx><c:rich><a:bodyPr/>"));
+}
+
+TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
+  const auto plain = XlsxReader(Export({first_, second_}).out.value(0)).Cells(2);
+  const double firstTemperature = Number(plain["B3"]);
+  const double firstHumidity = Number(plain["C3"]);
+
+  struct Case {
+    QStringList args;
+    std::function<void(const ExportRun&, const XlsxReader&)> check;
+  };
+  const QString elsewhere = dir_.filePath("elsewhere");
+  QDir().mkpath(elsewhere);
+  const std::vector<Case> cases = {
+      {{"-o", elsewhere}, [&](const ExportRun& run, const XlsxReader&) {
+         EXPECT_EQ(QFileInfo(run.out[0]).absolutePath(), elsewhere);
+       }},
+      {{"--from", "01.12.2026 09:00:00", "--to", "01.12.2026 10:00:00"}, [&](const ExportRun&, const XlsxReader& book) {
+         const auto cells = book.Cells(2);
+         EXPECT_EQ(Number(cells["A3"]), Serial("01/12/2026 09:00:00"));
+         EXPECT_EQ(Number(cells["A9"]), Serial("01/12/2026 10:00:00"));
+         EXPECT_FALSE(cells.contains("A10"));
+       }},
+      {{"--title", "Склад №4"}, [&](const ExportRun&, const XlsxReader& book) {
+         EXPECT_TRUE(book.Entry("xl/charts/chart1.xml").contains("<a:t>Склад №4</a:t>"));
+       }},
+      {{"--axis-name", "Влажность"}, [&](const ExportRun&, const XlsxReader& book) {
+         EXPECT_TRUE(book.Entry("xl/charts/chart1.xml").contains("Влажность (Кан. 2)"));
+       }},
+      {{"--relative"}, [&](const ExportRun&, const XlsxReader& book) {
+         const auto cells = book.Cells(2);
+         double largest = 0;
+         for (int row = 3; row <= 32; ++row) largest = std::max(largest, Number(cells[QString("C%1").arg(row)]));
+         EXPECT_EQ(largest, 100);
+       }},
+      {{"--pdf"}, [&](const ExportRun& run, const XlsxReader&) {
+         ASSERT_EQ(run.out.size(), 2);
+         EXPECT_TRUE(run.out[1].endsWith(".pdf"));
+         EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
+       }},
+      {{"--device", "1:selected=off"}, [&](const ExportRun&, const XlsxReader& book) {
+         EXPECT_EQ(book.Cells(2)["A1"], "second.txt");
+       }},
+      {{"--device", "1:channel2=off", "--device", "2:channel1=off"}, [&](const ExportRun&, const XlsxReader& book) {
+         const auto cells = book.Cells(2);
+         EXPECT_FALSE(cells.contains("C3"));
+         EXPECT_FALSE(cells.contains("E3"));
+         EXPECT_TRUE(cells.contains("F3"));
+       }},
+      {{"--device", "1:a=2", "--device", "1:b=0.5", "--device", "1:c=-1", "--device", "1:d=100"},
+       [&](const ExportRun&, const XlsxReader& book) {
+         const auto cells = book.Cells(2);
+         EXPECT_DOUBLE_EQ(Number(cells["B3"]), 2 * firstTemperature + 0.5);
+         EXPECT_DOUBLE_EQ(Number(cells["C3"]), 100 - firstHumidity);
+       }},
+      {{"--device", "1:smooth=0"}, [&](const ExportRun&, const XlsxReader& book) {
+         EXPECT_EQ(Number(book.Cells(2)["C32"]), firstHumidity);
+       }},
+      {{"--device", "1:name1=Камера", "--device", "2:name2=Влажн. 2"}, [&](const ExportRun&, const XlsxReader& book) {
+         const QString chart = book.Entry("xl/charts/chart1.xml");
+         EXPECT_TRUE(chart.contains("<c:v>Камера</c:v>"));
+         EXPECT_TRUE(chart.contains("<c:v>Влажн. 2</c:v>"));
+       }},
+      {{"--device", "1:color1=#12AB34", "--device", "1:marker1=4,7,#FF0000,#00FF00"},
+       [&](const ExportRun&, const XlsxReader& book) {
+         const QString chart = book.Entry("xl/charts/chart1.xml");
+         EXPECT_TRUE(chart.contains("<a:srgbClr val=\"12AB34\"/>"));
+         EXPECT_TRUE(chart.contains("<c:symbol val=\"x\"/><c:size val=\"7\"/>"));
+         EXPECT_TRUE(chart.contains("FF0000"));
+       }},
+      {{"--graph", "ch1-min=10", "--graph", "ch1-max=40", "--graph", "ch2-step=25"},
+       [&](const ExportRun&, const XlsxReader& book) {
+         const QString chart = book.Entry("xl/charts/chart1.xml");
+         EXPECT_TRUE(chart.contains("<c:max val=\"40\"/><c:min val=\"10\"/>"));
+         EXPECT_TRUE(chart.contains("<c:majorUnit val=\"25\"/>"));
+       }},
+      {{"--graph", "time-step=2h", "--graph", "vertical-grid=on"}, [&](const ExportRun&, const XlsxReader& book) {
+         const QString chart = book.Entry("xl/charts/chart1.xml");
+         EXPECT_TRUE(chart.contains(QRegularExpression("<c:majorUnit val=\"0\\.08333333")));
+         EXPECT_TRUE(chart.contains("<c:axPos val=\"b\"/><c:majorGridlines/>"));
+       }},
+  };
+  for (const Case& c : cases) {
+    const ExportRun run = Export(QStringList(c.args) << first_ << second_);
+    ASSERT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString() << "\n" << run.err.toStdString();
+    ASSERT_FALSE(run.out.isEmpty());
+    const XlsxReader book(run.out[0]);
+    ASSERT_TRUE(book.IsOpen()) << c.args.join(' ').toStdString();
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    c.check(run, book);
+    for (const QString& file : run.out) QFile::remove(file);
+  }
+}
+
+TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
+  const QString wrong = dir_.filePath("wrong.txt");
+  std::ofstream(wrong.toStdString()) << "not a logger file\r\n";
+
+  ExportRun run = Export({first_, wrong, first_});  // wrong first line refused, duplicate skipped
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\n");
+  EXPECT_FALSE(XlsxReader(run.out.value(0)).Cells(2).contains("D1"));
+
+  run = Export({"--device", "1:a=x", first_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Поле \"Коэффициент a\" устройства номер - 1 заполнено не верно!\n");
+  EXPECT_TRUE(run.out.isEmpty());
+
+  run = Export({"--to", "01.12.2026 24:00:00", first_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Конец визуализируемого диапазона - \"01.12.2026 24:00:00\" - не является датой и временем.\n");
+
+  run = Export({"--from", "02.12.2026 00:00:00", first_});  // the device lies outside the range
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Не выбран ни один файл\n");
+
+  run = Export({"-o", dir_.filePath("missing"), first_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Директория сохранения - " + dir_.filePath("missing") + " - не существует.\n");
+
+  run = Export({"--device", "3:a=1", first_, second_});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains("there is no device in row 3")) << run.err.toStdString();
+
+  for (const QStringList& args : {QStringList{"--graph", "ch1-min=1", first_}, QStringList{"--device", "1:marker1=12", first_},
+                                  QStringList{"--device", "1:color9=#000000", first_}, QStringList{"--from", "yesterday", first_},
+                                  QStringList{"--pdf"}}) {
+    run = Export(args);
+    EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
+  }
+}
+
+TEST_F(ExportCommandLine, HelpListsEveryOption) {
+  const ExportRun run = Export({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  const QString help = run.out.join('\n');
+  for (const char* option : {"--output-dir", "--from", "--to", "--title", "--axis-name", "--relative", "--pdf", "--open",
+                             "--device", "--graph", "--scan", "name1", "smooth", "marker2", "ch2-max", "time-step",
+                             "vertical-grid"})
+    EXPECT_TRUE(help.contains(option)) << option;
+}
+
+}  // namespace
