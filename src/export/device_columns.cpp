@@ -4,6 +4,7 @@
 #include "export/number_text.h"
 #include "logfile/sampletime.h"
 
+#include <QHash>
 #include <QList>
 #include <QTime>
 #include <cmath>
@@ -75,12 +76,12 @@ public:
                             .arg(LinePlace(path_, lineNumber)).arg(channel).arg(text.toString()));
     return *value;
   }
-  // The value as its value text reads back.
-  double Rounded(double value, int lineNumber, int channel) const {
+  // The value as its value text; nothing else may be written.
+  QString Text(double value, int lineNumber, int channel) const {
     if (!std::isfinite(value))
       throw ExportError(QStringLiteral("%1: значение канала %2 после пересчёта не является конечным числом")
                             .arg(LinePlace(path_, lineNumber)).arg(channel));
-    return *ParseNumberText(ValueText(value), QLatin1Char('.'));
+    return ValueText(value);
   }
 
 private:
@@ -88,28 +89,62 @@ private:
   QChar separator_;
 };
 
-QStringList ValueTexts(const QList<double>& values) {
-  QStringList texts;
-  texts.reserve(values.size());
-  for (double v : values) texts << ValueText(v);
-  return texts;
-}
+// A column of computed values: each kept as its value text and as the number
+// that text reads back as, which the next stage computes with.
+class RoundedColumn {
+public:
+  RoundedColumn(const ValueConverter& convert, const QList<KeptLine>& lines) : convert_(convert), lines_(lines) {
+    values_.resize(lines.size());
+    texts_.resize(lines.size());
+  }
+  void Set(qsizetype i, double value) {
+    texts_[i] = convert_.Text(value, lines_[i].lineNumber, 2);
+    values_[i] = *ParseNumberText(texts_[i], QLatin1Char('.'));
+  }
+  double Value(qsizetype i) const { return values_[i]; }
+  qsizetype Size() const { return values_.size(); }
+  QStringList Texts() && { return std::move(texts_); }
+
+private:
+  const ValueConverter& convert_;
+  const QList<KeptLine>& lines_;
+  QList<double> values_;
+  QStringList texts_;
+};
+
+// Sample-time texts; a file has few distinct days and times of day.
+class SampleTimeTexts {
+public:
+  explicit SampleTimeTexts(const ExportLocale& locale) : locale_(locale) {}
+  QString Text(double dayCount) {
+    static const QDate kDayZero(1899, 12, 30);
+    qint64 days = qint64(std::floor(dayCount));
+    int seconds = int(std::lround((dayCount - double(days)) * 86400));
+    if (seconds == 86400) ++days, seconds = 0;
+    auto date = dates_.find(days);
+    if (date == dates_.end())
+      date = dates_.insert(days, locale_.locale.toString(kDayZero.addDays(days), locale_.shortDateFormat));
+    if (seconds == 0) return *date;
+    auto time = times_.find(seconds);
+    if (time == times_.end())
+      time = times_.insert(seconds, locale_.locale.toString(QTime(0, 0).addSecs(seconds), locale_.longTimeFormat));
+    return *date + QLatin1Char(' ') + *time;
+  }
+
+private:
+  const ExportLocale& locale_;
+  QHash<qint64, QString> dates_;
+  QHash<int, QString> times_;
+};
 
 }  // namespace
 
-QString SampleTimeText(double dayCount, const ExportLocale& locale) {
-  static const QDate kDayZero(1899, 12, 30);
-  qint64 days = qint64(std::floor(dayCount));
-  int seconds = int(std::lround((dayCount - double(days)) * 86400));
-  if (seconds == 86400) ++days, seconds = 0;
-  const QString date = locale.locale.toString(kDayZero.addDays(days), locale.shortDateFormat);
-  if (seconds == 0) return date;
-  return date + QLatin1Char(' ') + locale.locale.toString(QTime(0, 0).addSecs(seconds), locale.longTimeFormat);
-}
+QString SampleTimeText(double dayCount, const ExportLocale& locale) { return SampleTimeTexts(locale).Text(dayCount); }
 
 DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& file, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale) {
   QList<KeptLine> kept;
+  kept.reserve(file.dataLines.size());
   for (const ExportDataLine& line : file.dataLines) {
     KeptLine split = SplitDataLine(path, line, file.channel1Present);
     if (range.Contains(split.time)) kept.append(split);
@@ -117,44 +152,42 @@ DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& f
 
   DeviceColumns columns;
   columns.dateTexts.reserve(kept.size());
-  for (const KeptLine& line : kept) columns.dateTexts << SampleTimeText(line.time, locale);
+  SampleTimeTexts times(locale);
+  for (const KeptLine& line : kept) columns.dateTexts << times.Text(line.time);
 
   const ValueConverter convert(path, locale.decimalSeparator);
 
   if (file.channel1Present && settings.channel1On) {
     const double a = convert.Coefficient(settings.a, "Коэффициент a");
     const double b = convert.Coefficient(settings.b, "Коэффициент b");
-    QList<double> values;
-    values.reserve(kept.size());
+    columns.channel1Texts.reserve(kept.size());
     for (const KeptLine& line : kept)
-      values << convert.Rounded(a * convert.Logged(line.channel1, line.lineNumber, 1) + b, line.lineNumber, 1);
-    columns.channel1Texts = ValueTexts(values);
+      columns.channel1Texts << convert.Text(a * convert.Logged(line.channel1, line.lineNumber, 1) + b, line.lineNumber, 1);
   }
 
   if (file.channel2Present && settings.channel2On) {
     const double c = convert.Coefficient(settings.c, "Коэффициент c");
     const double d = convert.Coefficient(settings.d, "Коэффициент d");
     const double k = convert.Coefficient(settings.smoothing, "Коэффициент сглаживания");
-    QList<double> values;
-    values.reserve(kept.size());
-    for (const KeptLine& line : kept) {
+    RoundedColumn values(convert, kept);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+      const KeptLine& line = kept[i];
       if (line.channel2.isNull())
         throw ExportError(QStringLiteral("%1: нет значения канала 2").arg(LinePlace(path, line.lineNumber)));
-      values << convert.Rounded(c * convert.Logged(line.channel2, line.lineNumber, 2) + d, line.lineNumber, 2);
+      values.Set(i, c * convert.Logged(line.channel2, line.lineNumber, 2) + d);
     }
 
-    if (settings.relative && !values.isEmpty()) {
-      double maximum = values.front();
-      for (double v : values)
-        if (v > maximum) maximum = v;
-      if (maximum != 0)
-        for (qsizetype i = 0; i < values.size(); ++i)
-          values[i] = convert.Rounded(values[i] / maximum * 100, kept[i].lineNumber, 2);
+    if (settings.relative && values.Size() > 0) {
+      double maximum = values.Value(0);
+      for (qsizetype i = 1; i < values.Size(); ++i)
+        if (values.Value(i) > maximum) maximum = values.Value(i);
+      if (maximum != 0)  // a zero maximum leaves the values as they are
+        for (qsizetype i = 0; i < values.Size(); ++i) values.Set(i, values.Value(i) / maximum * 100);
     }
 
-    for (qsizetype i = 1; i < values.size(); ++i)
-      values[i] = convert.Rounded(k * values[i] + (1 - k) * values[i - 1], kept[i].lineNumber, 2);
-    columns.channel2Texts = ValueTexts(values);
+    if (k != 1)  // k = 1 gives every value back unchanged
+      for (qsizetype i = 1; i < values.Size(); ++i) values.Set(i, k * values.Value(i) + (1 - k) * values.Value(i - 1));
+    columns.channel2Texts = std::move(values).Texts();
   }
   return columns;
 }
