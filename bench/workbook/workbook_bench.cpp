@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -187,25 +188,45 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
   state.counters["xml_MB"] = gXmlMb;
 }
 
+// Making the XML alone, without compressing it.
+void BM_XmlOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    std::string piece;
+    std::size_t bytes = 0;
+    for (auto& part : parts)
+      for (bool more = true; more;) {
+        piece.clear();
+        more = part.source->Next(piece);
+        bytes += piece.size();
+      }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
 void BM_PeerXlsxWriter(benchmark::State& state) {
   for (auto _ : state) {
     const QString out = gDir->filePath("peer.xlsx");
-    const QByteArray command = QString("/usr/bin/python3 '%1' '%2' %3 %4")
-                                   .arg(TERVIKA_PEER_SCRIPT, out).arg(gDevices).arg(gRows).toLocal8Bit();
+    const QString memory = gDir->filePath("peer_rss_kb");
+    // The peer writes its own peak memory (in kilobytes) into `memory`.
+    const QByteArray command = QString("/usr/bin/python3 '%1' '%2' %3 %4 '%5'")
+                                   .arg(TERVIKA_PEER_SCRIPT, out).arg(gDevices).arg(gRows).arg(memory).toLocal8Bit();
     const auto begin = Clock::now();
     const int status = std::system(command.constData());
     gPeerSeconds = Seconds(begin, Clock::now());
     if (status != 0) state.SkipWithError("the XlsxWriter peer failed (is python3-xlsxwriter installed?)");
     state.SetIterationTime(gPeerSeconds);
     gPeerFileMb = QFileInfo(out).size() / 1e6;
+    QFile file(memory);
+    if (file.open(QIODevice::ReadOnly)) gPeerPeakMb = file.readAll().trimmed().toDouble() / 1024;
   }
-  gPeerPeakMb = PeakMb(RUSAGE_CHILDREN);
   state.counters["peak_rss_MB"] = gPeerPeakMb;
   state.counters["file_MB"] = gPeerFileMb;
 }
 
 BENCHMARK(BM_ObjectModelWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeerXlsxWriter)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -229,7 +250,7 @@ int main(int argc, char** argv) {
   if (gPeerSeconds > 0 && gOurSeconds > 0)
     std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
                 gPeerSeconds / gOurSeconds);
-  std::printf("peak memory of our write: %.0f MB (goal < 300 MB); peer %.0f MB\n", gOurPeakMb, gPeerPeakMb);
+  std::printf("peak memory of our write: %.0f MB (goal < 300 MB); XlsxWriter %.0f MB\n", gOurPeakMb, gPeerPeakMb);
   if (gZlibSeconds > 0)
     std::printf("save %.2f s vs zlib alone %.2f s on the same %.0f MB of XML (level %d): %.2fx (goal <= 1.5x)\n",
                 gOurSaveSeconds, gZlibSeconds, gXmlMb, kPackageDeflateLevel, gOurSaveSeconds / gZlibSeconds);

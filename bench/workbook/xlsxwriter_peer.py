@@ -2,12 +2,14 @@
 """The peer of the workbook benchmark: the same workbook written with
 XlsxWriter (Debian's python3-xlsxwriter).
 
-usage: xlsxwriter_peer.py OUTPUT.xlsx DEVICES ROWS
+usage: xlsxwriter_peer.py OUTPUT.xlsx DEVICES ROWS [PEAK_MEMORY_FILE]
 A data sheet with DEVICES blocks of ROWS rows x 3 columns (date-time,
 channel 1, channel 2) and one smooth XY chart with 2 series per device,
-channel 2 on the secondary axis, on the first sheet.
+channel 2 on the secondary axis, on the first sheet. The process's peak
+memory in kilobytes goes to PEAK_MEMORY_FILE when given.
 """
 import datetime
+import resource
 import sys
 
 import xlsxwriter
@@ -56,3 +58,6 @@ chart_sheet.set_landscape()
 chart_sheet.set_paper(9)
 chart_sheet.set_zoom(130)
 book.close()
+if len(sys.argv) > 4:
+    with open(sys.argv[4], "w") as f:
+        f.write(str(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss))
