@@ -107,9 +107,11 @@ void SheetLocale::Compile() {
     for (int i = 0; i < pattern.size();) {
       const QChar c = pattern[i];
       const int n = RunLength(pattern, i);
-      Token t{Token::Literal, {}, false};
+      Token t{Token::Literal, {}, false, n > 3};
       if (c == 'd' && n <= 2) t.kind = Token::Day;
+      else if (c == 'd') t.kind = Token::DayName;
       else if (c == 'M' && n <= 2) t.kind = Token::Month;
+      else if (c == 'M') t.kind = Token::MonthName;
       else if (c == 'y') t.kind = Token::Year;
       else if (c == 'h' || c == 'H') { t.kind = Token::Hour; t.twelveHour = (c == 'h'); }
       else if (c == 'm') t.kind = Token::Minute;
@@ -126,7 +128,6 @@ void SheetLocale::Compile() {
         i = end < 0 ? pattern.size() : end + 1;
         continue;
       } else {
-        // Month and day names are not typed input; they stay literal text.
         t.literal = QString(n, c);
       }
       tokens.push_back(t);
@@ -143,6 +144,22 @@ void SheetLocale::Compile() {
     for (Token& t : timeTokens_) t.twelveHour = false;
 }
 
+int SheetLocale::ReadName(QStringView text, int& pos, bool month, bool longName) const {
+  const QLocale::FormatType type = longName ? QLocale::LongFormat : QLocale::ShortFormat;
+  int best = 0, bestLength = 0;
+  for (int i = 1; i <= (month ? 12 : 7); ++i) {
+    const QString names[] = {month ? locale_.monthName(i, type) : locale_.dayName(i, type),
+                             month ? locale_.standaloneMonthName(i, type) : locale_.standaloneDayName(i, type)};
+    for (const QString& name : names)
+      if (name.size() > bestLength && text.mid(pos).startsWith(name, Qt::CaseInsensitive)) {
+        best = i;
+        bestLength = int(name.size());
+      }
+  }
+  pos += bestLength;
+  return best;
+}
+
 std::optional<double> SheetLocale::ParseDateTime(QStringView text) const {
   text = text.trimmed();
   int pos = 0;
@@ -151,6 +168,13 @@ std::optional<double> SheetLocale::ParseDateTime(QStringView text) const {
     switch (t.kind) {
       case Token::Day: day = ReadNumber(text, pos, 1, 2); break;
       case Token::Month: month = ReadNumber(text, pos, 1, 2); break;
+      case Token::MonthName:
+        month = ReadName(text, pos, true, t.longName);
+        if (month == 0) return std::nullopt;
+        break;
+      case Token::DayName:
+        if (ReadName(text, pos, false, t.longName) == 0) return std::nullopt;
+        break;
       case Token::Year: year = ReadNumber(text, pos, 4, 4); break;
       case Token::Literal:
         if (!text.mid(pos).startsWith(t.literal)) return std::nullopt;

@@ -50,11 +50,14 @@ public:
 
 private:
   struct Token {
-    enum Kind { Day, Month, Year, Hour, Minute, Second, AmPm, Literal } kind;
+    enum Kind { Day, Month, MonthName, DayName, Year, Hour, Minute, Second, AmPm, Literal } kind;
     QString literal;  // Literal only
     bool twelveHour = false;  // Hour only
+    bool longName = false;    // MonthName, DayName: full names
   };
   void Compile();
+  // Reads a month (1..12) or weekday name of the locale at `pos`; 0 if none.
+  int ReadName(QStringView text, int& pos, bool month, bool longName) const;
 
   QLocale locale_;
   QString dateFormat_, timeFormat_;

@@ -154,7 +154,7 @@ TEST(ObjectModel, FormulaR1C1LocalReadsDateTimesInTheApplicationLocale) {
 }
 
 TEST(ObjectModel, FormattedDateTimesReadBackAsTheSameValue) {
-  for (const char* locale : {"ru_RU", "en_US", "de_DE", "en_GB"}) {
+  for (const char* locale : {"ru_RU", "en_US", "de_DE", "en_GB", "C", "fr_FR"}) {
     const SheetLocale l{QLocale(locale)};
     for (double serial : {Serial(2018, 9, 24, 15, 30, 5), Serial(2019, 3, 5, 21, 7, 3), Serial(2020, 1, 1)}) {
       const QString shown = l.FormatDateTime(serial);

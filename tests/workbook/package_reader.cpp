@@ -97,18 +97,20 @@ std::unique_ptr<XmlNode> Package::Xml(const QString& name) const {
   return ParseXml(bytes);
 }
 
-QString ConvertWithLibreOffice(const QString& file, const QString& filter, const QString& outDir) {
+QString ConvertWithLibreOffice(const QString& file, const QString& filter, const QString& outDir,
+                               const QString& outName) {
   const QString soffice = QStandardPaths::findExecutable("soffice");
   if (soffice.isEmpty()) {
     ADD_FAILURE() << "LibreOffice (soffice) is not installed; install libreoffice-calc-nogui (./test does)";
     return {};
   }
-  QTemporaryDir profile;
+  static QTemporaryDir profile;
   QProcess process;
   process.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
                           "--norestore", "--convert-to", filter, "--outdir", outDir, file});
   process.waitForFinished(180000);
-  const QString out = QDir(outDir).filePath(QFileInfo(file).completeBaseName() + "." + filter.section(':', 0, 0));
+  const QString out = QDir(outDir).filePath(
+      outName.isEmpty() ? QFileInfo(file).completeBaseName() + "." + filter.section(':', 0, 0) : outName);
   EXPECT_TRUE(QFileInfo::exists(out)) << "LibreOffice did not convert " << file.toStdString() << ": "
                                       << process.readAllStandardError().toStdString();
   return out;

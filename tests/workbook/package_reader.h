@@ -42,9 +42,12 @@ private:
 
 std::unique_ptr<XmlNode> ParseXml(const QByteArray& bytes);
 
-// Runs LibreOffice headless (private profile) to convert `file` into
-// `outDir` with the given filter ("csv", "pdf"); returns the output path.
-// The test fails with an install hint when soffice is missing.
-QString ConvertWithLibreOffice(const QString& file, const QString& filter, const QString& outDir);
+// Runs LibreOffice headless to convert `file` into `outDir` with the given
+// filter ("ods", "pdf", "csv:..."); returns the output path: `outName` in
+// `outDir`, by default the file's base name with the filter's extension.
+// One private profile serves every conversion of the test run. The test
+// fails with an install hint when soffice is missing.
+QString ConvertWithLibreOffice(const QString& file, const QString& filter, const QString& outDir,
+                               const QString& outName = {});
 
 }  // namespace workbook_test

@@ -241,3 +241,24 @@ TEST(Package, ChartWithoutTitleAndEmptySeriesIsStillComplete) {
   EXPECT_EQ(xml->Find("c:yVal")->Find("c:numLit")->Val("c:ptCount"), "0");
   EXPECT_EQ(xml->FindAll("c:scatterChart").size(), 1u);
 }
+
+TEST(Package, ChartSheetNotPlacedOnAWorksheetIsSavedAsAChartSheet) {
+  QTemporaryDir dir;
+  Application app;
+  app.SetLocale(QLocale("ru_RU"));
+  Workbook& book = app.WorkbooksAdd();
+  book.Sheets(2).Range("A3:A4").SetValue({"1", "2"});
+  book.Sheets(2).Range("B3:B4").SetValue({"5", "6"});
+  Chart& chart = book.ChartsAdd(nullptr, &book.Sheets(2));
+  chart.SetName("Отчет 1");
+  chart.SetSourceData(book.Sheets(2).Range("A3:B4"), xlColumns);
+  book.SaveAs(dir.filePath("chartsheet"));
+  const Package package(dir.filePath("chartsheet.xlsx"));
+  const auto workbookXml = package.Xml("xl/workbook.xml");
+  QStringList names;
+  for (const XmlNode* s : workbookXml->FindAll("sheet")) names << s->Attr("name");
+  EXPECT_EQ(names, (QStringList{"Лист1", "Лист2", "Лист3", "Отчет 1"}));
+  EXPECT_TRUE(package.Has("xl/chartsheets/sheet1.xml"));
+  EXPECT_NE(package.Xml("xl/drawings/drawing1.xml")->Find("xdr:absoluteAnchor"), nullptr);
+  EXPECT_EQ(package.Xml("xl/charts/chart1.xml")->Find("c:yVal")->Find("c:f")->text, "Лист2!$B$3:$B$4");
+}

@@ -1,13 +1,16 @@
-// The packager: zips every part of the workbook with libzip. Parts are
-// pulled piece by piece through a libzip source callback, so the XML of a
-// large sheet is compressed while it is made and never held whole.
+// The packager: compresses the parts of the workbook (side by side, see
+// part_compressor.h) and zips them with libzip, which stores the deflated
+// bytes as they are. The zip is written beside the target and renamed
+// over it at the end.
 #include "workbook/ooxml/package_layout.h"
+#include "workbook/ooxml/part_compressor.h"
 #include "workbook/package_writer.h"
 #include "workbook/workbook_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -17,45 +20,46 @@ namespace workbook {
 
 namespace {
 
-struct StreamState {
-  ooxml::PartSource* source = nullptr;
-  std::string buffer;
-  std::size_t offset = 0;
-  bool finished = false;
+// A libzip source that hands out one part's deflated bytes and tells
+// libzip they are deflated already.
+struct DeflatedSource {
+  const ooxml::CompressedPart* part = nullptr;
+  std::size_t block = 0, offset = 0;
   std::time_t mtime = 0;
-  QString failure;  // an exception caught inside the callback
   zip_error_t error;
 };
 
-zip_int64_t StreamCallback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
-  auto* s = static_cast<StreamState*>(userdata);
+zip_int64_t DeflatedCallback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
+  auto* s = static_cast<DeflatedSource*>(userdata);
   switch (cmd) {
     case ZIP_SOURCE_OPEN:
+      s->block = s->offset = 0;
       return 0;
     case ZIP_SOURCE_READ: {
-      try {
-        while (s->offset == s->buffer.size() && !s->finished) {
-          s->buffer.clear();
-          s->offset = 0;
-          s->finished = !s->source->Next(s->buffer);
-        }
-      } catch (const std::exception& e) {
-        s->failure = QString::fromUtf8(e.what());
-        zip_error_set(&s->error, ZIP_ER_INTERNAL, 0);
-        return -1;
+      const auto& blocks = s->part->deflated;
+      zip_uint64_t copied = 0;
+      auto* target = static_cast<char*>(data);
+      while (copied < length && s->block < blocks.size()) {
+        const std::string& b = blocks[s->block];
+        const std::size_t n = std::min<std::size_t>(length - copied, b.size() - s->offset);
+        std::memcpy(target + copied, b.data() + s->offset, n);
+        copied += n;
+        s->offset += n;
+        if (s->offset == b.size()) ++s->block, s->offset = 0;
       }
-      const std::size_t n = std::min<std::size_t>(length, s->buffer.size() - s->offset);
-      std::memcpy(data, s->buffer.data() + s->offset, n);
-      s->offset += n;
-      return zip_int64_t(n);
+      return zip_int64_t(copied);
     }
     case ZIP_SOURCE_CLOSE:
       return 0;
     case ZIP_SOURCE_STAT: {
       auto* st = static_cast<zip_stat_t*>(data);
       zip_stat_init(st);
+      st->size = s->part->size;
+      st->comp_size = s->part->deflatedSize;
+      st->crc = s->part->crc;
+      st->comp_method = ZIP_CM_DEFLATE;
       st->mtime = s->mtime;
-      st->valid |= ZIP_STAT_MTIME;
+      st->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_MTIME;
       return sizeof(*st);
     }
     case ZIP_SOURCE_ERROR:
@@ -71,11 +75,21 @@ zip_int64_t StreamCallback(void* userdata, void* data, zip_uint64_t length, zip_
   }
 }
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+WorkbookError WriteError(const QString& path, const QString& reason) {
+  return WorkbookError(QString("Cannot write the workbook %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
 
 }  // namespace
 
 void WritePackage(const Workbook& book, const QString& path) {
+  std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
+  std::vector<ooxml::CompressedPart> compressed;
+  try {
+    compressed = ooxml::CompressParts(parts, kPackageDeflateLevel);
+  } catch (const std::exception& e) {
+    throw WriteError(path, QString::fromUtf8(e.what()));
+  }
+
   const QString temporary = path + ".~" + QUuid::createUuid().toString(QUuid::Id128).left(12);
   const QByteArray temporaryName = QFile::encodeName(temporary);
   int code = 0;
@@ -85,44 +99,42 @@ void WritePackage(const Workbook& book, const QString& path) {
     zip_error_init_with_code(&error, code);
     const QString reason = QString::fromUtf8(zip_error_strerror(&error));
     zip_error_fini(&error);
-    throw WorkbookError(QString("Cannot write the workbook %1: %2").arg(Native(path), reason));
+    throw WriteError(path, reason);
   }
-
-  std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
-  std::vector<std::unique_ptr<StreamState>> states;
-  const std::time_t now = std::time(nullptr);
-  auto fail = [&](const QString& reason) {
-    zip_discard(archive);
-    QFile::remove(temporary);
-    for (const auto& s : states) zip_error_fini(&s->error);
-    throw WorkbookError(QString("Cannot write the workbook %1: %2").arg(Native(path), reason));
+  std::vector<DeflatedSource> sources(compressed.size());
+  auto cleanUp = [&] {
+    for (DeflatedSource& s : sources) zip_error_fini(&s.error);
   };
-  for (ooxml::PackagePart& part : parts) {
-    auto state = std::make_unique<StreamState>();
-    state->source = part.source.get();
-    state->mtime = now;
-    zip_error_init(&state->error);
-    zip_source_t* source = zip_source_function(archive, StreamCallback, state.get());
-    states.push_back(std::move(state));
-    if (!source) fail(QString::fromUtf8(zip_strerror(archive)));
-    const zip_int64_t index = zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+  const std::time_t now = std::time(nullptr);
+  for (std::size_t i = 0; i < compressed.size(); ++i) {
+    DeflatedSource& s = sources[i];
+    s.part = &compressed[i];
+    s.mtime = now;
+    zip_error_init(&s.error);
+    zip_source_t* source = zip_source_function(archive, DeflatedCallback, &s);
+    const zip_int64_t index =
+        source ? zip_file_add(archive, compressed[i].name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
     if (index < 0) {
-      zip_source_free(source);
-      fail(QString::fromUtf8(zip_strerror(archive)));
+      const QString reason = QString::fromUtf8(zip_strerror(archive));
+      if (source) zip_source_free(source);
+      zip_discard(archive);
+      QFile::remove(temporary);
+      cleanUp();
+      throw WriteError(path, reason);
     }
-    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kPackageDeflateLevel);
   }
   if (zip_close(archive) != 0) {
-    QString reason = QString::fromUtf8(zip_strerror(archive));
-    for (const auto& s : states)
-      if (!s->failure.isEmpty()) reason = s->failure;
-    fail(reason);
+    const QString reason = QString::fromUtf8(zip_strerror(archive));
+    zip_discard(archive);
+    QFile::remove(temporary);
+    cleanUp();
+    throw WriteError(path, reason);
   }
-  for (const auto& s : states) zip_error_fini(&s->error);
+  cleanUp();
   if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     QFile::remove(temporary);
-    throw WorkbookError(QString("Cannot write the workbook %1: %2").arg(Native(path), reason));
+    throw WriteError(path, reason);
   }
 }
 

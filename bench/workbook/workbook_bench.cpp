@@ -1,0 +1,258 @@
+// Workbook benchmark: writes the export's largest workbook through the
+// object model (DEVICES blocks of ROWS rows x 3 columns and a chart of two
+// series per device), the same workbook with XlsxWriter as the peer, and
+// zlib alone deflating the same XML bytes at the package's level.
+//
+//   workbook_bench [--devices=200] [--rows=8192] [benchmark flags]
+//
+// Prints the three figures at the end: speed against the peer, peak memory
+// of our write, and our save time against zlib's.
+#include "workbook/object_model.h"
+#include "workbook/ooxml/package_layout.h"
+#include "workbook/package_writer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <sys/resource.h>
+#include <zlib.h>
+
+using namespace workbook;
+
+namespace {
+
+int gDevices = 200;
+int gRows = 8192;
+double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0;
+double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0;
+QTemporaryDir* gDir = nullptr;
+std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+double PeakMb(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+QString Fixed12(double v) { return QString::number(std::round(v * 1e8) / 1e8, 'f', 12); }
+
+struct DeviceTexts {
+  QStringList times, channel1, channel2;
+};
+
+DeviceTexts MakeTexts(const SheetLocale& locale, int device) {
+  DeviceTexts t;
+  const double start = 43367 + 15.5 / 24;
+  for (int i = 0; i < gRows; ++i) {
+    t.times << locale.FormatDateTime(start + (i + device) / 1440.0);
+    t.channel1 << Fixed12(20 + device * 0.01 + (i % 97) * 0.137);
+    t.channel2 << Fixed12(50 - device * 0.01 - (i % 89) * 0.211);
+  }
+  return t;
+}
+
+void StyleSeries(Series& s, const QString& name, RgbColor colour) {
+  s.SetName(name);
+  s.Border().SetColor(colour);
+  s.Border().SetWeight(xlMedium);
+  s.SetMarkerStyle(xlMarkerStyleNone);
+}
+
+// What the export does per workbook, with the texts made outside the timing.
+void BM_ObjectModelWrite(benchmark::State& state) {
+  for (auto _ : state) {
+    gApp = std::make_unique<Application>();
+    Application& app = *gApp;
+    app.SetLocale(QLocale("ru_RU"));
+    const auto begin = Clock::now();
+    double untimed = 0;
+    app.SetSheetsInNewWorkbook(3);
+    Workbook& book = app.WorkbooksAdd();
+    book.SaveAs(gDir->filePath("ours"));
+    Worksheet& data = app.Sheets(2);
+    Chart* chart = nullptr;
+    for (int d = 0; d < gDevices; ++d) {
+      const auto pause = Clock::now();
+      const DeviceTexts t = MakeTexts(app.Locale(), d);
+      untimed += Seconds(pause, Clock::now());
+      const int k = 1 + 3 * d, last = 2 + gRows;
+      Range head = data.Range(data.Cells(1, k), data.Cells(1, k + 2));
+      head.Merge(false);
+      head.SetNumberFormat("@");
+      head.SetValue2(QString("device%1.txt").arg(d + 1));
+      head.Borders().SetLineStyle(xlContinuous);
+      head.SetHorizontalAlignment(xlCenter);
+      head.Font().SetBold(true);
+      const char* titles[] = {"Дата", "Канал-1", "Канал-2"};
+      for (int c = 0; c < 3; ++c) {
+        Range cell = data.Cells(2, k + c);
+        cell.SetValue2(QString::fromUtf8(titles[c]));
+        cell.Borders().SetLineStyle(xlContinuous);
+        cell.SetHorizontalAlignment(xlCenter);
+        cell.Font().SetBold(true);
+        cell.SetColumnWidth(c == 0 ? 18 : 10);
+      }
+      auto column = [&](int c) { return data.Range(data.Cells(3, k + c), data.Cells(last, k + c)); };
+      column(0).SetFormulaR1C1Local(t.times);
+      column(1).SetValue(t.channel1);
+      column(2).SetValue(t.channel2);
+      for (int c = 0; c < 3; ++c) {
+        column(c).Borders().SetLineStyle(xlContinuous);
+        column(c).SetHorizontalAlignment(xlCenter);
+      }
+      if (!chart) {
+        Chart& made = book.ChartsAdd(nullptr, &data);
+        made.SetChartType(xlXYScatterSmoothNoMarkers);
+        made.SetSourceData(data.Range(data.Cells(3, k), data.Cells(last, k + 2)), xlColumns);
+        chart = &made.Location(xlLocationAsObject, "Лист1");
+        ChartObject& shape = app.Sheets(1).Shapes().Item(1);
+        shape.SetLeft(1), shape.SetTop(1), shape.SetWidth(670), shape.SetHeight(490);
+        chart->Legend().SetPosition(xlLegendPositionBottom);
+        chart->SeriesCollection().Item(2).SetAxisGroup(xlSecondary);
+        StyleSeries(chart->SeriesCollection().Item(1), "1/device1.txt", 0x0000FF);
+        StyleSeries(chart->SeriesCollection().Item(2), "2/device1.txt", 0xFF0000);
+        continue;
+      }
+      const QString x = QString("=Лист2!R3C%1:R%2C%1").arg(k).arg(last);
+      Series& s1 = chart->SeriesCollection().NewSeries();
+      s1.SetXValues(x);
+      s1.SetValues(QString("=Лист2!R3C%1:R%2C%1").arg(k + 1).arg(last));
+      StyleSeries(s1, QString("1/device%1.txt").arg(d + 1), 0x0000FF);
+      Series& s2 = chart->SeriesCollection().NewSeries();
+      s2.SetXValues(x);
+      s2.SetValues(QString("=Лист2!R3C%1:R%2C%1").arg(k + 2).arg(last));
+      StyleSeries(s2, QString("2/device%1.txt").arg(d + 1), 0xFF0000);
+      s2.SetAxisGroup(xlSecondary);
+    }
+    app.Sheets(1).PageSetup().SetOrientation(xlLandscape);
+    app.ActiveWindow().SetZoom(130);
+    app.Sheets(1).SetName("График");
+    app.Sheets(2).SetName("Данные");
+    const auto save = Clock::now();
+    book.Save();
+    const auto end = Clock::now();
+    gOurSaveSeconds = Seconds(save, end);
+    gOurSeconds = Seconds(begin, end) - untimed;
+    state.SetIterationTime(gOurSeconds);
+  }
+  gOurPeakMb = PeakMb(RUSAGE_SELF);
+  gOurFileMb = QFileInfo(gDir->filePath("ours.xlsx")).size() / 1e6;
+  state.counters["save_s"] = gOurSaveSeconds;
+  state.counters["peak_rss_MB"] = gOurPeakMb;
+  state.counters["file_MB"] = gOurFileMb;
+}
+
+// zlib alone: the same part bytes, deflated raw at the package's level as
+// they are made; only the deflate calls are timed.
+void BM_ZlibDeflateSameXml(benchmark::State& state) {
+  for (auto _ : state) {
+    const Workbook& book = gApp->ActiveWorkbook();
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
+    std::vector<unsigned char> out(1 << 20);
+    double deflating = 0;
+    double bytes = 0;
+    for (auto& part : parts) {
+      z_stream z{};
+      deflateInit2(&z, kPackageDeflateLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+      std::string piece;
+      bool more = true;
+      while (more) {
+        piece.clear();
+        more = part.source->Next(piece);
+        bytes += piece.size();
+        const auto begin = Clock::now();
+        z.next_in = reinterpret_cast<Bytef*>(piece.data());
+        z.avail_in = uInt(piece.size());
+        do {
+          z.next_out = out.data();
+          z.avail_out = uInt(out.size());
+          deflate(&z, more ? Z_NO_FLUSH : Z_FINISH);
+        } while (z.avail_out == 0);
+        deflating += Seconds(begin, Clock::now());
+      }
+      deflateEnd(&z);
+    }
+    gZlibSeconds = deflating;
+    gXmlMb = bytes / 1e6;
+    state.SetIterationTime(deflating);
+  }
+  state.counters["xml_MB"] = gXmlMb;
+}
+
+// Making the XML alone, without compressing it.
+void BM_XmlOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    std::string piece;
+    std::size_t bytes = 0;
+    for (auto& part : parts)
+      for (bool more = true; more;) {
+        piece.clear();
+        more = part.source->Next(piece);
+        bytes += piece.size();
+      }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+void BM_PeerXlsxWriter(benchmark::State& state) {
+  for (auto _ : state) {
+    const QString out = gDir->filePath("peer.xlsx");
+    const QString memory = gDir->filePath("peer_rss_kb");
+    // The peer writes its own peak memory (in kilobytes) into `memory`.
+    const QByteArray command = QString("/usr/bin/python3 '%1' '%2' %3 %4 '%5'")
+                                   .arg(TERVIKA_PEER_SCRIPT, out).arg(gDevices).arg(gRows).arg(memory).toLocal8Bit();
+    const auto begin = Clock::now();
+    const int status = std::system(command.constData());
+    gPeerSeconds = Seconds(begin, Clock::now());
+    if (status != 0) state.SkipWithError("the XlsxWriter peer failed (is python3-xlsxwriter installed?)");
+    state.SetIterationTime(gPeerSeconds);
+    gPeerFileMb = QFileInfo(out).size() / 1e6;
+    QFile file(memory);
+    if (file.open(QIODevice::ReadOnly)) gPeerPeakMb = file.readAll().trimmed().toDouble() / 1024;
+  }
+  state.counters["peak_rss_MB"] = gPeerPeakMb;
+  state.counters["file_MB"] = gPeerFileMb;
+}
+
+BENCHMARK(BM_ObjectModelWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibDeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeerXlsxWriter)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const QByteArray arg(argv[i]);
+    if (arg.startsWith("--devices=")) gDevices = arg.mid(10).toInt();
+    else if (arg.startsWith("--rows=")) gRows = arg.mid(7).toInt();
+    else rest.push_back(argv[i]);
+  }
+  int restCount = int(rest.size());
+  QTemporaryDir dir;
+  gDir = &dir;
+  benchmark::Initialize(&restCount, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("\nworkbook of %d blocks x %d rows x 3 columns, chart of %d series\n", gDevices, gRows, 2 * gDevices);
+  if (gPeerSeconds > 0 && gOurSeconds > 0)
+    std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
+                gPeerSeconds / gOurSeconds);
+  std::printf("peak memory of our write: %.0f MB (goal < 300 MB); XlsxWriter %.0f MB\n", gOurPeakMb, gPeerPeakMb);
+  if (gZlibSeconds > 0)
+    std::printf("save %.2f s vs zlib alone %.2f s on the same %.0f MB of XML (level %d): %.2fx (goal <= 1.5x)\n",
+                gOurSaveSeconds, gZlibSeconds, gXmlMb, kPackageDeflateLevel, gOurSaveSeconds / gZlibSeconds);
+  return 0;
+}

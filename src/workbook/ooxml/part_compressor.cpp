@@ -1,0 +1,89 @@
+#include "workbook/ooxml/part_compressor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <zlib.h>
+
+namespace workbook::ooxml {
+
+namespace {
+
+void Compress(PackagePart& part, int level, CompressedPart& out) {
+  out.name = part.name;
+  z_stream z{};
+  if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("cannot start compressing " + part.name);
+  std::string piece;
+  uLong crc = crc32(0, nullptr, 0);
+  bool more = true;
+  try {
+    while (more) {
+      piece.clear();
+      more = part.source->Next(piece);
+      out.size += piece.size();
+      crc = crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size());
+      z.next_in = reinterpret_cast<Bytef*>(piece.data());
+      z.avail_in = uInt(piece.size());
+      const int flush = more ? Z_NO_FLUSH : Z_FINISH;
+      do {
+        constexpr std::size_t kBlock = 1 << 18;
+        if (out.deflated.empty() || out.deflated.back().size() == kBlock) {
+          out.deflated.emplace_back();
+          out.deflated.back().reserve(kBlock);
+        }
+        std::string& block = out.deflated.back();
+        const std::size_t used = block.size();
+        block.resize(kBlock);
+        z.next_out = reinterpret_cast<Bytef*>(block.data() + used);
+        z.avail_out = uInt(kBlock - used);
+        if (deflate(&z, flush) == Z_STREAM_ERROR) throw std::runtime_error("compressing " + part.name + " failed");
+        block.resize(kBlock - z.avail_out);
+        out.deflatedSize += kBlock - used - z.avail_out;
+      } while (z.avail_out == 0);
+    }
+  } catch (...) {
+    deflateEnd(&z);
+    throw;
+  }
+  deflateEnd(&z);
+  out.crc = std::uint32_t(crc);
+  part.source.reset();  // done with it
+}
+
+}  // namespace
+
+std::vector<CompressedPart> CompressParts(std::vector<PackagePart>& parts, int level) {
+  std::vector<CompressedPart> out(parts.size());
+  // Parts made in pieces are the large ones: start them first.
+  std::vector<std::size_t> order(parts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.end(),
+                        [&](std::size_t i) { return dynamic_cast<WholePart*>(parts[i].source.get()) == nullptr; });
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&] {
+    for (std::size_t k = next++; k < order.size(); k = next++) {
+      try {
+        Compress(parts[order[k]], level, out[order[k]]);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(failureLock);
+        if (!failure) failure = std::current_exception();
+        next = order.size();
+      }
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
+  return out;
+}
+
+}  // namespace workbook::ooxml

@@ -1,0 +1,84 @@
+// LibreOffice imports a written workbook: the data come back as written,
+// the chart arrives with both value axes, and the chart page is not empty.
+#include "package_reader.h"
+#include "sample_workbook.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace workbook;
+using namespace workbook_test;
+
+namespace {
+
+QString BuildSample(QTemporaryDir& dir, Application& app) {
+  app.SetLocale(QLocale("ru_RU"));
+  BuildSampleWorkbook(app, dir.filePath("sample"));
+  return dir.filePath("sample.xlsx");
+}
+
+}  // namespace
+
+TEST(LibreOfficeImport, DataSheetReadsBackTheWrittenValues) {
+  QTemporaryDir dir;
+  Application app;
+  const QString xlsx = BuildSample(dir, app);
+  // CSV of sheet 2, UTF-8, values as stored.
+  const QString csv = ConvertWithLibreOffice(
+      xlsx, "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,false,false,false,2", dir.path(),
+      "sample-Данные.csv");
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << csv.toStdString();
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], "device1.txt,,,device2.txt,,");
+  EXPECT_EQ(lines[1], "Дата,Канал-1,Канал-2,Дата,Канал-1,Канал-2");
+  const auto devices = SampleDevices(app.Locale());
+  for (int row = 0; row < 5; ++row) {
+    const QStringList cells = lines[row + 2].split(',');
+    ASSERT_EQ(cells.size(), 6);
+    for (int d = 0; d < 2; ++d) {
+      EXPECT_TRUE(cells[3 * d].contains("2018")) << cells[3 * d].toStdString();
+      EXPECT_DOUBLE_EQ(cells[3 * d + 1].toDouble(), devices[d].channel1[row].toDouble());
+      EXPECT_DOUBLE_EQ(cells[3 * d + 2].toDouble(), devices[d].channel2[row].toDouble());
+    }
+  }
+  EXPECT_TRUE(lines[2].contains("15:30:00")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[6].contains("16:30:00")) << lines[6].toStdString();
+}
+
+TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
+  QTemporaryDir dir;
+  Application app;
+  const QString xlsx = BuildSample(dir, app);
+
+  // Saved again in LibreOffice's own format, the chart shows what was imported.
+  const Package ods(ConvertWithLibreOffice(xlsx, "ods", dir.path()));
+  const auto chart = ods.Xml("Object 1/content.xml");
+  const auto series = chart->FindAll("chart:series");
+  ASSERT_EQ(series.size(), 4u);
+  QStringList secondary;
+  for (const XmlNode* s : series)
+    if (s->Attr("chart:attached-axis") == "secondary-y") secondary << s->Attr("loext:label-string");
+  EXPECT_EQ(secondary, (QStringList{"\"2/device1.txt\"", "\"2/device2.txt\""}));
+  QStringList axes;
+  for (const XmlNode* a : chart->FindAll("chart:axis")) axes << a->Attr("chart:name");
+  EXPECT_TRUE(axes.contains("secondary-y"));
+  EXPECT_EQ(chart->Find("chart:legend")->Attr("chart:legend-position"), "bottom");
+  EXPECT_EQ(chart->Find("chart:title")->Find("text:p")->text, "Склад № 3");
+
+  // The first printed page holds the chart.
+  const QString pdf = ConvertWithLibreOffice(xlsx, "pdf", dir.path());
+  QProcess render;
+  render.start("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("page")});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  const QImage page(dir.filePath("page.png"));
+  ASSERT_FALSE(page.isNull());
+  int inked = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) inked += qGray(page.pixel(x, y)) < 200;
+  EXPECT_GT(inked, page.width() * page.height() / 100) << "the chart page is (nearly) empty";
+}
