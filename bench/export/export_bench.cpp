@@ -1,0 +1,121 @@
+// The export as a whole process: `tervika-export` on 200 generated logger
+// files of 8192 two-channel samples, against python3-xlsxwriter building the
+// same workbook from the same files (xlsxwriter_peer.py). Each run reports
+// its wall time, the process's CPU time (process_cpu_s) and its peak
+// memory (peak_MB). The files are
+// written once to /tmp/tervika-export-bench (or $TERVIKA_EXPORT_BENCH_DIR).
+#include "genlog/genlog.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kDevices = 200;
+constexpr int kSamples = 8192;
+namespace fs = std::filesystem;
+
+const fs::path& BenchDirectory() {
+  static const fs::path dir = [] {
+    const char* env = std::getenv("TERVIKA_EXPORT_BENCH_DIR");
+    return fs::path(env && *env ? env : "/tmp/tervika-export-bench");
+  }();
+  return dir;
+}
+
+const std::vector<std::string>& LoggerFiles() {
+  static const std::vector<std::string> files = [] {
+    fs::create_directories(BenchDirectory() / "files");
+    std::vector<std::string> paths;
+    for (int i = 1; i <= kDevices; ++i) {
+      const fs::path path = BenchDirectory() / "files" / ("device" + std::to_string(i) + ".txt");
+      genlog::Options o;
+      o.startSeconds = genlog::Seconds(2026, 1, 1, 0, 0, 0);
+      o.intervalSeconds = 300;
+      o.count = kSamples;
+      o.seed = std::uint32_t(i);
+      if (!fs::exists(path) || fs::file_size(path) < kSamples * genlog::TypicalLineSize(o) * 9 / 10) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        genlog::Write(o, out);
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+      }
+      paths.push_back(path.string());
+    }
+    return paths;
+  }();
+  return files;
+}
+
+fs::path FreshOutputDirectory(const char* name) {
+  const fs::path dir = BenchDirectory() / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+struct ProcessCost {
+  double peakMegabytes = -1;  // -1: the command failed
+  double cpuSeconds = 0;      // user + system
+};
+
+// Runs the command to its end.
+ProcessCost RunMeasured(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return {};
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return {double(usage.ru_maxrss) / 1024, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+void Measure(benchmark::State& state, std::vector<std::string> command) {
+  const auto& files = LoggerFiles();
+  command.insert(command.end(), files.begin(), files.end());
+  ProcessCost cost;
+  for (auto _ : state) {
+    cost = RunMeasured(command);
+    if (cost.peakMegabytes < 0) {
+      state.SkipWithError(("failed: " + command[0]).c_str());
+      break;
+    }
+  }
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  state.counters["process_cpu_s"] = cost.cpuSeconds;
+  state.counters["samples"] = double(kDevices) * kSamples;
+}
+
+void TervikaExport(benchmark::State& state) {
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()});
+}
+
+void XlsxWriterPeer(benchmark::State& state) {
+  const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
+  Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()});
+}
+
+BENCHMARK(TervikaExport)->Name("tervika-export/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
