@@ -164,6 +164,16 @@ TEST(LoggerFileScan, LargeFileAcrossReadBlocks) {
   EXPECT_EQ(Stamp(s.latest), QStringLiteral("14.12.2026 21:19:00"));
 }
 
+// A UTF-8 character split between two read blocks keeps the file UTF-8.
+TEST(LoggerFileScan, Utf8CharacterAcrossReadBlocks) {
+  std::string longLine = "x";  // every "ж" then starts at an odd offset; blocks end at even ones
+  for (int i = 0; i < 200000; ++i) longLine += "ж";
+  FixtureDir dir;
+  QString path = dir.WriteBytes("long.txt", longLine + "\nЯрлык:\nМетка склада\n");
+  EXPECT_EQ(LoggerFileScan(path).label, QStringLiteral("Метка склада"));
+  EXPECT_EQ(LabelTextScan(path).value(0), QString::fromStdString(longLine));
+}
+
 TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
   FixtureDir dir;
   for (const char* bad : {" 32/13/2018 10:10:00 - 21.5 °C  45.0 %", "•32/13/2018 10:10:00 - 21.5 °C  45.0 %"}) {
