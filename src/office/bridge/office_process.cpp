@@ -33,8 +33,8 @@ std::string MakeProfileDir() {
 
 void OfficeProcess::Start(const std::string& program, const std::string& pipeName) {
   Kill();
-  profileDir_ = MakeProfileDir();
-  std::vector<std::string> args = {
+  if (profileDir_.empty()) profileDir_ = MakeProfileDir();
+  args_ = {
       program,
       "--headless",
       "--invisible",
@@ -46,7 +46,12 @@ void OfficeProcess::Start(const std::string& program, const std::string& pipeNam
       "--accept=pipe,name=" + pipeName + ";urp;StarOffice.ComponentContext",
   };
   commandLine_.clear();
-  for (const std::string& a : args) commandLine_ += (commandLine_.empty() ? "" : " ") + a;
+  for (const std::string& a : args_) commandLine_ += (commandLine_.empty() ? "" : " ") + a;
+  Spawn();
+}
+
+void OfficeProcess::Spawn() {
+  std::vector<std::string> args = args_;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -86,7 +91,7 @@ void OfficeProcess::Start(const std::string& program, const std::string& pipeNam
     waitpid(pid, nullptr, 0);
     RemoveProfile();
     throw AutomationError("start office", "",
-                          "cannot run " + program + ": " + std::strerror(err) +
+                          "cannot run " + args_[0] + ": " + std::strerror(err) +
                               " (install LibreOffice: apt-get install libreoffice-core-nogui)");
   }
   pid_ = pid;
@@ -97,6 +102,12 @@ bool OfficeProcess::Exited(std::string* how) {
   int status = 0;
   pid_t r = waitpid(pid_, &status, WNOHANG);
   if (r == 0) return false;
+  const int kRestartRequested = 81;
+  if (r == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == kRestartRequested) {
+    pid_ = 0;
+    Spawn();
+    return false;
+  }
   if (how) {
     if (r < 0)
       *how = "lost";
@@ -108,7 +119,6 @@ bool OfficeProcess::Exited(std::string* how) {
       *how = "ended";
   }
   pid_ = 0;
-  RemoveProfile();
   return true;
 }
 
@@ -131,7 +141,6 @@ void OfficeProcess::Kill() {
     waitpid(pid_, nullptr, 0);
     pid_ = 0;
   }
-  RemoveProfile();
 }
 
 void OfficeProcess::RemoveProfile() {

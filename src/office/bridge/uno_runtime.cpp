@@ -126,6 +126,7 @@ public:
     }
     DropConnection();
     process_.Stop(10000);
+    process_.RemoveProfile();
   }
 
   void AfterTerminate() {
@@ -150,7 +151,10 @@ public:
     std::lock_guard<std::mutex> lock(mutex_);
     return process_.Running() ? static_cast<int>(process_.Pid()) : 0;
   }
-  void KillStarted() { process_.Kill(); }
+  void KillStarted() {
+    process_.Kill();
+    process_.RemoveProfile();
+  }
 
 private:
   void BootstrapLocal() {

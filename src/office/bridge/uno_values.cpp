@@ -74,7 +74,8 @@ css::uno::Type TypeOfClass(const Reference<css::reflection::XIdlClass>& c) {
 // Struct fields by struct type and lower-case member name.
 Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structType,
                                                  const std::string& name) {
-  static std::unordered_map<std::string, Reference<css::reflection::XIdlField2>> cache;
+  // Never destroyed: UNO references must not be released while the process ends.
+  static auto& cache = *new std::unordered_map<std::string, Reference<css::reflection::XIdlField2>>;
   std::string typeName = ToUtf8(structType.getTypeName());
   std::string key = typeName + '\n' + Lower(name);
   auto it = cache.find(key);

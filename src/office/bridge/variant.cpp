@@ -75,7 +75,8 @@ Node& ObjectNode(const std::shared_ptr<Node>& node, const std::string& operation
 enum Access { PropertyName = 0, MethodName = 1 };
 
 std::unordered_map<std::string, OUString>& NameCache(Access access) {
-  static std::unordered_map<std::string, OUString> caches[2];
+  // Never destroyed: they may be used until the process ends.
+  static auto* caches = new std::unordered_map<std::string, OUString>[2];
   return caches[access];
 }
 
