@@ -17,7 +17,8 @@ struct OfficeOptions {
 };
 
 OfficeOptions DefaultOfficeOptions();
-// Takes effect at the next connection; a live connection to another pipe is dropped.
+// Takes effect at the next connection: a live connection is kept until the office ends or
+// ShutdownOffice is called (objects of the office that the host holds stay valid).
 void SetOfficeOptions(const OfficeOptions& options);
 OfficeOptions CurrentOfficeOptions();
 

@@ -79,8 +79,6 @@ struct Connection {
   Reference<css::lang::XMultiServiceFactory> serviceManager;
   Reference<css::lang::XSingleServiceFactory> invocationFactory;
   std::shared_ptr<std::atomic<bool>> dead = std::make_shared<std::atomic<bool>>(false);
-  std::string pipeName;
-
   bool Live() const { return serviceManager.is() && !*dead; }
 };
 
@@ -103,7 +101,7 @@ public:
 
   Connection& Connected() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (connection_.Live() && connection_.pipeName == options_.PipeName) return connection_;
+    if (connection_.Live()) return connection_;
     DropConnection();
     ConnectOrStart();
     return connection_;
@@ -209,7 +207,6 @@ private:
       c.invocationFactory.set(
           factory->createInstanceWithContext("com.sun.star.script.Invocation", c.context),
           UNO_QUERY_THROW);
-      c.pipeName = pipe;
       connection_ = c;
       return true;
     } catch (...) {
