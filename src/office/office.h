@@ -16,5 +16,6 @@
 #include "office/formatting/margins.h"
 #include "office/formatting/para_properties.h"
 #include "office/formatting/records.h"
+#include "office/formatting/record_codec.h"
 #include "office/formatting/table_border.h"
 #include "office/formatting/value_object_owner.h"

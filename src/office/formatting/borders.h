@@ -16,11 +16,12 @@ namespace office {
 
 // Distances between border and content in 1/100 mm:
 // (property, type, property of TOOBorderDistance, property of TOOHeaderBorderDistance).
-#define OFFICE_BORDER_DISTANCE_PROPERTIES(P)                          \
-  P(LeftDistance, int32_t, "LeftDistance", "LeftBorderDistance")      \
-  P(RightDistance, int32_t, "RightDistance", "RightBorderDistance")   \
-  P(TopDistance, int32_t, "TopDistance", "TopBorderDistance")         \
-  P(BottomDistance, int32_t, "BottomDistance", "BottomBorderDistance")
+// Paragraphs and page styles both call them "...BorderDistance".
+#define OFFICE_BORDER_DISTANCE_PROPERTIES(P)                                \
+  P(LeftDistance, int32_t, "LeftBorderDistance", "LeftBorderDistance")      \
+  P(RightDistance, int32_t, "RightBorderDistance", "RightBorderDistance")   \
+  P(TopDistance, int32_t, "TopBorderDistance", "TopBorderDistance")         \
+  P(BottomDistance, int32_t, "BottomBorderDistance", "BottomBorderDistance")
 
 // The border of a cell or a frame.
 class TOOBorder : public TObject {

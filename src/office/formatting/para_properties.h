@@ -13,7 +13,8 @@
 
 namespace office {
 
-// The paragraph properties: (property, type, the office's property name).
+// The paragraph properties: (property, type, the office's property name). The shadow is
+// "ShadowFormat" on a cell and "ParaShadowFormat" on text paragraphs.
 #define OFFICE_PARA_PROPERTIES(P)                                                 \
   P(HoriAlignment, TOpenPHA, "ParaAdjust")                                        \
   P(VertAlignment, TOpenPVA, "ParaVertAlignment")                                 \
@@ -41,7 +42,7 @@ namespace office {
   P(NumberingStyleName, std::string, "NumberingStyleName")                        \
   P(Orphans, int32_t, "ParaOrphans")                                              \
   P(Widows, int32_t, "ParaWidows")                                                \
-  P(ShadowFormat, TOpenShadowFormat, "ShadowFormat")                              \
+  P(ShadowFormat, TOpenShadowFormat, "ShadowFormat|ParaShadowFormat")             \
   P(BorderDistance, int32_t, "BorderDistance")                                    \
   P(BreakType, TOpenBT, "BreakType")                                              \
   P(IsHyphenation, bool, "ParaIsHyphenation")                                     \

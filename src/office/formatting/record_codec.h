@@ -3,6 +3,7 @@
 // How the library's values travel to and from the office: colours converted, enumerations as
 // ordinals, records as UNO structs filled member by member in the record's field order.
 
+#include "office/bridge/automation_error.h"
 #include "office/bridge/service_manager.h"
 #include "office/bridge/variant.h"
 #include "office/core/color.h"
@@ -142,22 +143,49 @@ Record FromStruct(const Variant& s) {
   return record;
 }
 
+// Runs `access` with the office's name of a property. `names` is one name, or alternatives
+// separated by "|" for a property that the office names differently on different objects
+// (tried in order while the object does not know the name).
+template <class Access>
+auto WithPropertyName(const char* names, Access access) {
+  std::string all(names);
+  size_t start = 0;
+  for (;;) {
+    size_t bar = all.find('|', start);
+    std::string name = all.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    if (bar == std::string::npos) return access(name);
+    try {
+      return access(name);
+    } catch (const AutomationError& e) {
+      if (e.UnoType() != "com.sun.star.beans.UnknownPropertyException") throw;
+    }
+    start = bar + 1;
+  }
+}
+
 // Reads a property of an office object: a plain value or a struct.
 template <class T>
 T ReadProperty(const Variant& object, const char* property) {
-  if constexpr (IsRecord<T>::value)
-    return FromStruct<T>(object.Get(property));
-  else
-    return Decode<T>(object.Get(property));
+  return WithPropertyName(property, [&](const std::string& name) {
+    if constexpr (IsRecord<T>::value)
+      return FromStruct<T>(object.Get(name));
+    else
+      return Decode<T>(object.Get(name));
+  });
 }
 
 // Writes a property of an office object: a plain value or a new struct made from the record.
 template <class T>
 void WriteProperty(const Variant& object, const char* property, const T& value) {
+  Variant encoded;
   if constexpr (IsRecord<T>::value)
-    object.Set(property, ToStruct(CreateServiceManager(), value));
+    encoded = ToStruct(CreateServiceManager(), value);
   else
-    object.Set(property, Encode(value));
+    encoded = Encode(value);
+  WithPropertyName(property, [&](const std::string& name) {
+    object.Set(name, encoded);
+    return 0;
+  });
 }
 
 }  // namespace office
