@@ -3,6 +3,8 @@
 #include "office/bridge/automation_error.h"
 #include "office/bridge/uno_values.h"
 
+#include <com/sun/star/reflection/ParamMode.hpp>
+#include <com/sun/star/reflection/XIdlMethod.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
 
 #include <cctype>
@@ -111,6 +113,61 @@ auto WithExactName(Node& node, Access access, const std::string& name, Call call
     cache[key] = exact;
     return call(exact);
   }
+}
+
+// The method of an interface type by lower-case name; null when the type has none (or one whose
+// parameters are not all "in", which the invocation adapter handles).
+css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Type& type,
+                                                               const std::string& name) {
+  // Never destroyed: UNO references must not be released while the process ends.
+  static auto& cache =
+      *new std::unordered_map<std::string, css::uno::Reference<css::reflection::XIdlMethod>>;
+  std::string key = ToUtf8(type.getTypeName()) + '\n' + Lower(name);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  css::uno::Reference<css::reflection::XIdlMethod> found;
+  css::uno::Reference<css::reflection::XIdlClass> cls =
+      bridge_detail::Reflection()->forName(type.getTypeName());
+  if (cls.is()) {
+    for (const auto& method : cls->getMethods()) {
+      if (Lower(ToUtf8(method->getName())) != Lower(name)) continue;
+      bool allIn = true;
+      for (const auto& info : method->getParameterInfos())
+        allIn = allIn && info.aMode == css::reflection::ParamMode_IN;
+      if (allIn) found = method;
+      break;
+    }
+  }
+  cache.emplace(key, found);
+  return found;
+}
+
+// Calls a method of the interface type that the office declared for the object straight on the
+// object: one call to the office, where the invocation adapter needs more for a new object.
+// False when that type has no such method.
+bool CallDirect(Node& node, const std::string& name, const std::vector<Variant>& args,
+                Any* result) {
+  if (node.kind != Kind::Object) return false;
+  css::uno::Reference<css::reflection::XIdlMethod> method =
+      DirectMethod(node.value.getValueType(), name);
+  if (!method.is()) return false;
+  css::uno::Sequence<css::uno::Reference<css::reflection::XIdlClass>> types =
+      method->getParameterTypes();
+  if (static_cast<size_t>(types.getLength()) != args.size()) return false;
+  css::uno::Sequence<Any> arguments(types.getLength());
+  Any* out = arguments.getArray();
+  for (sal_Int32 i = 0; i < types.getLength(); ++i) {
+    Any value = AnyOf(args[i]);
+    css::uno::TypeClass typeClass = types[i]->getTypeClass();
+    // Interfaces are queried by the call itself; other values are converted here.
+    if (typeClass != css::uno::TypeClass_ANY && typeClass != css::uno::TypeClass_INTERFACE) {
+      css::uno::Type type(typeClass, types[i]->getName());
+      if (value.getValueType() != type) value = bridge_detail::Converter()->convertTo(value, type);
+    }
+    out[i] = value;
+  }
+  *result = method->invoke(node.value, arguments);
+  return true;
 }
 
 }  // namespace
@@ -282,6 +339,8 @@ Variant Variant::Call(const std::string& name, const std::vector<Variant>& args)
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
   try {
+    Any direct;
+    if (CallDirect(node, name, args, &direct)) return VariantFromAny(direct);
     css::uno::Sequence<Any> arguments(static_cast<sal_Int32>(args.size()));
     Any* out = arguments.getArray();
     for (size_t i = 0; i < args.size(); ++i) out[i] = AnyOf(args[i]);
