@@ -189,15 +189,70 @@ TEST(OpenOffice, ReleaseObjectsEmptiesTheChildren) {
   document.Call("Close", {true});
 }
 
-// Closing the last document ends the office and leaves no office process behind; while no
-// office listens a connection fails quietly; the next connection starts the office again.
-TEST(OpenOfficeShutdown, ClosingTheLastDocumentEndsTheOffice) {
+// What a host program does: both kinds of document created, formatted through value objects
+// pointed at a cell and a text cursor, stored with PDF copies, reopened, attached to and
+// closed. Closing the last document ends the office and leaves no office process behind; while
+// no office listens a connection fails quietly; the next connection starts the office again.
+TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
+  TempDir dir;
+  const std::string sheetFile = dir.Path("host sheet.ods");
+  const std::string textFile = dir.Path("host text.odt");
+  {
+    TestCalc calc;
+    TestWriter writer;
+    calc.SetConnect(true);
+    writer.SetConnect(true);
+    calc.OpenDocument("", {oomHidden});
+    writer.OpenDocument("", {oomHidden});
+
+    Variant cell = calc.Document().Call("GetSheets").Call("GetByIndex", {0})
+                       .Call("GetCellByPosition", {0, 0});
+    cell.Call("SetString", {"Температура"});
+    office::TOOCharProperties font;
+    office_test::Owner::PointAt(font, cell);
+    font.SetWeight(150);
+    font.SetColor(0x000000FF);
+    Variant text = writer.Document().Call("GetText");
+    text.Call("SetString", {"Отчёт"});
+    Variant cursor = text.Call("CreateTextCursor");
+    office::TOOParaProperties para;
+    office_test::Owner::PointAt(para, cursor);
+    para.SetHoriAlignment(office::ophCenter);
+    para.Margin().SetLeft(1016);
+
+    calc.SaveDocument(sheetFile, "");
+    writer.SaveDocument(textFile, "");
+    calc.ExportToPDF(sheetFile);
+    writer.ExportToPDF(textFile);
+    EXPECT_TRUE(office_test::FileStartsWith(sheetFile + ".pdf", "%PDF"));
+    EXPECT_TRUE(office_test::FileStartsWith(textFile + ".pdf", "%PDF"));
+    calc.CloseDocument();
+    writer.CloseDocument();
+  }
+
+  TestCalc calc;
+  TestWriter writer;
+  calc.SetConnect(true);
+  writer.SetConnect(true);
+  calc.OpenDocument(sheetFile, {oomHidden});
+  writer.OpenDocument(textFile, {oomHidden});
+  TestCalc attached;
+  attached.SetConnect(true);
+  ASSERT_TRUE(attached.ConnectTo(sheetFile));
+  Variant cell = attached.Document().Call("GetSheets").Call("GetByIndex", {0})
+                     .Call("GetCellByPosition", {0, 0});
+  EXPECT_EQ(cell.Call("GetString").AsString(), "Температура");
+  EXPECT_EQ(cell.Get("CharWeight").AsInt(), 150);
+  EXPECT_EQ(cell.Get("CharColor").AsInt(), 0x00FF0000);
+  Variant cursor = writer.Document().Call("GetText").Call("CreateTextCursor");
+  EXPECT_EQ(cursor.Get("ParaAdjust").AsInt(), office::ophCenter);
+  EXPECT_EQ(cursor.Get("ParaLeftMargin").AsInt(), 1016);
+
   int pid = office::StartedOfficeProcessId();
   ASSERT_GT(pid, 0);
-  TestWriter writer;
-  writer.SetConnect(true);
-  writer.OpenDocument("", {oomHidden});
   office_test::CloseKeeperDocument();
+  calc.CloseDocument();
+  EXPECT_TRUE(writer.Connect());
   writer.CloseDocument();
   EXPECT_FALSE(writer.Connect());
   EXPECT_EQ(office::StartedOfficeProcessId(), 0);
