@@ -8,6 +8,7 @@
 #include <uno/sequence2.h>
 
 #include <cctype>
+#include <mutex>
 #include <unordered_map>
 
 namespace office::bridge_detail {
@@ -76,10 +77,14 @@ Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structTyp
                                                  const std::string& name) {
   // Never destroyed: UNO references must not be released while the process ends.
   static auto& cache = *new std::unordered_map<std::string, Reference<css::reflection::XIdlField2>>;
+  static auto& mutex = *new std::mutex;
   std::string typeName = ToUtf8(structType.getTypeName());
   std::string key = typeName + '\n' + Lower(name);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+  }
   Reference<css::reflection::XIdlClass> cls = Reflection()->forName(structType.getTypeName());
   Reference<css::reflection::XIdlField2> found;
   if (cls.is()) {
@@ -93,6 +98,7 @@ Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structTyp
   if (!found.is())
     throw AutomationError("member \"" + name + "\"", "",
                           "the struct " + typeName + " has no member named \"" + name + "\"");
+  std::lock_guard<std::mutex> lock(mutex);
   cache.emplace(key, found);
   return found;
 }

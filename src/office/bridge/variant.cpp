@@ -76,10 +76,29 @@ Node& ObjectNode(const std::shared_ptr<Node>& node, const std::string& operation
 // asked of the office once; when an object spells it otherwise the office is asked again.
 enum Access { PropertyName = 0, MethodName = 1 };
 
+// The caches below are shared by every thread that uses the bridge.
+std::mutex& CacheMutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
+
 std::unordered_map<std::string, OUString>& NameCache(Access access) {
   // Never destroyed: they may be used until the process ends.
   static auto* caches = new std::unordered_map<std::string, OUString>[2];
   return caches[access];
+}
+
+bool CachedName(Access access, const std::string& key, OUString* name) {
+  std::lock_guard<std::mutex> lock(CacheMutex());
+  auto it = NameCache(access).find(key);
+  if (it == NameCache(access).end()) return false;
+  *name = it->second;
+  return true;
+}
+
+void CacheName(Access access, const std::string& key, const OUString& name) {
+  std::lock_guard<std::mutex> lock(CacheMutex());
+  NameCache(access)[key] = name;
 }
 
 css::script::XInvocation2& InvocationOf(Node& node) {
@@ -96,21 +115,19 @@ OUString AskExactName(Node& node, const std::string& name) {
 
 template <class Call>
 auto WithExactName(Node& node, Access access, const std::string& name, Call call) {
-  auto& cache = NameCache(access);
   std::string key = Lower(name);
-  auto it = cache.find(key);
-  if (it == cache.end()) {
+  OUString candidate;
+  if (!CachedName(access, key, &candidate)) {
     OUString exact = AskExactName(node, name);
-    cache[key] = exact;
+    CacheName(access, key, exact);
     return call(exact);
   }
-  OUString candidate = it->second;
   try {
     return call(candidate);
   } catch (const css::uno::Exception&) {
     OUString exact = AskExactName(node, name);
     if (exact == candidate) throw;
-    cache[key] = exact;
+    CacheName(access, key, exact);
     return call(exact);
   }
 }
@@ -123,8 +140,11 @@ css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Ty
   static auto& cache =
       *new std::unordered_map<std::string, css::uno::Reference<css::reflection::XIdlMethod>>;
   std::string key = ToUtf8(type.getTypeName()) + '\n' + Lower(name);
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  {
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+  }
   css::uno::Reference<css::reflection::XIdlMethod> found;
   css::uno::Reference<css::reflection::XIdlClass> cls =
       bridge_detail::Reflection()->forName(type.getTypeName());
@@ -138,6 +158,7 @@ css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Ty
       break;
     }
   }
+  std::lock_guard<std::mutex> lock(CacheMutex());
   cache.emplace(key, found);
   return found;
 }
@@ -187,7 +208,9 @@ Variant::Variant(std::vector<Variant> elements) : node_(std::make_shared<Node>()
 }
 Variant::Variant(std::shared_ptr<bridge_detail::Node> node) : node_(std::move(node)) {}
 
-bool Variant::IsEmpty() const { return !node_ || !node_->value.hasValue() && node_->kind == Kind::Value; }
+bool Variant::IsEmpty() const {
+  return !node_ || (node_->kind == Kind::Value && !node_->value.hasValue());
+}
 bool Variant::IsObject() const {
   return node_ && (node_->kind == Kind::Object || node_->kind == Kind::ServiceManager);
 }
