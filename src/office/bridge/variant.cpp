@@ -168,7 +168,7 @@ css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Ty
 // False when that type has no such method.
 bool CallDirect(Node& node, const std::string& name, const std::vector<Variant>& args,
                 Any* result) {
-  if (node.kind != Kind::Object) return false;
+  if (node.kind != Kind::Object && node.kind != Kind::ServiceManager) return false;
   css::uno::Reference<css::reflection::XIdlMethod> method =
       DirectMethod(node.value.getValueType(), name);
   if (!method.is()) return false;
