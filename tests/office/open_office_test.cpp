@@ -270,6 +270,26 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
   } catch (const AutomationError& e) {
     EXPECT_NE(std::string(e.what()).find(saved.PipeName), std::string::npos) << e.what();
   }
+  // Starting an office that cannot run, or that ends at once, fails with what was tried.
+  struct StartCase {
+    const char* program;
+    const char* expected;
+  } startCases[] = {
+      {"/nonexistent/soffice.bin", "libreoffice-core-nogui"},
+      {"/bin/false", "exited with status 1 before it accepted connections"},
+  };
+  for (const StartCase& c : startCases) {
+    office::OfficeOptions broken = saved;
+    broken.Program = c.program;
+    office::SetOfficeOptions(broken);
+    try {
+      office::ConnectOffice();
+      FAIL() << "started " << c.program;
+    } catch (const AutomationError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.program), std::string::npos) << e.what();
+    }
+  }
   office::SetOfficeOptions(saved);
 
   office_test::ConnectTestOffice();
