@@ -257,6 +257,10 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
   EXPECT_FALSE(writer.Connect());
   EXPECT_EQ(office::StartedOfficeProcessId(), 0);
   EXPECT_NE(kill(pid, 0), 0);
+  // A reference into the ended office raises an error and starts no office.
+  EXPECT_THROW(cell.Call("GetString"), AutomationError);
+  EXPECT_THROW(cursor.Get("ParaAdjust"), AutomationError);
+  EXPECT_EQ(office::StartedOfficeProcessId(), 0);
 
   office::OfficeOptions saved = office::CurrentOfficeOptions();
   office::OfficeOptions noStart = saved;

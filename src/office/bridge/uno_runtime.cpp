@@ -109,6 +109,16 @@ public:
     return connection_;
   }
 
+  // The live connection, without connecting: an object of the office is only reached over the
+  // connection it came from.
+  Reference<css::lang::XSingleServiceFactory> LiveInvocationFactory() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!connection_.Live())
+      throw AutomationError("reach an object of the office", "",
+                            "the connection to the office has ended");
+    return connection_.invocationFactory;
+  }
+
   void Shutdown() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (process_.Running() && connection_.Live()) {
@@ -279,8 +289,7 @@ Reference<css::lang::XMultiServiceFactory> RemoteServiceManager() {
 }
 
 Reference<css::script::XInvocation2> CreateInvocation(const Any& object) {
-  Connection& c = TheRuntime().Connected();
-  return NewInvocation(c.invocationFactory, object);
+  return NewInvocation(TheRuntime().LiveInvocationFactory(), object);
 }
 
 }  // namespace office::bridge_detail
