@@ -90,6 +90,15 @@ TEST_F(BridgeTest, ValueObjectGivesATypedSequence) {
   Variant typed = value.Call("Get");
   EXPECT_EQ(typed.TypeName(), "[]com.sun.star.table.TableSortField");
   EXPECT_EQ(typed.Element(0).Get("Field").AsInt(), 1);
+
+  // An enumeration given as its ordinal, typed for a value of type any.
+  Variant paper = sm.Call("Bridge_GetValueObject");
+  paper.Call("Set", {"com.sun.star.view.PaperFormat", 1});
+  EXPECT_EQ(paper.Call("Get").TypeName(), "com.sun.star.view.PaperFormat");
+  EXPECT_EQ(paper.Call("Get").AsInt(), 1);
+  Variant pv = office::MakePropertyValue(sm, "PaperFormat", paper);
+  EXPECT_EQ(pv.Get("Value").TypeName(), "com.sun.star.view.PaperFormat");
+  EXPECT_THROW(paper.Call("Set", {"com.sun.star.view.NoSuchType", 1}), AutomationError);
 }
 
 TEST_F(BridgeTest, ErrorsNameTheCallAndCarryTheOfficeMessage) {

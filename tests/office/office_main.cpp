@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   int result = RUN_ALL_TESTS();
-  office_test::CloseKeeperDocument();
+  try {
+    office_test::CloseKeeperDocument();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "The office did not close the tests' own document: %s\n", e.what());
+    result = 1;
+  }
   office::ShutdownOffice();
   return result;
 }

@@ -257,6 +257,10 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
   EXPECT_FALSE(writer.Connect());
   EXPECT_EQ(office::StartedOfficeProcessId(), 0);
   EXPECT_NE(kill(pid, 0), 0);
+  // A reference into the ended office raises an error and starts no office.
+  EXPECT_THROW(cell.Call("GetString"), AutomationError);
+  EXPECT_THROW(cursor.Get("ParaAdjust"), AutomationError);
+  EXPECT_EQ(office::StartedOfficeProcessId(), 0);
 
   office::OfficeOptions saved = office::CurrentOfficeOptions();
   office::OfficeOptions noStart = saved;
@@ -269,6 +273,26 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
     FAIL() << "connected to an office that has ended";
   } catch (const AutomationError& e) {
     EXPECT_NE(std::string(e.what()).find(saved.PipeName), std::string::npos) << e.what();
+  }
+  // Starting an office that cannot run, or that ends at once, fails with what was tried.
+  struct StartCase {
+    const char* program;
+    const char* expected;
+  } startCases[] = {
+      {"/nonexistent/soffice.bin", "libreoffice-core-nogui"},
+      {"/bin/false", "exited with status 1 before it accepted connections"},
+  };
+  for (const StartCase& c : startCases) {
+    office::OfficeOptions broken = saved;
+    broken.Program = c.program;
+    office::SetOfficeOptions(broken);
+    try {
+      office::ConnectOffice();
+      FAIL() << "started " << c.program;
+    } catch (const AutomationError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.program), std::string::npos) << e.what();
+    }
   }
   office::SetOfficeOptions(saved);
 

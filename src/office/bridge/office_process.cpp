@@ -89,7 +89,6 @@ void OfficeProcess::Spawn() {
   close(report[0]);
   if (got == sizeof err) {
     waitpid(pid, nullptr, 0);
-    RemoveProfile();
     throw AutomationError("start office", "",
                           "cannot run " + args_[0] + ": " + std::strerror(err) +
                               " (install LibreOffice: apt-get install libreoffice-core-nogui)");

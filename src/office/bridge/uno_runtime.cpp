@@ -12,14 +12,10 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XEventListener.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
-#include <com/sun/star/reflection/InvocationTargetException.hpp>
 #include <com/sun/star/reflection/theCoreReflection.hpp>
 #include <com/sun/star/script/Converter.hpp>
-#include <com/sun/star/lang/WrappedTargetException.hpp>
-#include <com/sun/star/lang/WrappedTargetRuntimeException.hpp>
 
 #include <cppuhelper/bootstrap.hxx>
-#include <cppuhelper/exc_hlp.hxx>
 #include <cppuhelper/implbase1.hxx>
 #include <rtl/bootstrap.hxx>
 
@@ -44,6 +40,12 @@ using rtl::OUString;
 std::string ToUtf8(const OUString& text) {
   rtl::OString s = rtl::OUStringToOString(text, RTL_TEXTENCODING_UTF8);
   return std::string(s.getStr(), s.getLength());
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
 }
 
 OUString FromUtf8(const std::string& text) {
@@ -105,6 +107,16 @@ public:
     DropConnection();
     ConnectOrStart();
     return connection_;
+  }
+
+  // The live connection, without connecting: an object of the office is only reached over the
+  // connection it came from.
+  Reference<css::lang::XSingleServiceFactory> LiveInvocationFactory() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!connection_.Live())
+      throw AutomationError("reach an object of the office", "",
+                            "the connection to the office has ended");
+    return connection_.invocationFactory;
   }
 
   void Shutdown() {
@@ -277,39 +289,7 @@ Reference<css::lang::XMultiServiceFactory> RemoteServiceManager() {
 }
 
 Reference<css::script::XInvocation2> CreateInvocation(const Any& object) {
-  Connection& c = TheRuntime().Connected();
-  return NewInvocation(c.invocationFactory, object);
-}
-
-void RaiseCaught(const std::string& operation) {
-  Any caught;
-  try {
-    throw;
-  } catch (const AutomationError&) {
-    throw;
-  } catch (const css::uno::Exception&) {
-    caught = cppu::getCaughtException();
-  } catch (const std::exception& e) {
-    throw AutomationError(operation, "", e.what());
-  }
-  // Unwrap the exception that a call through reflection or a wrapper carries inside.
-  for (int depth = 0; depth < 4; ++depth) {
-    css::reflection::InvocationTargetException ite;
-    css::lang::WrappedTargetException wte;
-    css::lang::WrappedTargetRuntimeException wtre;
-    Any inner;
-    if (caught >>= ite)
-      inner = ite.TargetException;
-    else if (caught >>= wte)
-      inner = wte.TargetException;
-    else if (caught >>= wtre)
-      inner = wtre.TargetException;
-    if (!inner.hasValue()) break;
-    caught = inner;
-  }
-  css::uno::Exception e;
-  caught >>= e;
-  throw AutomationError(operation, ToUtf8(caught.getValueTypeName()), ToUtf8(e.Message));
+  return NewInvocation(TheRuntime().LiveInvocationFactory(), object);
 }
 
 }  // namespace office::bridge_detail

@@ -32,6 +32,7 @@ css::uno::Reference<css::script::XInvocation2> CreateInvocation(const css::uno::
 [[noreturn]] void RaiseCaught(const std::string& operation);
 
 std::string ToUtf8(const rtl::OUString& text);
+std::string LowerAscii(std::string text);
 rtl::OUString FromUtf8(const std::string& text);
 
 }  // namespace office::bridge_detail

@@ -7,7 +7,6 @@
 #include <typelib/typedescription.h>
 #include <uno/sequence2.h>
 
-#include <cctype>
 #include <mutex>
 #include <unordered_map>
 
@@ -20,11 +19,6 @@ using css::uno::UNO_QUERY;
 using rtl::OUString;
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool IsCompound(TypeClass c) {
   return c == css::uno::TypeClass_STRUCT || c == css::uno::TypeClass_EXCEPTION ||
@@ -79,7 +73,7 @@ Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structTyp
   static auto& cache = *new std::unordered_map<std::string, Reference<css::reflection::XIdlField2>>;
   static auto& mutex = *new std::mutex;
   std::string typeName = ToUtf8(structType.getTypeName());
-  std::string key = typeName + '\n' + Lower(name);
+  std::string key = typeName + '\n' + LowerAscii(name);
   {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(key);
@@ -89,7 +83,7 @@ Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structTyp
   Reference<css::reflection::XIdlField2> found;
   if (cls.is()) {
     for (const Reference<css::reflection::XIdlField>& f : cls->getFields()) {
-      if (Lower(ToUtf8(f->getName())) == Lower(name)) {
+      if (LowerAscii(ToUtf8(f->getName())) == LowerAscii(name)) {
         found.set(f, UNO_QUERY);
         break;
       }

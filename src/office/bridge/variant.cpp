@@ -1,16 +1,10 @@
 #include "office/bridge/variant.h"
 
 #include "office/bridge/automation_error.h"
+#include "office/bridge/object_calls.h"
 #include "office/bridge/uno_values.h"
 
-#include <com/sun/star/reflection/ParamMode.hpp>
-#include <com/sun/star/reflection/XIdlMethod.hpp>
-#include <com/sun/star/uno/Sequence.hxx>
-
-#include <cctype>
 #include <cmath>
-#include <mutex>
-#include <unordered_map>
 
 namespace office {
 
@@ -33,12 +27,9 @@ std::shared_ptr<Node> ValueNode(Any value) {
   return node;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
+bool SameName(const std::string& a, const char* b) {
+  return bridge_detail::LowerAscii(a) == bridge_detail::LowerAscii(b);
 }
-
-bool SameName(const std::string& a, const char* b) { return Lower(a) == Lower(b); }
 
 // A number held by a plain value; false when the value is not a number.
 bool NumberOf(const Any& a, double* real, int64_t* whole, bool* isWhole) {
@@ -70,125 +61,6 @@ Node& ObjectNode(const std::shared_ptr<Node>& node, const std::string& operation
   if (!node)
     throw AutomationError(operation, "", "the reference is empty (it holds no object)");
   return *node;
-}
-
-// Exact names of properties and methods by lower-case name, shared by all objects. A name is
-// asked of the office once; when an object spells it otherwise the office is asked again.
-enum Access { PropertyName = 0, MethodName = 1 };
-
-// The caches below are shared by every thread that uses the bridge.
-std::mutex& CacheMutex() {
-  static auto* mutex = new std::mutex;
-  return *mutex;
-}
-
-std::unordered_map<std::string, OUString>& NameCache(Access access) {
-  // Never destroyed: they may be used until the process ends.
-  static auto* caches = new std::unordered_map<std::string, OUString>[2];
-  return caches[access];
-}
-
-bool CachedName(Access access, const std::string& key, OUString* name) {
-  std::lock_guard<std::mutex> lock(CacheMutex());
-  auto it = NameCache(access).find(key);
-  if (it == NameCache(access).end()) return false;
-  *name = it->second;
-  return true;
-}
-
-void CacheName(Access access, const std::string& key, const OUString& name) {
-  std::lock_guard<std::mutex> lock(CacheMutex());
-  NameCache(access)[key] = name;
-}
-
-css::script::XInvocation2& InvocationOf(Node& node) {
-  if (!node.invocation.is()) node.invocation = bridge_detail::CreateInvocation(node.value);
-  return *node.invocation;
-}
-
-OUString AskExactName(Node& node, const std::string& name) {
-  InvocationOf(node);
-  if (!node.exactName.is()) node.exactName.set(node.invocation, css::uno::UNO_QUERY);
-  OUString exact = node.exactName.is() ? node.exactName->getExactName(FromUtf8(name)) : OUString();
-  return exact.isEmpty() ? FromUtf8(name) : exact;
-}
-
-template <class Call>
-auto WithExactName(Node& node, Access access, const std::string& name, Call call) {
-  std::string key = Lower(name);
-  OUString candidate;
-  if (!CachedName(access, key, &candidate)) {
-    OUString exact = AskExactName(node, name);
-    CacheName(access, key, exact);
-    return call(exact);
-  }
-  try {
-    return call(candidate);
-  } catch (const css::uno::Exception&) {
-    OUString exact = AskExactName(node, name);
-    if (exact == candidate) throw;
-    CacheName(access, key, exact);
-    return call(exact);
-  }
-}
-
-// The method of an interface type by lower-case name; null when the type has none (or one whose
-// parameters are not all "in", which the invocation adapter handles).
-css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Type& type,
-                                                               const std::string& name) {
-  // Never destroyed: UNO references must not be released while the process ends.
-  static auto& cache =
-      *new std::unordered_map<std::string, css::uno::Reference<css::reflection::XIdlMethod>>;
-  std::string key = ToUtf8(type.getTypeName()) + '\n' + Lower(name);
-  {
-    std::lock_guard<std::mutex> lock(CacheMutex());
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-  }
-  css::uno::Reference<css::reflection::XIdlMethod> found;
-  css::uno::Reference<css::reflection::XIdlClass> cls =
-      bridge_detail::Reflection()->forName(type.getTypeName());
-  if (cls.is()) {
-    for (const auto& method : cls->getMethods()) {
-      if (Lower(ToUtf8(method->getName())) != Lower(name)) continue;
-      bool allIn = true;
-      for (const auto& info : method->getParameterInfos())
-        allIn = allIn && info.aMode == css::reflection::ParamMode_IN;
-      if (allIn) found = method;
-      break;
-    }
-  }
-  std::lock_guard<std::mutex> lock(CacheMutex());
-  cache.emplace(key, found);
-  return found;
-}
-
-// Calls a method of the interface type that the office declared for the object straight on the
-// object: one call to the office, where the invocation adapter needs more for a new object.
-// False when that type has no such method.
-bool CallDirect(Node& node, const std::string& name, const std::vector<Variant>& args,
-                Any* result) {
-  if (node.kind != Kind::Object && node.kind != Kind::ServiceManager) return false;
-  css::uno::Reference<css::reflection::XIdlMethod> method =
-      DirectMethod(node.value.getValueType(), name);
-  if (!method.is()) return false;
-  css::uno::Sequence<css::uno::Reference<css::reflection::XIdlClass>> types =
-      method->getParameterTypes();
-  if (static_cast<size_t>(types.getLength()) != args.size()) return false;
-  css::uno::Sequence<Any> arguments(types.getLength());
-  Any* out = arguments.getArray();
-  for (sal_Int32 i = 0; i < types.getLength(); ++i) {
-    Any value = AnyOf(args[i]);
-    css::uno::TypeClass typeClass = types[i]->getTypeClass();
-    // Interfaces are queried by the call itself; other values are converted here.
-    if (typeClass != css::uno::TypeClass_ANY && typeClass != css::uno::TypeClass_INTERFACE) {
-      css::uno::Type type(typeClass, types[i]->getName());
-      if (value.getValueType() != type) value = bridge_detail::Converter()->convertTo(value, type);
-    }
-    out[i] = value;
-  }
-  *result = method->invoke(node.value, arguments);
-  return true;
 }
 
 }  // namespace
@@ -310,9 +182,7 @@ Variant Variant::Get(const std::string& name) const {
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
   try {
-    return VariantFromAny(WithExactName(node, PropertyName, name, [&](const OUString& exact) {
-      return InvocationOf(node).getValue(exact);
-    }));
+    return VariantFromAny(bridge_detail::GetProperty(node, name));
   } catch (...) {
     RaiseCaught(operation);
   }
@@ -325,11 +195,7 @@ void Variant::Set(const std::string& name, const Variant& value) const {
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
   try {
-    Any argument = AnyOf(value);
-    WithExactName(node, PropertyName, name, [&](const OUString& exact) {
-      InvocationOf(node).setValue(exact, argument);
-      return 0;
-    });
+    bridge_detail::SetProperty(node, name, AnyOf(value));
   } catch (...) {
     RaiseCaught(operation);
   }
@@ -362,16 +228,7 @@ Variant Variant::Call(const std::string& name, const std::vector<Variant>& args)
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
   try {
-    Any direct;
-    if (CallDirect(node, name, args, &direct)) return VariantFromAny(direct);
-    css::uno::Sequence<Any> arguments(static_cast<sal_Int32>(args.size()));
-    Any* out = arguments.getArray();
-    for (size_t i = 0; i < args.size(); ++i) out[i] = AnyOf(args[i]);
-    return VariantFromAny(WithExactName(node, MethodName, name, [&](const OUString& exact) {
-      css::uno::Sequence<sal_Int16> outIndex;
-      css::uno::Sequence<Any> outParams;
-      return InvocationOf(node).invoke(exact, arguments, outIndex, outParams);
-    }));
+    return VariantFromAny(bridge_detail::CallMethod(node, name, args));
   } catch (...) {
     RaiseCaught(operation);
   }
