@@ -15,3 +15,5 @@ mkdir -p examples
   --start "01/12/2026 06:00:00" --interval 15m --count 200 --seed 4
 "$gen" -o examples/humidity-absent.txt --kind humidity --no-channel2 --alt-header --no-limits \
   --label "Коридор, датчик влажности снят" --start "03/12/2026 00:00:00" --interval 30m --count 150 --seed 5
+"$gen" -o examples/humidity-only.txt --kind humidity --no-channel1 --label "Теплица, датчик влажности" \
+  --start "04/12/2026 06:00:00" --interval 20m --count 180 --seed 6

@@ -27,30 +27,42 @@ long long FileSize(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
+// Writes the benchmark file unless one of about the right size is there.
+std::string PrepareFile(const std::string& path, bool utf8) {
+  long long size = FileSize(path);
+  if (size < TargetSize * 95 / 100 || size > TargetSize * 105 / 100) {
+    genlog::Options o;
+    o.startSeconds = genlog::Seconds(2020, 1, 1, 0, 0, 0);
+    o.intervalSeconds = 60;
+    o.utf8 = utf8;
+    o.count = TargetSize / std::int64_t(genlog::TypicalLineSize(o));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    genlog::Write(o, out);
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path);
+  }
+  return path;
+}
+
+// The Windows-1251 file the loggers' reader programs write.
 const std::string& BenchFile() {
   static const std::string path = [] {
     const char* env = std::getenv("TERVIKA_SCAN_FILE");
-    std::string p = env && *env ? env : "/tmp/tervika-scan-100mb.txt";
-    long long size = FileSize(p);
-    if (size < TargetSize * 95 / 100 || size > TargetSize * 105 / 100) {
-      genlog::Options o;
-      o.startSeconds = genlog::Seconds(2020, 1, 1, 0, 0, 0);
-      o.intervalSeconds = 60;
-      o.count = TargetSize / std::int64_t(genlog::TypicalLineSize(o));
-      std::ofstream out(p, std::ios::binary | std::ios::trunc);
-      genlog::Write(o, out);
-      out.close();
-      if (!out) throw std::runtime_error("cannot write " + p);
-    }
-    return p;
+    return PrepareFile(env && *env ? env : "/tmp/tervika-scan-100mb.txt", false);
   }();
   return path;
 }
 
-void Scan(benchmark::State& state) {
-  const QString path = QString::fromStdString(BenchFile());
+// The same data in UTF-8, which the reader checks as a whole before reading.
+const std::string& Utf8BenchFile() {
+  static const std::string path = PrepareFile("/tmp/tervika-scan-100mb-utf8.txt", true);
+  return path;
+}
+
+void Scan(benchmark::State& state, const std::string& (*file)()) {
+  const QString path = QString::fromStdString(file());
   for (auto _ : state) benchmark::DoNotOptimize(LoggerFileScan(path));
-  state.SetBytesProcessed(state.iterations() * FileSize(BenchFile()));
+  state.SetBytesProcessed(state.iterations() * FileSize(file()));
 }
 
 void WcLines(benchmark::State& state) {
@@ -76,8 +88,9 @@ void WcLines(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * FileSize(BenchFile()));
 }
 
-BENCHMARK(Scan)->Name("LoggerFileScan/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Scan, Windows1251, BenchFile)->Name("LoggerFileScan/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WcLines)->Name("wc_-l/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Scan, Utf8, Utf8BenchFile)->Name("LoggerFileScanUtf8/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints as usual and keeps each benchmark's throughput for the comparison.
 class ThroughputReporter : public benchmark::ConsoleReporter {
@@ -105,6 +118,10 @@ int main(int argc, char** argv) {
   if (scan != reporter.throughput.end() && wc != reporter.throughput.end())
     std::printf("LoggerFileScan %.0f MB/s, wc -l %.0f MB/s: %.2f of wc -l's throughput (goal: at least 0.25)\n",
                 scan->second / 1e6, wc->second / 1e6, scan->second / wc->second);
+  auto utf8 = reporter.throughput.find("LoggerFileScanUtf8");
+  if (utf8 != reporter.throughput.end() && wc != reporter.throughput.end())
+    std::printf("LoggerFileScan of the UTF-8 file %.0f MB/s: %.2f of wc -l's throughput\n", utf8->second / 1e6,
+                utf8->second / wc->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -43,6 +43,16 @@ public:
     return true;
   }
 
+  // Reading without line splitting: reads more and gives every byte not yet
+  // consumed. False at the end of the file (unconsumed bytes are then left).
+  bool ReadMore(const char*& data, std::size_t& size) {
+    if (!Refill()) return false;
+    data = buffer_.data() + begin_;
+    size = end_ - begin_;
+    return true;
+  }
+  void Consume(std::size_t size) { begin_ += size; }
+
   // 1-based number of the line last returned by Next.
   long LineNumber() const { return lineNumber_; }
   const QString& Path() const { return path_; }

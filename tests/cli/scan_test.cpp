@@ -52,7 +52,7 @@ TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
        R"("isLoggerFile":true,"label":"Склад 3, стеллаж 2","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 12:50:00",)"
        R"("earliest":"01.12.2026 08:00:00","latest":"01.12.2026 12:50:00","tag2":"",)"
-       R"("channel2Caption":"Канал данных Влажность: относительная влажность, разрешение 0.04","dataKind":"humidity"})"},
+       R"("channel2Caption":"Канал данных Влажность: разрешение 0.04","dataKind":"humidity"})"},
       {Generate("event.txt", [](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }),
        R"("isLoggerFile":true,"label":"Склад 3, стеллаж 2","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 12:50:00",)"

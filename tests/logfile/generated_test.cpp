@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Generator, GeneratedFiles,
     ::testing::Values(
         GeneratedCase{"humidity", With([](genlog::Options&) {}), "OK", "OK", DataChannelKind::Humidity,
-                      "Канал данных Влажность: относительная влажность, разрешение 0.04", "", "01/12/2026 16:10:00"},
+                      "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
         GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), "OK", "OK",
                       DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий", "(Нет", "01/12/2026 16:10:00"},
         GeneratedCase{"second temperature, UTF-8 with LF",
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                         o.channel1Absent = true;
                       }),
                       "NO", "OK", DataChannelKind::Humidity,
-                      "Канал данных Влажность: относительная влажность, разрешение 0.04", "", "01/12/2026 16:10:00"},
+                      "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
         GeneratedCase{"data channel absent, no limits",
                       With([](genlog::Options& o) {
                         o.channel2Absent = true;

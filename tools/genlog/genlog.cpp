@@ -172,7 +172,7 @@ const char* DeviceDescription(DeviceKind kind) {
 
 const char* DataChannelLine(DeviceKind kind) {
   switch (kind) {
-    case DeviceKind::Humidity: return "Канал данных (): относительная влажность, разрешение 0.04";
+    case DeviceKind::Humidity: return "Канал данных (): разрешение 0.04";
     case DeviceKind::Event: return "Канал данных (): вход событий";
     default: return "Канал данных (): выносной датчик, разрешение 0.0625";
   }

@@ -61,7 +61,10 @@ std::int64_t StartSeconds(const std::string& text) {
   int d, m, y, hh = 0, mm = 0, ss = 0;
   char end;
   int n = std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &d, &m, &y, &hh, &mm, &ss, &end);
-  if ((n != 3 && n != 5 && n != 6) || m < 1 || m > 12 || d < 1 || d > 31 || hh > 23 || mm > 59 || ss > 59)
+  static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = n >= 3 && (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
+  bool validDate = n >= 3 && m >= 1 && m <= 12 && d >= 1 && d <= monthDays[m - 1] + (m == 2 && leap);
+  if ((n != 3 && n != 5 && n != 6) || !validDate || hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59)
     Fail("not a start time \"DD/MM/YYYY hh:mm:ss\": " + text);
   return genlog::Seconds(y, m, d, hh, mm, ss);
 }
