@@ -5,6 +5,7 @@
 #include "xlsx_reader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -215,6 +216,34 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
     EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
   }
+}
+
+TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {
+  const ExportRun run = Export({"--device", "2:channel2=off", first_, second_});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString csvDirectory = dir_.filePath("csv");
+  QProcess office;
+  office.start("soffice", {"--headless", "--norestore", "-env:UserInstallation=file://" + dir_.filePath("profile"),
+                           "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,2",
+                           "--outdir", csvDirectory, run.out[0]});
+  ASSERT_TRUE(office.waitForStarted(30000)) << "LibreOffice (soffice) is needed: apt-get install libreoffice-calc-nogui";
+  ASSERT_TRUE(office.waitForFinished(180000));
+  const QStringList written = QDir(csvDirectory).entryList({"*.csv"});
+  ASSERT_EQ(written.size(), 1) << office.readAllStandardError().toStdString();
+  QFile csv(QDir(csvDirectory).filePath(written[0]));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 32);
+  EXPECT_EQ(rows[0].trimmed(), "first.txt,,,second.txt,,");
+  EXPECT_EQ(rows[1].trimmed(), "Дата,Канал-1,Канал-2,Дата,Канал-1,Канал-2");
+  const auto cells = XlsxReader(run.out[0]).Cells(2);
+  const QStringList third = rows[2].trimmed().split(',');
+  ASSERT_EQ(third.size(), 6);
+  EXPECT_TRUE(third[0].contains("2026")) << third[0].toStdString();
+  EXPECT_EQ(third[1].toDouble(), Number(cells["B3"]));
+  EXPECT_EQ(third[2].toDouble(), Number(cells["C3"]));
+  EXPECT_EQ(third[4].toDouble(), Number(cells["E3"]));
+  EXPECT_EQ(third[5], "");
 }
 
 TEST_F(ExportCommandLine, HelpListsEveryOption) {
