@@ -77,12 +77,6 @@ RangeTexts RequestedRange(const ExportOptions& options, const Workspace& workspa
 
 int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) {
   StreamPrompts prompts(err);
-  const QFileInfo directory(options.outputDirectory);
-  if (!directory.isDir()) {
-    prompts.Message(QStringLiteral("Директория сохранения - %1 - не существует.").arg(options.outputDirectory));
-    return 1;
-  }
-
   Workspace workspace;
   if (!LoadFiles(workspace, options.files, prompts)) return 1;
   QString error;
@@ -92,7 +86,7 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   }
 
   ExportRequest request;
-  request.saveDirectory = directory.absoluteFilePath() + QLatin1Char('/');
+  request.saveDirectory = QFileInfo(options.outputDirectory).absoluteFilePath() + QLatin1Char('/');
   request.title = options.title;
   request.channel2AxisName = options.axisName;
   request.pdfCopy = options.pdf;

@@ -5,6 +5,7 @@
 #include "export/combined_chart.h"
 #include "export/data_sheet.h"
 #include "export/device_columns.h"
+#include "export/export_error.h"
 #include "export/export_file.h"
 #include "export/output_name.h"
 #include "export/visualised_range.h"
@@ -75,6 +76,9 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
                    ExportProgress& progress, BuiltWorkbook& built) {
   const ExportLocale locale = LocaleOf(app);
   const VisualisedRange range = ParseVisualisedRange(request.range);
+
+  if (!QFileInfo(request.saveDirectory).isDir())
+    throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
 
   app.SetSheetsInNewWorkbook(3);
   built.baseName =

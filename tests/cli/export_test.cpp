@@ -203,7 +203,7 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
 
   run = Export({"-o", dir_.filePath("missing"), first_});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "Директория сохранения - " + dir_.filePath("missing") + " - не существует.\n");
+  EXPECT_EQ(run.err, "Директория сохранения - " + dir_.filePath("missing") + "/ - не существует.\n");
 
   run = Export({"--device", "3:a=1", first_, second_});
   EXPECT_EQ(run.exitCode, 1);

@@ -316,6 +316,15 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
   }
 }
 
+TEST(ExportCommand, MissingSaveDirectoryIsNamed) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.request.saveDirectory = f.dir.filePath("gone") + "/";
+  EXPECT_FALSE(f.Export().completed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Директория сохранения - " + f.dir.filePath("gone") + "/ - не существует."});
+  EXPECT_EQ(f.app.WorkbooksCount(), 0);
+}
+
 TEST(ExportCommand, FailedChecksBuildNothing) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
