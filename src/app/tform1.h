@@ -63,6 +63,8 @@ public:
   void RefreshChannelPanels();
   // Whether channel 2 may be shown with its actual values.
   void UpdateChannel2ValueMode();
+  // Files read so far to fill the channel panels.
+  int PanelFileReads() const { return panelScans_.Reads(); }
 
   // The texts of the eight range selectors, and the range they give.
   RangeTexts CurrentRangeTexts() const;

@@ -311,6 +311,23 @@ TEST_F(DeviceTableWindow, PanelsFollowTheCurrentDeviceAndEditItsSettings) {
   EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "Влажность склада");
 }
 
+TEST_F(DeviceTableWindow, RefreshingAnUnchangedGridReadsNoFile) {
+  const QString a = WriteLoggerFile(data, "a.txt");
+  Load({a, WriteLoggerFile(data, "b.txt")});
+  const int reads = form->PanelFileReads();
+  form->RefreshGrid();
+  ClickCell(1, 1);
+  EXPECT_EQ(form->PanelFileReads(), reads);
+  ClickCell(2, 1);  // another device: its file is read once
+  ClickCell(2, 1);
+  EXPECT_EQ(form->PanelFileReads(), reads + 1);
+  // A changed file is read again.
+  WriteLoggerFile(data, "a.txt", {"Склад номер 1 с новым ярлыком"});
+  QFile(a).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+  ClickCell(1, 1);
+  EXPECT_EQ(form->PanelFileReads(), reads + 2);
+}
+
 TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   WriteLoggerFile(data, "a.txt");
   WriteLoggerFile(data, "b.txt");
