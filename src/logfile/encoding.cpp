@@ -1,5 +1,6 @@
 #include "logfile/encoding.h"
 
+#include "logfile/logfile.h"
 #include "logfile/rawlines.h"
 
 #include <array>
@@ -15,9 +16,11 @@ const std::array<char32_t, 256>& Windows1251Table() {
   static const std::array<char32_t, 256> table = [] {
     std::array<char32_t, 256> t{};
     iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1251");
+    if (cd == iconv_t(-1))
+      throw LogFileError(QStringLiteral("Кодировка Windows-1251 недоступна (iconv): файлы регистраторов не прочитать"));
     for (int b = 0; b < 256; ++b) {
       t[b] = b < 0x80 ? char32_t(b) : U'\uFFFD';
-      if (b < 0x80 || cd == iconv_t(-1)) continue;
+      if (b < 0x80) continue;
       char in = char(b);
       unsigned char out[4];
       char* inp = &in;
@@ -27,7 +30,7 @@ const std::array<char32_t, 256>& Windows1251Table() {
         t[b] = char32_t(out[0] | out[1] << 8 | out[2] << 16 | char32_t(out[3]) << 24);
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    if (cd != iconv_t(-1)) iconv_close(cd);
+    iconv_close(cd);
     return t;
   }();
   return table;
@@ -35,11 +38,11 @@ const std::array<char32_t, 256>& Windows1251Table() {
 
 inline bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-}  // namespace
+enum class Utf8Status { Valid, Incomplete, Invalid };
 
-bool IsValidUtf8(const char* data, std::size_t size) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  const auto* end = p + size;
+// Checks the bytes; on return p is where the check stopped: at the end, at a
+// sequence the bytes end inside of (Incomplete), or at an invalid byte.
+Utf8Status CheckUtf8(const unsigned char*& p, const unsigned char* end) {
   while (p < end) {
     // Skip ASCII eight bytes at a time.
     while (end - p >= 8) {
@@ -50,23 +53,33 @@ bool IsValidUtf8(const char* data, std::size_t size) {
     }
     if (p == end) break;
     unsigned char c = *p;
-    if (c < 0x80) { ++p; continue; }
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
     int extra;
     char32_t min;
     if (c >= 0xC2 && c <= 0xDF) { extra = 1; min = 0x80; }
     else if (c >= 0xE0 && c <= 0xEF) { extra = 2; min = 0x800; }
     else if (c >= 0xF0 && c <= 0xF4) { extra = 3; min = 0x10000; }
-    else return false;
-    if (end - p <= extra) return false;
+    else return Utf8Status::Invalid;
     char32_t cp = c & (0x3F >> extra);
     for (int i = 1; i <= extra; ++i) {
-      if (!IsContinuation(p[i])) return false;
+      if (p + i == end) return Utf8Status::Incomplete;
+      if (!IsContinuation(p[i])) return Utf8Status::Invalid;
       cp = cp << 6 | (p[i] & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return Utf8Status::Invalid;
     p += extra + 1;
   }
-  return true;
+  return Utf8Status::Valid;
+}
+
+}  // namespace
+
+bool IsValidUtf8(const char* data, std::size_t size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  return CheckUtf8(p, p + size) == Utf8Status::Valid;
 }
 
 std::u32string DecodeLine(const char* data, std::size_t size, TextEncoding encoding) {
@@ -95,11 +108,17 @@ QString ToQString(const std::u32string& text) {
 
 TextEncoding DetectEncoding(const QString& path) {
   RawLineReader reader(path);
-  const char* line;
+  const char* data;
   std::size_t size;
-  while (reader.Next(line, size))
-    if (!IsValidUtf8(line, size)) return TextEncoding::Windows1251;
-  return TextEncoding::Utf8;
+  std::size_t pending = 0;  // bytes of a sequence that goes on in the next block
+  while (reader.ReadMore(data, size)) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(data);
+    const auto* p = begin;
+    if (CheckUtf8(p, begin + size) == Utf8Status::Invalid) return TextEncoding::Windows1251;
+    pending = std::size_t(begin + size - p);
+    reader.Consume(size - pending);
+  }
+  return pending == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1251;
 }
 
 }  // namespace logfile

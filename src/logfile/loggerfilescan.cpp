@@ -127,22 +127,26 @@ private:
       int hour = Digit(t[11]) * 10 + Digit(t[12]);
       int minute = Digit(t[14]) * 10 + Digit(t[15]);
       int second = seconds ? Digit(t[17]) * 10 + Digit(t[18]) : 0;
-      if (hour < 24 && minute < 60 && second < 60 && CachedDate(t)) {
-        return DayCount(cachedDate_, hour * 3600 + minute * 60 + second);
-      }
+      if (hour < 24 && minute < 60 && second < 60 && CachedDate(t))
+        return cachedDays_ + (hour * 3600 + minute * 60 + second) / 86400.0;  // as DayCount computes it
     }
     return ParseSampleTime(QString::fromLatin1(t, SampleTimeEnd - 1), path_, lineNumber);
   }
 
   // The date of "dd/mm/yyyy", remembered while consecutive lines share it.
   bool CachedDate(const char* t) {
-    if (std::memcmp(t, cachedDateText_, 10) == 0) return true;
+    std::uint64_t head;
+    std::uint16_t tail;
+    std::memcpy(&head, t, 8);
+    std::memcpy(&tail, t + 8, 2);
+    if (head == cachedHead_ && tail == cachedTail_) return true;
     int day = Digit(t[0]) * 10 + Digit(t[1]);
     int month = Digit(t[3]) * 10 + Digit(t[4]);
     int year = Digit(t[6]) * 1000 + Digit(t[7]) * 100 + Digit(t[8]) * 10 + Digit(t[9]);
     if (!QDate::isValid(year, month, day)) return false;
-    cachedDate_ = QDate(year, month, day);
-    std::memcpy(cachedDateText_, t, 10);
+    cachedDays_ = DayCount(QDate(year, month, day), 0);
+    cachedHead_ = head;
+    cachedTail_ = tail;
     return true;
   }
 
@@ -164,8 +168,9 @@ private:
   std::string lastLineBytes_;
   bool haveLastLineBytes_ = false;  // the last data line came through the fast path
 
-  char cachedDateText_[10] = {};
-  QDate cachedDate_;
+  std::uint64_t cachedHead_ = 0;  // bytes of the cached "dd/mm/yyyy"
+  std::uint16_t cachedTail_ = 0;
+  double cachedDays_ = 0;         // its day count
 };
 
 }  // namespace

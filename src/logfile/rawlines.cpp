@@ -56,7 +56,8 @@ bool RawLineReader::Refill() {
   return true;
 }
 
-bool RawLineReader::Next(const char*& line, std::size_t& size) {
+// The slow path of Next: the line continues beyond the bytes read so far.
+bool RawLineReader::NextAcrossRefill(const char*& line, std::size_t& size) {
   std::size_t searchFrom = begin_;
   for (;;) {
     const char* start = buffer_.data() + begin_;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -28,13 +29,36 @@ public:
   // The next line without its line end; the pointer stays valid until the
   // buffer is refilled. False at the end of the file. Raises LogFileError
   // when reading fails.
-  bool Next(const char*& line, std::size_t& size);
+  bool Next(const char*& line, std::size_t& size) {
+    // The common case inline: a whole line is in the buffer.
+    const char* start = buffer_.data() + begin_;
+    const void* lf = std::memchr(start, '\n', end_ - begin_);
+    if (!lf) return NextAcrossRefill(line, size);
+    const char* stop = static_cast<const char*>(lf);
+    begin_ = std::size_t(stop - buffer_.data()) + 1;
+    if (stop > start && stop[-1] == '\r') --stop;
+    line = start;
+    size = std::size_t(stop - start);
+    ++lineNumber_;
+    return true;
+  }
+
+  // Reading without line splitting: reads more and gives every byte not yet
+  // consumed. False at the end of the file (unconsumed bytes are then left).
+  bool ReadMore(const char*& data, std::size_t& size) {
+    if (!Refill()) return false;
+    data = buffer_.data() + begin_;
+    size = end_ - begin_;
+    return true;
+  }
+  void Consume(std::size_t size) { begin_ += size; }
 
   // 1-based number of the line last returned by Next.
   long LineNumber() const { return lineNumber_; }
   const QString& Path() const { return path_; }
 
 private:
+  bool NextAcrossRefill(const char*& line, std::size_t& size);
   bool Refill();
 
   QString path_;

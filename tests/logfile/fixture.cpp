@@ -1,22 +1,11 @@
 #include "fixture.h"
 
+#include "genlog/genlog.h"
+
 #include <QFile>
-#include <iconv.h>
 #include <stdexcept>
 
-std::string ToWindows1251(const std::string& utf8) {
-  iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
-  if (cd == iconv_t(-1)) throw std::runtime_error("iconv cannot convert to WINDOWS-1251");
-  std::string out(utf8.size(), '\0');
-  char* in = const_cast<char*>(utf8.data());
-  char* outp = out.data();
-  std::size_t inLeft = utf8.size(), outLeft = out.size();
-  std::size_t rc = iconv(cd, &in, &inLeft, &outp, &outLeft);
-  iconv_close(cd);
-  if (rc == std::size_t(-1)) throw std::runtime_error("text not representable in Windows-1251: " + utf8);
-  out.resize(out.size() - outLeft);
-  return out;
-}
+std::string ToWindows1251(const std::string& utf8) { return genlog::ToWindows1251(utf8); }
 
 QString FixtureDir::Write(const QString& name, const std::vector<std::string>& lines, FileEncoding encoding,
                           LineEnd end) {

@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Concat({Head(), {"", " 16/12/2026 10:00:00 - 21.5 °C  45.0 %", "  x", " 17/12/2026 08:00:00 - 21.5 °C  45.0 %", ""}}),
                  "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "17/12/2026 08:00:00",
                  "16.12.2026 10:00:00", "17.12.2026 08:00:00", ""},
+        ScanCase{"one-digit date and time fields",
+                 Concat({Head(), {" 1/12/2026 8:00:00 - 21.5 °C  45.0 %", " 2/12/2026 9:05 - 21.5 °C  45.0 %"}}),
+                 "Склад 3, стеллаж 2", "OK", "OK", false, "1/12/2026 8:00:00", "2/12/2026 9:05",
+                 "01.12.2026 08:00:00", "02.12.2026 09:05:00", ""},
         ScanCase{"absent channel lines before 'Данные сохранены' do not count",
                  Concat({{Device, "Канал данных: отсутствует", "Ярлык:", "Склад 3, стеллаж 2", Saved, Header}, HumidityData}),
                  "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
@@ -162,6 +166,16 @@ TEST(LoggerFileScan, LargeFileAcrossReadBlocks) {
   EXPECT_EQ(s.lastTimeText, QStringLiteral("14/12/2026 21:19:00"));
   EXPECT_EQ(Stamp(s.earliest), QStringLiteral("01.12.2026 00:00:00"));
   EXPECT_EQ(Stamp(s.latest), QStringLiteral("14.12.2026 21:19:00"));
+}
+
+// A UTF-8 character split between two read blocks keeps the file UTF-8.
+TEST(LoggerFileScan, Utf8CharacterAcrossReadBlocks) {
+  std::string longLine = "x";  // every "ж" then starts at an odd offset; blocks end at even ones
+  for (int i = 0; i < 200000; ++i) longLine += "ж";
+  FixtureDir dir;
+  QString path = dir.WriteBytes("long.txt", longLine + "\nЯрлык:\nМетка склада\n");
+  EXPECT_EQ(LoggerFileScan(path).label, QStringLiteral("Метка склада"));
+  EXPECT_EQ(LabelTextScan(path).value(0), QString::fromStdString(longLine));
 }
 
 TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
