@@ -61,6 +61,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   CreateMainWindowControls(this);
+  for (QWidget* control : findChildren<QWidget*>()) controls_.insert(control->objectName().toLatin1(), control);
   StringGrid1 = Control<DeviceGrid>("StringGrid1");
   StringGrid1->SetWorkspace(&workspace_);
   Edit5 = Control<QLineEdit>("Edit5");
