@@ -79,26 +79,22 @@ void TForm1::RefreshChannelPanels() {
     return;
   }
 
-  auto* switch1 = Control<QCheckBox>("CheckBox5");
+  // An absent channel is switched off and its panel hidden; a present one
+  // shows the device's switch.
+  const auto showChannel = [](bool absent, QString& check, QGroupBox* panel, QCheckBox* channelSwitch) {
+    if (absent) {
+      check = "false";
+      panel->hide();
+      channelSwitch->hide();
+    } else {
+      panel->show();
+      channelSwitch->show();
+      channelSwitch->setChecked(check == "true");
+    }
+  };
   auto* switch2 = Control<QCheckBox>("CheckBox6");
-  if (d.channel2Absent) {
-    workspace_.Check2[r] = "false";
-    panel2->hide();
-    switch2->hide();
-  } else {
-    panel2->show();
-    switch2->show();
-    switch2->setChecked(workspace_.Check2[r] == "true");
-  }
-  if (d.channel1Absent) {
-    workspace_.Check1[r] = "false";
-    panel1->hide();
-    switch1->hide();
-  } else {
-    panel1->show();
-    switch1->show();
-    switch1->setChecked(workspace_.Check1[r] == "true");
-  }
+  showChannel(d.channel2Absent, workspace_.Check2[r], panel2, switch2);
+  showChannel(d.channel1Absent, workspace_.Check1[r], panel1, Control<QCheckBox>("CheckBox5"));
 
   SetText(Control<QLabel>("Label6"), Shown(d.upperTempLimit));
   SetText(Control<QLabel>("Label7"), Shown(d.lowerTempLimit));
