@@ -100,6 +100,22 @@ std::optional<TimeRange> ParseRange(const RangeTexts& t) {
                    DayCount(*DateOf(t.toDate, '.'), secondsOf(t.toHour, t.toMinute, t.toSecond))};
 }
 
+std::optional<QString> RangeProblem(const RangeTexts& t) {
+  const auto invalid = InvalidRangeTexts(t);
+  const bool fromWrong = invalid[0] || invalid[1] || invalid[2] || invalid[3];
+  const bool toWrong = invalid[4] || invalid[5] || invalid[6] || invalid[7];
+  if (!fromWrong && !toWrong) return std::nullopt;
+  const auto text = [](const QString& date, const QString& h, const QString& m, const QString& s) {
+    return QString::fromUtf8("«%1 %2:%3:%4»").arg(date, h, m, s);
+  };
+  QStringList wrong;
+  if (fromWrong) wrong << QString::fromUtf8("начало ") + text(t.fromDate, t.fromHour, t.fromMinute, t.fromSecond);
+  if (toWrong) wrong << QString::fromUtf8("конец ") + text(t.toDate, t.toHour, t.toMinute, t.toSecond);
+  return QString::fromUtf8("Визуализируемый диапазон задан неверно: %1 не является датой и временем. "
+                           "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59.")
+      .arg(wrong.join(QString::fromUtf8(" и ")));
+}
+
 bool IsOutsideRange(const QString& intervalText, const std::optional<TimeRange>& range) {
   if (!range) return false;
   const int separator = intervalText.indexOf(kIntervalSeparator);

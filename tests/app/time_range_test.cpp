@@ -60,6 +60,14 @@ TEST(RangeSelectors, TextsThatAreNotADateTimeGiveNoRange) {
   }
 }
 
+TEST(RangeSelectors, AnInvalidRangeIsNamedInItsMessage) {
+  EXPECT_FALSE(RangeProblem({"01.02.2018", "10", "00", "00", "03.02.2018", "9", "00", "00"}));
+  const auto message = RangeProblem({"01.02.2018", "24", "00", "00", "03.02.2018", "9", "00", "00"});
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->contains("начало «01.02.2018 24:00:00»")) << message->toStdString();
+  EXPECT_FALSE(message->contains("конец")) << message->toStdString();
+}
+
 TEST(RangeTest, TouchingTheRangeAtOneInstantIsInside) {
   const TimeRange range{At("03/02/2018 09:00:00"), At("05/02/2018 12:00:00")};
   struct Case {
