@@ -8,9 +8,9 @@ int RestoreDevice(Workspace& workspace, const QString& path) {
 }
 
 LoadResult LoadDevice(Workspace& workspace, const QString& path) {
-  if (workspace.FileNameList.contains(path)) return {LoadResult::AlreadyLoaded};
+  if (workspace.FileNameList.contains(path)) return {LoadResult::AlreadyLoaded, 0, QString()};
   if (workspace.IsFull()) return {LoadResult::WorkspaceFull, 0, Workspace::DeviceLimitMessage(path)};
   if (!IsLoggerFile(path)) return {LoadResult::WrongFormat, 0, QString::fromUtf8("Неверный формат файла - ") + path};
   const DeviceSummary summary = LoggerFileScan(path);
-  return {LoadResult::Added, workspace.AddDevice(path, summary)};
+  return {LoadResult::Added, workspace.AddDevice(path, summary), QString()};
 }

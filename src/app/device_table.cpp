@@ -28,6 +28,7 @@ const DeviceDescription& PanelScanCache::Scan(const QString& path) {
   const QFileInfo info(path);
   Entry& entry = entries_[path];
   if (entry.size != info.size() || entry.modified != info.lastModified() || !info.exists()) {
+    ++reads_;
     entry.description = DevicePanelScan(path);
     entry.size = info.size();
     entry.modified = info.lastModified();

@@ -25,6 +25,8 @@ class PanelScanCache {
 public:
   // Raises LogFileError when the file cannot be read.
   const DeviceDescription& Scan(const QString& path);
+  // How many times a file was actually read.
+  int Reads() const { return reads_; }
 
 private:
   struct Entry {
@@ -33,4 +35,5 @@ private:
     DeviceDescription description;
   };
   QHash<QString, Entry> entries_;
+  int reads_ = 0;
 };

@@ -140,9 +140,10 @@ void SetInitialStates(QWidget* window) {
   for (const char* name : {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
     Find<QCheckBox>(window, name)->setChecked(true);
 
-  // The start date is only picked from the list; the dates show 20 at a time.
-  Find<QComboBox>(window, "ComboBox1")->lineEdit()->setReadOnly(true);
-  for (const char* name : {"ComboBox1", "ComboBox2"}) Find<QComboBox>(window, name)->setMaxVisibleItems(20);
+  // The start date is only picked from its list, which shows 20 dates at a time.
+  auto* startDate = Find<QComboBox>(window, "ComboBox1");
+  startDate->lineEdit()->setReadOnly(true);
+  startDate->setMaxVisibleItems(20);
 
   auto* grid = Find<QTableWidget>(window, "StringGrid1");
   grid->verticalHeader()->hide();  // no fixed column

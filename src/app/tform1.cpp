@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 
-#include "app/device_loading.h"
 #include "app/device_grid.h"
+#include "app/device_loading.h"
 #include "app/main_window_layout.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
@@ -12,8 +12,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,7 +32,6 @@ constexpr GridColumn kGridColumns[] = {
     {"Канал 1", 60}, {"Канал 2", 60},    {"Интервал регистрации", 225},
 };
 constexpr int kGridRowHeight = 21;
-
 
 }  // namespace
 
@@ -61,6 +60,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   CreateMainWindowControls(this);
+  for (QWidget* control : findChildren<QWidget*>())
+    if (!control->objectName().isEmpty()) controls_.insert(control->objectName().toLatin1(), control);
   StringGrid1 = Control<DeviceGrid>("StringGrid1");
   StringGrid1->SetWorkspace(&workspace_);
   Edit5 = Control<QLineEdit>("Edit5");

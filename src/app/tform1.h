@@ -7,6 +7,7 @@
 #include "app/time_range.h"
 #include "app/workspace.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
@@ -63,6 +64,8 @@ public:
   void RefreshChannelPanels();
   // Whether channel 2 may be shown with its actual values.
   void UpdateChannel2ValueMode();
+  // Files read so far to fill the channel panels.
+  int PanelFileReads() const { return panelScans_.Reads(); }
 
   // The texts of the eight range selectors, and the range they give.
   RangeTexts CurrentRangeTexts() const;
@@ -104,12 +107,14 @@ private:
   void ClearRangeSelectors();
   QList<QComboBox*> RangeSelectors() const;  // in the order of RangeTexts
 
-  // The control of that name; every name used is one the window creates.
+  // The window's own control of that name (not a dialog's).
   template <typename T>
   T* Control(const char* name) const {
-    return findChild<T*>(QString::fromLatin1(name));
+    return qobject_cast<T*>(controls_.value(QByteArray(name)));
   }
 
+  QHash<QByteArray, QWidget*> controls_;       // by object name
+  mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
   Workspace workspace_;
   Prompts& prompts_;
   ProgramPaths paths_;

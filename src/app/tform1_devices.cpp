@@ -105,9 +105,9 @@ void TForm1::ShowDevicesFromRowOne() {
 // ---- Range selectors -------------------------------------------------------
 
 QList<QComboBox*> TForm1::RangeSelectors() const {
-  QList<QComboBox*> selectors;
-  for (const char* name : kRangeSelectorNames) selectors << Control<QComboBox>(name);
-  return selectors;
+  if (rangeSelectors_.isEmpty())
+    for (const char* name : kRangeSelectorNames) rangeSelectors_ << Control<QComboBox>(name);
+  return rangeSelectors_;
 }
 
 RangeTexts TForm1::CurrentRangeTexts() const {
@@ -124,6 +124,7 @@ void TForm1::SetRangeTexts(const RangeTexts& t) {
   fillingRange_ = true;
   const QList<QComboBox*> selectors = RangeSelectors();
   for (int i = 0; i < selectors.size(); ++i) {
+    if (selectors[i]->currentText() == texts[i]) continue;
     const int item = selectors[i]->findText(texts[i]);
     if (item >= 0) selectors[i]->setCurrentIndex(item);
     selectors[i]->setEditText(texts[i]);
@@ -143,16 +144,26 @@ void TForm1::ClearRangeSelectors() {
 }
 
 void TForm1::FillRangeSelectors() {
-  ClearRangeSelectors();
   fillingRange_ = true;
-  const QStringList dates = RangeDateItems(workspace_.globmin, workspace_.globmax);
   const QList<QComboBox*> s = RangeSelectors();
-  s[0]->addItems(dates);
-  s[4]->addItems(dates);
-  s[1]->addItems(RangeHourItems());
-  s[5]->addItems(RangeHourItems());
-  for (int i : {2, 3, 6, 7}) s[i]->addItems(RangeMinuteItems());
-  for (QComboBox* selector : s) selector->show();
+  const QStringList dates = RangeDateItems(workspace_.globmin, workspace_.globmax);
+  // Lists that already hold the right items are kept; only the texts are set
+  // anew. Every list is a run of consecutive values, so its ends and length tell it.
+  const auto fill = [](QComboBox* selector, const QStringList& items) {
+    const bool same = selector->count() == items.size() && selector->itemText(0) == items.first() &&
+                      selector->itemText(selector->count() - 1) == items.last();
+    if (!same) {
+      selector->clear();
+      selector->addItems(items);
+    }
+    selector->show();
+  };
+  fill(s[0], dates);
+  fill(s[4], dates);
+  static const QStringList hours = RangeHourItems(), minutes = RangeMinuteItems();
+  fill(s[1], hours);
+  fill(s[5], hours);
+  for (int i : {2, 3, 6, 7}) fill(s[i], minutes);
   fillingRange_ = false;
   SetRangeTexts(RangeTextsFor(workspace_.globmin, workspace_.globmax));
 }
@@ -163,7 +174,8 @@ void TForm1::ShowRangeValidity() {
   for (int i = 0; i < selectors.size(); ++i) {
     // Empty selectors (no file yet) are not an error to point at.
     const bool wrong = invalid[std::size_t(i)] && !selectors[i]->currentText().isEmpty();
-    selectors[i]->lineEdit()->setStyleSheet(wrong ? "color: red;" : QString());
+    const QString style = wrong ? "color: red;" : QString();
+    if (selectors[i]->lineEdit()->styleSheet() != style) selectors[i]->lineEdit()->setStyleSheet(style);
   }
 }
 

@@ -25,6 +25,15 @@ const QString kRangeQuestion = QString::fromUtf8("Изменить визуал�
 
 QString Shown(const QString& line) { return line == "NO" ? QString() : line; }
 
+// Refreshes repeat often with the same texts; unchanged texts are left alone.
+template <typename W>
+void SetText(W* control, const QString& text) {
+  if (control->text() != text) control->setText(text);
+}
+void SetTitle(QGroupBox* box, const QString& title) {
+  if (box->title() != title) box->setTitle(title);
+}
+
 }  // namespace
 
 // ---- Refresh ---------------------------------------------------------------
@@ -54,7 +63,6 @@ void TForm1::RefreshChannelPanels() {
   if (r < 1 || r > workspace_.DeviceCount()) return;
   auto* panel1 = Control<QGroupBox>("GroupBox1");
   auto* panel2 = Control<QGroupBox>("GroupBox2");
-  for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11"}) Control<QLabel>(name)->clear();
 
   DeviceDescription d;
   try {
@@ -71,45 +79,41 @@ void TForm1::RefreshChannelPanels() {
     return;
   }
 
-  auto* switch1 = Control<QCheckBox>("CheckBox5");
+  // An absent channel is switched off and its panel hidden; a present one
+  // shows the device's switch.
+  const auto showChannel = [](bool absent, QString& check, QGroupBox* panel, QCheckBox* channelSwitch) {
+    if (absent) {
+      check = "false";
+      panel->hide();
+      channelSwitch->hide();
+    } else {
+      panel->show();
+      channelSwitch->show();
+      channelSwitch->setChecked(check == "true");
+    }
+  };
   auto* switch2 = Control<QCheckBox>("CheckBox6");
-  if (d.channel2Absent) {
-    workspace_.Check2[r] = "false";
-    panel2->hide();
-    switch2->hide();
-  } else {
-    panel2->show();
-    switch2->show();
-    switch2->setChecked(workspace_.Check2[r] == "true");
-  }
-  if (d.channel1Absent) {
-    workspace_.Check1[r] = "false";
-    panel1->hide();
-    switch1->hide();
-  } else {
-    panel1->show();
-    switch1->show();
-    switch1->setChecked(workspace_.Check1[r] == "true");
-  }
+  showChannel(d.channel2Absent, workspace_.Check2[r], panel2, switch2);
+  showChannel(d.channel1Absent, workspace_.Check1[r], panel1, Control<QCheckBox>("CheckBox5"));
 
-  Control<QLabel>("Label6")->setText(Shown(d.upperTempLimit));
-  Control<QLabel>("Label7")->setText(Shown(d.lowerTempLimit));
-  Control<QLabel>("Label8")->setText(Shown(d.tempExcursions));
-  Control<QLabel>("Label9")->setText(Shown(d.upperDataLimit));
-  Control<QLabel>("Label10")->setText(Shown(d.lowerDataLimit));
-  Control<QLabel>("Label11")->setText(Shown(d.dataExcursions));
+  SetText(Control<QLabel>("Label6"), Shown(d.upperTempLimit));
+  SetText(Control<QLabel>("Label7"), Shown(d.lowerTempLimit));
+  SetText(Control<QLabel>("Label8"), Shown(d.tempExcursions));
+  SetText(Control<QLabel>("Label9"), Shown(d.upperDataLimit));
+  SetText(Control<QLabel>("Label10"), Shown(d.lowerDataLimit));
+  SetText(Control<QLabel>("Label11"), Shown(d.dataExcursions));
 
-  Control<QLineEdit>("Edit1")->setText(workspace_.ListName1[r - 1]);
-  Control<QLineEdit>("Edit2")->setText(workspace_.ListName2[r - 1]);
-  Control<QLineEdit>("Edit3")->setText(workspace_.ListKoif1[r - 1]);
-  Control<QLineEdit>("Edit8")->setText(workspace_.Koif11[r - 1]);
-  Control<QLineEdit>("Edit9")->setText(workspace_.Koif12[r - 1]);
-  Control<QLineEdit>("Edit10")->setText(workspace_.Koif21[r - 1]);
-  Control<QLineEdit>("Edit11")->setText(workspace_.Koif22[r - 1]);
+  SetText(Control<QLineEdit>("Edit1"), workspace_.ListName1[r - 1]);
+  SetText(Control<QLineEdit>("Edit2"), workspace_.ListName2[r - 1]);
+  SetText(Control<QLineEdit>("Edit3"), workspace_.ListKoif1[r - 1]);
+  SetText(Control<QLineEdit>("Edit8"), workspace_.Koif11[r - 1]);
+  SetText(Control<QLineEdit>("Edit9"), workspace_.Koif12[r - 1]);
+  SetText(Control<QLineEdit>("Edit10"), workspace_.Koif21[r - 1]);
+  SetText(Control<QLineEdit>("Edit11"), workspace_.Koif22[r - 1]);
 
   // A device without a description line shows the panel's own title, not the previous device's.
-  panel1->setTitle(d.channel1Line != "NO" ? d.channel1Line : kChannel1Title);
-  panel2->setTitle(d.channel2Line != "NO" ? Shown(d.channel2Caption) : kChannel2Title);
+  SetTitle(panel1, d.channel1Line != "NO" ? d.channel1Line : kChannel1Title);
+  SetTitle(panel2, d.channel2Line != "NO" ? Shown(d.channel2Caption) : kChannel2Title);
   eventChannel_ = d.channel2Line != "NO" && d.kind == DataChannelKind::Event;
   EnableChannel2Coefficients(switch2->isChecked() && !eventChannel_);
 

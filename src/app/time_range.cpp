@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -38,6 +39,13 @@ QDateTime ToNearestSecond(double dayCount) {
   return shifted.addMSecs(-shifted.time().msec());
 }
 
+// "dd.mm.yyyy"
+QString DottedDate(const QDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day(), date.month(), date.year());
+  return QString::fromLatin1(text);
+}
+
 }  // namespace
 
 bool RangeTexts::operator==(const RangeTexts& o) const {
@@ -47,11 +55,12 @@ bool RangeTexts::operator==(const RangeTexts& o) const {
 }
 
 QStringList RangeDateItems(double globmin, double globmax) {
-  QStringList items{ToNearestSecond(globmin).date().toString("dd.MM.yyyy")};
-  for (double d = globmin; d < globmax;) {
-    d += 1;
-    items << ToNearestSecond(d).date().toString("dd.MM.yyyy");
-  }
+  const QDate first = ToNearestSecond(globmin).date();
+  int days = 0;
+  for (double d = globmin; d < globmax; d += 1) ++days;
+  QStringList items;
+  items.reserve(days + 1);
+  for (int i = 0; i <= days; ++i) items << DottedDate(first.addDays(i));
   return items;
 }
 
@@ -70,8 +79,8 @@ QStringList RangeMinuteItems() {
 RangeTexts RangeTextsFor(double from, double to) {
   const QDateTime start = ToNearestSecond(from), end = ToNearestSecond(to);
   const auto two = [](int value) { return QString("%1").arg(value, 2, 10, QChar('0')); };
-  return {start.date().toString("dd.MM.yyyy"), QString::number(start.time().hour()), two(start.time().minute()),
-          two(start.time().second()),          end.date().toString("dd.MM.yyyy"),   QString::number(end.time().hour()),
+  return {DottedDate(start.date()), QString::number(start.time().hour()), two(start.time().minute()),
+          two(start.time().second()),          DottedDate(end.date()),   QString::number(end.time().hour()),
           two(end.time().minute()),            two(end.time().second())};
 }
 
@@ -89,6 +98,22 @@ std::optional<TimeRange> ParseRange(const RangeTexts& t) {
   };
   return TimeRange{DayCount(*DateOf(t.fromDate, '.'), secondsOf(t.fromHour, t.fromMinute, t.fromSecond)),
                    DayCount(*DateOf(t.toDate, '.'), secondsOf(t.toHour, t.toMinute, t.toSecond))};
+}
+
+std::optional<QString> RangeProblem(const RangeTexts& t) {
+  const auto invalid = InvalidRangeTexts(t);
+  const bool fromWrong = invalid[0] || invalid[1] || invalid[2] || invalid[3];
+  const bool toWrong = invalid[4] || invalid[5] || invalid[6] || invalid[7];
+  if (!fromWrong && !toWrong) return std::nullopt;
+  const auto text = [](const QString& date, const QString& h, const QString& m, const QString& s) {
+    return QString::fromUtf8("«%1 %2:%3:%4»").arg(date, h, m, s);
+  };
+  QStringList wrong;
+  if (fromWrong) wrong << QString::fromUtf8("начало ") + text(t.fromDate, t.fromHour, t.fromMinute, t.fromSecond);
+  if (toWrong) wrong << QString::fromUtf8("конец ") + text(t.toDate, t.toHour, t.toMinute, t.toSecond);
+  return QString::fromUtf8("Визуализируемый диапазон задан неверно: %1 не является датой и временем. "
+                           "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59.")
+      .arg(wrong.join(QString::fromUtf8(" и ")));
 }
 
 bool IsOutsideRange(const QString& intervalText, const std::optional<TimeRange>& range) {

@@ -33,6 +33,10 @@ RangeTexts RangeTextsFor(double from, double to);
 // The range the selectors give; nothing when either end is not a valid date and time.
 std::optional<TimeRange> ParseRange(const RangeTexts& texts);
 
+// The message for a range that is not a valid date and time, naming each
+// wrong end with its text; nothing when the range is valid.
+std::optional<QString> RangeProblem(const RangeTexts& texts);
+
 // Which of the eight selector texts keep the range from being a valid date
 // and time, in the order of RangeTexts.
 std::array<bool, 8> InvalidRangeTexts(const RangeTexts& texts);

@@ -11,13 +11,12 @@
 namespace logfile {
 namespace {
 
-constexpr std::size_t BlockSize = 256 * 1024;
-
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace
 
-RawLineReader::RawLineReader(const QString& path) : path_(path), buffer_(BlockSize) {
+RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
+    : path_(path), buffer_(blockSize), blockSize_(blockSize) {
   do {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
@@ -37,7 +36,7 @@ bool RawLineReader::Refill() {
   if (begin_ > 0) std::memmove(buffer_.data(), buffer_.data() + begin_, pending);
   begin_ = 0;
   end_ = pending;
-  if (buffer_.size() - end_ < BlockSize / 2) buffer_.resize(buffer_.size() * 2);
+  if (buffer_.size() - end_ < blockSize_ / 2) buffer_.resize(buffer_.size() * 2);
   ssize_t got;
   do {
     got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);

@@ -12,9 +12,11 @@ namespace logfile {
 
 class RawLineReader {
 public:
+  static constexpr std::size_t DefaultBlockSize = 256 * 1024;
+
   // Opens the file; raises LogFileError naming the file and the system's
-  // reason when it cannot be opened.
-  explicit RawLineReader(const QString& path);
+  // reason when it cannot be opened. Reads blockSize bytes at a time.
+  explicit RawLineReader(const QString& path, std::size_t blockSize = DefaultBlockSize);
   ~RawLineReader();
   RawLineReader(const RawLineReader&) = delete;
   RawLineReader& operator=(const RawLineReader&) = delete;
@@ -64,6 +66,7 @@ private:
   QString path_;
   int fd_ = -1;
   std::vector<char> buffer_;
+  std::size_t blockSize_;
   std::size_t begin_ = 0;  // start of the unread bytes
   std::size_t end_ = 0;    // end of the bytes read
   bool eof_ = false;

@@ -10,13 +10,15 @@ struct LoggerFileText {
   bool channel2Absent = false;
   QString firstTime = "01/02/2018 10:00:00";
   QString lastTime = "01/02/2018 10:10:00";
+  bool eventChannel = false;  // channel 2 records events instead of humidity
 };
 
-// Writes a two-channel (humidity) logger file in UTF-8 and returns its path.
+// Writes a two-channel logger file in UTF-8 and returns its path.
 inline QString WriteLoggerFile(const QString& directory, const QString& name, const LoggerFileText& text = {}) {
   QDir().mkpath(directory);
   const QString path = directory + "/" + name;
-  const QString channel2 = text.channel2Absent ? "Канал данных: отсутствует" : "Канал данных: () %";
+  const QString channel2 = text.channel2Absent ? "Канал данных: отсутствует" : "Канал данных: ()";
+  const QString value2 = text.channel2Absent ? "" : text.eventChannel ? "  (Есть)" : "  45.0 %";
   const QString content = "Устройство - 41 (DS1923)\r\n"
                           "Ярлык устройства:\r\n" +
                           text.label + "\r\n" +
@@ -24,8 +26,8 @@ inline QString WriteLoggerFile(const QString& directory, const QString& name, co
                           "Канал температуры: °C\r\n" +
                           channel2 + "\r\n" +
                           "Значения измеренных величин:\r\n"
-                          " " + text.firstTime + " - 21.5 °C  45.0 %\r\n"
-                          " " + text.lastTime + " - 21.6 °C  45.5 %\r\n";
+                          " " + text.firstTime + " - 21.5 °C" + value2 + "\r\n" +
+                          " " + text.lastTime + " - 21.6 °C" + value2 + "\r\n";
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + path.toStdString());
   file.write(content.toUtf8());

@@ -27,6 +27,7 @@ TEST(IsLoggerFile, FirstLineDecides) {
                         Case{"\xEF\xBB\xBF" "Устройство - 21\n", true},
                         Case{ToWindows1251("Ярлык\r\nУстройство - 41\r\n"), false},
                         Case{ToWindows1251("Устройство 41\r\n"), false},
+                        Case{ToWindows1251("Устройство - 41 " + std::string(5000, 'x') + "\r\n"), true},
                         Case{"", false}}) {
     EXPECT_EQ(IsLoggerFile(dir.WriteBytes("f.txt", c.bytes)), c.expected) << c.bytes;
   }
