@@ -112,7 +112,9 @@ private:
   QStringList texts_;
 };
 
-// Sample-time texts; a file has few distinct days and times of day.
+// Sample-time texts as handed to the workbook: the locale's short date, a
+// blank and its long time; exactly midnight gives the date alone. A file has
+// few distinct days and times of day, so each is formatted once.
 class SampleTimeTexts {
 public:
   explicit SampleTimeTexts(const ExportLocale& locale) : locale_(locale) {}
@@ -138,8 +140,6 @@ private:
 };
 
 }  // namespace
-
-QString SampleTimeText(double dayCount, const ExportLocale& locale) { return SampleTimeTexts(locale).Text(dayCount); }
 
 DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& file, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale) {

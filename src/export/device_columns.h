@@ -32,8 +32,3 @@ struct DeviceColumns {
 // without a channel-2 value, a coefficient that is not a number.
 DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& file, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale);
-
-// The text a sample time (a day count) is handed to the workbook with: the
-// locale's short date, a blank and its long time; a time of exactly midnight
-// gives the date alone.
-QString SampleTimeText(double dayCount, const ExportLocale& locale);
