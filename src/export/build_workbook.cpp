@@ -20,12 +20,6 @@ namespace {
 constexpr int kChartSheet = 1;
 constexpr int kDataSheet = 2;
 
-ExportLocale LocaleOf(const Application& app) {
-  const SheetLocale& sheet = app.Locale();
-  const QString point = sheet.Locale().decimalPoint();
-  return {sheet.Locale(), point.isEmpty() ? QChar('.') : point.front(), sheet.ShortDateFormat(), sheet.LongTimeFormat()};
-}
-
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
 DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relative) {
@@ -74,7 +68,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
                    ExportProgress& progress, BuiltWorkbook& built) {
-  const ExportLocale locale = LocaleOf(app);
+  const ExportLocale locale = ExportLocaleOf(app.Locale());
   const VisualisedRange range = ParseVisualisedRange(request.range);
 
   if (!QFileInfo(request.saveDirectory).isDir())

@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "export/export_checks.h"
 #include "export/export_error.h"
+#include "export/export_locale.h"
 #include "logfile/logfile.h"
 #include "workbook/application.h"
 #include "workbook/workbook_error.h"
@@ -20,8 +21,7 @@ workbook::Application& ExportApplication() {
 ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
                             ExportProgress& progress, workbook::Application& app) {
   ExportOutcome outcome;
-  const QString point = app.Locale().Locale().decimalPoint();
-  if (!ExportChecksPass(workspace, prompts, point.isEmpty() ? QChar('.') : point.front())) return outcome;
+  if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(app.Locale()).decimalSeparator)) return outcome;
 
   outcome.checksPassed = true;
   QString fault;

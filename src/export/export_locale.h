@@ -8,9 +8,16 @@
 #include <QLocale>
 #include <QString>
 
+namespace workbook {
+class SheetLocale;
+}
+
 struct ExportLocale {
   QLocale locale;
   QChar decimalSeparator = '.';
   QString shortDateFormat = "dd/MM/yyyy";  // Qt date format with a four-digit year
   QString longTimeFormat = "HH:mm:ss";     // Qt time format with seconds
 };
+
+// The settings of the spreadsheet application's locale.
+ExportLocale ExportLocaleOf(const workbook::SheetLocale& sheetLocale);
