@@ -26,7 +26,7 @@ struct ExportOutcome {
 workbook::Application& ExportApplication();
 
 // Every message goes through `prompts`: the check faults, "Ошибка создания
-// PDF", and the text of a fault that ended the build. `app` is the
-// spreadsheet application, ExportApplication() outside tests.
+// PDF", and the text of a fault that ended the build. Tests pass a
+// spreadsheet application of their own.
 ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
-                            ExportProgress& progress, workbook::Application& app);
+                            ExportProgress& progress, workbook::Application& app = ExportApplication());
