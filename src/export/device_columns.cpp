@@ -93,13 +93,15 @@ private:
 // that text reads back as, which the next stage computes with.
 class RoundedColumn {
 public:
-  RoundedColumn(const ValueConverter& convert, const QList<KeptLine>& lines) : convert_(convert), lines_(lines) {
+  // `numbersNeeded`: whether a later stage computes with the values.
+  RoundedColumn(const ValueConverter& convert, const QList<KeptLine>& lines, bool numbersNeeded)
+      : convert_(convert), lines_(lines), numbersNeeded_(numbersNeeded) {
     values_.resize(lines.size());
     texts_.resize(lines.size());
   }
   void Set(qsizetype i, double value) {
     texts_[i] = convert_.Text(value, lines_[i].lineNumber, 2);
-    values_[i] = *ParseNumberText(texts_[i], QLatin1Char('.'));
+    if (numbersNeeded_) values_[i] = *ParseNumberText(texts_[i], QLatin1Char('.'));
   }
   double Value(qsizetype i) const { return values_[i]; }
   qsizetype Size() const { return values_.size(); }
@@ -108,6 +110,7 @@ public:
 private:
   const ValueConverter& convert_;
   const QList<KeptLine>& lines_;
+  bool numbersNeeded_;
   QList<double> values_;
   QStringList texts_;
 };
@@ -169,7 +172,7 @@ DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& f
     const double c = convert.Coefficient(settings.c, "Коэффициент c");
     const double d = convert.Coefficient(settings.d, "Коэффициент d");
     const double k = convert.Coefficient(settings.smoothing, "Коэффициент сглаживания");
-    RoundedColumn values(convert, kept);
+    RoundedColumn values(convert, kept, settings.relative || k != 1);
     for (qsizetype i = 0; i < kept.size(); ++i) {
       const KeptLine& line = kept[i];
       if (line.channel2.isNull())

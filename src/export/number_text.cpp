@@ -2,8 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,51 +11,42 @@ constexpr int kDecimals = 12;
 
 bool IsBlank(QChar c) { return c.unicode() <= ' '; }
 
-// Lays out a digit string d1 d2 ... dn (the value is 0.d1d2...dn * 10^point)
-// as fixed-point text with exactly kDecimals decimals.
-QString FixedFromDigits(bool negative, const std::string& digits, int point) {
-  std::string out;
-  out.reserve(32);
-  if (negative) out += '-';
-  if (point <= 0) {
-    out += '0';
-  } else {
-    for (int i = 0; i < point; ++i) out += i < int(digits.size()) ? digits[i] : '0';
-  }
-  out += '.';
-  for (int i = 0; i < kDecimals; ++i) {
-    const int index = point + i;
-    out += (index >= 0 && index < int(digits.size())) ? digits[index] : '0';
-  }
-  return QString::fromLatin1(out.data(), int(out.size()));
-}
-
 }  // namespace
 
 QString ValueText(double value) {
-  char buffer[64];
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
+  char out[64];
+  char* o = out;
   // The leading digit's place decides which limit rounds first: eight
   // significant digits, or twelve decimals for very small values.
   if (magnitude != 0 && std::floor(std::log10(magnitude)) >= kSignificantDigits - 1 - kDecimals) {
     // d.ddddddde+XX, correctly rounded to eight significant digits.
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                                kSignificantDigits - 1);
-    *result.ptr = '\0';
-    const char* e = std::strchr(buffer, 'e');
-    std::string digits;
-    for (const char* p = buffer; p != e; ++p)
-      if (*p != '.') digits += *p;
-    const int exponent = std::atoi(e + 1);
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    return FixedFromDigits(negative && !zero, digits, exponent + 1);
+    char scientific[32];
+    const auto result = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    char digits[kSignificantDigits];
+    int count = 0;
+    const char* p = scientific;
+    for (; *p != 'e'; ++p)
+      if (*p != '.') digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent);
+    // The value is 0.d1d2...d8 * 10^point.
+    const int point = exponent + 1;
+    if (negative) *o++ = '-';
+    if (point <= 0) *o++ = '0';
+    for (int i = 0; i < point; ++i) *o++ = i < count ? digits[i] : '0';
+    *o++ = '.';
+    for (int i = point; i < point + kDecimals; ++i) *o++ = (i >= 0 && i < count) ? digits[i] : '0';
+  } else {
+    if (negative) *o++ = '-';
+    o = std::to_chars(o, out + sizeof out, magnitude, std::chars_format::fixed, kDecimals).ptr;
+    // A value that rounds to zero is written without its sign.
+    if (negative && std::string_view(out + 1, std::size_t(o - out - 1)).find_first_not_of("0.") == std::string_view::npos)
+      return QString::fromLatin1(out + 1, int(o - out - 1));
   }
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, kDecimals);
-  std::string text(buffer, result.ptr);
-  const bool zero = text.find_first_not_of("0.") == std::string::npos;
-  if (negative && !zero) text.insert(text.begin(), '-');
-  return QString::fromLatin1(text.data(), int(text.size()));
+  return QString::fromLatin1(out, int(o - out));
 }
 
 std::optional<double> ParseNumberText(QStringView text, QChar decimalSeparator) {
