@@ -33,7 +33,9 @@ QString LinePlace(const QString& path, int lineNumber) {
   return QStringLiteral("Файл %1, строка %2").arg(path).arg(lineNumber);
 }
 
-// Steps a-g of the split: sample time, then the channel values.
+// A data line: its sample time before the first " - ", then the channel values
+// after it, channel 1 first; the channel-2 value is the first number after
+// channel 1.
 KeptLine SplitDataLine(const QString& path, const ExportDataLine& line, bool channel1Present) {
   const QStringView text(line.text);
   const qsizetype separator = text.indexOf(kSeparator);
