@@ -163,6 +163,27 @@ TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
   EXPECT_EQ(chart.AxisAt(xlValue, xlSecondary).AxisTitleText().Text(), "Влажность (Кан. 2)");
 }
 
+TEST(BuildWorkbook, MarkerShapesMapToTheSpreadsheetStyles) {
+  const int styles[] = {xlMarkerStyleNone,  xlMarkerStyleSquare, xlMarkerStyleDiamond, xlMarkerStyleTriangle,
+                        xlMarkerStyleX,     xlMarkerStyleStar,   xlMarkerStyleDot,     xlMarkerStyleDash,
+                        xlMarkerStyleCircle, xlMarkerStylePlus};
+  ExportFixture f;
+  for (int shape = 0; shape <= 10; ++shape) {
+    const int row = f.AddDevice(QString("d%1.txt").arg(shape), TwoChannelHumidityFile(kHumidityLines));
+    f.workspace.MarkerStyle1[row] = shape == 10 ? 12 : shape;  // 12: no shape of the dialog
+    f.workspace.MarkerSize1[row] = 3 + shape;
+    f.workspace.MarkerColor1[row] = 0x0000FF;
+  }
+  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  const SeriesList& series = f.TheChart().SeriesCollection();
+  for (int shape = 0; shape <= 9; ++shape) EXPECT_EQ(series.Item(2 * shape + 1).MarkerStyle(), styles[shape]) << shape;
+  EXPECT_EQ(series.Item(1).MarkerSize(), 5);  // no marker: the size is left alone
+  const Series& unknown = series.Item(21);
+  EXPECT_EQ(unknown.MarkerStyle(), xlMarkerStyleNone);  // left as the chart type made it
+  EXPECT_EQ(unknown.MarkerSize(), 13);
+  EXPECT_EQ(unknown.MarkerForegroundColor(), 0x0000FFu);
+}
+
 TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
   ExportFixture f;
   const int first = f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
