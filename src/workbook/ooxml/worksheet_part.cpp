@@ -7,13 +7,18 @@
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace workbook::ooxml {
 
 namespace {
 
 constexpr int kRowsPerPiece = 256;
+// The most a cell's XML takes: <c r="XFD1048576" s="65535" t="s"><v>...</v></c>
+// with a number of at most 24 characters, and the row's own tags.
+constexpr std::size_t kMaxCellBytes = 80;
 constexpr double kPointsPerInch = 72.0;
 
 // The width stored in the file for a width in characters: the characters
@@ -91,46 +96,54 @@ private:
     x += "<sheetData>";
   }
 
-  void WriteRows(std::string& x, int first, int last) const {
+  // Rows are written into a scratch buffer with plain copies: this is
+  // where a large sheet spends its time.
+  void WriteRows(std::string& x, int first, int last) {
     const CellStore& cells = sheet_.Cells();
     const int columns = cells.ColumnCount();
+    scratch_.resize(std::size_t(columns) * kMaxCellBytes + 64);
     for (int row = first; row <= last; ++row) {
-      bool opened = false;
+      char rowText[12];
+      const std::size_t rowLength = std::size_t(std::to_chars(rowText, rowText + sizeof rowText, row).ptr - rowText);
+      char* const begin = scratch_.data();
+      RawWriter w{begin};
       for (int col = 1; col <= columns; ++col) {
         const auto& column = cells.Column(col);
         if (row > int(column.size())) continue;
         const Cell& cell = column[row - 1];
         if (cell.Blank()) continue;
-        if (!opened) {
-          x += "<row r=\"";
-          AppendInt(x, row);
-          x += "\">";
-          opened = true;
+        if (w.p == begin) {
+          w.Put("<row r=\"");
+          w.Put(rowText, rowLength);
+          w.Put("\">");
         }
-        x += "<c r=\"";
-        x += letters_[col - 1];
-        AppendInt(x, row);
-        x += '"';
+        w.Put("<c r=\"");
+        w.Put(letters_[col - 1].data(), letters_[col - 1].size());
+        w.Put(rowText, rowLength);
+        w.Put("\"");
         if (cell.style) {
-          x += " s=\"";
-          AppendInt(x, cell.style);
-          x += '"';
+          w.Put(" s=\"");
+          w.Number(cell.style);
+          w.Put("\"");
         }
         switch (cell.kind) {
-          case CellKind::Empty: x += "/>"; break;
+          case CellKind::Empty: w.Put("/>"); break;
           case CellKind::Number:
-            x += "><v>";
-            AppendNumber(x, cell.number);
-            x += "</v></c>";
+            w.Put("><v>");
+            w.Number(cell.number);
+            w.Put("</v></c>");
             break;
           case CellKind::Text:
-            x += " t=\"s\"><v>";
-            AppendInt(x, cell.text);
-            x += "</v></c>";
+            w.Put(" t=\"s\"><v>");
+            w.Number(cell.text);
+            w.Put("</v></c>");
             break;
         }
       }
-      if (opened) x += "</row>";
+      if (w.p != begin) {
+        w.Put("</row>");
+        x.append(begin, std::size_t(w.p - begin));
+      }
     }
   }
 
@@ -161,6 +174,7 @@ private:
   int lastRow_ = 0;
   int lastColumn_ = 0;
   std::vector<std::string> letters_;
+  std::vector<char> scratch_;
 };
 
 }  // namespace
