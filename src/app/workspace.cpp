@@ -1,5 +1,7 @@
 #include "app/workspace.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
@@ -37,7 +39,90 @@ constexpr int kMarkerSize = 2;
 
 }  // namespace
 
-Workspace::Workspace() { SetColourAndMarkerDefaults(); }
+Workspace::Workspace() { SetStartupDefaults(); }
+
+void Workspace::SetStartupDefaults() {
+  GraphSettings = GraphSettingsRecord{};
+  globmin = globmax = 0;
+  a = m = min = 0;
+  StrokaSt = 1;
+  ClearDeviceLists();
+  SetColourAndMarkerDefaults();
+}
+
+void Workspace::Reset() {
+  globmin = globmax = 0;
+  m = min = 0;
+  GraphSettings.Channel1Step = 0;
+  GraphSettings.Channel2Step = 0;
+  GraphSettings.Channel1Auto = "OK";
+  GraphSettings.Channel2Auto = "OK";
+  GraphSettings.TimeAuto = "OK";
+  GraphSettings.VerticalGrid = "NO";
+  ClearDeviceLists();
+  StrokaSt = 1;
+  SetColourAndMarkerDefaults();
+}
+
+void Workspace::ClearDeviceLists() {
+  for (QStringList* list : {&FileNameList, &ListName1, &ListName2, &ListKoif1, &Koif11, &Koif12, &Koif21,
+                            &Koif22, &ListTemp, &ListTemp2, &DeviceLabels, &IntervalTexts})
+    list->clear();
+  Check1 = QStringList(ChannelSwitches, "true");
+  Check2 = QStringList(ChannelSwitches, "true");
+  SelectedForExport.fill(0);
+}
+
+int Workspace::AddDevice(const QString& path, const DeviceSummary& summary) {
+  const int row = StrokaSt;
+  const QString name = FileNameOf(path);
+  FileNameList << path;
+  ListName1 << "1/" + name;
+  ListName2 << "2/" + name;
+  ListKoif1 << "1";
+  Koif11 << "1";
+  Koif12 << "0";
+  Koif21 << "1";
+  Koif22 << "0";
+  LoadDirectory = DirectoryOf(path);
+  // A file without data lines leaves the bounds alone.
+  if (summary.earliest != 0) WidenBounds(summary.earliest);
+  if (summary.latest != 0) WidenBounds(summary.latest);
+  DeviceLabels << summary.label;
+  IntervalTexts << summary.firstTimeText + " - " + summary.lastTimeText;
+  SelectedForExport[row] = 1;
+  StrokaSt = row + 1;
+  ListTemp << QString::number(row);
+  ListTemp2 << summary.tag2;
+  return row;
+}
+
+void Workspace::WidenBounds(double t) {
+  if (globmin == 0) globmin = t;
+  if (globmax == 0) globmax = t;
+  if (t < globmin) globmin = t;
+  if (t > globmax) globmax = t;
+}
+
+void Workspace::SwitchOffAbsentChannels(int row, const DeviceSummary& summary) {
+  if (summary.channel1Present == "NO") Check1[row] = "false";
+  if (summary.channel2Present == "NO") Check2[row] = "false";
+}
+
+QString Workspace::DeviceLimitMessage(const QString& path) {
+  return QString::fromUtf8("Файл %1 не загружен: в таблице уже %2 устройств, больше загрузить нельзя. "
+                           "Чтобы начать новый набор устройств, нажмите «Сброс».")
+      .arg(path)
+      .arg(MaxDevices);
+}
+
+QString Workspace::FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString Workspace::DirectoryOf(const QString& path) {
+  QString directory = QFileInfo(path).absolutePath();
+  if (!directory.endsWith('/')) directory += '/';
+  return directory;
+}
 
 void Workspace::SetColourAndMarkerDefaults() {
   for (int row = 1; row <= ColourSlots; ++row) {

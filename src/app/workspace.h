@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/prompts.h"
+#include "logfile/logfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ public:
   QStringList Koif21, Koif22;   // M = c*m + d
   QStringList ListTemp;         // row numbers; only the count is used
   QStringList ListTemp2;        // channel-2 comparison tags
+  QStringList DeviceLabels;     // label of the device (grid column "Ярлык")
+  QStringList IntervalTexts;    // first + " - " + last sample time (grid column "Интервал регистрации")
 
   // Lists indexed by the row itself: "true" / "false".
   QStringList Check1, Check2;
@@ -64,10 +67,40 @@ public:
   QString SupportMail;      // support address shown in the About box; empty = none
   GraphSettingsRecord GraphSettings;
 
+  // The state right after start-up without files.
   Workspace();
 
   int DeviceCount() const { return FileNameList.size(); }
+  bool IsFull() const { return DeviceCount() >= MaxDevices; }
+
+  // Graph settings, bounds, lists, channel switches, colours and markers as
+  // at start-up; the directories, LabelLines and SupportMail are kept.
+  void SetStartupDefaults();
+
+  // "Сброс": empties the workspace. Keeps LoadDirectory, SupportMail, the
+  // time step and the fixed axis limits of the graph settings.
+  void Reset();
 
   // Curve colour and marker defaults for all 256 rows of both channels.
   void SetColourAndMarkerDefaults();
+
+  // Appends the device of `path` whose load-time scan gave `summary`: default
+  // names and coefficients, widened time bounds, selected for export, and
+  // LoadDirectory := the file's directory. Returns the device's row.
+  // The caller checks IsFull() first.
+  int AddDevice(const QString& path, const DeviceSummary& summary);
+
+  // Switches off the channels the restored device's file marks absent.
+  void SwitchOffAbsentChannels(int row, const DeviceSummary& summary);
+
+  // Message shown when `path` would be device number MaxDevices + 1.
+  static QString DeviceLimitMessage(const QString& path);
+
+  // The file name without directory, and the directory with a trailing "/".
+  static QString FileNameOf(const QString& path);
+  static QString DirectoryOf(const QString& path);
+
+private:
+  void ClearDeviceLists();
+  void WidenBounds(double t);
 };

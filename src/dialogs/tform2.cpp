@@ -1,8 +1,45 @@
 #include "dialogs/tform2.h"
 
-TForm2::TForm2(Workspace& workspace, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), prompts_(prompts) {
+#include "app/workspace.h"
+#include "dialogs/dialog_look.h"
+
+#include <QPlainTextEdit>
+#include <QShowEvent>
+
+TForm2::TForm2(Workspace& workspace, Prompts& /*prompts: the viewer asks nothing*/, QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {
   setObjectName("Form2");
   setWindowTitle(QString::fromUtf8("Ярлык"));
   setFixedSize(438, 398);
+  setFont(PixelFont("Tahoma", 11));
+  setModal(false);
+
+  memo1_ = new QPlainTextEdit(this);
+  memo1_->setObjectName("Memo1");
+  memo1_->setGeometry(8, 8, 422, 382);
+  // The text can be selected and copied, never changed.
+  memo1_->setReadOnly(true);
+  memo1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TForm2::ShowLabel() {
+  if (isVisible()) LoadLabelText();  // showing loads it otherwise
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) LoadLabelText();
+}
+
+void TForm2::LoadLabelText() {
+  labelText_.clear();
+  for (const QString& line : workspace_.LabelLines) labelText_ += line + "\r\n";
+  QString shown = labelText_;
+  shown.replace("\r\n", "\n");
+  shown.chop(shown.endsWith('\n') ? 1 : 0);  // no empty line after the last one
+  memo1_->setPlainText(shown);
 }

@@ -1,8 +1,14 @@
 #include "dialogs/tform3.h"
 
+namespace {
+
+const MarkerChannel kChannel1Markers = {
+    "Form3",         "Канал 1",
+    QSize(180, 315), /*whiteWindow=*/true,
+    &Workspace::MarkerStyle1, &Workspace::MarkerColor1, &Workspace::MarkerBack1, &Workspace::MarkerSize1,
+};
+
+}  // namespace
+
 TForm3::TForm3(Workspace& workspace, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), prompts_(prompts) {
-  setObjectName("Form3");
-  setWindowTitle(QString::fromUtf8("Канал 1"));
-  setFixedSize(180, 315);
-}
+    : MarkerDialog(kChannel1Markers, workspace, prompts, parent) {}

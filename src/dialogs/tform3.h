@@ -1,17 +1,10 @@
 // The channel-1 marker dialog.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/marker_dialog.h"
 
-class Workspace;
-class Prompts;
-
-class TForm3 : public QDialog {
+class TForm3 : public MarkerDialog {
   Q_OBJECT
 public:
   TForm3(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
-
-private:
-  Workspace& workspace_;
-  Prompts& prompts_;
 };

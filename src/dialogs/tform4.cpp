@@ -1,8 +1,309 @@
 #include "dialogs/tform4.h"
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/locale_numbers.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+namespace {
+
+const char* const kLimitsNotFilled = "Поле Максимальное и минимально значение оси не заполнено!";
+const char* const kLimitsBadText = "Поле Максимальное и минимально значение оси заполнено не верно!";
+const char* const kMaxBelowMin = "Максимальное значение оси меньше минимального!";
+const char* const kAutomatic = "Автоматически";
+
+using Record = GraphSettingsRecord;
+
+QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+  box->setObjectName(name);
+  box->setGeometry(place);
+  return box;
+}
+
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, QPoint at) {
+  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+  box->setObjectName(name);
+  box->move(at);
+  if (*caption)
+    box->adjustSize();
+  else
+    box->resize(15, 17);
+  return box;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text, QPoint at) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* AddEdit(QWidget* parent, const char* name, QRect place) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(place);
+  return edit;
+}
+
+QComboBox* AddNumberList(QWidget* parent, const char* name, int last, QRect place) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);  // a typed value is read, not added to the list
+  for (int n = 1; n <= last; ++n) list->addItem(QString::number(n));
+  list->setCurrentIndex(0);
+  list->setGeometry(place);
+  list->setEnabled(false);
+  return list;
+}
+
+}  // namespace
+
+// Names and places of one channel's controls, and the settings they edit.
+struct TForm4::ChannelLayout {
+  const char* frameName;
+  const char* frameCaption;
+  QRect frame;
+  const char* divisionName;
+  QPoint divisionAt;  // 185 x 105 inside the frame
+  const char* divisionAuto;
+  const char* divisionFixed;
+  const char* divisionEdit;
+  const char* unitLabel;  // nullptr: none
+  const char* limitsName;
+  QRect limits;  // inside the frame
+  const char* limitsAuto;
+  const char* limitsFixed;
+  const char* maxLabel;
+  QPoint maxLabelAt;
+  const char* maxEdit;
+  QRect maxEditPlace;
+  const char* minLabel;
+  QPoint minLabelAt;
+  const char* minEdit;
+  QRect minEditPlace;
+  double GraphSettingsRecord::*step;
+  const char* divisionMessage;
+  QString GraphSettingsRecord::*autoFlag;
+  double GraphSettingsRecord::*maxValue;
+  double GraphSettingsRecord::*minValue;
+};
+
 TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setObjectName("Form4");
   setWindowTitle(QString::fromUtf8("Настройка графика"));
   setFixedSize(677, 328);
+  setFont(PixelFont("Times New Roman", 13, /*bold=*/true));
+
+  static const ChannelLayout kChannels[] = {
+      {"GroupBox1", "1 канал (Температура)", QRect(175, 8, 498, 130),
+       "GroupBox3", QPoint(3, 14), "CheckBox2", "CheckBox3", "Edit1", "Label1",
+       "GroupBox4", QRect(194, 14, 295, 105), "CheckBox4", "CheckBox5",
+       "Label6", QPoint(31, 48), "Edit2", QRect(182, 44, 67, 23),
+       "Label2", QPoint(32, 73), "Edit3", QRect(183, 70, 66, 23),
+       &Record::Channel1Step, "Поле цена деления первого канала заполнено не верно!",
+       &Record::Channel1Auto, &Record::Channel1Max, &Record::Channel1Min},
+      {"GroupBox2", "2 канал (Данные)", QRect(175, 144, 494, 146),
+       "GroupBox5", QPoint(11, 22), "CheckBox6", "CheckBox7", "Edit4", nullptr,
+       "GroupBox6", QRect(199, 22, 282, 105), "CheckBox8", "CheckBox9",
+       "Label7", QPoint(32, 49), "Edit5", QRect(182, 44, 67, 23),
+       "Label4", QPoint(32, 73), "Edit6", QRect(183, 70, 66, 23),
+       &Record::Channel2Step, "Поле цена деления второго канала заполнено не верно!",
+       &Record::Channel2Auto, &Record::Channel2Max, &Record::Channel2Min},
+  };
+
+  BuildTimeControls();
+  for (const ChannelLayout& channel : kChannels) BuildChannelControls(channel);
+
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("Button1");
+  ok->setGeometry(288, 296, 75, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TForm4::BuildTimeControls() {
+  auto* group = AddGroupBox(this, "RadioGroup1", "Цена деления оси Время", QRect(8, 8, 161, 169));
+  radioGroup1_ = new QButtonGroup(this);
+  const char* const items[] = {kAutomatic, "Минуты", "Часы", "Сутки"};
+  constexpr int kItemHeight = 38;  // the four items share the box below its caption
+  for (int item = 0; item < 4; ++item) {
+    auto* button = new QRadioButton(QString::fromUtf8(items[item]), group);
+    button->setObjectName(QString("RadioGroup1Item%1").arg(item));
+    button->setGeometry(8, 16 + item * kItemHeight + (kItemHeight - 17) / 2, 145, 17);
+    radioGroup1_->addButton(button, item);
+  }
+  radioGroup1_->button(0)->setChecked(true);
+
+  timeUnits_ = {
+      {AddNumberList(this, "ComboBox1", 60, QRect(95, 70, 52, 23)), 60.0 * 24.0},  // minutes
+      {AddNumberList(this, "ComboBox2", 23, QRect(95, 104, 52, 23)), 24.0},        // hours
+      {AddNumberList(this, "ComboBox3", 31, QRect(95, 144, 52, 23)), 1.0},         // days
+  };
+  connect(radioGroup1_, &QButtonGroup::idClicked, this, &TForm4::RadioGroup1Click);
+
+  checkBox1_ = AddCheckBox(this, "CheckBox1", "Вертикальные линии", QPoint(8, 199));
+  checkBox1_->resize(153, 17);
+  AddLabel(this, "Label5", "сетки", QPoint(24, 215));
+}
+
+void TForm4::BuildChannelControls(const ChannelLayout& layout) {
+  QGroupBox* frame = AddGroupBox(this, layout.frameName, layout.frameCaption, layout.frame);
+
+  QGroupBox* division = AddGroupBox(frame, layout.divisionName, "Цена деления",
+                                    QRect(layout.divisionAt, QSize(185, 105)));
+  QCheckBox* divisionAuto = AddCheckBox(division, layout.divisionAuto, kAutomatic, QPoint(16, 24));
+  QCheckBox* divisionFixed = AddCheckBox(division, layout.divisionFixed, "", QPoint(16, 56));
+  QLineEdit* divisionEdit = AddEdit(division, layout.divisionEdit, QRect(39, 53, 57, 23));
+  if (layout.unitLabel) AddLabel(division, layout.unitLabel, "°C", QPoint(102, 56));
+  const int divisionPair = PairWith(divisionAuto, divisionFixed, {divisionEdit});
+  divisions_.push_back({divisionPair, divisionEdit, layout.step, layout.divisionMessage});
+
+  QGroupBox* limits = AddGroupBox(frame, layout.limitsName, "Максимальное и минимальное значение оси",
+                                  layout.limits);
+  QCheckBox* limitsAuto = AddCheckBox(limits, layout.limitsAuto, kAutomatic, QPoint(16, 24));
+  QCheckBox* limitsFixed = AddCheckBox(limits, layout.limitsFixed, "", QPoint(16, 47));
+  QLabel* maxLabel = AddLabel(limits, layout.maxLabel, "Максимальное значение :", layout.maxLabelAt);
+  QLineEdit* maxEdit = AddEdit(limits, layout.maxEdit, layout.maxEditPlace);
+  QLabel* minLabel = AddLabel(limits, layout.minLabel, "Минимальное значениие :", layout.minLabelAt);
+  QLineEdit* minEdit = AddEdit(limits, layout.minEdit, layout.minEditPlace);
+  const int limitsPair = PairWith(limitsAuto, limitsFixed, {maxEdit, minEdit, minLabel, maxLabel});
+  limits_.push_back({limitsPair, maxEdit, minEdit, layout.autoFlag, layout.maxValue, layout.minValue});
+}
+
+int TForm4::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls) {
+  const int index = int(pairs_.size());
+  pairs_.push_back({automatic, fixed, fixedControls});
+  // Exactly one box of the pair is checked after every change, by the user
+  // or by the program.
+  connect(automatic, &QCheckBox::toggled, this, [this, index](bool checked) {
+    SetAutomatic(pairs_[index], checked);
+  });
+  connect(fixed, &QCheckBox::toggled, this, [this, index](bool checked) {
+    SetAutomatic(pairs_[index], !checked);
+  });
+  return index;
+}
+
+void TForm4::SetAutomatic(const CheckBoxPair& pair, bool automatic) {
+  pair.automatic->setChecked(automatic);
+  pair.fixed->setChecked(!automatic);
+  for (QWidget* control : pair.fixedControls) control->setEnabled(!automatic);
+}
+
+void TForm4::RadioGroup1Click(int item) {
+  for (int unit = 0; unit < int(timeUnits_.size()); ++unit)
+    timeUnits_[unit].list->setEnabled(item == unit + 1);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();  // not when the window comes back from being minimised
+}
+
+void TForm4::FormShow() {
+  const GraphSettingsRecord& settings = workspace_.GraphSettings;
+  checkBox1_->setChecked(settings.VerticalGrid != "NO");
+
+  for (const AxisDivision& division : divisions_) {
+    const double step = settings.*division.step;
+    SetAutomatic(pairs_[division.pair], step == 0);
+    division.edit->setText(step == 0 ? QString("1") : FormatLocaleNumber(locale_, step));
+  }
+
+  for (const AxisLimits& limits : limits_) {
+    if (settings.*limits.autoFlag == "OK") {
+      SetAutomatic(pairs_[limits.pair], true);
+      limits.max->clear();
+      limits.min->clear();
+    } else {
+      limits.max->setText(FormatLocaleNumber(locale_, settings.*limits.maxValue));
+      limits.min->setText(FormatLocaleNumber(locale_, settings.*limits.minValue));
+    }
+  }
+
+  if (settings.TimeAuto == "OK") {
+    radioGroup1_->button(0)->setChecked(true);
+    RadioGroup1Click(0);
+  }
+}
+
+void TForm4::done(int result) {
+  if (!StoreSettings()) return;
+  QDialog::done(result);
+}
+
+bool TForm4::StoreSettings() {
+  for (const AxisDivision& division : divisions_) StoreDivision(division);
+  workspace_.GraphSettings.VerticalGrid = checkBox1_->isChecked() ? "OK" : "NO";
+  for (const AxisLimits& limits : limits_) StoreLimits(limits);
+  return StoreTimeDivision();
+}
+
+void TForm4::StoreDivision(const AxisDivision& division) {
+  double& step = workspace_.GraphSettings.*division.step;
+  if (pairs_[division.pair].automatic->isChecked()) {
+    step = 0;
+    return;
+  }
+  const std::optional<double> typed = ParseLocaleNumber(locale_, division.edit->text());
+  if (!typed) prompts_.Message(QString::fromUtf8(division.badTextMessage));
+  step = typed.value_or(0);
+}
+
+void TForm4::StoreLimits(const AxisLimits& limits) {
+  GraphSettingsRecord& settings = workspace_.GraphSettings;
+  QString& autoFlag = settings.*limits.autoFlag;
+  if (pairs_[limits.pair].automatic->isChecked()) {
+    autoFlag = "OK";
+    return;
+  }
+  if (limits.max->text().isEmpty() || limits.min->text().isEmpty()) {
+    prompts_.Message(QString::fromUtf8(kLimitsNotFilled));
+    return;
+  }
+  const std::optional<double> max = ParseLocaleNumber(locale_, limits.max->text());
+  const std::optional<double> min = ParseLocaleNumber(locale_, limits.min->text());
+  if (!max || !min) {
+    prompts_.Message(QString::fromUtf8(kLimitsBadText));
+    autoFlag = "OK";
+  } else if (*max > *min) {
+    autoFlag = "NO";
+    settings.*limits.maxValue = *max;
+    settings.*limits.minValue = *min;
+  } else {
+    prompts_.Message(QString::fromUtf8(kMaxBelowMin));
+    autoFlag = "OK";
+  }
+}
+
+bool TForm4::StoreTimeDivision() {
+  GraphSettingsRecord& settings = workspace_.GraphSettings;
+  const int item = radioGroup1_->checkedId();
+  if (item <= 0) {
+    settings.TimeAuto = "OK";
+    return true;
+  }
+  settings.TimeAuto = "NO";
+  const TimeUnit& unit = timeUnits_[item - 1];
+  const QString text = unit.list->currentText();
+  const std::optional<double> value = ParseLocaleNumber(locale_, text);
+  if (!value) {
+    prompts_.Message(
+        QString::fromUtf8("Поле цена деления оси Время заполнено не верно: «%1» не является числом!").arg(text));
+    return false;
+  }
+  settings.TimeStep = *value / unit.perDay;
+  return true;
 }

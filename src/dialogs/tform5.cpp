@@ -1,8 +1,118 @@
 #include "dialogs/tform5.h"
 
-TForm5::TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), prompts_(prompts) {
+#include "app/workspace.h"
+#include "dialogs/about_picture.h"
+#include "dialogs/dialog_look.h"
+#include "dialogs/link_label.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const char* const kTitleFont = "Times New Roman";
+
+QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect place, int pixels) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(PixelFont(kTitleFont, pixels, /*bold=*/true));
+  return label;
+}
+
+}  // namespace
+
+TForm5::TForm5(Workspace& workspace, Prompts& /*prompts: the box asks nothing*/, QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {
   setObjectName("Form5");
   setWindowTitle(QString::fromUtf8("О программе"));
   setFixedSize(421, 237);
+  setFont(PixelFont("Tahoma", 11));
+
+  AddText(this, "Label1", "Tervika (Logger Chart Builder)", QRect(49, 8, 308, 19), 16);
+
+  auto* image1 = new QLabel(this);
+  image1->setObjectName("Image1");
+  image1->setGeometry(8, 40, 81, 73);
+  image1->setPixmap(AboutPicture(QSize(81, 73)));
+
+  QLabel* about = AddText(this, "Label2",
+                          QString::fromUtf8("Программа построения графиков по результатам, полученным от "
+                                            "регистраторов Kelvo и/или регистраторов ВАРНЕЛ, которые были "
+                                            "сохранены в виде текстовых файлов комплексом Kelvo Ортекс или "
+                                            "комплексом Varnel Ортекс"),
+                          QRect(95, 33, 318, 89), 13);
+  about->setWordWrap(true);
+  about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  AddText(this, "Label3",
+          QString::fromUtf8("Версия 2.0") + QString(46, QChar(' ')) + QString::fromUtf8("сентябрь 2018 г."),
+          QRect(32, 128, 349, 15), 13);
+  AddText(this, "Label4", QString::fromUtf8("VOR \"Веклан\""), QRect(32, 155, 75, 15), 13)->adjustSize();
+
+  auto* label5 = new LinkLabel(this);
+  label5->setObjectName("Label5");
+  label5->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
+  label5->setText("README");
+  label5->setToolTip(DocumentationFile());
+  label5->move(34, 176);
+  label5->adjustSize();
+  connect(label5, &LinkLabel::clicked, this, &TForm5::Label5Click);
+
+  label6_ = new LinkLabel(this);
+  label6_->setObjectName("Label6");
+  label6_->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
+  label6_->move(273, 176);
+  connect(label6_, &LinkLabel::clicked, this, &TForm5::Label6Click);
+  ShowSupportMail();
+
+  auto* ok = new QPushButton(QString::fromUtf8("ОК"), this);
+  ok->setObjectName("Button1");
+  ok->setGeometry(160, 199, 75, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString TForm5::DocumentationFile() {
+  // Beside the program when installed, otherwise the copy in the source tree.
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  const QString candidates[] = {
+      programDir.filePath("README.md"),
+      programDir.filePath("../share/doc/tervika/README.md"),
+      QStringLiteral(TERVIKA_README_PATH),
+  };
+  for (const QString& candidate : candidates)
+    if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
+  return QStringLiteral(TERVIKA_README_PATH);
+}
+
+QUrl TForm5::MailUrl(const QString& address) {
+  QUrl url;
+  url.setScheme("mailto");
+  url.setPath(address, QUrl::DecodedMode);
+  return url;
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ShowSupportMail();
+}
+
+void TForm5::ShowSupportMail() {
+  const QString address = workspace_.SupportMail.trimmed();
+  label6_->setText(address);
+  label6_->setToolTip(address);
+  label6_->adjustSize();
+  label6_->setVisible(!address.isEmpty());
+}
+
+void TForm5::Label5Click() { opener_->Open(QUrl::fromLocalFile(DocumentationFile())); }
+
+void TForm5::Label6Click() {
+  const QString address = workspace_.SupportMail.trimmed();
+  if (!address.isEmpty()) opener_->Open(MailUrl(address));
 }

@@ -1,8 +1,13 @@
-// The About box.
+// The About box. Its two links open the program's documentation (README)
+// and a mail to the support address; the mail link is hidden while the
+// workspace has no support address.
 #pragma once
+
+#include "dialogs/link_opener.h"
 
 #include <QDialog>
 
+class LinkLabel;
 class Workspace;
 class Prompts;
 
@@ -11,7 +16,24 @@ class TForm5 : public QDialog {
 public:
   TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
 
+  // Where the links are handed to; the desktop unless a test replaces it.
+  void SetLinkOpener(LinkOpener& opener) { opener_ = &opener; }
+
+  // The documentation file the web link opens.
+  static QString DocumentationFile();
+  // "mailto:" followed by the address, the address kept whole as the recipient.
+  static QUrl MailUrl(const QString& address);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
+  void ShowSupportMail();
+  void Label5Click();
+  void Label6Click();
+
   Workspace& workspace_;
-  Prompts& prompts_;
+  DesktopLinkOpener desktopOpener_;
+  LinkOpener* opener_ = &desktopOpener_;
+  LinkLabel* label6_ = nullptr;
 };

@@ -1,8 +1,14 @@
 #include "dialogs/tform8.h"
 
+namespace {
+
+const MarkerChannel kChannel2Markers = {
+    "Form8",         "Канал 2",
+    QSize(178, 311), /*whiteWindow=*/false,
+    &Workspace::MarkerStyle2, &Workspace::MarkerColor2, &Workspace::MarkerBack2, &Workspace::MarkerSize2,
+};
+
+}  // namespace
+
 TForm8::TForm8(Workspace& workspace, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), prompts_(prompts) {
-  setObjectName("Form8");
-  setWindowTitle(QString::fromUtf8("Канал 2"));
-  setFixedSize(178, 311);
-}
+    : MarkerDialog(kChannel2Markers, workspace, prompts, parent) {}

@@ -1,17 +1,10 @@
 // The channel-2 marker dialog.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/marker_dialog.h"
 
-class Workspace;
-class Prompts;
-
-class TForm8 : public QDialog {
+class TForm8 : public MarkerDialog {
   Q_OBJECT
 public:
   TForm8(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
-
-private:
-  Workspace& workspace_;
-  Prompts& prompts_;
 };

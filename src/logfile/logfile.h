@@ -1,6 +1,10 @@
 // Reading the text files that the logger reader programs write: the format
 // test, the load-time scan, the channel-panel scan and the label scan.
 // Each scan is one forward pass over the file; nothing is cached here.
+// Files are Windows-1251 unless the whole file is valid UTF-8; CR LF and LF
+// line ends both work; lengths and positions count characters.
+// See also logfile/sampletime.h (sample times, day counts) and
+// logfile/logfilelines.h (decoded line reading for the export).
 #pragma once
 
 #include <QString>

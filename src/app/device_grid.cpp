@@ -1,0 +1,124 @@
+#include "app/device_grid.h"
+
+#include "app/workspace.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kRowHeight = 21;
+constexpr int kTextMargin = 2;
+
+QColor FromTColor(TColor colour) { return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)); }
+
+// Header row: the header band and white bold Arial 10 text, centred.
+class GridHeader : public QHeaderView {
+public:
+  GridHeader(DeviceGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+
+protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    if (!rect.isValid()) return;
+    painter->save();
+    painter->drawPixmap(rect, grid_->images().HeaderImage);
+    QFont font("Arial");
+    font.setPointSize(10);
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    const QTableWidgetItem* item = grid_->horizontalHeaderItem(logicalIndex);
+    painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, item ? item->text() : QString());
+    painter->restore();
+  }
+
+private:
+  DeviceGrid* grid_;
+};
+
+class GridCellPainter : public QStyledItemDelegate {
+public:
+  GridCellPainter(DeviceGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const Workspace* ws = grid_->workspace();
+    const QRect r = option.rect;
+    const int row = index.row() + 1;
+    const int column = index.column();
+    const bool currentRow = index.row() == grid_->currentRow();
+    const QString text = index.data().toString();
+    const QRect textRect = r.adjusted(kTextMargin, 0, -kTextMargin, 0);
+
+    painter->save();
+    painter->fillRect(r, grid_->palette().base());
+    painter->setPen(Qt::black);
+    const auto highlighted = [&](QColor pen, Qt::Alignment horizontal) {
+      painter->drawPixmap(r, grid_->images().RowHighlightImage);
+      painter->setPen(pen);
+      painter->drawText(textRect, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    };
+    switch (column) {
+      case ColumnSelect: {
+        const bool selected = ws && row < int(ws->SelectedForExport.size()) && ws->SelectedForExport[row] == 1;
+        const QPoint at(r.left() + grid_->columnWidth(ColumnSelect) / 2 - 8, r.top() + kRowHeight / 2 - 8);
+        painter->drawPixmap(at, selected ? grid_->images().SelectedIcon : grid_->images().UnselectedIcon);
+        break;
+      }
+      case ColumnChannel1:
+      case ColumnChannel2:
+        if (ws && row < int(ws->LineColor1.size()))
+          painter->fillRect(r, FromTColor(column == ColumnChannel1 ? ws->LineColor1[row] : ws->LineColor2[row]));
+        break;
+      case ColumnInterval:
+        if (grid_->IsMarked(row)) {
+          highlighted(Qt::red, Qt::AlignHCenter);
+          break;
+        }
+        [[fallthrough]];
+      default:
+        if (currentRow)
+          highlighted(Qt::blue, Qt::AlignLeft);
+        else
+          painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+    painter->restore();
+  }
+
+private:
+  DeviceGrid* grid_;
+};
+
+}  // namespace
+
+DeviceGrid::DeviceGrid(QWidget* parent) : QTableWidget(parent) {
+  setHorizontalHeader(new GridHeader(this));
+  setItemDelegate(new GridCellPainter(this));
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  TakeImages();
+}
+
+// Presses beside the cells (below the last row) are not a click on a device.
+void DeviceGrid::mousePressEvent(QMouseEvent* event) {
+  QTableWidget::mousePressEvent(event);
+  pressedOnCell_ = indexAt(event->position().toPoint()).isValid();
+  if (pressedOnCell_) emit MousePressed();
+}
+
+void DeviceGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableWidget::mouseReleaseEvent(event);
+  if (pressedOnCell_) emit MouseReleased();
+  pressedOnCell_ = false;
+}
+
+void DeviceGrid::keyPressEvent(QKeyEvent* event) {
+  QTableWidget::keyPressEvent(event);
+  emit KeyActivity();
+}
+
+void DeviceGrid::keyReleaseEvent(QKeyEvent* event) {
+  QTableWidget::keyReleaseEvent(event);
+  emit KeyActivity();
+}

@@ -1,0 +1,16 @@
+// Tervika: charts from the records of temperature loggers.
+#include "app/qt_prompts.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Tervika");
+  QApplication::setStyle("Windows");  // the classic look the users know
+  QtPrompts prompts;
+  TForm1 form1(prompts, ProgramPaths::FromApplication());
+  prompts.SetParent(&form1);
+  form1.show();
+  return application.exec();
+}

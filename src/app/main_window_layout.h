@@ -1,0 +1,7 @@
+// Places every control of the main window by name, with its caption and
+// initial state. The window's handlers find them again by name.
+#pragma once
+
+class QWidget;
+
+void CreateMainWindowControls(QWidget* window);

@@ -1,0 +1,40 @@
+// The settings file "Tervika.ini": save directory, the directory files were
+// last loaded from, the loaded files and the support mail address. Read once
+// at start-up, written when the main window closes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Where the program lives and where the user's configuration goes.
+struct ProgramPaths {
+  QString programDirectory;  // directory of the executable, no trailing "/"
+  QString configDirectory;   // the user's configuration directory for this program
+
+  static ProgramPaths FromApplication();
+  // The program's directory with a trailing "/".
+  QString ProgramDirectoryWithSeparator() const;
+};
+
+// "Tervika.ini" in the program's directory, or in the configuration
+// directory when the program's directory cannot be written.
+QString SettingsFilePath(const ProgramPaths& paths);
+
+struct SettingsFileContent {
+  std::optional<QString> saveDirectory;  // "Директория сохранения", with a trailing "/"
+  std::optional<QString> loadDirectory;  // "Директория запуска"
+  QStringList sourceFiles;               // "Исходный файл", in order, duplicates kept
+  std::optional<QString> supportMail;    // "Почта поддержки"
+};
+
+// Reads the file at `path` (UTF-8, or Windows-1251 when it is not valid UTF-8).
+// A save directory that no longer exists becomes `programDirectory` (with
+// its trailing "/"); source files that no longer exist are dropped. A
+// missing or unreadable file gives an empty content.
+SettingsFileContent ReadSettingsFile(const QString& path, const QString& programDirectory);
+
+// Writes the file at `path` in UTF-8 with CR LF line ends, creating its
+// directory if needed. The old file stays intact if writing fails. On
+// failure returns a message that names the file and the reason.
+std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFileContent& content);

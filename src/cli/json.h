@@ -1,0 +1,21 @@
+// Writing JSON objects with their keys in a fixed order, one per line.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class JsonLine {
+public:
+  JsonLine& Add(const char* key, const QString& text);
+  JsonLine& Add(const char* key, bool flag);
+  JsonLine& AddNull(const char* key);
+  // The finished object: "{...}" without a line end, in UTF-8.
+  QByteArray Finish() const { return bytes_ + '}'; }
+
+private:
+  void Key(const char* key);
+  QByteArray bytes_ = "{";
+};
+
+// A JSON string literal of the text, quotes included.
+QByteArray JsonString(const QString& text);

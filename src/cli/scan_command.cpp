@@ -1,0 +1,63 @@
+#include "cli/scan_command.h"
+
+#include "cli/json.h"
+#include "logfile/logfile.h"
+#include "logfile/sampletime.h"
+
+namespace {
+
+QString DataKindName(DataChannelKind kind) {
+  switch (kind) {
+    case DataChannelKind::Humidity: return QStringLiteral("humidity");
+    case DataChannelKind::Event: return QStringLiteral("event");
+    case DataChannelKind::Temperature: return QStringLiteral("temperature");
+    case DataChannelKind::None: break;
+  }
+  return QStringLiteral("none");
+}
+
+void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
+  if (hasData) json.Add(key, DayCountToDateTime(dayCount).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+  else json.AddNull(key);
+}
+
+QByteArray ScanLine(const QString& file) {
+  bool loggerFile = IsLoggerFile(file);
+  DeviceSummary summary = LoggerFileScan(file);
+  DeviceDescription description = DevicePanelScan(file);
+  bool hasData = summary.earliest != 0 || summary.latest != 0;
+  JsonLine json;
+  json.Add("file", file)
+      .Add("isLoggerFile", loggerFile)
+      .Add("label", summary.label)
+      .Add("channel1Present", summary.channel1Present)
+      .Add("channel2Present", summary.channel2Present)
+      .Add("oneChannel", summary.oneChannel)
+      .Add("firstTimeText", summary.firstTimeText)
+      .Add("lastTimeText", summary.lastTimeText);
+  AddTime(json, "earliest", summary.earliest, hasData);
+  AddTime(json, "latest", summary.latest, hasData);
+  json.Add("tag2", summary.tag2)
+      .Add("channel2Caption", description.channel2Caption)
+      .Add("dataKind", DataKindName(description.kind));
+  return json.Finish();
+}
+
+}  // namespace
+
+int RunScanCommand(const QStringList& files, std::FILE* out, std::FILE* err) {
+  int exitCode = 0;
+  for (const QString& file : files) {
+    try {
+      QByteArray line = ScanLine(file) + '\n';
+      std::fwrite(line.constData(), 1, std::size_t(line.size()), out);
+    } catch (const LogFileError& e) {
+      std::fflush(out);
+      std::fprintf(err, "%s\n", e.what());
+      std::fflush(err);
+      exitCode = 1;
+    }
+  }
+  std::fflush(out);
+  return exitCode;
+}

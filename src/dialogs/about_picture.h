@@ -1,0 +1,6 @@
+// The About box's picture: a small chart with two logger curves and a thermometer.
+#pragma once
+
+#include <QPixmap>
+
+QPixmap AboutPicture(QSize size);

@@ -1,0 +1,14 @@
+// Fonts and colour conversions shared by the settings windows.
+#pragma once
+
+#include "app/prompts.h"
+
+#include <QColor>
+#include <QFont>
+
+// A font of the given family, `pixels` high.
+QFont PixelFont(const QString& family, int pixels, bool bold = false);
+
+// Windows colour value (red in the lowest byte) to a Qt colour and back.
+QColor ToQColor(TColor colour);
+TColor ToTColor(const QColor& colour);

@@ -1,0 +1,15 @@
+#include "dialogs/link_label.h"
+
+#include <QMouseEvent>
+
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, Qt::blue);
+  setPalette(palette);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,64 @@
+// The channel marker dialog: shape, colour, background colour and size of
+// the marker on one channel's curve, for the device at row CurrentDevice.
+// TForm3 (channel 1) and TForm8 (channel 2) are this dialog with their own
+// MarkerChannel.
+#pragma once
+
+#include "app/workspace.h"
+
+#include <QDialog>
+#include <QSize>
+
+class ColourBox;
+class QButtonGroup;
+class QLineEdit;
+
+// What differs between the two channels' dialogs.
+struct MarkerChannel {
+  const char* objectName;
+  const char* caption;
+  QSize clientSize;
+  bool whiteWindow;  // otherwise the system's button-face colour
+  Workspace::RowArray<int> Workspace::*shapes;
+  Workspace::RowArray<int> Workspace::*colours;
+  Workspace::RowArray<int> Workspace::*backgrounds;
+  Workspace::RowArray<int> Workspace::*sizes;
+};
+
+class MarkerDialog : public QDialog {
+  Q_OBJECT
+public:
+  MarkerDialog(const MarkerChannel& channel, Workspace& workspace, Prompts& prompts, QWidget* parent);
+
+  // Brings the colour and size boxes in line with the checked shape button.
+  void RefreshMarkerControls();
+
+  // Closing stores the shape and size; a size that is not a whole number
+  // keeps the dialog open.
+  void done(int result) override;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void BuildControls();
+  void Button1Click();  // the loader: checks the device's stored shape
+  void Edit1Click();
+  void Edit2Click();
+  bool StoreShapeAndSize();
+
+  int Row() const;
+  int& Stored(Workspace::RowArray<int> Workspace::*values) const;
+
+  const MarkerChannel& channel_;
+  Workspace& workspace_;
+  Prompts& prompts_;
+
+  QButtonGroup* shapeButtons_ = nullptr;  // id = shape number, 0 = "без маркера"
+  ColourBox* edit1_ = nullptr;            // marker colour
+  ColourBox* edit2_ = nullptr;            // background colour
+  QLineEdit* edit3_ = nullptr;            // size
+  QList<QWidget*> shapeSettings_;         // shown only while a shape is checked
+  TColor lastColour_ = 0;                 // last choice of each colour dialog
+  TColor lastBackground_ = 0;
+};

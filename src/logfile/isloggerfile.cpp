@@ -1,0 +1,31 @@
+// The format test reads only the first line. Written in Windows-1251, the
+// device line is not valid UTF-8, so those bytes settle the question alone;
+// written in UTF-8, it holds only if the whole file is UTF-8 (otherwise the
+// file is read as Windows-1251 and the line does not match).
+#include "logfile/logfile.h"
+
+#include "logfile/encoding.h"
+#include "logfile/markers.h"
+#include "logfile/rawlines.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf8DeviceLine = "Устройство -";
+constexpr std::size_t FirstLineBlock = 4096;
+
+}  // namespace
+
+bool IsLoggerFile(const QString& path) {
+  using namespace logfile;
+  RawLineReader reader(path, FirstLineBlock);
+  const char* data;
+  std::size_t size;
+  if (!reader.Next(data, size)) return false;
+  std::string_view line(data, size);
+  if (line.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) line.remove_prefix(Utf8ByteOrderMark.size());
+  if (line.substr(0, Utf8DeviceLine.size()) == Utf8DeviceLine) return DetectEncoding(path) == TextEncoding::Utf8;
+  return BeginsWith(DecodeLine(line.data(), line.size(), TextEncoding::Windows1251), DeviceLine);
+}

@@ -1,0 +1,28 @@
+#include "logfile/logfilelines.h"
+
+#include "logfile/encoding.h"
+#include "logfile/rawlines.h"
+#include "logfile/sampletime.h"
+
+LogFileLines::LogFileLines(const QString& path)
+    : path_(path), encoding_(logfile::DetectEncoding(path)) {
+  reader_ = std::make_unique<logfile::RawLineReader>(path);
+  if (encoding_ == logfile::TextEncoding::Utf8) reader_->SkipUtf8ByteOrderMark();
+}
+
+LogFileLines::~LogFileLines() = default;
+
+bool LogFileLines::Next() {
+  const char* line;
+  std::size_t size;
+  if (!reader_->Next(line, size)) {
+    text_.clear();
+    return false;
+  }
+  text_ = logfile::ToQString(logfile::DecodeLine(line, size, encoding_));
+  return true;
+}
+
+long LogFileLines::LineNumber() const { return reader_->LineNumber(); }
+
+double LogFileLines::SampleTime(QStringView text) const { return ParseSampleTime(text, path_, LineNumber()); }

@@ -1,0 +1,40 @@
+// Reads a logger file as decoded lines, with their line numbers: for the
+// readers that walk the data lines themselves (the export).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <memory>
+
+namespace logfile {
+class RawLineReader;
+enum class TextEncoding;
+}  // namespace logfile
+
+class LogFileLines {
+public:
+  // Opens the file and finds its encoding (Windows-1251, or UTF-8 when the
+  // whole file is valid UTF-8). Raises LogFileError when it cannot be read.
+  explicit LogFileLines(const QString& path);
+  ~LogFileLines();
+
+  // Moves to the next line; false at the end of the file. Raises
+  // LogFileError when reading fails.
+  bool Next();
+
+  // The current line without its line end.
+  const QString& Text() const { return text_; }
+  // 1-based number of the current line.
+  long LineNumber() const;
+  const QString& Path() const { return path_; }
+
+  // Parses a sample time found on the current line; raises LogFileError
+  // naming this file, the current line and the text.
+  double SampleTime(QStringView text) const;
+
+private:
+  QString path_;
+  std::unique_ptr<logfile::RawLineReader> reader_;
+  logfile::TextEncoding encoding_;
+  QString text_;
+};

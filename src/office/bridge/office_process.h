@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace office {
+
+// Where the library finds the office suite. The defaults reach an office that listens on this
+// user's pipe and start one (headless, with a private profile) when none listens.
+struct OfficeOptions {
+  // Name of the pipe the office accepts bridge connections on.
+  std::string PipeName;
+  // The office program to start when none listens on the pipe.
+  std::string Program;
+  bool StartIfNotRunning = true;
+  // How long to wait for a started office to accept connections.
+  int StartTimeoutSeconds = 90;
+};
+
+OfficeOptions DefaultOfficeOptions();
+// Takes effect at the next connection: a live connection is kept until the office ends or
+// ShutdownOffice is called (objects of the office that the host holds stay valid).
+void SetOfficeOptions(const OfficeOptions& options);
+OfficeOptions CurrentOfficeOptions();
+
+// Connects to the office now, starting it if the options allow; raises AutomationError with
+// what was tried when that fails.
+void ConnectOffice();
+// True when the library started the office process that it is connected to.
+bool OfficeStartedByLibrary();
+// Process id of the office started by the library, 0 when none runs.
+int StartedOfficeProcessId();
+// Drops the connection after the office was told to terminate; an office that the library
+// started is waited for (and stopped by force if it does not end).
+void OfficeTerminated();
+// Ends the connection. An office that the library started is asked to terminate, then stopped
+// by force if it does not end, and its private profile is removed.
+void ShutdownOffice();
+
+}  // namespace office

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "office/bridge/variant.h"
+
+#include <string>
+
+namespace office {
+
+// A new com.sun.star.beans.PropertyValue struct with its Name and Value members set.
+Variant MakePropertyValue(const Variant& ServiceManager, const std::string& Name,
+                          const Variant& Value);
+
+// The file URL of a path. Linux paths (/home/u/My Docs/a.ods) and Windows paths
+// (C:\My Docs\a.ods, backslashes become slashes) are both taken; a relative path is taken from
+// the current directory. Every character that a file URL must escape is percent-encoded (a
+// blank becomes %20, "%" %25, "#" %23; characters beyond ASCII as their UTF-8 bytes).
+std::string FileNameToURL(const std::string& FileName);
+
+// True when two file URLs name the same file: percent escapes are decoded before comparing,
+// and only a path on a Windows drive (file:///C:/...) is compared without regard to case.
+bool SameFileURL(const std::string& a, const std::string& b);
+
+// The A1-style name of a cell from its zero-based column and row: (0, 0) is A1, (27, 9) is
+// AB10; columns go on past ZZ (701) with AAA (702). A negative column or row raises Exception.
+std::string ColRowToCellName(int Col, int Row);
+
+}  // namespace office

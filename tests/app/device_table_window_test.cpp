@@ -1,0 +1,361 @@
+// The device table of the real main window: loading, the range selectors,
+// the grid's events and the channel panels.
+#include "app/device_loading.h"
+#include "app/tform1.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform8.h"
+#include "logger_file_fixture.h"
+#include "support/scripted_prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DeviceTableWindow : public ::testing::Test {
+protected:
+  QTemporaryDir temp;
+  QString root = temp.path();
+  QString data = root + "/data";
+  ScriptedPrompts prompts;
+  std::unique_ptr<TForm1> form;
+
+  void SetUp() override {
+    QDir().mkpath(root + "/program");
+    form = std::make_unique<TForm1>(prompts, ProgramPaths{root + "/program", root + "/config"});
+    form->show();
+  }
+
+  Workspace& ws() { return form->workspace(); }
+  template <typename T = QWidget>
+  T* Find(const char* name) {
+    T* control = form->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QTableWidget* Grid() { return Find<QTableWidget>("StringGrid1"); }
+  QString Text(const char* name) { return Find<QComboBox>(name)->currentText(); }
+  QStringList RangeTextList() {
+    QStringList texts;
+    for (const char* name : {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5",
+                             "ComboBox6", "ComboBox8"})
+      texts << Text(name);
+    return texts;
+  }
+
+  void Load(const QStringList& files) {
+    prompts.fileSelections.push_back(files);
+    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+  }
+  void ClickCell(int row, int column) {
+    QTableWidget* grid = Grid();
+    const QRect cell = grid->visualItemRect(grid->item(row - 1, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  // Types over the edit's text, one key per character (Cyrillic included).
+  void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    for (QChar ch : text) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &key);
+    }
+  }
+  // Closes `dialog` as soon as it runs modally; tells whether it did.
+  std::shared_ptr<bool> CloseWhenShown(QDialog* dialog) {
+    auto shown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, dialog, [dialog, shown] {
+      *shown = dialog->isVisible();
+      dialog->reject();
+    });
+    return shown;
+  }
+};
+
+TEST_F(DeviceTableWindow, LoadingAddsNewFilesSkipsLoadedOnesAndRefusesOthers) {
+  const QString a = WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
+  const QString b = WriteLoggerFile(data, "b.txt");
+  const QString c = WriteLoggerFile(data + "/more", "c.txt", {"Склад 3 правый", false, "31/01/2018 08:00:00", "04/02/2018 11:00:00"});
+  const QString wrong = data + "/wrong.txt";
+  {
+    QFile file(wrong);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Not a logger file\r\n");
+  }
+
+  Load({a, b});
+  EXPECT_EQ(prompts.openDirectories.last(), root + "/program/");
+  EXPECT_EQ(Grid()->rowCount(), 2);
+  EXPECT_EQ(Find<QLineEdit>("Edit6")->text(), data + "/");
+  EXPECT_TRUE(Find<QPushButton>("Button3")->isEnabled());
+  EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "03.02.2018", "9", "00", "00"}));
+  EXPECT_EQ(Find<QComboBox>("ComboBox1")->count(), 3);
+
+  QSignalSpy progress(Find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged);
+  Load({a, c, wrong, b});
+
+  EXPECT_EQ(prompts.openDirectories.last(), data + "/");
+  EXPECT_EQ(prompts.messages, QStringList{"Неверный формат файла - " + wrong});
+  EXPECT_EQ(ws().FileNameList, QStringList({a, b, c}));
+  EXPECT_EQ(Grid()->rowCount(), 3);
+  EXPECT_EQ(Grid()->item(2, 1)->text(), "c.txt");
+  EXPECT_EQ(Grid()->item(2, 2)->text(), "Склад 3 правый");
+  EXPECT_EQ(Grid()->item(2, 5)->text(), "31/01/2018 08:00:00 - 04/02/2018 11:00:00");
+  QList<int> values;
+  for (const QList<QVariant>& signal : progress) values << signal.at(0).toInt();
+  EXPECT_EQ(values, QList<int>({0, 2}));  // only the accepted file moves it
+  // The bounds widened and the range is the new full span.
+  EXPECT_EQ(RangeTextList(), QStringList({"31.01.2018", "8", "00", "00", "04.02.2018", "11", "00", "00"}));
+  EXPECT_EQ(Find<QComboBox>("ComboBox2")->count(), 6);
+  // The current device is row 1 again, not the new one.
+  EXPECT_EQ(Grid()->currentRow(), 0);
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/a.txt");
+  EXPECT_TRUE(form->isEnabled());
+  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+}
+
+TEST_F(DeviceTableWindow, AFileThatCannotBeReadStopsTheRestOfTheSelection) {
+  const QString a = WriteLoggerFile(data, "a.txt");
+  const QString bad = WriteLoggerFile(data, "bad.txt", {"Склад 2 средний", false, "01/02/2018 10:00:00", "32/13/2018 10:10:00"});
+  const QString c = WriteLoggerFile(data, "c.txt");
+  Load({a, bad, c});
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
+  EXPECT_TRUE(prompts.messages[0].contains("32/13/2018 10:10:00")) << prompts.messages[0].toStdString();
+  EXPECT_EQ(ws().FileNameList, QStringList{a});
+  EXPECT_EQ(ws().ListName1.size(), 1);
+  EXPECT_EQ(Grid()->rowCount(), 1);
+  EXPECT_TRUE(form->isEnabled());
+  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+}
+
+TEST_F(DeviceTableWindow, OnlyRefusedFilesAddNoRowButShowTheRangeSelectors) {
+  QDir().mkpath(data);
+  QFile file(data + "/wrong.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Прибор - 1\r\n");
+  file.close();
+  EXPECT_FALSE(Find<QComboBox>("ComboBox1")->isVisible());
+  Load({data + "/wrong.txt"});
+  EXPECT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(Grid()->rowCount(), 0);
+  EXPECT_TRUE(Find<QComboBox>("ComboBox1")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>("Button3")->isEnabled());
+}
+
+TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
+  QTemporaryDir temp;
+  const QString path = WriteLoggerFile(temp.path(), "one-more.txt");
+  Workspace ws;
+  for (int i = 1; i <= Workspace::MaxDevices; ++i) ws.AddDevice(QString("/data/%1.txt").arg(i), DeviceSummary{});
+  const LoadResult result = LoadDevice(ws, path);
+  EXPECT_EQ(result.verdict, LoadResult::WorkspaceFull);
+  EXPECT_EQ(result.message, Workspace::DeviceLimitMessage(path));
+  EXPECT_EQ(ws.DeviceCount(), Workspace::MaxDevices);
+  EXPECT_EQ(ws.StrokaSt, Workspace::MaxDevices + 1);
+}
+
+TEST_F(DeviceTableWindow, NarrowedRangeDeselectsDevicesOutsideAndWholeRangeRestoresIt) {
+  WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
+  WriteLoggerFile(data, "b.txt", {"Склад 2 правый", false, "03/02/2018 10:00:00", "05/02/2018 09:00:00"});
+  Load({data + "/a.txt", data + "/b.txt"});
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
+
+  // Start at 03.02.2018 09:00:00: device a touches the range and stays.
+  TypeInto(Find<QComboBox>("ComboBox3")->lineEdit(), "9");
+  Find<QComboBox>("ComboBox1")->setCurrentText("03.02.2018");
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  // One second later it is outside.
+  TypeInto(Find<QComboBox>("ComboBox7")->lineEdit(), "01");
+  EXPECT_EQ(ws().SelectedForExport[1], 0);
+  EXPECT_EQ(ws().SelectedForExport[2], 1);
+
+  // Selecting it again does not last while it is outside.
+  ClickCell(1, 0);
+  EXPECT_EQ(ws().SelectedForExport[1], 0);
+
+  QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+  EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "05.02.2018", "9", "00", "00"}));
+  ClickCell(1, 0);
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  ClickCell(1, 0);
+  EXPECT_EQ(ws().SelectedForExport[1], 0);
+}
+
+TEST_F(DeviceTableWindow, ARangeThatIsNoDateTimeKeepsEveryDeviceAndIsShownRed) {
+  WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
+  Load({data + "/a.txt"});
+  TypeInto(Find<QComboBox>("ComboBox4")->lineEdit(), "60");
+  Find<QComboBox>("ComboBox2")->setCurrentIndex(0);  // the end before the start: would put the device outside
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_TRUE(Find<QComboBox>("ComboBox4")->lineEdit()->styleSheet().contains("red"));
+  EXPECT_FALSE(Find<QComboBox>("ComboBox3")->lineEdit()->styleSheet().contains("red"));
+
+  // The start date takes no typed keys.
+  const QString date = Text("ComboBox1");
+  QTest::keyClicks(Find<QComboBox>("ComboBox1")->lineEdit(), "1");
+  EXPECT_EQ(Text("ComboBox1"), date);
+}
+
+TEST_F(DeviceTableWindow, IntervalCellOffersItsRangeAsTheVisualisedRange) {
+  WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "05/02/2018 09:00:00"});
+  WriteLoggerFile(data, "b.txt", {"Склад 2 правый", false, "02/02/2018 09:05:07", "03/02/2018 11:40:30"});
+  Load({data + "/a.txt", data + "/b.txt"});
+  const QStringList full = RangeTextList();
+
+  prompts.answers = {false, true};
+  ClickCell(2, 5);
+  EXPECT_EQ(prompts.questions, QStringList{"Изменение визуализируемого диапазона|"
+                                           "Изменить визуализируемый диапазон на диапазон выбранного файла?"});
+  EXPECT_EQ(RangeTextList(), full);
+  ClickCell(2, 5);
+  EXPECT_EQ(RangeTextList(), QStringList({"02.02.2018", "09", "05", "07", "03.02.2018", "11", "40", "30"}));
+  EXPECT_EQ(ws().SelectedForExport[1], 1);  // device a spans the new range
+}
+
+TEST_F(DeviceTableWindow, ChannelSwitchesActOnTheCurrentDeviceOrOnAll) {
+  WriteLoggerFile(data, "a.txt");
+  WriteLoggerFile(data, "b.txt");
+  Load({data + "/a.txt", data + "/b.txt"});
+  ClickCell(2, 1);
+  EXPECT_EQ(ws().StrokaL, 2);
+
+  auto* switch1 = Find<QCheckBox>("CheckBox5");
+  auto* switch2 = Find<QCheckBox>("CheckBox6");
+  QTest::mouseClick(switch1, Qt::LeftButton);
+  EXPECT_EQ(ws().Check1[2], "false");
+  EXPECT_FALSE(Find<QLineEdit>("Edit1")->isEnabled());
+  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  QTest::mouseClick(switch2, Qt::LeftButton);
+  EXPECT_EQ(ws().Check2[2], "false");
+  EXPECT_EQ(ws().SelectedForExport[2], 0);  // both channels off
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
+
+  // Channel 1 off for every device, rows not loaded yet included.
+  QTest::mouseClick(Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+  EXPECT_EQ(ws().Check1, QStringList(Workspace::ChannelSwitches, "false"));
+  EXPECT_FALSE(switch1->isChecked());
+  QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // all channel 2 off ...
+  QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // ... and on again
+  EXPECT_EQ(ws().Check2, QStringList(Workspace::ChannelSwitches, "true"));
+  EXPECT_TRUE(switch2->isChecked());
+  EXPECT_TRUE(Find<QLineEdit>("Edit2")->isEnabled());
+}
+
+TEST_F(DeviceTableWindow, DifferentDataChannelsAllowOnlyRelativeValues) {
+  WriteLoggerFile(data, "humidity.txt");
+  WriteLoggerFile(data, "events.txt", {"Дверь цеха 1", false, "01/02/2018 10:00:00", "01/02/2018 10:10:00", true});
+  Load({data + "/humidity.txt"});
+  auto* actual = Find<QCheckBox>("CheckBox1");
+  auto* relative = Find<QCheckBox>("CheckBox2");
+  EXPECT_TRUE(actual->isEnabled());
+  EXPECT_TRUE(actual->isChecked());
+
+  // The user's choice lasts until the next decision.
+  QTest::mouseClick(relative, Qt::LeftButton);
+  EXPECT_FALSE(actual->isChecked());
+  ClickCell(1, 1);
+  EXPECT_TRUE(actual->isChecked());
+  EXPECT_FALSE(relative->isChecked());
+
+  Load({data + "/events.txt"});
+  EXPECT_FALSE(actual->isEnabled());
+  EXPECT_FALSE(actual->isChecked());
+  EXPECT_TRUE(relative->isChecked());
+  ClickCell(2, 0);  // the event device is no longer exported
+  EXPECT_TRUE(actual->isEnabled());
+  EXPECT_TRUE(actual->isChecked());
+  EXPECT_FALSE(relative->isChecked());
+}
+
+TEST_F(DeviceTableWindow, PanelsFollowTheCurrentDeviceAndEditItsSettings) {
+  WriteLoggerFile(data, "a.txt");
+  WriteLoggerFile(data, "no-channel-2.txt", {"Склад 2 средний", true});
+  WriteLoggerFile(data, "events.txt", {"Дверь цеха 1", false, "01/02/2018 10:00:00", "01/02/2018 10:10:00", true});
+  Load({data + "/a.txt", data + "/no-channel-2.txt", data + "/events.txt"});
+  auto* panel2 = Find<QGroupBox>("GroupBox2");
+  EXPECT_TRUE(Find<QGroupBox>("GroupBox1")->isVisible());
+  EXPECT_TRUE(panel2->isVisible());
+
+  TypeInto(Find<QLineEdit>("Edit8"), "1.5");
+  TypeInto(Find<QLineEdit>("Edit2"), "Влажность склада");
+  EXPECT_EQ(ws().Koif11[0], "1.5");
+  EXPECT_EQ(ws().ListName2[0], "Влажность склада");
+
+  ClickCell(2, 1);
+  EXPECT_FALSE(panel2->isVisible());
+  EXPECT_EQ(ws().Check2[2], "false");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/no-channel-2.txt");
+  EXPECT_EQ(Find<QLineEdit>("Edit8")->text(), "1");
+
+  ClickCell(3, 1);
+  EXPECT_TRUE(panel2->isVisible());
+  EXPECT_TRUE(panel2->title().contains("(Есть/Нет)")) << panel2->title().toStdString();
+  EXPECT_FALSE(Find<QLineEdit>("Edit10")->isEnabled());
+  EXPECT_TRUE(Find<QLineEdit>("Edit2")->isEnabled());
+
+  ClickCell(1, 1);
+  EXPECT_TRUE(Find<QLineEdit>("Edit10")->isEnabled());
+  EXPECT_EQ(Find<QLineEdit>("Edit8")->text(), "1.5");
+  EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "Влажность склада");
+}
+
+TEST_F(DeviceTableWindow, RefreshingAnUnchangedGridReadsNoFile) {
+  const QString a = WriteLoggerFile(data, "a.txt");
+  Load({a, WriteLoggerFile(data, "b.txt")});
+  const int reads = form->PanelFileReads();
+  form->RefreshGrid();
+  ClickCell(1, 1);
+  EXPECT_EQ(form->PanelFileReads(), reads);
+  ClickCell(2, 1);  // another device: its file is read once
+  ClickCell(2, 1);
+  EXPECT_EQ(form->PanelFileReads(), reads + 1);
+  // A changed file is read again.
+  WriteLoggerFile(data, "a.txt", {"Склад номер 1 с новым ярлыком"});
+  QFile(a).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+  ClickCell(1, 1);
+  EXPECT_EQ(form->PanelFileReads(), reads + 2);
+}
+
+TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
+  WriteLoggerFile(data, "a.txt");
+  WriteLoggerFile(data, "b.txt");
+  Load({data + "/a.txt", data + "/b.txt"});
+  const TColor before = ws().LineColor1[2];
+
+  prompts.colours = {std::nullopt, TColor(0x123456)};
+  auto marker1 = CloseWhenShown(form->Form3());
+  ClickCell(2, 3);
+  EXPECT_EQ(prompts.colourStarts, QList<TColor>{before});
+  EXPECT_EQ(ws().LineColor1[2], before);  // cancelled
+  EXPECT_TRUE(*marker1);
+  EXPECT_EQ(ws().CurrentDevice, 2);
+
+  auto marker2 = CloseWhenShown(form->Form8());
+  ClickCell(1, 4);
+  EXPECT_EQ(ws().LineColor2[1], TColor(0x123456));
+  EXPECT_TRUE(*marker2);
+  EXPECT_EQ(ws().CurrentDevice, 1);
+}
+
+TEST_F(DeviceTableWindow, LabelCellShowsTheLabelViewer) {
+  WriteLoggerFile(data, "a.txt");
+  Load({data + "/a.txt"});
+  ClickCell(1, 2);
+  EXPECT_TRUE(form->Form2()->isVisible());
+  EXPECT_TRUE(ws().LabelLines.contains("Склад номер 1"));
+  EXPECT_FALSE(ws().LabelLines.contains("Значения измеренных величин:"));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The About box's links and the read-only label viewer.
+#include "dialogs/tform2.h"
+#include "dialogs/tform5.h"
+#include "app/workspace.h"
+#include "support/scripted_prompts.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingOpener : LinkOpener {
+  QList<QUrl> opened;
+  void Open(const QUrl& url) override { opened << url; }
+};
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+  Workspace workspace;
+  ScriptedPrompts prompts;
+  RecordingOpener opener;
+  TForm5 box{workspace, prompts};
+
+  void SetUp() override { box.SetLinkOpener(opener); }
+  QLabel* Label(const char* name) { return box.findChild<QLabel*>(name); }
+};
+
+TEST_F(AboutBoxTest, ShowsTheProgramsTexts) {
+  box.show();
+  EXPECT_EQ(box.windowTitle(), "О программе");
+  EXPECT_EQ(box.size(), QSize(421, 237));
+  EXPECT_EQ(Label("Label1")->text(), "Tervika (Logger Chart Builder)");
+  EXPECT_TRUE(Label("Label2")->text().startsWith("Программа построения графиков"));
+  EXPECT_TRUE(Label("Label2")->wordWrap());
+  EXPECT_TRUE(Label("Label3")->text().startsWith("Версия 2.0 "));
+  EXPECT_TRUE(Label("Label3")->text().endsWith(" сентябрь 2018 г."));
+  EXPECT_FALSE(Label("Image1")->pixmap().isNull());
+  QPushButton* ok = box.findChild<QPushButton*>("Button1");
+  EXPECT_EQ(ok->text(), "\u041E\u041A");  // Cyrillic О and К
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(AboutBoxTest, DocumentationLinkOpensTheShippedReadme) {
+  box.show();
+  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  ASSERT_EQ(opener.opened.size(), 1);
+  const QUrl url = opener.opened.first();
+  EXPECT_TRUE(url.isLocalFile());
+  EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), "README.md");
+  EXPECT_TRUE(QFileInfo(url.toLocalFile()).isFile()) << url.toLocalFile().toStdString();
+}
+
+TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {
+  box.show();
+  EXPECT_FALSE(Label("Label6")->isVisible());
+  box.close();
+
+  workspace.SupportMail = "help@tervika.example";
+  box.show();
+  QLabel* mail = Label("Label6");
+  EXPECT_TRUE(mail->isVisible());
+  EXPECT_EQ(mail->text(), "help@tervika.example");
+  EXPECT_EQ(mail->toolTip(), "help@tervika.example");
+  QTest::mouseClick(mail, Qt::LeftButton);
+  ASSERT_EQ(opener.opened.size(), 1);
+  EXPECT_EQ(opener.opened.first().toString(), "mailto:help@tervika.example");
+}
+
+TEST_F(AboutBoxTest, MailAddressCannotAddMailParameters) {
+  const QUrl url = TForm5::MailUrl("a@b.example?attach=/etc/passwd");
+  EXPECT_FALSE(url.hasQuery());
+  EXPECT_EQ(url.path(), "a@b.example?attach=/etc/passwd");
+}
+
+class LabelViewerTest : public ::testing::Test {
+protected:
+  Workspace workspace;
+  ScriptedPrompts prompts;
+  TForm2 viewer{workspace, prompts};
+  QPlainTextEdit* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
+};
+
+TEST_F(LabelViewerTest, ShowsTheLinesWithoutBlockingAndIgnoresTyping) {
+  workspace.LabelLines = {"Прибор: DS1922L", "Ярлык: склад 3", "Старт: 01/02/2024"};
+  viewer.ShowLabel();
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_FALSE(viewer.isModal());
+  EXPECT_EQ(viewer.windowTitle(), "Ярлык");
+  EXPECT_EQ(viewer.LabelText(), "Прибор: DS1922L\r\nЯрлык: склад 3\r\nСтарт: 01/02/2024\r\n");
+  EXPECT_EQ(memo->toPlainText(), "Прибор: DS1922L\nЯрлык: склад 3\nСтарт: 01/02/2024");
+
+  const QString before = memo->toPlainText();
+  memo->setFocus();
+  QTest::keyClicks(memo, "abc");
+  QTest::keyClick(memo, Qt::Key_Backspace);
+  QTest::keyClick(memo, Qt::Key_Return);
+  EXPECT_EQ(memo->toPlainText(), before);
+}
+
+TEST_F(LabelViewerTest, SecondDeviceReplacesTheTextAndAnEmptyListEmptiesIt) {
+  workspace.LabelLines = {"first device"};
+  viewer.ShowLabel();
+  workspace.LabelLines = {"second device", "line 2"};
+  viewer.ShowLabel();  // already open
+  EXPECT_EQ(memo->toPlainText(), "second device\nline 2");
+  workspace.LabelLines.clear();
+  viewer.ShowLabel();
+  EXPECT_EQ(memo->toPlainText(), "");
+  EXPECT_EQ(viewer.LabelText(), "");
+}
+
+}  // namespace

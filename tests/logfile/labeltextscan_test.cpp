@@ -1,0 +1,56 @@
+#include "fixture.h"
+#include "logfile/logfile.h"
+#include "logfile/logfilelines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LabelTextScan, StopsAtTheDataHeader) {
+  FixtureDir dir;
+  QString path = dir.Write("label.txt", {"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры",
+                                         "Значения измеренных величин:", " 16/12/2026 10:00:00 - 21.5 °C"});
+  EXPECT_EQ(LabelTextScan(path),
+            QStringList({"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры"}));
+}
+
+TEST(LabelTextScan, WithoutDataHeaderReturnsEveryLine) {
+  FixtureDir dir;
+  QString path = dir.WriteBytes("nohead.txt", ToWindows1251("Устройство - 41\r\n\r\nЯрлык\nконец"));
+  EXPECT_EQ(LabelTextScan(path), QStringList({"Устройство - 41", "", "Ярлык", "конец"}));
+}
+
+TEST(IsLoggerFile, FirstLineDecides) {
+  FixtureDir dir;
+  struct Case { std::string bytes; bool expected; };
+  for (const Case& c : {Case{ToWindows1251("Устройство - 41 Регистратор\r\nЯрлык\r\n"), true},
+                        Case{"\xEF\xBB\xBF" "Устройство - 21\n", true},
+                        Case{ToWindows1251("Ярлык\r\nУстройство - 41\r\n"), false},
+                        Case{ToWindows1251("Устройство 41\r\n"), false},
+                        Case{ToWindows1251("Устройство - 41 " + std::string(5000, 'x') + "\r\n"), true},
+                        Case{"", false}}) {
+    EXPECT_EQ(IsLoggerFile(dir.WriteBytes("f.txt", c.bytes)), c.expected) << c.bytes;
+  }
+}
+
+TEST(LogFileLines, NumbersAndDecodesLines) {
+  FixtureDir dir;
+  LogFileLines lines(dir.WriteBytes("lines.txt", ToWindows1251("Устройство\r\n\r\nвторая\nпоследняя")));
+  QStringList texts;
+  std::vector<long> numbers;
+  while (lines.Next()) {
+    texts << lines.Text();
+    numbers.push_back(lines.LineNumber());
+  }
+  EXPECT_EQ(texts, QStringList({"Устройство", "", "вторая", "последняя"}));
+  EXPECT_EQ(numbers, (std::vector<long>{1, 2, 3, 4}));
+  try {
+    lines.SampleTime(u"31/02/2026 10:00");
+    FAIL();
+  } catch (const LogFileError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Файл %1, строка 4: \"31/02/2026 10:00\" не является датой и временем")
+                               .arg(lines.Path()));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "office/office_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+namespace office_test {
+
+using office::Variant;
+
+namespace {
+
+void StoreAs(const Variant& document, const std::string& fileName, const std::string& filter) {
+  Variant sm = office::CreateServiceManager();
+  Variant properties(std::vector<Variant>{office::MakePropertyValue(sm, "FilterName", filter),
+                                          office::MakePropertyValue(sm, "Overwrite", true)});
+  document.Call("StoreAsURL", {office::FileNameToURL(fileName), properties});
+}
+
+Variant keeper;
+
+}  // namespace
+
+TestCalc::TestCalc() {
+  FNewName = "private:factory/scalc";
+  FProgType = "calc";
+}
+
+void TestCalc::SaveDocument(const std::string& FileName, const std::string&) {
+  StoreAs(FDocument, FileName, "calc8");
+}
+
+TestWriter::TestWriter() {
+  FNewName = "private:factory/swriter";
+  FProgType = "writer";
+}
+
+void TestWriter::SaveDocument(const std::string& FileName, const std::string&) {
+  StoreAs(FDocument, FileName, "writer8");
+}
+
+TempDir::TempDir() {
+  std::random_device random;
+  dir_ = std::filesystem::temp_directory_path() /
+         ("tervika-office-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+  std::filesystem::create_directories(dir_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void ConnectTestOffice() { office::ConnectOffice(); }
+
+void OpenKeeperDocument() {
+  Variant sm = office::CreateServiceManager();
+  Variant desktop = sm.Call("CreateInstance", {"com.sun.star.frame.Desktop"});
+  Variant properties(std::vector<Variant>{office::MakePropertyValue(sm, "Hidden", true)});
+  keeper = desktop.Call("LoadComponentFromURL",
+                        {"private:factory/swriter", "_blank", int32_t{0}, properties});
+}
+
+void CloseKeeperDocument() {
+  if (keeper.IsEmpty()) return;
+  keeper.Call("Close", {true});
+  keeper.Clear();
+}
+
+bool FileStartsWith(const std::string& path, const std::string& prefix) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(prefix.size(), '\0');
+  return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == prefix;
+}
+
+}  // namespace office_test

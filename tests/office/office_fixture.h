@@ -1,0 +1,55 @@
+#pragma once
+
+#include "office/office.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace office_test {
+
+// Stand-ins for the spreadsheet and text-document wrappers: the base wrapper with the kind of
+// document set, storing with the office's own formats.
+class TestCalc : public office::TOpenOffice {
+public:
+  TestCalc();
+  void SaveDocument(const std::string& FileName, const std::string& FileType) override;
+  const office::Variant& Document() const { return FDocument; }
+  const office::Variant& Desktop() const { return FDesktop; }
+};
+
+class TestWriter : public office::TOpenOffice {
+public:
+  TestWriter();
+  void SaveDocument(const std::string& FileName, const std::string& FileType) override;
+  const office::Variant& Document() const { return FDocument; }
+  const office::Variant& Desktop() const { return FDesktop; }
+};
+
+// Gives tests the owners' access to value objects.
+struct Owner : office::ValueObjectOwner {
+  using office::ValueObjectOwner::PointAt;
+  using office::ValueObjectOwner::SetOnChange;
+};
+
+// A fresh directory under the system's temporary directory, removed with the object.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+  std::filesystem::path dir_;
+};
+
+// The office of the test run: a hidden document stays open so that closing a test's document
+// never ends the office.
+void OpenKeeperDocument();
+void CloseKeeperDocument();
+void ConnectTestOffice();
+
+bool FileStartsWith(const std::string& path, const std::string& prefix);
+
+}  // namespace office_test
