@@ -268,6 +268,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("\nworkbook of %d blocks x %d rows x 3 columns, chart of %d series\n", gDevices, gRows, 2 * gDevices);
+  QFile load("/proc/loadavg");
+  if (load.open(QIODevice::ReadOnly))
+    std::printf("machine load (1, 5, 15 minutes): %s\n", load.readAll().split(' ').mid(0, 3).join(", ").constData());
   if (gPeerSeconds > 0 && gOurSeconds > 0)
     std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
                 gPeerSeconds / gOurSeconds);
