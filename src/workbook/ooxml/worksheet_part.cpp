@@ -15,7 +15,9 @@ namespace workbook::ooxml {
 
 namespace {
 
-constexpr int kRowsPerPiece = 256;
+// A piece is about this many bytes, so that it is still in the processor's
+// cache when it is checksummed and compressed.
+constexpr std::size_t kPieceBytes = 1 << 17;
 // The most a cell's XML takes: <c r="XFD1048576" s="65535" t="s"><v>...</v></c>
 // with a number of at most 24 characters, and the row's own tags.
 constexpr std::size_t kMaxCellBytes = 80;
@@ -55,8 +57,7 @@ public:
           stage_ = Stage::Done;
           return true;
         }
-        WriteRows(out, nextRow_, std::min(lastRow_, nextRow_ + kRowsPerPiece - 1));
-        nextRow_ += kRowsPerPiece;
+        while (nextRow_ <= lastRow_ && out.size() < kPieceBytes) WriteRow(out, nextRow_++);
         return true;
       case Stage::Done:
         return false;
@@ -96,54 +97,52 @@ private:
     x += "<sheetData>";
   }
 
-  // Rows are written into a scratch buffer with plain copies: this is
+  // A row is written into a scratch buffer with plain copies: this is
   // where a large sheet spends its time.
-  void WriteRows(std::string& x, int first, int last) {
+  void WriteRow(std::string& x, int row) {
     const CellStore& cells = sheet_.Cells();
     const int columns = cells.ColumnCount();
     scratch_.resize(std::size_t(columns) * kMaxCellBytes + 64);
-    for (int row = first; row <= last; ++row) {
-      char rowText[12];
-      const std::size_t rowLength = std::size_t(std::to_chars(rowText, rowText + sizeof rowText, row).ptr - rowText);
-      char* const begin = scratch_.data();
-      RawWriter w{begin};
-      for (int col = 1; col <= columns; ++col) {
-        const auto& column = cells.Column(col);
-        if (row > int(column.size())) continue;
-        const Cell& cell = column[row - 1];
-        if (cell.Blank()) continue;
-        if (w.p == begin) {
-          w.Put("<row r=\"");
-          w.Put(rowText, rowLength);
-          w.Put("\">");
-        }
-        w.Put("<c r=\"");
-        w.Put(letters_[col - 1].data(), letters_[col - 1].size());
+    char rowText[12];
+    const std::size_t rowLength = std::size_t(std::to_chars(rowText, rowText + sizeof rowText, row).ptr - rowText);
+    char* const begin = scratch_.data();
+    RawWriter w{begin};
+    for (int col = 1; col <= columns; ++col) {
+      const auto& column = cells.Column(col);
+      if (row > int(column.size())) continue;
+      const Cell& cell = column[row - 1];
+      if (cell.Blank()) continue;
+      if (w.p == begin) {
+        w.Put("<row r=\"");
         w.Put(rowText, rowLength);
+        w.Put("\">");
+      }
+      w.Put("<c r=\"");
+      w.Put(letters_[col - 1].data(), letters_[col - 1].size());
+      w.Put(rowText, rowLength);
+      w.Put("\"");
+      if (cell.style) {
+        w.Put(" s=\"");
+        w.Number(cell.style);
         w.Put("\"");
-        if (cell.style) {
-          w.Put(" s=\"");
-          w.Number(cell.style);
-          w.Put("\"");
-        }
-        switch (cell.kind) {
-          case CellKind::Empty: w.Put("/>"); break;
-          case CellKind::Number:
-            w.Put("><v>");
-            w.Number(cell.number);
-            w.Put("</v></c>");
-            break;
-          case CellKind::Text:
-            w.Put(" t=\"s\"><v>");
-            w.Number(cell.text);
-            w.Put("</v></c>");
-            break;
-        }
       }
-      if (w.p != begin) {
-        w.Put("</row>");
-        x.append(begin, std::size_t(w.p - begin));
+      switch (cell.kind) {
+        case CellKind::Empty: w.Put("/>"); break;
+        case CellKind::Number:
+          w.Put("><v>");
+          w.Number(cell.number);
+          w.Put("</v></c>");
+          break;
+        case CellKind::Text:
+          w.Put(" t=\"s\"><v>");
+          w.Number(cell.text);
+          w.Put("</v></c>");
+          break;
       }
+    }
+    if (w.p != begin) {
+      w.Put("</row>");
+      x.append(begin, std::size_t(w.p - begin));
     }
   }
 
