@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -30,12 +31,25 @@ namespace {
 int gDevices = 200;
 int gRows = 8192;
 double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0;
+double gOurSaveCpu = 0, gZlibCpu = 0;  // processor seconds, all threads
 double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0;
 QTemporaryDir* gDir = nullptr;
 std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
 
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+double ProcessCpu() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ThreadCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
 
 double PeakMb(int who) {
   rusage usage{};
@@ -138,8 +152,10 @@ void BM_ObjectModelWrite(benchmark::State& state) {
     app.Sheets(1).SetName("График");
     app.Sheets(2).SetName("Данные");
     const auto save = Clock::now();
+    const double cpu = ProcessCpu();
     book.Save();
     const auto end = Clock::now();
+    gOurSaveCpu = ProcessCpu() - cpu;
     gOurSaveSeconds = Seconds(save, end);
     gOurSeconds = Seconds(begin, end) - untimed;
     state.SetIterationTime(gOurSeconds);
@@ -147,6 +163,7 @@ void BM_ObjectModelWrite(benchmark::State& state) {
   gOurPeakMb = PeakMb(RUSAGE_SELF);
   gOurFileMb = QFileInfo(gDir->filePath("ours.xlsx")).size() / 1e6;
   state.counters["save_s"] = gOurSaveSeconds;
+  state.counters["save_cpu_s"] = gOurSaveCpu;
   state.counters["peak_rss_MB"] = gOurPeakMb;
   state.counters["file_MB"] = gOurFileMb;
 }
@@ -158,7 +175,7 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
     const Workbook& book = gApp->ActiveWorkbook();
     std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
     std::vector<unsigned char> out(1 << 20);
-    double deflating = 0;
+    double deflating = 0, cpu = 0;
     double bytes = 0;
     for (auto& part : parts) {
       z_stream z{};
@@ -170,6 +187,7 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
         more = part.source->Next(piece);
         bytes += piece.size();
         const auto begin = Clock::now();
+        const double cpuBegin = ThreadCpu();
         z.next_in = reinterpret_cast<Bytef*>(piece.data());
         z.avail_in = uInt(piece.size());
         do {
@@ -178,14 +196,17 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
           deflate(&z, more ? Z_NO_FLUSH : Z_FINISH);
         } while (z.avail_out == 0);
         deflating += Seconds(begin, Clock::now());
+        cpu += ThreadCpu() - cpuBegin;
       }
       deflateEnd(&z);
     }
     gZlibSeconds = deflating;
+    gZlibCpu = cpu;
     gXmlMb = bytes / 1e6;
     state.SetIterationTime(deflating);
   }
   state.counters["xml_MB"] = gXmlMb;
+  state.counters["cpu_s"] = gZlibCpu;
 }
 
 // Making the XML alone, without compressing it.
@@ -247,6 +268,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("\nworkbook of %d blocks x %d rows x 3 columns, chart of %d series\n", gDevices, gRows, 2 * gDevices);
+  QFile load("/proc/loadavg");
+  if (load.open(QIODevice::ReadOnly))
+    std::printf("machine load (1, 5, 15 minutes): %s\n", load.readAll().split(' ').mid(0, 3).join(", ").constData());
   if (gPeerSeconds > 0 && gOurSeconds > 0)
     std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
                 gPeerSeconds / gOurSeconds);
@@ -254,5 +278,8 @@ int main(int argc, char** argv) {
   if (gZlibSeconds > 0)
     std::printf("save %.2f s vs zlib alone %.2f s on the same %.0f MB of XML (level %d): %.2fx (goal <= 1.5x)\n",
                 gOurSaveSeconds, gZlibSeconds, gXmlMb, kPackageDeflateLevel, gOurSaveSeconds / gZlibSeconds);
+  if (gZlibCpu > 0)
+    std::printf("  in processor time: save %.2f s (all threads) vs zlib %.2f s: %.2fx\n", gOurSaveCpu, gZlibCpu,
+                gOurSaveCpu / gZlibCpu);
   return 0;
 }

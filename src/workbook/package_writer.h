@@ -9,8 +9,9 @@ namespace workbook {
 
 class Workbook;
 
-// The deflate level of the package's parts: the fastest; files are about a
-// third larger than at the default level, written three times as fast.
+// The deflate level of the package's parts: the fastest. Files come out
+// about a quarter larger than at the default level and are written about
+// three times as fast.
 constexpr int kPackageDeflateLevel = 1;
 
 void WritePackage(const Workbook& book, const QString& path);

@@ -68,8 +68,6 @@ std::unique_ptr<Chart> Workbook::TakeChartSheet(Chart& chart) {
   return taken;
 }
 
-void Workbook::ReturnChartSheet(std::unique_ptr<Chart> chart) { chartSheets_.push_back(std::move(chart)); }
-
 void Workbook::SaveAs(const QString& fileName, int accessMode) {
   if (accessMode != xlNoChange)
     throw WorkbookError(QString("SaveAs: access mode %1 is not supported, only xlNoChange (1)").arg(accessMode));

@@ -61,7 +61,6 @@ public:
 
   // Used by Chart::Location: hands an unplaced chart sheet over.
   std::unique_ptr<Chart> TakeChartSheet(Chart& chart);
-  void ReturnChartSheet(std::unique_ptr<Chart> chart);
 
 private:
   friend class Application;

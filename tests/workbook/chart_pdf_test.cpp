@@ -49,9 +49,9 @@ TEST(ChartPdf, ExportsTheChartOnAnA4LandscapePageWithinTheMargins) {
   EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))) << info.toStdString();
 
   const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
-  for (const QString& expected : {"Склад № 3", "Температура,°С (Кан. 1)", "Данные (Кан. 2)", "1/device1.txt",
+  for (const char* expected : {"Склад № 3", "Температура,°С (Кан. 1)", "Данные (Кан. 2)", "1/device1.txt",
                                   "2/device2.txt", "24.09.2018", "16:30", "40"})
-    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " missing in\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " missing in\n" << text.toStdString();
 
   RunTool("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir.filePath("page")});
   const QImage page(dir.filePath("page.png"));
@@ -61,11 +61,12 @@ TEST(ChartPdf, ExportsTheChartOnAnA4LandscapePageWithinTheMargins) {
   EXPECT_GT(CountNear(page, QColor(0, 0, 255)), 150) << "channel 2 of device 1";
   EXPECT_GT(CountNear(page, QColor(0, 0xAA, 0)), 150) << "channel 1 of device 2";
   EXPECT_GT(CountNear(page, QColor(0xAA, 0, 0xAA)), 150) << "channel 2 of device 2";
-  // Nothing is drawn in the margins (52 points left, 55 top).
+  // Nothing is drawn in the margins (52 points left and right, 55 top and bottom).
   for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (x < 52 || y < 55 || x >= 842 - 52 || y >= 595 - 55)
-        ASSERT_GT(qGray(page.pixel(x, y)), 250) << "ink in the margin at " << x << "," << y;
+    for (int x = 0; x < page.width(); ++x) {
+      if (x >= 52 && y >= 55 && x < 842 - 52 && y < 595 - 55) continue;
+      ASSERT_GT(qGray(page.pixel(x, y)), 250) << "ink in the margin at " << x << "," << y;
+    }
 }
 
 TEST(ChartPdf, FailuresRaiseAndLeaveNoFileBehind) {

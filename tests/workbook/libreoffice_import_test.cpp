@@ -4,6 +4,7 @@
 #include "sample_workbook.h"
 
 #include <QFile>
+#include <map>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -68,6 +69,22 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
   for (const XmlNode* a : chart->FindAll("chart:axis")) axes << a->Attr("chart:name");
   EXPECT_TRUE(axes.contains("secondary-y"));
   EXPECT_EQ(chart->Find("chart:legend")->Attr("chart:legend-position"), "bottom");
+  // Smooth curves; each series with its line colour and marker.
+  std::map<QString, const XmlNode*> styles;
+  for (const XmlNode* st : chart->FindAll("style:style")) styles[st->Attr("style:name")] = st;
+  bool smooth = false;
+  for (const auto& [name, st] : styles)
+    if (const XmlNode* p = st->Child("style:chart-properties"))
+      smooth |= p->Attr("chart:interpolation") == "cubic-spline";
+  EXPECT_TRUE(smooth);
+  QStringList looks;
+  for (const XmlNode* s : series) {
+    const XmlNode* st = styles.at(s->Attr("chart:style-name"));
+    const XmlNode* p = st->Child("style:chart-properties");
+    looks << st->Child("style:graphic-properties")->Attr("svg:stroke-color") + " " +
+                 (p->Attr("chart:symbol-type") == "none" ? QString("none") : p->Attr("chart:symbol-name"));
+  }
+  EXPECT_EQ(looks, (QStringList{"#ff0000 none", "#00aa00 x", "#0000ff circle", "#aa00aa square"}));
   EXPECT_EQ(chart->Find("chart:title")->Find("text:p")->text, "Склад № 3");
 
   // The first printed page holds the chart.

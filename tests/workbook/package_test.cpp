@@ -48,15 +48,15 @@ TEST_F(SamplePackage, HoldsEveryPartWithItsContentType) {
   const auto types = package_->Xml("[Content_Types].xml");
   QStringList overridden;
   for (const XmlNode* o : types->FindAll("Override")) overridden << o->Attr("PartName").mid(1);
-  for (const QString& part : {"xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml",
+  for (const char* part : {"xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml",
                               "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml", "xl/drawings/drawing1.xml",
                               "xl/charts/chart1.xml"}) {
-    EXPECT_TRUE(package_->Has(part)) << part.toStdString();
-    EXPECT_TRUE(overridden.contains(part)) << part.toStdString();
+    EXPECT_TRUE(package_->Has(part)) << part;
+    EXPECT_TRUE(overridden.contains(part)) << part;
   }
-  for (const QString& rels : {"_rels/.rels", "xl/_rels/workbook.xml.rels", "xl/worksheets/_rels/sheet1.xml.rels",
+  for (const char* rels : {"_rels/.rels", "xl/_rels/workbook.xml.rels", "xl/worksheets/_rels/sheet1.xml.rels",
                               "xl/drawings/_rels/drawing1.xml.rels"})
-    EXPECT_TRUE(package_->Has(rels)) << rels.toStdString();
+    EXPECT_TRUE(package_->Has(rels)) << rels;
 }
 
 TEST_F(SamplePackage, NamesTheSheetsAndActivatesTheChartSheet) {

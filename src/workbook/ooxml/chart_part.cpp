@@ -9,13 +9,17 @@
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace workbook::ooxml {
 
 namespace {
 
 constexpr int kPointsPerPiece = 2048;
+// The most a cached point takes: <c:pt idx="1048575"><c:v>(24 characters)</c:v></c:pt>
+constexpr std::size_t kMaxPointBytes = 80;
 constexpr int kPrimaryX = 50010, kPrimaryY = 50020, kSecondaryX = 50030, kSecondaryY = 50040;
 
 // The colours a series line takes when none is set (Windows RGB values).
@@ -113,16 +117,20 @@ private:
     if (point_ >= count) return false;
     const CellStore& cells = ref.sheet->Cells();
     const int end = std::min(count, point_ + kPointsPerPiece);
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(end - point_) * kMaxPointBytes);
+    RawWriter w{out.data() + start};
     for (; point_ < end; ++point_) {
       const Cell* cell = byColumn ? cells.Find(b.firstRow + point_, b.firstColumn)
                                   : cells.Find(b.firstRow, b.firstColumn + point_);
       if (!cell || cell->kind != CellKind::Number) continue;
-      out += "<c:pt idx=\"";
-      AppendInt(out, point_);
-      out += "\"><c:v>";
-      AppendNumber(out, cell->number);
-      out += "</c:v></c:pt>";
+      w.Put("<c:pt idx=\"");
+      w.Number(point_);
+      w.Put("\"><c:v>");
+      w.Number(cell->number);
+      w.Put("</c:v></c:pt>");
     }
+    out.resize(std::size_t(w.p - out.data()));
     return true;
   }
 

@@ -12,12 +12,25 @@ namespace workbook::ooxml {
 
 namespace {
 
+// Appends deflated bytes to the part's blocks of about 256 KB.
+void Keep(CompressedPart& out, const Bytef* bytes, std::size_t count) {
+  constexpr std::size_t kBlock = 1 << 18;
+  if (count == 0) return;
+  if (out.deflated.empty() || out.deflated.back().size() + count > kBlock) {
+    out.deflated.emplace_back();
+    out.deflated.back().reserve(std::max(kBlock, count));
+  }
+  out.deflated.back().append(reinterpret_cast<const char*>(bytes), count);
+  out.deflatedSize += count;
+}
+
 void Compress(PackagePart& part, int level, CompressedPart& out) {
   out.name = part.name;
   z_stream z{};
   if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("cannot start compressing " + part.name);
   std::string piece;
+  Bytef scratch[1 << 16];
   uLong crc = crc32(0, nullptr, 0);
   bool more = true;
   try {
@@ -30,19 +43,10 @@ void Compress(PackagePart& part, int level, CompressedPart& out) {
       z.avail_in = uInt(piece.size());
       const int flush = more ? Z_NO_FLUSH : Z_FINISH;
       do {
-        constexpr std::size_t kBlock = 1 << 18;
-        if (out.deflated.empty() || out.deflated.back().size() == kBlock) {
-          out.deflated.emplace_back();
-          out.deflated.back().reserve(kBlock);
-        }
-        std::string& block = out.deflated.back();
-        const std::size_t used = block.size();
-        block.resize(kBlock);
-        z.next_out = reinterpret_cast<Bytef*>(block.data() + used);
-        z.avail_out = uInt(kBlock - used);
+        z.next_out = scratch;
+        z.avail_out = sizeof scratch;
         if (deflate(&z, flush) == Z_STREAM_ERROR) throw std::runtime_error("compressing " + part.name + " failed");
-        block.resize(kBlock - z.avail_out);
-        out.deflatedSize += kBlock - used - z.avail_out;
+        Keep(out, scratch, sizeof scratch - z.avail_out);
       } while (z.avail_out == 0);
     }
   } catch (...) {

@@ -7,13 +7,20 @@
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace workbook::ooxml {
 
 namespace {
 
-constexpr int kRowsPerPiece = 256;
+// A piece is about this many bytes, so that it is still in the processor's
+// cache when it is checksummed and compressed.
+constexpr std::size_t kPieceBytes = 1 << 17;
+// The most a cell's XML takes: <c r="XFD1048576" s="65535" t="s"><v>...</v></c>
+// with a number of at most 24 characters, and the row's own tags.
+constexpr std::size_t kMaxCellBytes = 80;
 constexpr double kPointsPerInch = 72.0;
 
 // The width stored in the file for a width in characters: the characters
@@ -50,8 +57,7 @@ public:
           stage_ = Stage::Done;
           return true;
         }
-        WriteRows(out, nextRow_, std::min(lastRow_, nextRow_ + kRowsPerPiece - 1));
-        nextRow_ += kRowsPerPiece;
+        while (nextRow_ <= lastRow_ && out.size() < kPieceBytes) WriteRow(out, nextRow_++);
         return true;
       case Stage::Done:
         return false;
@@ -91,46 +97,52 @@ private:
     x += "<sheetData>";
   }
 
-  void WriteRows(std::string& x, int first, int last) const {
+  // A row is written into a scratch buffer with plain copies: this is
+  // where a large sheet spends its time.
+  void WriteRow(std::string& x, int row) {
     const CellStore& cells = sheet_.Cells();
     const int columns = cells.ColumnCount();
-    for (int row = first; row <= last; ++row) {
-      bool opened = false;
-      for (int col = 1; col <= columns; ++col) {
-        const auto& column = cells.Column(col);
-        if (row > int(column.size())) continue;
-        const Cell& cell = column[row - 1];
-        if (cell.Blank()) continue;
-        if (!opened) {
-          x += "<row r=\"";
-          AppendInt(x, row);
-          x += "\">";
-          opened = true;
-        }
-        x += "<c r=\"";
-        x += letters_[col - 1];
-        AppendInt(x, row);
-        x += '"';
-        if (cell.style) {
-          x += " s=\"";
-          AppendInt(x, cell.style);
-          x += '"';
-        }
-        switch (cell.kind) {
-          case CellKind::Empty: x += "/>"; break;
-          case CellKind::Number:
-            x += "><v>";
-            AppendNumber(x, cell.number);
-            x += "</v></c>";
-            break;
-          case CellKind::Text:
-            x += " t=\"s\"><v>";
-            AppendInt(x, cell.text);
-            x += "</v></c>";
-            break;
-        }
+    scratch_.resize(std::size_t(columns) * kMaxCellBytes + 64);
+    char rowText[12];
+    const std::size_t rowLength = std::size_t(std::to_chars(rowText, rowText + sizeof rowText, row).ptr - rowText);
+    char* const begin = scratch_.data();
+    RawWriter w{begin};
+    for (int col = 1; col <= columns; ++col) {
+      const auto& column = cells.Column(col);
+      if (row > int(column.size())) continue;
+      const Cell& cell = column[row - 1];
+      if (cell.Blank()) continue;
+      if (w.p == begin) {
+        w.Put("<row r=\"");
+        w.Put(rowText, rowLength);
+        w.Put("\">");
       }
-      if (opened) x += "</row>";
+      w.Put("<c r=\"");
+      w.Put(letters_[col - 1].data(), letters_[col - 1].size());
+      w.Put(rowText, rowLength);
+      w.Put("\"");
+      if (cell.style) {
+        w.Put(" s=\"");
+        w.Number(cell.style);
+        w.Put("\"");
+      }
+      switch (cell.kind) {
+        case CellKind::Empty: w.Put("/>"); break;
+        case CellKind::Number:
+          w.Put("><v>");
+          w.Number(cell.number);
+          w.Put("</v></c>");
+          break;
+        case CellKind::Text:
+          w.Put(" t=\"s\"><v>");
+          w.Number(cell.text);
+          w.Put("</v></c>");
+          break;
+      }
+    }
+    if (w.p != begin) {
+      w.Put("</row>");
+      x.append(begin, std::size_t(w.p - begin));
     }
   }
 
@@ -161,6 +173,7 @@ private:
   int lastRow_ = 0;
   int lastColumn_ = 0;
   std::vector<std::string> letters_;
+  std::vector<char> scratch_;
 };
 
 }  // namespace
