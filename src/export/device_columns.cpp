@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringBuilder>
 #include <QTime>
 #include <cmath>
 
@@ -135,7 +136,7 @@ public:
     auto time = times_.find(seconds);
     if (time == times_.end())
       time = times_.insert(seconds, locale_.locale.toString(QTime(0, 0).addSecs(seconds), locale_.longTimeFormat));
-    return *date + QLatin1Char(' ') + *time;
+    return *date % QLatin1Char(' ') % *time;
   }
 
 private:
