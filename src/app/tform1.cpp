@@ -76,6 +76,7 @@ void TForm1::CreateControls() {
   connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &TForm1::Button8Click);
   connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &TForm1::Button10Click);
   ConnectDeviceTable();
+  ConnectExport();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

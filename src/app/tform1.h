@@ -49,6 +49,7 @@ public:
   void FormClose();
 
   void Button1Click();   // "Ввести файлы": LoadFiles
+  void Button3Click();   // "Excel": checks, then the workbook
   void Button4Click();   // "Весь диапазон"
   void Button5Click();   // "О программе": the About box, modal
   void Button6Click();   // "Сброс"
@@ -81,6 +82,7 @@ protected:
 private:
   void CreateControls();
   void ConnectDeviceTable();
+  void ConnectExport();
   void SetUpGrid();
   void AddGridRow(int row);
   void RestoreListedFiles(const QStringList& files);

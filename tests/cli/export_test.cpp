@@ -2,7 +2,7 @@
 // written workbook is read back from its package.
 #include "genlog/genlog.h"
 #include "logfile/sampletime.h"
-#include "xlsx_reader.h"
+#include "support/xlsx_reader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,52 @@
+// The "Excel" button: hands the workspace and what the window's controls
+// hold to the export, with ProgressBar1 following the device rows.
+#include "app/tform1.h"
+#include "export/export_command.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// Repainted on every step: the export runs inside the click, so the bar
+// would otherwise only show its last state.
+class ProgressBarExportProgress : public ExportProgress {
+public:
+  explicit ProgressBarExportProgress(QProgressBar* bar) : bar_(bar) {}
+  void Show(int minimum, int maximum) override {
+    bar_->setRange(minimum, maximum);
+    bar_->setValue(minimum);
+    bar_->show();
+    bar_->raise();
+    bar_->repaint();
+  }
+  void SetPosition(int position) override {
+    bar_->setValue(position);
+    bar_->repaint();
+  }
+  void Hide() override { bar_->hide(); }
+
+private:
+  QProgressBar* bar_;
+};
+
+}  // namespace
+
+void TForm1::ConnectExport() { connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click); }
+
+void TForm1::Button3Click() {
+  // The selection must be current: devices outside the range or with both
+  // channels off take no part.
+  RefreshGrid();
+  ExportRequest request;
+  request.saveDirectory = Edit5->text();
+  request.title = Control<QLineEdit>("Edit4")->text();
+  request.channel2AxisName = Control<QLineEdit>("Edit7")->text();
+  request.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
+  request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
+  request.range = CurrentRangeTexts();
+  ProgressBarExportProgress progress(ProgressBar1);
+  ExportCommand(workspace_, request, prompts_, progress);
+}

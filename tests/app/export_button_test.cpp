@@ -1,0 +1,94 @@
+// The "Excel" button of the real main window: what its controls hold reaches
+// the workbook, and a fault found by the checks keeps the workbook unwritten.
+#include "app/tform1.h"
+#include "export/export_command.h"
+#include "logger_file_fixture.h"
+#include "support/scripted_prompts.h"
+#include "support/xlsx_reader.h"
+#include "workbook/application.h"
+#include "workbook/workbook_viewer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingViewer : public workbook::WorkbookViewer {
+public:
+  QStringList opened;
+  void Open(const QString& path) override { opened << path; }
+};
+
+class ExcelButton : public ::testing::Test {
+protected:
+  QTemporaryDir temp;
+  QString output = temp.path() + "/out";
+  ScriptedPrompts prompts;
+  std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
+  std::unique_ptr<TForm1> form;
+
+  void SetUp() override {
+    QDir().mkpath(temp.path() + "/program");
+    QDir().mkpath(output);
+    ExportApplication().SetViewer(viewer);
+    form = std::make_unique<TForm1>(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+    form->show();
+    LoggerFileText second;
+    second.label = "Склад номер 2";
+    prompts.fileSelections.push_back(
+        {WriteLoggerFile(temp.path(), "a.txt"), WriteLoggerFile(temp.path(), "b.txt", second)});
+    Click("Button1");
+    prompts.folders.push_back(output);
+    Click("Button7");
+  }
+  void TearDown() override { ExportApplication().SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>()); }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* control = form->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+};
+
+TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
+  Find<QLineEdit>("Edit4")->setText("Склады, февраль");
+  Find<QLineEdit>("Edit7")->setText("Влажность");
+  Find<QCheckBox>("CheckBox8")->setChecked(true);
+  Click("Button3");
+
+  EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
+  ASSERT_EQ(viewer->opened.size(), 1);
+  const QFileInfo workbookFile(viewer->opened.first());
+  EXPECT_EQ(workbookFile.absolutePath(), QFileInfo(output).absoluteFilePath());
+  EXPECT_TRUE(workbookFile.fileName().startsWith("Tervika-")) << workbookFile.fileName().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(output + "/" + workbookFile.completeBaseName() + ".pdf"));
+  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+
+  XlsxReader book(workbookFile.filePath());
+  ASSERT_TRUE(book.IsOpen());
+  const QString chart = book.Entry("xl/charts/chart1.xml");
+  EXPECT_TRUE(chart.contains("Склады, февраль"));
+  EXPECT_TRUE(chart.contains("Влажность (Кан. 2)"));
+  EXPECT_TRUE(chart.contains("1/b.txt"));
+}
+
+TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
+  form->workspace().Koif11[1] = "два";
+  Click("Button3");
+
+  EXPECT_EQ(prompts.messages,
+            QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
+  EXPECT_TRUE(viewer->opened.isEmpty());
+  EXPECT_TRUE(QDir(output).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
