@@ -48,6 +48,11 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   page.SetBottomMargin(55);
   page.SetFooterMargin(53);
   page.SetHeaderMargin(53);
+  // The chart is a little taller than the page inside these margins:
+  // printed, it is scaled to one page, as its PDF copy is.
+  page.SetZoom(PageSetup::kZoomFitToPages);
+  page.SetFitToPagesWide(1);
+  page.SetFitToPagesTall(1);
 
   book.SetActiveSheet(chartSheet);
   app.ActiveWindow().SetZoom(130);

@@ -123,6 +123,9 @@ TEST_F(SamplePackage, ChartSheetHasThePageSetUpZoomAndTheAnchoredChart) {
   const XmlNode* setup = sheet->Find("pageSetup");
   EXPECT_EQ(setup->Attr("orientation"), "landscape");
   EXPECT_EQ(setup->Attr("paperSize"), "9");
+  EXPECT_EQ(sheet->Find("pageSetUpPr")->Attr("fitToPage"), "1");
+  EXPECT_EQ(setup->Attr("fitToWidth"), "1");
+  EXPECT_EQ(setup->Attr("fitToHeight"), "1");
   const XmlNode* margins = sheet->Find("pageMargins");
   EXPECT_NEAR(margins->Attr("left").toDouble() * 72, 52, 1e-3);
   EXPECT_NEAR(margins->Attr("right").toDouble() * 72, 52, 1e-3);
