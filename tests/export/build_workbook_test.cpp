@@ -287,7 +287,7 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   ASSERT_TRUE(QDir().mkpath(blocked));
   outcome = f.Export();
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Is a directory"});
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
   EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
   EXPECT_EQ(f.viewer->opened.size(), 2);
@@ -335,6 +335,20 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     EXPECT_EQ(QFileInfo(outcome.files.workbookPath).isFile(), c.workbookSaved) << c.what;
     EXPECT_TRUE(f.viewer->opened.isEmpty()) << c.what;
   }
+}
+
+TEST(ExportCommand, WorkbookThatCannotBeSavedIsNamedWithTheReason) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  const QString target = f.dir.path() + "/Tervika-030218_040506.xlsx";
+  ASSERT_TRUE(QDir().mkpath(target));  // something in the way of the workbook
+  const ExportOutcome outcome = f.Export();
+  EXPECT_FALSE(outcome.completed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу " + target + ": Is a directory"});
+  EXPECT_TRUE(QFileInfo(target).isDir());
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList{"Tervika-030218_040506.xlsx"})
+      << "no temporary file is left behind";
+  EXPECT_TRUE(f.viewer->opened.isEmpty());
 }
 
 TEST(ExportCommand, MissingSaveDirectoryIsNamed) {
