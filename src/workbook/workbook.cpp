@@ -85,6 +85,8 @@ void Workbook::SaveAs(const QString& fileName, int accessMode) {
   fullName_ = path;
 }
 
+void Workbook::Close() { app_.CloseWorkbook(*this); }
+
 void Workbook::Save() {
   if (fullName_.isEmpty()) throw WorkbookError("Save: the workbook has no file yet; save it with SaveAs first");
   WritePackage(*this, fullName_);

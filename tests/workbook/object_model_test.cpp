@@ -282,3 +282,20 @@ TEST(ObjectModel, SavingWritesBesideTheTargetAndLeavesNothingBehindOnFailure) {
   EXPECT_THROW(book.SaveAs(dir.filePath("missing/folder/x")), FileWriteError);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"report.2018.xlsx"});
 }
+
+TEST(ObjectModel, CloseLetsTheWorkbookGoAndActivatesTheLastOtherOne) {
+  auto app = MakeApp("ru_RU");
+  Workbook& first = app->WorkbooksAdd();
+  Workbook& second = app->WorkbooksAdd();
+  Workbook& third = app->WorkbooksAdd();
+  third.Close();
+  EXPECT_EQ(app->WorkbooksCount(), 2);
+  EXPECT_EQ(&app->ActiveWorkbook(), &second);
+  first.Close();
+  EXPECT_EQ(&app->Workbooks(1), &second);
+  EXPECT_EQ(&app->ActiveWorkbook(), &second);
+  second.Close();
+  EXPECT_EQ(app->WorkbooksCount(), 0);
+  EXPECT_THROW(app->ActiveWorkbook(), WorkbookError);
+  EXPECT_THROW(app->ActiveWindow(), WorkbookError);
+}
