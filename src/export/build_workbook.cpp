@@ -35,6 +35,19 @@ DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relativ
   return settings;
 }
 
+// SaveAs and Save of the workbook: a file that cannot be written ends the
+// export with the file and the system's reason.
+void SaveWorkbook(Workbook& book, const QString& fileName = QString()) {
+  try {
+    if (fileName.isEmpty())
+      book.Save();
+    else
+      book.SaveAs(fileName, xlNoChange);
+  } catch (const FileWriteError& e) {
+    throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), e.Reason()));
+  }
+}
+
 // Page set-up of the chart sheet, names of the two sheets, the PDF copy.
 void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, Prompts& prompts,
                       BuiltWorkbook& built) {
@@ -48,6 +61,11 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   page.SetBottomMargin(55);
   page.SetFooterMargin(53);
   page.SetHeaderMargin(53);
+  // The chart is a little taller than the page inside these margins:
+  // printed, it is scaled to one page, as its PDF copy is.
+  page.SetZoom(PageSetup::kZoomFitToPages);
+  page.SetFitToPagesWide(1);
+  page.SetFitToPagesTall(1);
 
   book.SetActiveSheet(chartSheet);
   app.ActiveWindow().SetZoom(130);
@@ -59,6 +77,8 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   try {
     chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
     built.pdfPath = built.baseName + QStringLiteral(".pdf");
+  } catch (const FileWriteError& e) {
+    prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), e.Reason()));
   } catch (const WorkbookError&) {
     prompts.Message(QStringLiteral("Ошибка создания PDF"));
   }
@@ -78,7 +98,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   built.baseName =
       OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime());
   Workbook& book = app.WorkbooksAdd();
-  book.SaveAs(built.baseName, xlNoChange);
+  SaveWorkbook(book, built.baseName);
   built.workbookPath = book.FullName();
   app.SetVisible(false);
   app.ErrorCheckingOptions().SetBackgroundChecking(false);
@@ -122,6 +142,6 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   chart.CleanUp();
   FinishChartSheet(book, app, request, prompts, built);
   progress.Hide();
-  book.Save();
+  SaveWorkbook(book);
   app.SetVisible(true);
 }

@@ -22,8 +22,10 @@ struct BuiltWorkbook {
 };
 
 // Runs after the export checks have passed. Raises ExportError, LogFileError
-// or workbook::WorkbookError for a fault that ends the export; `built` then
-// says what is on disk. A failed PDF copy is reported through `prompts`
-// ("Ошибка создания PDF") and the build goes on.
+// or workbook::WorkbookError for a fault that ends the export (a workbook
+// that cannot be saved: ExportError naming the file and the system's
+// reason); `built` then says what is on disk. A failed PDF copy is reported
+// through `prompts` ("Ошибка создания PDF", with the file and the reason
+// when it could not be written) and the build goes on.
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, workbook::Application& app,
                    Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);

@@ -6,6 +6,7 @@
 #include "export/export_locale.h"
 #include "logfile/logfile.h"
 #include "workbook/application.h"
+#include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 
 workbook::Application& ExportApplication() {
@@ -24,6 +25,15 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(app.Locale()).decimalSeparator)) return outcome;
 
   outcome.checksPassed = true;
+  // The workbook lives on in its file and in the viewer; the process lets
+  // it go once it is built, or once the build has failed.
+  struct CloseWhatTheBuildOpened {
+    workbook::Application& app;
+    const int openBefore = app.WorkbooksCount();
+    ~CloseWhatTheBuildOpened() {
+      while (app.WorkbooksCount() > openBefore) app.Workbooks(app.WorkbooksCount()).Close();
+    }
+  } closer{app};
   QString fault;
   try {
     BuildWorkbook(workspace, request, app, prompts, progress, outcome.files);

@@ -25,6 +25,8 @@ struct ExportOutcome {
 // sample times it is handed are read back as dates.
 workbook::Application& ExportApplication();
 
+// The workbook is closed in the application once it is saved and shown (or
+// the build failed), so that exports do not pile up in memory.
 // Every message goes through `prompts`: the check faults, "Ошибка создания
 // PDF", and the text of a fault that ended the build. Tests pass a
 // spreadsheet application of their own.

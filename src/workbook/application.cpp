@@ -4,6 +4,8 @@
 #include "workbook/workbook_error.h"
 #include "workbook/worksheet.h"
 
+#include <algorithm>
+
 namespace workbook {
 
 double Window::Zoom() const { return app_.ActiveWorkbook().ActiveSheet().Zoom(); }
@@ -36,6 +38,13 @@ Workbook& Application::WorkbooksAdd() {
   workbooks_.push_back(std::make_unique<Workbook>(*this, sheetsInNewWorkbook_));
   active_ = workbooks_.back().get();
   return *active_;
+}
+
+void Application::CloseWorkbook(Workbook& book) {
+  auto it = std::find_if(workbooks_.begin(), workbooks_.end(), [&](const auto& b) { return b.get() == &book; });
+  if (it == workbooks_.end()) throw WorkbookError("Workbook.Close: the workbook is not open in this application");
+  workbooks_.erase(it);
+  if (active_ == &book) active_ = workbooks_.empty() ? nullptr : workbooks_.back().get();
 }
 
 Workbook& Application::Workbooks(int index) {

@@ -90,6 +90,11 @@ public:
   Window& ActiveWindow();
 
 private:
+  friend class Workbook;
+  // Workbook::Close: destroys the workbook; the most recently added of the
+  // others becomes active.
+  void CloseWorkbook(Workbook& book);
+
   SheetLocale locale_;
   std::shared_ptr<WorkbookViewer> viewer_;
   int sheetsInNewWorkbook_ = 3;

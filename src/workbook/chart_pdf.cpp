@@ -37,12 +37,18 @@ QPageSize PageSizeOf(int paperSize) {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// Raised for every reason the PDF file cannot be written.
+[[noreturn]] void Fail(const QString& target, const QString& reason) {
+  throw FileWriteError(QString("Cannot write the PDF file %1: %2").arg(Native(target), reason), Native(target), reason);
+}
+
+QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
 }  // namespace
 
 void WriteChartsPdf(const Worksheet& sheet, const QString& path) {
   const QString target = QFileInfo(path).absoluteFilePath();
-  if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
-    throw WorkbookError(QString("Cannot write the PDF file %1: the folder does not exist").arg(Native(target)));
+  if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) Fail(target, SystemReason(ENOENT));
   const QString temporary = target + ".~" + QUuid::createUuid().toString(QUuid::Id128).left(12);
 
   const PageSetup& page = sheet.PageSetup();
@@ -50,18 +56,23 @@ void WriteChartsPdf(const Worksheet& sheet, const QString& path) {
                            page.Orientation() == xlLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(page.LeftMargin(), page.TopMargin(), page.RightMargin(), page.BottomMargin()),
                            QPageLayout::Point);
+  // The file is opened here, not by the PDF writer, so that a refusal
+  // comes with the system's reason.
+  QFile file(temporary);
+  if (!file.open(QIODevice::WriteOnly)) Fail(target, file.errorString());
+  auto discard = [&](const QString& reason) {
+    file.close();
+    file.remove();
+    Fail(target, reason);
+  };
   {
-    QPdfWriter writer(temporary);
+    QPdfWriter writer(&file);
     writer.setResolution(kResolution);
     writer.setCreator(QStringLiteral("Tervika"));
     writer.setTitle(sheet.Name());
-    if (!writer.setPageLayout(layout))
-      throw WorkbookError(QString("Cannot write the PDF file %1: the margins do not fit the paper").arg(Native(target)));
+    if (!writer.setPageLayout(layout)) discard(QStringLiteral("the margins do not fit the paper"));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      QFile::remove(temporary);
-      throw WorkbookError(QString("Cannot write the PDF file %1: the file cannot be created").arg(Native(target)));
-    }
+    if (!painter.begin(&writer)) discard(QStringLiteral("the PDF painter cannot start"));
     // The printable area in points, and the charts' extent on the sheet.
     const QRectF area = layout.paintRect(QPageLayout::Point);
     QRectF used;
@@ -87,19 +98,15 @@ void WriteChartsPdf(const Worksheet& sheet, const QString& path) {
                               o.Width() * fit * dotsPerPoint, o.Height() * fit * dotsPerPoint);
       view.scene()->render(&painter, targetRect, source, Qt::KeepAspectRatio);
     }
-    if (!painter.end()) {
-      QFile::remove(temporary);
-      throw WorkbookError(QString("Cannot write the PDF file %1: writing failed").arg(Native(target)));
-    }
+    painter.end();
   }
-  if (QFileInfo(temporary).size() <= 0) {
-    QFile::remove(temporary);
-    throw WorkbookError(QString("Cannot write the PDF file %1: nothing was written").arg(Native(target)));
-  }
+  // A full disk shows as a failed write or flush of the file.
+  if (file.error() != QFileDevice::NoError || !file.flush() || file.size() <= 0) discard(file.errorString());
+  file.close();
   if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = SystemReason(errno);
     QFile::remove(temporary);
-    throw WorkbookError(QString("Cannot write the PDF file %1: %2").arg(Native(target), reason));
+    Fail(target, reason);
   }
 }
 

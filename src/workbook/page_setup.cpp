@@ -64,4 +64,20 @@ void PageSetup::SetBottomMargin(double points) { CheckMargin("BottomMargin", poi
 void PageSetup::SetHeaderMargin(double points) { CheckMargin("HeaderMargin", points); header_ = points; }
 void PageSetup::SetFooterMargin(double points) { CheckMargin("FooterMargin", points); footer_ = points; }
 
+void PageSetup::SetZoom(int percent) {
+  if (percent != kZoomFitToPages && (percent < 10 || percent > 400))
+    throw WorkbookError(QString("PageSetup.Zoom: %1 is outside 10 to 400 per cent").arg(percent));
+  zoom_ = percent;
+}
+
+void PageSetup::SetFitToPagesWide(int pages) {
+  if (pages < 1) throw WorkbookError(QString("PageSetup.FitToPagesWide: %1 is not a number of pages").arg(pages));
+  fitWide_ = pages;
+}
+
+void PageSetup::SetFitToPagesTall(int pages) {
+  if (pages < 1) throw WorkbookError(QString("PageSetup.FitToPagesTall: %1 is not a number of pages").arg(pages));
+  fitTall_ = pages;
+}
+
 }  // namespace workbook

@@ -24,6 +24,17 @@ public:
   double FooterMargin() const { return footer_; }
   void SetFooterMargin(double points);
 
+  // Print scale: Zoom in per cent (10..400), or, once Zoom is set to
+  // kZoomFitToPages (the object model's False), whatever scale fits the
+  // sheet on FitToPagesWide x FitToPagesTall pages (each at least 1).
+  static constexpr int kZoomFitToPages = 0;
+  int Zoom() const { return zoom_; }
+  void SetZoom(int percent);
+  int FitToPagesWide() const { return fitWide_; }
+  void SetFitToPagesWide(int pages);
+  int FitToPagesTall() const { return fitTall_; }
+  void SetFitToPagesTall(int pages);
+
   // Paper width and height in points for the orientation.
   double PaperWidth() const;
   double PaperHeight() const;
@@ -36,6 +47,8 @@ private:
   int paperSize_ = 9;
   double left_ = 50.4, right_ = 50.4, top_ = 54, bottom_ = 54;  // 0.7" / 0.75"
   double header_ = 21.6, footer_ = 21.6;                         // 0.3"
+  int zoom_ = 100;
+  int fitWide_ = 1, fitTall_ = 1;
 };
 
 }  // namespace workbook

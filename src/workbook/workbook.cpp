@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace workbook {
 
@@ -74,11 +76,16 @@ void Workbook::SaveAs(const QString& fileName, int accessMode) {
   if (fileName.trimmed().isEmpty()) throw WorkbookError("SaveAs: the file name is empty");
   QString path = QFileInfo(fileName).absoluteFilePath();
   if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) path += QLatin1String(".xlsx");
-  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-    throw WorkbookError(QString("SaveAs: the folder %1 does not exist").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+    throw FileWriteError(QString("SaveAs: the folder %1 does not exist").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+                         QDir::toNativeSeparators(path), reason);
+  }
   WritePackage(*this, path);
   fullName_ = path;
 }
+
+void Workbook::Close() { app_.CloseWorkbook(*this); }
 
 void Workbook::Save() {
   if (fullName_.isEmpty()) throw WorkbookError("Save: the workbook has no file yet; save it with SaveAs first");

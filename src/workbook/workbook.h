@@ -52,6 +52,10 @@ public:
   void Save();
   // The full path of the saved file; empty before the first SaveAs.
   QString FullName() const { return fullName_; }
+  // Close (without saving): the application lets the workbook go and
+  // destroys it with its sheets and charts; every reference into it is
+  // invalid afterwards. What was saved stays in the file.
+  void Close();
 
   // Parts of the workbook the file writer and the sheets share.
   SharedStrings& Strings() { return strings_; }

@@ -17,4 +17,18 @@ private:
   QString message_;
 };
 
+// A file the application could not write (a full disk, a folder without
+// write permission, a target in the way): which file and the system's
+// reason, for callers that tell the user about it in their own words.
+class FileWriteError : public WorkbookError {
+public:
+  FileWriteError(const QString& message, const QString& file, const QString& reason)
+      : WorkbookError(message), file_(file), reason_(reason) {}
+  const QString& File() const { return file_; }      // full path, native separators
+  const QString& Reason() const { return reason_; }  // the system's text
+
+private:
+  QString file_, reason_;
+};
+
 }  // namespace workbook

@@ -43,7 +43,7 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
   f.AddDevice("b.txt", OneChannelFile(kOneChannelLines));
   f.workspace.SelectedForExport[skipped] = 0;
 
-  const ExportOutcome outcome = f.Export();
+  const ExportOutcome outcome = f.Build();
   ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_TRUE(f.prompts.messages.isEmpty());
 
@@ -139,7 +139,7 @@ TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
   f.request.title = "Склад 4";
   f.request.channel2AxisName = "Влажность";
 
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   const Chart& chart = f.TheChart();
   EXPECT_EQ(SeriesSummary(chart),
             "1/a.txt Данные!$A$3:$A$6 Данные!$B$3:$B$6 1 | "
@@ -174,7 +174,7 @@ TEST(BuildWorkbook, MarkerShapesMapToTheSpreadsheetStyles) {
     f.workspace.MarkerSize1[row] = 3 + shape;
     f.workspace.MarkerColor1[row] = 0x0000FF;
   }
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   const SeriesList& series = f.TheChart().SeriesCollection();
   for (int shape = 0; shape <= 9; ++shape) EXPECT_EQ(series.Item(2 * shape + 1).MarkerStyle(), styles[shape]) << shape;
   EXPECT_EQ(series.Item(1).MarkerSize(), 5);  // no marker: the size is left alone
@@ -190,7 +190,7 @@ TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
   f.AddDevice("b.txt", OneChannelFile(kOneChannelLines));
   f.workspace.Check1[first] = "false";
 
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_FALSE(f.Cell(3, 2).isValid());  // the "1000" is gone again
   EXPECT_EQ(SeriesSummary(f.TheChart()),
             "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
@@ -210,7 +210,7 @@ TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
   graph.TimeAuto = "NO";
   graph.TimeStep = 15.0 / 1440;
 
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   const Chart& chart = f.TheChart();
   const Axis& primary = chart.AxisAt(xlValue, xlPrimary);
   EXPECT_FALSE(primary.MinimumScaleIsAuto());
@@ -233,7 +233,7 @@ TEST(BuildWorkbook, EnglishSheetNamesAndLocaleDates) {
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.AddDevice("c.txt", TwoChannelHumidityFile(kHumidityLines));
 
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Book().Sheets(3).Name(), "Sheet3");
   EXPECT_EQ(f.Book().Sheets(1).ChartObjects().Count(), 1);
   EXPECT_EQ(SeriesSummary(f.TheChart()).section(" | ", 2),
@@ -247,7 +247,7 @@ TEST(BuildWorkbook, RelativeValuesScaleToTheLargest) {
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.request.relativeValues = true;
   f.request.range = {"01.02.2018", "1", "00", "00", "01.02.2018", "3", "00", "00"};  // both ends kept
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Cell(3, 1).toDouble(), f.Serial("01/02/2018 01:00:00"));
   EXPECT_EQ(f.Cell(3, 3).toDouble(), 62.5);
   EXPECT_EQ(f.Cell(4, 3).toDouble(), 100);
@@ -260,7 +260,7 @@ TEST(BuildWorkbook, DeviceWithoutSamplesInRangeKeepsItsHeaderAndEmptySeries) {
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.AddDevice("b.txt", TwoChannelHumidityFile(kHumidityLines));
   f.request.range.fromDate = "02.02.2018";
-  ASSERT_TRUE(f.Export().completed) << f.prompts.messages.join("\n").toStdString();
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Cell(1, 4).toString(), "b.txt");
   EXPECT_EQ(f.Cell(2, 6).toString(), "Канал-2");
   EXPECT_FALSE(f.Cell(3, 1).isValid());
@@ -273,7 +273,7 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.request.pdfCopy = true;
-  ExportOutcome outcome = f.Export();
+  ExportOutcome outcome = f.Build();
   ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(outcome.files.pdfPath, outcome.files.baseName + ".pdf");
   QFile pdf(outcome.files.pdfPath);
@@ -285,9 +285,9 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   f.request.started = f.request.started.addSecs(1);
   const QString blocked = f.dir.path() + "/Tervika-030218_040507.pdf";
   ASSERT_TRUE(QDir().mkpath(blocked));
-  outcome = f.Export();
+  outcome = f.Build();
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Is a directory"});
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
   EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
   EXPECT_EQ(f.viewer->opened.size(), 2);
@@ -297,7 +297,7 @@ TEST(BuildWorkbook, NoExportedDeviceStillFinishesTheWorkbookWithoutChart) {
   ExportFixture f;
   const int row = f.AddDevice("a.txt", NoTemperatureChannelFile({" 01/02/2018 00:00:00 - 40 %"}));
   f.workspace.Check2[row] = "false";
-  const ExportOutcome outcome = f.Export();
+  const ExportOutcome outcome = f.Build();
   ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Book().Sheets(1).ChartObjects().Count(), 0);
   EXPECT_EQ(f.Book().Sheets(1).Name(), "График");
@@ -305,6 +305,8 @@ TEST(BuildWorkbook, NoExportedDeviceStillFinishesTheWorkbookWithoutChart) {
   EXPECT_EQ(f.Book().Sheets(1).PageSetup().Orientation(), xlLandscape);
   EXPECT_EQ(f.Book().Sheets(1).PageSetup().LeftMargin(), 52);
   EXPECT_EQ(f.Book().Sheets(1).PageSetup().HeaderMargin(), 53);
+  EXPECT_EQ(f.Book().Sheets(1).PageSetup().Zoom(), PageSetup::kZoomFitToPages) << "printed on one page";
+  EXPECT_EQ(f.Book().Sheets(1).PageSetup().FitToPagesTall(), 1);
 }
 
 TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
@@ -334,7 +336,36 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     EXPECT_EQ(f.progress.events.value(f.progress.events.size() - 1), "hide") << c.what;
     EXPECT_EQ(QFileInfo(outcome.files.workbookPath).isFile(), c.workbookSaved) << c.what;
     EXPECT_TRUE(f.viewer->opened.isEmpty()) << c.what;
+    EXPECT_EQ(f.app.WorkbooksCount(), 0) << c.what << ": the failed workbook is let go";
   }
+}
+
+TEST(ExportCommand, WorkbookThatCannotBeSavedIsNamedWithTheReason) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  const QString target = f.dir.path() + "/Tervika-030218_040506.xlsx";
+  ASSERT_TRUE(QDir().mkpath(target));  // something in the way of the workbook
+  const ExportOutcome outcome = f.Export();
+  EXPECT_FALSE(outcome.completed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу " + target + ": Is a directory"});
+  EXPECT_TRUE(QFileInfo(target).isDir());
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList{"Tervika-030218_040506.xlsx"})
+      << "no temporary file is left behind";
+  EXPECT_TRUE(f.viewer->opened.isEmpty());
+}
+
+TEST(ExportCommand, ExportedWorkbooksAreNotKeptInTheApplication) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  for (int i = 0; i < 2; ++i) {
+    const ExportOutcome outcome = f.Export();
+    ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+    EXPECT_EQ(f.app.WorkbooksCount(), 0) << "export " << i + 1;
+    EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
+    EXPECT_EQ(f.viewer->opened.value(i), outcome.files.workbookPath);
+    f.request.started = f.request.started.addSecs(1);
+  }
+  EXPECT_THROW(f.app.ActiveWorkbook(), WorkbookError);
 }
 
 TEST(ExportCommand, MissingSaveDirectoryIsNamed) {

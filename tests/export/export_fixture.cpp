@@ -61,4 +61,12 @@ int ExportFixture::AddDevice(const QString& fileName, const QStringList& lines) 
 
 ExportOutcome ExportFixture::Export() { return ExportCommand(workspace, request, prompts, progress, app); }
 
+ExportOutcome ExportFixture::Build() {
+  ExportOutcome outcome;
+  outcome.checksPassed = true;
+  BuildWorkbook(workspace, request, app, prompts, progress, outcome.files);
+  outcome.completed = true;
+  return outcome;
+}
+
 double ExportFixture::Serial(const char* sampleTime) const { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }

@@ -37,7 +37,10 @@ public:
 
   // Writes the file and adds it as the next device row, selected.
   int AddDevice(const QString& fileName, const QStringList& lines);
+  // The "Excel" button: checks, build, and the workbook closed again.
   ExportOutcome Export();
+  // The build alone, its workbook left open in `app` to be looked at.
+  ExportOutcome Build();
 
   workbook::Workbook& Book() { return app.ActiveWorkbook(); }
   workbook::Worksheet& DataSheet() { return Book().Sheets(2); }

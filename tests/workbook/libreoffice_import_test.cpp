@@ -15,6 +15,23 @@ using namespace workbook_test;
 
 namespace {
 
+// An ODF length ("9.3051in", "23.64cm") in points.
+double Points(const QString& length) {
+  static const std::map<QString, double> perUnit = {{"in", 72}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"pt", 1}};
+  const QString unit = length.right(length.endsWith("pt") || length.endsWith("in") || length.endsWith("cm") ||
+                                            length.endsWith("mm")
+                                        ? 2
+                                        : 0);
+  return unit.isEmpty() ? -1 : length.chopped(2).toDouble() * perUnit.at(unit);
+}
+
+QString PdfPageText(const QString& pdf, int page) {
+  QProcess text;
+  text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  text.waitForFinished(60000);
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 QString BuildSample(QTemporaryDir& dir, Application& app) {
   app.SetLocale(QLocale("ru_RU"));
   BuildSampleWorkbook(app, dir.filePath("sample"));
@@ -87,6 +104,14 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
   EXPECT_EQ(looks, (QStringList{"#ff0000 none", "#00aa00 x", "#0000ff circle", "#aa00aa square"}));
   EXPECT_EQ(chart->Find("chart:title")->Find("text:p")->text, "Склад № 3");
 
+  // The chart keeps its size in points, whatever width LibreOffice gives
+  // the columns.
+  const auto content = ods.Xml("content.xml");
+  const XmlNode* frame = content->Find("draw:frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NEAR(Points(frame->Attr("svg:width")), 670, 1) << frame->Attr("svg:width").toStdString();
+  EXPECT_NEAR(Points(frame->Attr("svg:height")), 490, 1) << frame->Attr("svg:height").toStdString();
+
   // The first printed page holds the chart.
   const QString pdf = ConvertWithLibreOffice(xlsx, "pdf", dir.path());
   QProcess render;
@@ -98,4 +123,7 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) inked += qGray(page.pixel(x, y)) < 200;
   EXPECT_GT(inked, page.width() * page.height() / 100) << "the chart page is (nearly) empty";
+  // The chart is printed on that one page: the next one is the data sheet's.
+  EXPECT_TRUE(PdfPageText(pdf, 1).contains("Склад № 3"));
+  EXPECT_TRUE(PdfPageText(pdf, 2).startsWith("device1.txt")) << PdfPageText(pdf, 2).left(200).toStdString();
 }

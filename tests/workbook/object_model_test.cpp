@@ -271,8 +271,31 @@ TEST(ObjectModel, SavingWritesBesideTheTargetAndLeavesNothingBehindOnFailure) {
 
   // The target is a folder with content: the rename fails, nothing is left over.
   QDir(dir.path()).mkpath("blocked.xlsx/inside");
-  EXPECT_THROW(book.SaveAs(dir.filePath("blocked")), WorkbookError);
+  try {
+    book.SaveAs(dir.filePath("blocked"));
+    ADD_FAILURE() << "saving over a folder succeeded";
+  } catch (const FileWriteError& e) {
+    EXPECT_EQ(e.File(), dir.filePath("blocked.xlsx"));
+    EXPECT_EQ(e.Reason(), "Is a directory");
+  }
   EXPECT_EQ(book.FullName(), dir.filePath("report.2018.xlsx")) << "a failed SaveAs keeps the old name";
-  EXPECT_THROW(book.SaveAs(dir.filePath("missing/folder/x")), WorkbookError);
+  EXPECT_THROW(book.SaveAs(dir.filePath("missing/folder/x")), FileWriteError);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"report.2018.xlsx"});
+}
+
+TEST(ObjectModel, CloseLetsTheWorkbookGoAndActivatesTheLastOtherOne) {
+  auto app = MakeApp("ru_RU");
+  Workbook& first = app->WorkbooksAdd();
+  Workbook& second = app->WorkbooksAdd();
+  Workbook& third = app->WorkbooksAdd();
+  third.Close();
+  EXPECT_EQ(app->WorkbooksCount(), 2);
+  EXPECT_EQ(&app->ActiveWorkbook(), &second);
+  first.Close();
+  EXPECT_EQ(&app->Workbooks(1), &second);
+  EXPECT_EQ(&app->ActiveWorkbook(), &second);
+  second.Close();
+  EXPECT_EQ(app->WorkbooksCount(), 0);
+  EXPECT_THROW(app->ActiveWorkbook(), WorkbookError);
+  EXPECT_THROW(app->ActiveWindow(), WorkbookError);
 }

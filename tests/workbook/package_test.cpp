@@ -123,6 +123,9 @@ TEST_F(SamplePackage, ChartSheetHasThePageSetUpZoomAndTheAnchoredChart) {
   const XmlNode* setup = sheet->Find("pageSetup");
   EXPECT_EQ(setup->Attr("orientation"), "landscape");
   EXPECT_EQ(setup->Attr("paperSize"), "9");
+  EXPECT_EQ(sheet->Find("pageSetUpPr")->Attr("fitToPage"), "1");
+  EXPECT_EQ(setup->Attr("fitToWidth"), "1");
+  EXPECT_EQ(setup->Attr("fitToHeight"), "1");
   const XmlNode* margins = sheet->Find("pageMargins");
   EXPECT_NEAR(margins->Attr("left").toDouble() * 72, 52, 1e-3);
   EXPECT_NEAR(margins->Attr("right").toDouble() * 72, 52, 1e-3);
@@ -132,18 +135,19 @@ TEST_F(SamplePackage, ChartSheetHasThePageSetUpZoomAndTheAnchoredChart) {
   EXPECT_NEAR(margins->Attr("footer").toDouble() * 72, 53, 1e-3);
   EXPECT_NE(sheet->Find("drawing"), nullptr);
 
+  // Placed in points, not on cells: a reader that sizes the columns its own
+  // way still shows the chart at its size.
   const auto drawing = package_->Xml("xl/drawings/drawing1.xml");
-  const XmlNode* from = drawing->Find("xdr:from");
-  EXPECT_EQ(from->Child("xdr:col")->text, "0");
-  EXPECT_EQ(from->Child("xdr:colOff")->text, "12700") << "left 1 point";
-  EXPECT_EQ(from->Child("xdr:rowOff")->text, "12700") << "top 1 point";
-  const XmlNode* ext = drawing->Find("a:ext");
+  EXPECT_EQ(drawing->Find("xdr:twoCellAnchor"), nullptr);
+  const XmlNode* anchor = drawing->Find("xdr:absoluteAnchor");
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->Child("xdr:pos")->Attr("x"), "12700") << "left 1 point";
+  EXPECT_EQ(anchor->Child("xdr:pos")->Attr("y"), "12700") << "top 1 point";
+  EXPECT_EQ(anchor->Child("xdr:ext")->Attr("cx"), QString::number(670 * 12700));
+  EXPECT_EQ(anchor->Child("xdr:ext")->Attr("cy"), QString::number(490 * 12700));
+  const XmlNode* ext = anchor->Find("a:ext");
   EXPECT_EQ(ext->Attr("cx"), QString::number(670 * 12700));
   EXPECT_EQ(ext->Attr("cy"), QString::number(490 * 12700));
-  // The lower right corner: 670 points across 64-pixel columns, 490 points down 15-point rows.
-  const XmlNode* to = drawing->Find("xdr:to");
-  EXPECT_EQ(to->Child("xdr:col")->text, "13");
-  EXPECT_EQ(to->Child("xdr:row")->text, "32");
 }
 
 TEST_F(SamplePackage, ChartHasTheSeriesWithReferencesCachesLinesAndMarkers) {

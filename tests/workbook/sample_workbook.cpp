@@ -132,6 +132,9 @@ Chart& BuildSampleWorkbook(Application& app, const QString& path) {
   page.SetBottomMargin(55);
   page.SetFooterMargin(53);
   page.SetHeaderMargin(53);
+  page.SetZoom(PageSetup::kZoomFitToPages);
+  page.SetFitToPagesWide(1);
+  page.SetFitToPagesTall(1);
   app.ActiveWindow().SetZoom(130);
   app.Sheets(1).SetName("График");
   app.Sheets(2).SetName("Данные");

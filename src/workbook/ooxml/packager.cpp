@@ -75,8 +75,19 @@ zip_int64_t DeflatedCallback(void* userdata, void* data, zip_uint64_t length, zi
   }
 }
 
-WorkbookError WriteError(const QString& path, const QString& reason) {
-  return WorkbookError(QString("Cannot write the workbook %1: %2").arg(QDir::toNativeSeparators(path), reason));
+FileWriteError WriteError(const QString& path, const QString& reason) {
+  const QString file = QDir::toNativeSeparators(path);
+  return FileWriteError(QString("Cannot write the workbook %1: %2").arg(file, reason), file, reason);
+}
+
+QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// libzip's reason: the system's own text when the system refused (libzip
+// would add its own words before it), else libzip's text.
+QString ZipReason(zip_error_t* error) {
+  if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+    return SystemReason(zip_error_code_system(error));
+  return QString::fromUtf8(zip_error_strerror(error));
 }
 
 }  // namespace
@@ -97,7 +108,7 @@ void WritePackage(const Workbook& book, const QString& path) {
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    const QString reason = QString::fromUtf8(zip_error_strerror(&error));
+    const QString reason = ZipReason(&error);
     zip_error_fini(&error);
     throw WriteError(path, reason);
   }
@@ -115,7 +126,7 @@ void WritePackage(const Workbook& book, const QString& path) {
     const zip_int64_t index =
         source ? zip_file_add(archive, compressed[i].name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
     if (index < 0) {
-      const QString reason = QString::fromUtf8(zip_strerror(archive));
+      const QString reason = ZipReason(zip_get_error(archive));
       if (source) zip_source_free(source);
       zip_discard(archive);
       QFile::remove(temporary);
@@ -124,7 +135,7 @@ void WritePackage(const Workbook& book, const QString& path) {
     }
   }
   if (zip_close(archive) != 0) {
-    const QString reason = QString::fromUtf8(zip_strerror(archive));
+    const QString reason = ZipReason(zip_get_error(archive));
     zip_discard(archive);
     QFile::remove(temporary);
     cleanUp();
@@ -132,7 +143,7 @@ void WritePackage(const Workbook& book, const QString& path) {
   }
   cleanUp();
   if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = SystemReason(errno);
     QFile::remove(temporary);
     throw WriteError(path, reason);
   }

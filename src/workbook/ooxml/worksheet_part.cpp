@@ -70,7 +70,7 @@ private:
     x += kXmlDeclaration;
     x += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
-    x += "<sheetPr><pageSetUpPr fitToPage=\"0\"/></sheetPr>";
+    x += std::string("<sheetPr><pageSetUpPr fitToPage=\"") + (FitsToPages() ? "1" : "0") + "\"/></sheetPr>";
     CellBlock used{1, 1, std::max(1, lastRow_), std::max(1, lastColumn_)};
     x += "<dimension ref=\"" + A1Address(used, false).toStdString() + "\"/>";
     x += "<sheetViews><sheetView";
@@ -158,11 +158,18 @@ private:
     x += "<pageMargins left=\"" + Inches(page.LeftMargin()) + "\" right=\"" + Inches(page.RightMargin()) + "\" top=\"" +
          Inches(page.TopMargin()) + "\" bottom=\"" + Inches(page.BottomMargin()) + "\" header=\"" +
          Inches(page.HeaderMargin()) + "\" footer=\"" + Inches(page.FooterMargin()) + "\"/>";
-    x += "<pageSetup paperSize=\"" + std::to_string(page.PaperSize()) + "\" orientation=\"" +
-         (page.Orientation() == xlLandscape ? "landscape" : "portrait") + "\"/>";
+    x += "<pageSetup paperSize=\"" + std::to_string(page.PaperSize()) + "\"";
+    if (FitsToPages())
+      x += " fitToWidth=\"" + std::to_string(page.FitToPagesWide()) + "\" fitToHeight=\"" +
+           std::to_string(page.FitToPagesTall()) + "\"";
+    else if (page.Zoom() != 100)
+      x += " scale=\"" + std::to_string(page.Zoom()) + "\"";
+    x += std::string(" orientation=\"") + (page.Orientation() == xlLandscape ? "landscape" : "portrait") + "\"/>";
     if (hasDrawing_) x += "<drawing r:id=\"rId1\"/>";
     x += "</worksheet>";
   }
+
+  bool FitsToPages() const { return sheet_.PageSetup().Zoom() == PageSetup::kZoomFitToPages; }
 
   enum class Stage { Head, Rows, Done };
   const Worksheet& sheet_;
