@@ -40,7 +40,7 @@ zip_int64_t DeflatedCallback(void* userdata, void* data, zip_uint64_t length, zi
       zip_uint64_t copied = 0;
       auto* target = static_cast<char*>(data);
       while (copied < length && s->block < blocks.size()) {
-        const std::string& b = blocks[s->block];
+        const ooxml::DeflatedBlock& b = blocks[s->block];
         const std::size_t n = std::min<std::size_t>(length - copied, b.size() - s->offset);
         std::memcpy(target + copied, b.data() + s->offset, n);
         copied += n;

@@ -4,24 +4,26 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
+#include <sys/mman.h>
 #include <zlib.h>
 
 namespace workbook::ooxml {
 
 namespace {
 
-// Appends deflated bytes to the part's blocks of about 256 KB.
-void Keep(CompressedPart& out, const Bytef* bytes, std::size_t count) {
-  constexpr std::size_t kBlock = 1 << 18;
-  if (count == 0) return;
-  if (out.deflated.empty() || out.deflated.back().size() + count > kBlock) {
-    out.deflated.emplace_back();
-    out.deflated.back().reserve(std::max(kBlock, count));
-  }
-  out.deflated.back().append(reinterpret_cast<const char*>(bytes), count);
-  out.deflatedSize += count;
+// A small part fits in the first block; a large one goes on in blocks of
+// one huge page each.
+constexpr std::size_t kFirstBlock = 1 << 16;
+constexpr std::size_t kHugePage = 1 << 21;
+
+// Room for zlib's next output: the last block's free space, or a new block.
+DeflatedBlock& Room(CompressedPart& out) {
+  if (out.deflated.empty()) out.deflated.emplace_back(kFirstBlock);
+  else if (out.deflated.back().FreeBytes() == 0) out.deflated.emplace_back(kHugePage);
+  return out.deflated.back();
 }
 
 void Compress(PackagePart& part, int level, CompressedPart& out) {
@@ -30,7 +32,6 @@ void Compress(PackagePart& part, int level, CompressedPart& out) {
   if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("cannot start compressing " + part.name);
   std::string piece;
-  Bytef scratch[1 << 16];
   uLong crc = crc32(0, nullptr, 0);
   bool more = true;
   try {
@@ -43,10 +44,13 @@ void Compress(PackagePart& part, int level, CompressedPart& out) {
       z.avail_in = uInt(piece.size());
       const int flush = more ? Z_NO_FLUSH : Z_FINISH;
       do {
-        z.next_out = scratch;
-        z.avail_out = sizeof scratch;
+        DeflatedBlock& block = Room(out);
+        z.next_out = block.FreeSpace();
+        z.avail_out = uInt(block.FreeBytes());
         if (deflate(&z, flush) == Z_STREAM_ERROR) throw std::runtime_error("compressing " + part.name + " failed");
-        Keep(out, scratch, sizeof scratch - z.avail_out);
+        const std::size_t written = block.FreeBytes() - z.avail_out;
+        block.Grow(written);
+        out.deflatedSize += written;
       } while (z.avail_out == 0);
     }
   } catch (...) {
@@ -59,6 +63,13 @@ void Compress(PackagePart& part, int level, CompressedPart& out) {
 }
 
 }  // namespace
+
+DeflatedBlock::DeflatedBlock(std::size_t capacity) : capacity_(capacity) {
+  void* bytes = capacity >= kHugePage ? std::aligned_alloc(kHugePage, capacity) : std::malloc(capacity);
+  if (!bytes) throw std::bad_alloc();
+  if (capacity >= kHugePage) madvise(bytes, capacity, MADV_HUGEPAGE);  // a hint: fine if refused
+  bytes_.reset(static_cast<char*>(bytes));
+}
 
 std::vector<CompressedPart> CompressParts(std::vector<PackagePart>& parts, int level) {
   std::vector<CompressedPart> out(parts.size());
