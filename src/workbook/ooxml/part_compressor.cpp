@@ -1,5 +1,7 @@
 #include "workbook/ooxml/part_compressor.h"
 
+#include "workbook/ooxml/part_checksum.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -32,14 +34,14 @@ void Compress(PackagePart& part, int level, CompressedPart& out) {
   if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("cannot start compressing " + part.name);
   std::string piece;
-  uLong crc = crc32(0, nullptr, 0);
+  std::uint32_t crc = 0;
   bool more = true;
   try {
     while (more) {
       piece.clear();
       more = part.source->Next(piece);
       out.size += piece.size();
-      crc = crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size());
+      crc = PartChecksum(crc, piece.data(), piece.size());
       z.next_in = reinterpret_cast<Bytef*>(piece.data());
       z.avail_in = uInt(piece.size());
       const int flush = more ? Z_NO_FLUSH : Z_FINISH;
@@ -58,7 +60,7 @@ void Compress(PackagePart& part, int level, CompressedPart& out) {
     throw;
   }
   deflateEnd(&z);
-  out.crc = std::uint32_t(crc);
+  out.crc = crc;
   part.source.reset();  // done with it
 }
 
