@@ -121,9 +121,8 @@ private:
 
 DeviceDescription DevicePanelScan(const QString& path) {
   using namespace logfile;
-  TextEncoding encoding = DetectEncoding(path);
   RawLineReader reader(path);
-  if (encoding == TextEncoding::Utf8) reader.SkipUtf8ByteOrderMark();
+  const TextEncoding encoding = reader.PrepareDecoding();
   PanelScan scan(encoding);
   const char* line;
   std::size_t size;

@@ -5,10 +5,9 @@
 #include "logfile/sampletime.h"
 
 LogFileLines::LogFileLines(const QString& path)
-    : path_(path), encoding_(logfile::DetectEncoding(path)) {
-  reader_ = std::make_unique<logfile::RawLineReader>(path);
-  if (encoding_ == logfile::TextEncoding::Utf8) reader_->SkipUtf8ByteOrderMark();
-}
+    : path_(path),
+      reader_(std::make_unique<logfile::RawLineReader>(path)),
+      encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::~LogFileLines() = default;
 

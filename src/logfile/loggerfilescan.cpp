@@ -178,9 +178,8 @@ private:
 
 DeviceSummary LoggerFileScan(const QString& path) {
   using namespace logfile;
-  TextEncoding encoding = DetectEncoding(path);
   RawLineReader reader(path);
-  if (encoding == TextEncoding::Utf8) reader.SkipUtf8ByteOrderMark();
+  const TextEncoding encoding = reader.PrepareDecoding();
   SummaryScan scan(path, encoding);
   reader.SetBeforeRefill([&scan] { scan.BeforeRefill(); });
   const char* line;

@@ -55,6 +55,12 @@ bool RawLineReader::Refill() {
   return true;
 }
 
+TextEncoding RawLineReader::PrepareDecoding() {
+  const TextEncoding encoding = DetectEncoding(path_);
+  if (encoding == TextEncoding::Utf8) SkipUtf8ByteOrderMark();
+  return encoding;
+}
+
 // The slow path of Next: the line continues beyond the bytes read so far.
 bool RawLineReader::NextAcrossRefill(const char*& line, std::size_t& size) {
   std::size_t searchFrom = begin_;
@@ -62,12 +68,7 @@ bool RawLineReader::NextAcrossRefill(const char*& line, std::size_t& size) {
     const char* start = buffer_.data() + begin_;
     const void* lf = std::memchr(buffer_.data() + searchFrom, '\n', end_ - searchFrom);
     if (lf) {
-      const char* stop = static_cast<const char*>(lf);
-      begin_ = std::size_t(stop - buffer_.data()) + 1;
-      if (stop > start && stop[-1] == '\r') --stop;
-      line = start;
-      size = std::size_t(stop - start);
-      ++lineNumber_;
+      TakeLine(start, static_cast<const char*>(lf), line, size);
       return true;
     }
     std::size_t searched = end_ - begin_;

@@ -2,6 +2,8 @@
 // a CR before the LF is dropped. The last line needs no line end.
 #pragma once
 
+#include "logfile/encoding.h"
+
 #include <QString>
 #include <cstddef>
 #include <cstring>
@@ -24,6 +26,9 @@ public:
   // Drops a UTF-8 byte order mark at the start of the file.
   void SkipUtf8ByteOrderMark() { skipBom_ = true; }
 
+  // Detects the file's encoding and, for UTF-8, drops the byte order mark.
+  TextEncoding PrepareDecoding();
+
   // Called before the buffer is refilled, that is before the lines handed
   // out so far become invalid.
   void SetBeforeRefill(std::function<void()> beforeRefill) { beforeRefill_ = std::move(beforeRefill); }
@@ -36,12 +41,7 @@ public:
     const char* start = buffer_.data() + begin_;
     const void* lf = std::memchr(start, '\n', end_ - begin_);
     if (!lf) return NextAcrossRefill(line, size);
-    const char* stop = static_cast<const char*>(lf);
-    begin_ = std::size_t(stop - buffer_.data()) + 1;
-    if (stop > start && stop[-1] == '\r') --stop;
-    line = start;
-    size = std::size_t(stop - start);
-    ++lineNumber_;
+    TakeLine(start, static_cast<const char*>(lf), line, size);
     return true;
   }
 
@@ -60,6 +60,14 @@ public:
   const QString& Path() const { return path_; }
 
 private:
+  // Hands out the line from `start` to the LF at `lf` (a CR before it dropped).
+  void TakeLine(const char* start, const char* lf, const char*& line, std::size_t& size) {
+    begin_ = std::size_t(lf - buffer_.data()) + 1;
+    const char* stop = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
+    line = start;
+    size = std::size_t(stop - start);
+    ++lineNumber_;
+  }
   bool NextAcrossRefill(const char*& line, std::size_t& size);
   bool Refill();
 
