@@ -6,8 +6,11 @@ TERVIKA_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libzip-dev
   libgtest-dev libbenchmark-dev
-  libreoffice-dev libreoffice-core-nogui libreoffice-calc-nogui libreoffice-writer-nogui
-  fonts-liberation fonts-liberation2
+  libreoffice-dev libreoffice-core libreoffice-calc libreoffice-writer python3-uno
+  cups-daemon cups-client printer-driver-cups-pdf
+  fonts-liberation fonts-liberation2 fonts-wine qt6-translations-l10n
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db dpkg-dev
   poppler-utils python3-xlsxwriter
   xvfb xauth
 )

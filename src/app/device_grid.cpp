@@ -1,6 +1,6 @@
 #include "app/device_grid.h"
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Prompts shown as the desktop's own dialogs.
 #pragma once
 
-#include "app/prompts.h"
+#include "workspace/prompts.h"
 
 class QWidget;
 

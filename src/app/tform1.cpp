@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/device_grid.h"
-#include "app/device_loading.h"
+#include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"

@@ -2,10 +2,10 @@
 // and the commands. It owns the workspace and creates the dialogs.
 #pragma once
 
-#include "app/device_table.h"
-#include "app/settings_file.h"
-#include "app/time_range.h"
-#include "app/workspace.h"
+#include "workspace/device_table.h"
+#include "workspace/settings_file.h"
+#include "workspace/time_range.h"
+#include "workspace/workspace.h"
 
 #include <QHash>
 #include <QWidget>

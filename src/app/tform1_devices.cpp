@@ -1,7 +1,7 @@
 // The main window's device table: loading files, the range selectors, the
 // grid's refresh and events, and the channel panels beside the grid.
 #include "app/device_grid.h"
-#include "app/device_loading.h"
+#include "workspace/device_loading.h"
 #include "app/tform1.h"
 
 #include <QCheckBox>

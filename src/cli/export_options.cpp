@@ -1,6 +1,6 @@
 #include "cli/export_options.h"
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "export/number_text.h"
 
 #include <QRegularExpression>

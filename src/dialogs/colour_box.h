@@ -2,7 +2,7 @@
 // a click on it asks for a new colour.
 #pragma once
 
-#include "app/prompts.h"
+#include "workspace/prompts.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 // Fonts and colour conversions shared by the settings windows.
 #pragma once
 
-#include "app/prompts.h"
+#include "workspace/prompts.h"
 
 #include <QColor>
 #include <QFont>

@@ -4,7 +4,7 @@
 // MarkerChannel.
 #pragma once
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 
 #include <QDialog>
 #include <QSize>

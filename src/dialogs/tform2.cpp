@@ -1,6 +1,6 @@
 #include "dialogs/tform2.h"
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "dialogs/dialog_look.h"
 
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 // GraphSettings when shown and checks and stores the entries when closed.
 #pragma once
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 
 #include <QDialog>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "dialogs/tform5.h"
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "dialogs/about_picture.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/link_label.h"

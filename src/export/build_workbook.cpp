@@ -1,7 +1,7 @@
 #include "export/build_workbook.h"
 
-#include "app/prompts.h"
-#include "app/workspace.h"
+#include "workspace/prompts.h"
+#include "workspace/workspace.h"
 #include "export/combined_chart.h"
 #include "export/data_sheet.h"
 #include "export/device_columns.h"

@@ -1,6 +1,6 @@
 #include "export/combined_chart.h"
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "export/marker_styles.h"
 #include "workbook/object_model.h"
 

@@ -1,7 +1,7 @@
 #include "export/export_checks.h"
 
-#include "app/prompts.h"
-#include "app/workspace.h"
+#include "workspace/prompts.h"
+#include "workspace/workspace.h"
 #include "export/number_text.h"
 
 #include <QFileInfo>

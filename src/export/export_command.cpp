@@ -1,6 +1,6 @@
 #include "export/export_command.h"
 
-#include "app/prompts.h"
+#include "workspace/prompts.h"
 #include "export/export_checks.h"
 #include "export/export_error.h"
 #include "export/export_locale.h"

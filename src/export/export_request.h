@@ -3,7 +3,7 @@
 // device.
 #pragma once
 
-#include "app/time_range.h"
+#include "workspace/time_range.h"
 
 #include <QDateTime>
 #include <QString>

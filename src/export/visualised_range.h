@@ -2,7 +2,7 @@
 // the eight range selectors: start <= sample time <= end.
 #pragma once
 
-#include "app/time_range.h"
+#include "workspace/time_range.h"
 
 struct VisualisedRange {
   double start = 0, end = 0;  // day counts, both ends inclusive

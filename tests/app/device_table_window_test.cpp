@@ -1,6 +1,6 @@
 // The device table of the real main window: loading, the range selectors,
 // the grid's events and the channel panels.
-#include "app/device_loading.h"
+#include "workspace/device_loading.h"
 #include "app/tform1.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"

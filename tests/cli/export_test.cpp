@@ -226,7 +226,7 @@ TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {
   office.start("soffice", {"--headless", "--norestore", "-env:UserInstallation=file://" + dir_.filePath("profile"),
                            "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,2",
                            "--outdir", csvDirectory, run.out[0]});
-  ASSERT_TRUE(office.waitForStarted(30000)) << "LibreOffice (soffice) is needed: apt-get install libreoffice-calc-nogui";
+  ASSERT_TRUE(office.waitForStarted(30000)) << "LibreOffice (soffice) is needed: apt-get install libreoffice-calc";
   ASSERT_TRUE(office.waitForFinished(180000));
   const QStringList written = QDir(csvDirectory).entryList({"*.csv"});
   ASSERT_EQ(written.size(), 1) << office.readAllStandardError().toStdString();

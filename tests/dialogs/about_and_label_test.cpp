@@ -1,7 +1,7 @@
 // The About box's links and the read-only label viewer.
 #include "dialogs/tform2.h"
 #include "dialogs/tform5.h"
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "support/scripted_prompts.h"
 
 #include <QFileInfo>

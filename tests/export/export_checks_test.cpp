@@ -1,6 +1,6 @@
 #include "export/export_checks.h"
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "support/scripted_prompts.h"
 
 #include <QTemporaryDir>

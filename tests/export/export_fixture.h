@@ -3,7 +3,7 @@
 // own with a fixed locale whose "visible" only records the workbook shown.
 #pragma once
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 #include "export/export_command.h"
 #include "support/scripted_prompts.h"
 #include "workbook/object_model.h"

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
   if (!std::filesystem::exists(options.Program)) {
     std::fprintf(stderr,
                  "LibreOffice is not installed (%s is missing): install it with "
-                 "'apt-get install libreoffice-core-nogui libreoffice-calc-nogui "
-                 "libreoffice-writer-nogui'.\n",
+                 "'apt-get install libreoffice-core libreoffice-calc "
+                 "libreoffice-writer'.\n",
                  options.Program.c_str());
     return 1;
   }

@@ -279,7 +279,7 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
     const char* program;
     const char* expected;
   } startCases[] = {
-      {"/nonexistent/soffice.bin", "libreoffice-core-nogui"},
+      {"/nonexistent/soffice.bin", "libreoffice-core"},
       {"/bin/false", "exited with status 1 before it accepted connections"},
   };
   for (const StartCase& c : startCases) {

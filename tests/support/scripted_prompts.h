@@ -1,7 +1,7 @@
 // Prompts that answer from a script and keep every text they were shown.
 #pragma once
 
-#include "app/prompts.h"
+#include "workspace/prompts.h"
 
 #include <deque>
 #include <stdexcept>

@@ -101,7 +101,7 @@ QString ConvertWithLibreOffice(const QString& file, const QString& filter, const
                                const QString& outName) {
   const QString soffice = QStandardPaths::findExecutable("soffice");
   if (soffice.isEmpty()) {
-    ADD_FAILURE() << "LibreOffice (soffice) is not installed; install libreoffice-calc-nogui (./test does)";
+    ADD_FAILURE() << "LibreOffice (soffice) is not installed; install libreoffice-calc (./test does)";
     return {};
   }
   static QTemporaryDir profile;

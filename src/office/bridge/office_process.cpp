@@ -91,7 +91,7 @@ void OfficeProcess::Spawn() {
     waitpid(pid, nullptr, 0);
     throw AutomationError("start office", "",
                           "cannot run " + args_[0] + ": " + std::strerror(err) +
-                              " (install LibreOffice: apt-get install libreoffice-core-nogui)");
+                              " (install LibreOffice: apt-get install libreoffice-core)");
   }
   pid_ = pid;
 }

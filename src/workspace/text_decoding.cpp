@@ -1,4 +1,4 @@
-#include "app/text_decoding.h"
+#include "workspace/text_decoding.h"
 
 #include <QStringDecoder>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "app/time_range.h"
+#include "workspace/time_range.h"
 
 #include "logfile/sampletime.h"
 

@@ -1,6 +1,6 @@
-#include "app/settings_file.h"
+#include "workspace/settings_file.h"
 
-#include "app/text_decoding.h"
+#include "workspace/text_decoding.h"
 
 #include <QCoreApplication>
 #include <QDir>

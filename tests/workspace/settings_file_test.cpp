@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "workspace/settings_file.h"
 
 #include <QDir>
 #include <QFile>

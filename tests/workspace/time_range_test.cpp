@@ -1,5 +1,5 @@
-#include "app/device_table.h"
-#include "app/time_range.h"
+#include "workspace/device_table.h"
+#include "workspace/time_range.h"
 #include "logfile/sampletime.h"
 
 #include <gtest/gtest.h>

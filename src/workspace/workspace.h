@@ -4,7 +4,7 @@
 // No widgets in here.
 #pragma once
 
-#include "app/prompts.h"
+#include "workspace/prompts.h"
 #include "logfile/logfile.h"
 
 #include <QString>

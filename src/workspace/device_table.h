@@ -2,8 +2,8 @@
 // refreshed, and the decisions behind the controls beside it.
 #pragma once
 
-#include "app/time_range.h"
-#include "app/workspace.h"
+#include "workspace/time_range.h"
+#include "workspace/workspace.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/device_table.h"
+#include "workspace/device_table.h"
 
 #include <QFileInfo>
 

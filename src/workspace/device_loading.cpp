@@ -1,4 +1,4 @@
-#include "app/device_loading.h"
+#include "workspace/device_loading.h"
 
 int RestoreDevice(Workspace& workspace, const QString& path) {
   const DeviceSummary summary = LoggerFileScan(path);

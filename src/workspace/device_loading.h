@@ -1,7 +1,7 @@
 // Adding logger files to the workspace as device rows.
 #pragma once
 
-#include "app/workspace.h"
+#include "workspace/workspace.h"
 
 // Start-up restore of one listed file: scans it (without the format test),
 // adds it and switches off the channels its file marks absent. Returns the
