@@ -116,16 +116,24 @@ private:
   int dataLines_ = 0;  // non-empty data lines seen, counted up to two
 };
 
-}  // namespace
-}  // namespace logfile
-
-DeviceDescription DevicePanelScan(const QString& path) {
-  using namespace logfile;
-  RawLineReader reader(path);
+DeviceDescription Scan(RawLineReader& reader) {
   const TextEncoding encoding = reader.PrepareDecoding();
   PanelScan scan(encoding);
   const char* line;
   std::size_t size;
   while (reader.Next(line, size)) scan.Line(line, size);
   return scan.Finish();
+}
+
+}  // namespace
+}  // namespace logfile
+
+DeviceDescription DevicePanelScan(const QString& path) {
+  logfile::RawLineReader reader(path);
+  return logfile::Scan(reader);
+}
+
+DeviceDescription DevicePanelScan(const LoggerFileBytes& file) {
+  logfile::RawLineReader reader(file.data, file.size, file.name);
+  return logfile::Scan(reader);
 }

@@ -1,9 +1,9 @@
 #include "logfile/encoding.h"
 
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
@@ -36,89 +36,110 @@ const std::array<char32_t, 256>& Windows1251Table() {
   return table;
 }
 
-inline bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+constexpr int Incomplete = 0;
+constexpr int Invalid = -1;
 
-enum class Utf8Status { Valid, Incomplete, Invalid };
-
-// Checks the bytes; on return p is where the check stopped: at the end, at a
-// sequence the bytes end inside of (Incomplete), or at an invalid byte.
-Utf8Status CheckUtf8(const unsigned char*& p, const unsigned char* end) {
-  while (p < end) {
-    // Skip ASCII eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (word & 0x8080808080808080ull) break;
-      p += 8;
+// The multi-byte sequence at p (p[0] >= 0x80): its length and code point,
+// Incomplete when the bytes end inside a sequence that is well-formed so
+// far, Invalid when p[0] starts no well-formed sequence.
+int Sequence(const unsigned char* p, const unsigned char* end, char32_t& cp) {
+  const unsigned char c = *p;
+  int extra;
+  char32_t min;
+  if (c >= 0xC2 && c <= 0xDF) extra = 1, min = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF) extra = 2, min = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4) extra = 3, min = 0x10000;
+  else return Invalid;
+  cp = c & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    if (p + i == end) return Incomplete;
+    if ((p[i] & 0xC0) != 0x80) return Invalid;
+    cp = cp << 6 | (p[i] & 0x3F);
+    // Overlong forms, surrogates and values beyond U+10FFFF show in the
+    // first two bytes already; checking there keeps Incomplete honest.
+    if (i == 1) {
+      const char32_t high = cp << (6 * (extra - 1));
+      if (high + ((1u << (6 * (extra - 1))) - 1) < min || high > 0x10FFFF || (high >= 0xD800 && high <= 0xDFFF))
+        return Invalid;
     }
-    if (p == end) break;
-    unsigned char c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int extra;
-    char32_t min;
-    if (c >= 0xC2 && c <= 0xDF) { extra = 1; min = 0x80; }
-    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; min = 0x800; }
-    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; min = 0x10000; }
-    else return Utf8Status::Invalid;
-    char32_t cp = c & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-      if (p + i == end) return Utf8Status::Incomplete;
-      if (!IsContinuation(p[i])) return Utf8Status::Invalid;
-      cp = cp << 6 | (p[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return Utf8Status::Invalid;
-    p += extra + 1;
   }
-  return Utf8Status::Valid;
+  return extra + 1;
+}
+
+// Skips ASCII eight bytes at a time.
+inline void SkipAscii(const unsigned char*& p, const unsigned char* end) {
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word & 0x8080808080808080ull) break;
+    p += 8;
+  }
 }
 
 }  // namespace
 
-bool IsValidUtf8(const char* data, std::size_t size) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  return CheckUtf8(p, p + size) == Utf8Status::Valid;
+void Utf8Census::Count(const unsigned char*& p, const unsigned char* end, bool final) {
+  while (p < end) {
+    SkipAscii(p, end);
+    if (p == end) break;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    char32_t cp;
+    const int length = Sequence(p, end, cp);
+    if (length == Incomplete && !final) return;
+    if (length > 0) {
+      ++multiByte;
+      p += length;
+    } else {
+      ++invalid;
+      ++p;
+    }
+  }
+}
+
+int Utf8CharacterLength(const unsigned char* p, const unsigned char* end) {
+  if (*p < 0x80) return 1;
+  char32_t cp;
+  const int length = Sequence(p, end, cp);
+  return length > 0 ? length : 0;
+}
+
+TextEncoding DecideEncoding(const Utf8Census& census) {
+  return census.invalid == 0 || census.multiByte > census.invalid ? TextEncoding::Utf8 : TextEncoding::Windows1251;
 }
 
 std::u32string DecodeLine(const char* data, std::size_t size, TextEncoding encoding) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const auto* end = p + size;
   std::u32string text;
   text.reserve(size);
   if (encoding == TextEncoding::Windows1251) {
     const auto& table = Windows1251Table();
-    for (std::size_t i = 0; i < size; ++i) text.push_back(table[p[i]]);
+    for (; p < end; ++p) text.push_back(table[*p]);
     return text;
   }
-  for (std::size_t i = 0; i < size;) {
-    unsigned char c = p[i];
-    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < size; ++k) cp = cp << 6 | (p[i + k] & 0x3F);
-    text.push_back(cp);
-    i += extra + 1;
+  while (p < end) {
+    if (*p < 0x80) {
+      text.push_back(*p++);
+      continue;
+    }
+    char32_t cp;
+    const int length = Sequence(p, end, cp);
+    if (length > 0) {
+      text.push_back(cp);
+      p += length;
+    } else {
+      text.push_back(U'\uFFFD');
+      ++p;
+    }
   }
   return text;
 }
 
 QString ToQString(const std::u32string& text) {
   return QString::fromUcs4(text.data(), qsizetype(text.size()));
-}
-
-TextEncoding DetectEncoding(const QString& path) {
-  RawLineReader reader(path);
-  const char* data;
-  std::size_t size;
-  std::size_t pending = 0;  // bytes of a sequence that goes on in the next block
-  while (reader.ReadMore(data, size)) {
-    const auto* begin = reinterpret_cast<const unsigned char*>(data);
-    const auto* p = begin;
-    if (CheckUtf8(p, begin + size) == Utf8Status::Invalid) return TextEncoding::Windows1251;
-    pending = std::size_t(begin + size - p);
-    reader.Consume(size - pending);
-  }
-  return pending == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1251;
 }
 
 }  // namespace logfile

@@ -1,7 +1,7 @@
 // The format test reads only the first line. Written in Windows-1251, the
 // device line is not valid UTF-8, so those bytes settle the question alone;
-// written in UTF-8, it holds only if the whole file is UTF-8 (otherwise the
-// file is read as Windows-1251 and the line does not match).
+// written in UTF-8, it holds only if the file is read as UTF-8 (otherwise
+// the file is read as Windows-1251 and the line does not match).
 #include "logfile/logfile.h"
 
 #include "logfile/encoding.h"
@@ -16,16 +16,25 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf8DeviceLine = "Устройство -";
 constexpr std::size_t FirstLineBlock = 4096;
 
-}  // namespace
-
-bool IsLoggerFile(const QString& path) {
+bool FirstLineIsDeviceLine(logfile::RawLineReader& reader) {
   using namespace logfile;
-  RawLineReader reader(path, FirstLineBlock);
   const char* data;
   std::size_t size;
   if (!reader.Next(data, size)) return false;
   std::string_view line(data, size);
   if (line.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) line.remove_prefix(Utf8ByteOrderMark.size());
-  if (line.substr(0, Utf8DeviceLine.size()) == Utf8DeviceLine) return DetectEncoding(path) == TextEncoding::Utf8;
+  if (line.substr(0, Utf8DeviceLine.size()) == Utf8DeviceLine) return reader.PrepareDecoding() == TextEncoding::Utf8;
   return BeginsWith(DecodeLine(line.data(), line.size(), TextEncoding::Windows1251), DeviceLine);
+}
+
+}  // namespace
+
+bool IsLoggerFile(const QString& path) {
+  logfile::RawLineReader reader(path, FirstLineBlock);
+  return FirstLineIsDeviceLine(reader);
+}
+
+bool IsLoggerFile(const LoggerFileBytes& file) {
+  logfile::RawLineReader reader(file.data, file.size, file.name);
+  return FirstLineIsDeviceLine(reader);
 }

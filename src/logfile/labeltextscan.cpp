@@ -3,10 +3,23 @@
 
 #include "logfile/logfilelines.h"
 
-QStringList LabelTextScan(const QString& path) {
-  LogFileLines lines(path);
+namespace {
+
+QStringList CollectUpToDataHeader(LogFileLines& lines) {
   QStringList collected;
   while (lines.Next() && !lines.Text().startsWith(QStringLiteral("Значения измеренных величин:")))
     collected << lines.Text();
   return collected;
+}
+
+}  // namespace
+
+QStringList LabelTextScan(const QString& path) {
+  LogFileLines lines(path);
+  return CollectUpToDataHeader(lines);
+}
+
+QStringList LabelTextScan(const LoggerFileBytes& file) {
+  LogFileLines lines(file);
+  return CollectUpToDataHeader(lines);
 }

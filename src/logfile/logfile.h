@@ -1,14 +1,16 @@
 // Reading the text files that the logger reader programs write: the format
 // test, the load-time scan, the channel-panel scan and the label scan.
 // Each scan is one forward pass over the file; nothing is cached here.
-// Files are Windows-1251 unless the whole file is valid UTF-8; CR LF and LF
-// line ends both work; lengths and positions count characters.
+// Files are Windows-1251 or UTF-8 (logfile/encoding.h); CR LF, LF and CR
+// line ends all work; lengths and positions count characters. Each file is
+// opened once per scan, and only a regular file is read.
 // See also logfile/sampletime.h (sample times, day counts) and
 // logfile/logfilelines.h (decoded line reading for the export).
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <stdexcept>
 
 // A file that cannot be read, or a sample time that is not a date and time.
@@ -17,7 +19,19 @@
 class LogFileError : public std::runtime_error {
 public:
   explicit LogFileError(const QString& message);
-  QString Message() const;
+  // The whole text, even where the file put a NUL character into it.
+  const QString& Message() const { return message_; }
+
+private:
+  QString message_;
+};
+
+// The bytes of a logger file already in memory, for the scans below; `name`
+// stands for the file in messages. The bytes must outlive the call.
+struct LoggerFileBytes {
+  const char* data = nullptr;
+  std::size_t size = 0;
+  QString name;
 };
 
 // Result of LoggerFileScan.
@@ -56,12 +70,16 @@ struct DeviceDescription {
 // The first line begins with "Устройство -". A file that cannot be opened
 // raises LogFileError.
 bool IsLoggerFile(const QString& path);
+bool IsLoggerFile(const LoggerFileBytes& file);
 
 // Load-time scan. Raises LogFileError for an unreadable file or a bad sample time.
 DeviceSummary LoggerFileScan(const QString& path);
+DeviceSummary LoggerFileScan(const LoggerFileBytes& file);
 
 // Description scan of the current device.
 DeviceDescription DevicePanelScan(const QString& path);
+DeviceDescription DevicePanelScan(const LoggerFileBytes& file);
 
 // Header lines for the label viewer: every line up to the data header.
 QStringList LabelTextScan(const QString& path);
+QStringList LabelTextScan(const LoggerFileBytes& file);

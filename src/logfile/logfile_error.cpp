@@ -1,5 +1,3 @@
 #include "logfile/logfile.h"
 
-LogFileError::LogFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
-
-QString LogFileError::Message() const { return QString::fromUtf8(what()); }
+LogFileError::LogFileError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}

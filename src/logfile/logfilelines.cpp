@@ -1,12 +1,18 @@
 #include "logfile/logfilelines.h"
 
 #include "logfile/encoding.h"
+#include "logfile/logfile.h"
 #include "logfile/rawlines.h"
 #include "logfile/sampletime.h"
 
 LogFileLines::LogFileLines(const QString& path)
     : path_(path),
       reader_(std::make_unique<logfile::RawLineReader>(path)),
+      encoding_(reader_->PrepareDecoding()) {}
+
+LogFileLines::LogFileLines(const LoggerFileBytes& file)
+    : path_(file.name),
+      reader_(std::make_unique<logfile::RawLineReader>(file.data, file.size, file.name)),
       encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::~LogFileLines() = default;

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <memory>
 
+struct LoggerFileBytes;
+
 namespace logfile {
 class RawLineReader;
 enum class TextEncoding;
@@ -13,9 +15,11 @@ enum class TextEncoding;
 
 class LogFileLines {
 public:
-  // Opens the file and finds its encoding (Windows-1251, or UTF-8 when the
-  // whole file is valid UTF-8). Raises LogFileError when it cannot be read.
+  // Opens the file and finds its encoding (logfile/encoding.h). Raises
+  // LogFileError when it cannot be read.
   explicit LogFileLines(const QString& path);
+  // The same over bytes in memory, which must outlive this reader.
+  explicit LogFileLines(const LoggerFileBytes& file);
   ~LogFileLines();
 
   // Moves to the next line; false at the end of the file. Raises

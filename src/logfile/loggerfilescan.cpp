@@ -173,17 +173,25 @@ private:
   double cachedDays_ = 0;         // its day count
 };
 
-}  // namespace
-}  // namespace logfile
-
-DeviceSummary LoggerFileScan(const QString& path) {
-  using namespace logfile;
-  RawLineReader reader(path);
+DeviceSummary Scan(RawLineReader& reader) {
   const TextEncoding encoding = reader.PrepareDecoding();
-  SummaryScan scan(path, encoding);
+  SummaryScan scan(reader.Path(), encoding);
   reader.SetBeforeRefill([&scan] { scan.BeforeRefill(); });
   const char* line;
   std::size_t size;
   while (reader.Next(line, size)) scan.Line(line, size, reader.LineNumber());
   return scan.Finish();
+}
+
+}  // namespace
+}  // namespace logfile
+
+DeviceSummary LoggerFileScan(const QString& path) {
+  logfile::RawLineReader reader(path);
+  return logfile::Scan(reader);
+}
+
+DeviceSummary LoggerFileScan(const LoggerFileBytes& file) {
+  logfile::RawLineReader reader(file.data, file.size, file.name);
+  return logfile::Scan(reader);
 }

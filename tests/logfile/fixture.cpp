@@ -12,7 +12,7 @@ QString FixtureDir::Write(const QString& name, const std::vector<std::string>& l
   std::string text = encoding == FileEncoding::Utf8WithBom ? "\xEF\xBB\xBF" : "";
   for (const auto& line : lines) {
     text += encoding == FileEncoding::Windows1251 ? ToWindows1251(line) : line;
-    text += end == LineEnd::CrLf ? "\r\n" : "\n";
+    text += end == LineEnd::CrLf ? "\r\n" : end == LineEnd::Lf ? "\n" : "\r";
   }
   return WriteBytes(name, text);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 enum class FileEncoding { Windows1251, Utf8, Utf8WithBom };
-enum class LineEnd { CrLf, Lf };
+enum class LineEnd { CrLf, Lf, Cr };
 
 class FixtureDir {
 public:

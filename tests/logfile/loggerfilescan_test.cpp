@@ -128,7 +128,8 @@ TEST(LoggerFileScan, EncodingsAndLineEndsAgree) {
   FixtureDir dir;
   struct Variant { FileEncoding encoding; LineEnd end; };
   for (auto v : {Variant{FileEncoding::Windows1251, LineEnd::CrLf}, Variant{FileEncoding::Windows1251, LineEnd::Lf},
-                 Variant{FileEncoding::Utf8, LineEnd::CrLf}, Variant{FileEncoding::Utf8WithBom, LineEnd::Lf}}) {
+                 Variant{FileEncoding::Utf8, LineEnd::CrLf}, Variant{FileEncoding::Utf8WithBom, LineEnd::Lf},
+                 Variant{FileEncoding::Windows1251, LineEnd::Cr}, Variant{FileEncoding::Utf8WithBom, LineEnd::Cr}}) {
     DeviceSummary s = LoggerFileScan(dir.Write("v.txt", lines, v.encoding, v.end));
     SCOPED_TRACE(int(v.encoding) * 10 + int(v.end));
     EXPECT_EQ(s.label, QStringLiteral("Склад 3, стеллаж 2"));
@@ -139,15 +140,23 @@ TEST(LoggerFileScan, EncodingsAndLineEndsAgree) {
   }
 }
 
-// A file that is valid UTF-8 except for one late byte is read as Windows-1251.
-TEST(LoggerFileScan, OneInvalidByteMakesTheFileWindows1251) {
+// A UTF-8 file with one damaged byte stays UTF-8: the byte becomes U+FFFD
+// and everything else is read. A Windows-1251 file whose Cyrillic happens to
+// hold a valid UTF-8 pair ("Рё") stays Windows-1251.
+TEST(LoggerFileScan, DamagedUtf8StaysUtf8) {
   FixtureDir dir;
-  std::string text = "\xD0\xA3\xD1\x81\xD1\x82 - 41\r\n" "\xD0\xAF\xD1\x80\xD0\xBB\xD1\x8B\xD0\xBA\r\n"
-                     "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xBF\r\n" "end \xE9\r\n";
-  DeviceSummary s = LoggerFileScan(dir.WriteBytes("mixed.txt", text));
-  // "Ярлык" in UTF-8 read as Windows-1251 is no label heading: no label.
-  EXPECT_EQ(s.label, QString());
-  EXPECT_FALSE(IsLoggerFile(dir.WriteBytes("mixed.txt", text)));
+  Lines lines = Concat({Head(), {HumidityData[0]}});
+  lines[2] = "Склад \xE9 3";
+  const QString damaged = dir.Write("damaged.txt", lines, FileEncoding::Utf8);
+  EXPECT_TRUE(IsLoggerFile(damaged));
+  DeviceSummary s = LoggerFileScan(damaged);
+  EXPECT_EQ(s.label, QStringLiteral("Склад \uFFFD 3"));
+  EXPECT_EQ(s.firstTimeText, QStringLiteral("16/12/2026 10:00:00"));
+  EXPECT_EQ(DevicePanelScan(damaged).channel1Line, QString::fromStdString(Channel1));
+
+  lines[2] = "Рёв склада";
+  const QString cp1251 = dir.Write("cp1251.txt", lines, FileEncoding::Windows1251);
+  EXPECT_EQ(LoggerFileScan(cp1251).label, QStringLiteral("Рёв склада"));
 }
 
 // Data beyond one read block: the last line and the bounds still come out right.
@@ -170,12 +179,14 @@ TEST(LoggerFileScan, LargeFileAcrossReadBlocks) {
 
 // A UTF-8 character split between two read blocks keeps the file UTF-8.
 TEST(LoggerFileScan, Utf8CharacterAcrossReadBlocks) {
-  std::string longLine = "x";  // every "ж" then starts at an odd offset; blocks end at even ones
-  for (int i = 0; i < 200000; ++i) longLine += "ж";
+  std::string line = "x";  // every "ж" then starts at an odd offset; blocks end at even ones
+  for (int i = 0; i < 999; ++i) line += "ж";
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += line + "\n";
   FixtureDir dir;
-  QString path = dir.WriteBytes("long.txt", longLine + "\nЯрлык:\nМетка склада\n");
+  QString path = dir.WriteBytes("long.txt", text + "Ярлык:\nМетка склада\n");
   EXPECT_EQ(LoggerFileScan(path).label, QStringLiteral("Метка склада"));
-  EXPECT_EQ(LabelTextScan(path).value(0), QString::fromStdString(longLine));
+  EXPECT_EQ(LabelTextScan(path).value(299), QString::fromStdString(line));
 }
 
 TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
