@@ -53,8 +53,12 @@ ExportFileContent ScanExportLines(const QStringList& lines) {
 }
 
 ExportFileContent ReadExportFile(const QString& path) {
-  ExportLineScan scan;
   LogFileLines lines(path);
+  return ReadExportFile(lines);
+}
+
+ExportFileContent ReadExportFile(LogFileLines& lines) {
+  ExportLineScan scan;
   while (lines.Next()) scan.Take(lines.Text(), int(lines.LineNumber()));
   return scan.Result();
 }

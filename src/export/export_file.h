@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class LogFileLines;
+
 struct ExportDataLine {
   QString text;
   int lineNumber = 0;  // 1-based line of the file, for messages
@@ -25,3 +27,4 @@ ExportFileContent ScanExportLines(const QStringList& lines);
 // Reads the file (Windows-1251 or UTF-8) and runs the pass. Raises
 // LogFileError when the file cannot be read.
 ExportFileContent ReadExportFile(const QString& path);
+ExportFileContent ReadExportFile(LogFileLines& lines);

@@ -1,13 +1,17 @@
 #include "workspace/settings_file.h"
 
-#include "workspace/text_decoding.h"
+#include "logfile/encoding.h"
+#include "logfile/file_name.h"
+#include "logfile/logfile.h"
+#include "logfile/rawlines.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -24,13 +28,66 @@ QString WithSeparator(QString directory) {
   return directory;
 }
 
-// The text after "name=" when `line` begins with `name`.
-std::optional<QString> ValueOf(const QString& line, const QString& name) {
-  if (!line.startsWith(name)) return std::nullopt;
-  return line.mid(name.size() + 1);
+enum class Setting { SaveDirectory, LoadDirectory, SourceFile, SupportMail };
+
+struct SettingLine {
+  const QString& name;
+  Setting setting;
+  bool fileName;  // the value is a path: kept byte for byte
+};
+
+const SettingLine kSettingLines[] = {
+    {kSaveDirectoryName, Setting::SaveDirectory, true},
+    {kSourceFileName, Setting::SourceFile, true},
+    {kLoadDirectoryName, Setting::LoadDirectory, true},
+    {kSupportMailName, Setting::SupportMail, false},
+};
+
+// The setting a line holds and its value: the text from the character after
+// the one that follows the name ("=") to the end of the line. A line whose
+// name is in UTF-8 has a UTF-8 value, a path of any bytes; a line written in
+// Windows-1251 (by the program's Windows days) is Windows-1251 throughout.
+std::optional<std::pair<Setting, QString>> ParseSettingLine(const char* line, std::size_t size) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(line);
+  std::optional<QString> decoded;
+  for (const SettingLine& s : kSettingLines) {
+    const QByteArray utf8 = s.name.toUtf8();
+    if (size >= std::size_t(utf8.size()) && std::memcmp(line, utf8.constData(), std::size_t(utf8.size())) == 0) {
+      std::size_t at = std::size_t(utf8.size());
+      if (at < size) at += std::size_t(std::max(1, logfile::Utf8CharacterLength(bytes + at, bytes + size)));
+      const QByteArray value(line + at, qsizetype(size - at));
+      return std::pair{s.setting, s.fileName ? FileNameFromBytes(value) : QString::fromUtf8(value)};
+    }
+    if (!decoded) decoded = logfile::ToQString(logfile::DecodeLine(line, size, logfile::TextEncoding::Windows1251));
+    if (decoded->startsWith(s.name)) return std::pair{s.setting, decoded->mid(s.name.size() + 1)};
+  }
+  return std::nullopt;
 }
 
-QString Entry(const QString& name, const QString& value) { return name + "=" + value; }
+void ReadSettingLines(logfile::RawLineReader& reader, const QString& programDirectory, SettingsFileContent& content) {
+  const char* line;
+  std::size_t size;
+  while (reader.Next(line, size)) {
+    const auto entry = ParseSettingLine(line, size);
+    if (!entry) continue;
+    const QString& value = entry->second;
+    switch (entry->first) {
+      case Setting::SaveDirectory:
+        content.saveDirectory = DirectoryExistsAt(value) ? value : WithSeparator(programDirectory);
+        break;
+      case Setting::SourceFile:
+        if (RegularFileExistsAt(value)) content.sourceFiles << value;
+        break;
+      case Setting::LoadDirectory: content.loadDirectory = value; break;
+      case Setting::SupportMail: content.supportMail = value; break;
+    }
+  }
+}
+
+QByteArray Entry(const QString& name, const QString& value) { return (name + "=").toUtf8() + value.toUtf8(); }
+QByteArray PathEntry(const QString& name, const QString& path) { return (name + "=").toUtf8() + FileNameBytes(path); }
+
+constexpr std::size_t kSettingsBlockSize = 16 * 1024;
 
 }  // namespace
 
@@ -47,31 +104,33 @@ QString SettingsFilePath(const ProgramPaths& paths) {
   return WithSeparator(directory) + kFileName;
 }
 
+// A settings file that cannot be read, or a line longer than any setting,
+// ends the read; what was read before stays.
 SettingsFileContent ReadSettingsFile(const QString& path, const QString& programDirectory) {
   SettingsFileContent content;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return content;
-  const QStringList lines = DecodeUtf8OrWindows1251(file.readAll()).split('\n');
-  for (QString line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (auto value = ValueOf(line, kSaveDirectoryName)) {
-      content.saveDirectory = QFileInfo(*value).isDir() ? *value : WithSeparator(programDirectory);
-    } else if (auto value = ValueOf(line, kSourceFileName)) {
-      if (QFileInfo(*value).isFile()) content.sourceFiles << *value;
-    } else if (auto value = ValueOf(line, kLoadDirectoryName)) {
-      content.loadDirectory = *value;
-    } else if (auto value = ValueOf(line, kSupportMailName)) {
-      content.supportMail = *value;
-    }
+  try {
+    logfile::RawLineReader reader(path, kSettingsBlockSize);
+    ReadSettingLines(reader, programDirectory, content);
+  } catch (const LogFileError&) {
+  }
+  return content;
+}
+
+SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const QString& programDirectory) {
+  SettingsFileContent content;
+  try {
+    logfile::RawLineReader reader(data, size, QStringLiteral("Tervika.ini"));
+    ReadSettingLines(reader, programDirectory, content);
+  } catch (const LogFileError&) {
   }
   return content;
 }
 
 std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFileContent& content) {
-  QStringList lines = {kHeaderRule, kHeaderTitle, kHeaderRule, " ",
-                       Entry(kSaveDirectoryName, content.saveDirectory.value_or(QString())),
-                       Entry(kLoadDirectoryName, content.loadDirectory.value_or(QString()))};
-  for (const QString& file : content.sourceFiles) lines << Entry(kSourceFileName, file);
+  QByteArrayList lines = {kHeaderRule.toUtf8(), kHeaderTitle.toUtf8(), kHeaderRule.toUtf8(), " ",
+                          PathEntry(kSaveDirectoryName, content.saveDirectory.value_or(QString())),
+                          PathEntry(kLoadDirectoryName, content.loadDirectory.value_or(QString()))};
+  for (const QString& file : content.sourceFiles) lines << PathEntry(kSourceFileName, file);
   if (content.supportMail && !content.supportMail->isEmpty()) lines << Entry(kSupportMailName, *content.supportMail);
 
   const auto failure = [&](const QString& reason) {
@@ -82,7 +141,7 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
-  file.write((lines.join("\r\n") + "\r\n").toUtf8());
+  file.write(lines.join("\r\n") + "\r\n");
   if (!file.commit()) return failure(file.errorString());
   return std::nullopt;
 }

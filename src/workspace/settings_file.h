@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 
 // Where the program lives and where the user's configuration goes.
@@ -28,13 +29,17 @@ struct SettingsFileContent {
   std::optional<QString> supportMail;    // "Почта поддержки"
 };
 
-// Reads the file at `path` (UTF-8, or Windows-1251 when it is not valid UTF-8).
-// A save directory that no longer exists becomes `programDirectory` (with
-// its trailing "/"); source files that no longer exist are dropped. A
-// missing or unreadable file gives an empty content.
+// Reads the file at `path`: UTF-8, with paths of any bytes, or lines in
+// Windows-1251. A save directory that no longer exists becomes
+// `programDirectory` (with its trailing "/"); source files that no longer
+// exist are dropped. A missing or unreadable file gives an empty content;
+// a line longer than any setting (logfile/rawlines.h) ends the read, and the
+// lines before it count.
 SettingsFileContent ReadSettingsFile(const QString& path, const QString& programDirectory);
+// The same over the file's bytes in memory.
+SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const QString& programDirectory);
 
-// Writes the file at `path` in UTF-8 with CR LF line ends, creating its
+// Writes the file at `path` in UTF-8 (paths as their bytes) with CR LF line ends, creating its
 // directory if needed. The old file stays intact if writing fails. On
 // failure returns a message that names the file and the reason.
 std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFileContent& content);

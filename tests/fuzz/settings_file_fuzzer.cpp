@@ -1,0 +1,15 @@
+// The settings file reader over any bytes: it reads what it can and never
+// fails; every source file it keeps exists.
+#include "logfile/file_name.h"
+#include "workspace/settings_file.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const SettingsFileContent content =
+      ReadSettingsBytes(reinterpret_cast<const char*>(data), size, QStringLiteral("/nonexistent-program-directory"));
+  for (const QString& file : content.sourceFiles)
+    if (!RegularFileExistsAt(file)) __builtin_trap();
+  return 0;
+}
