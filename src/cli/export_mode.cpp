@@ -15,7 +15,11 @@
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) { std::fprintf(stream, "%s\n", text.toUtf8().constData()); }
+// The whole text, even past a NUL that a file put into a message.
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8() + '\n';
+  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
 
 // The window's message boxes, written to standard error.
 class StreamPrompts : public Prompts {
@@ -44,20 +48,26 @@ public:
   void Open(const QString&) override {}
 };
 
+enum class Loaded { All, SomeRefused, Failed };
+
 // As the loader: duplicates skipped, wrong first lines refused with their
-// message. False when a file could not be read (the rest is not loaded).
-bool LoadFiles(Workspace& workspace, const QStringList& files, Prompts& prompts) {
+// message (the rest is loaded). Failed when a file could not be read (the
+// rest is not loaded).
+Loaded LoadFiles(Workspace& workspace, const QStringList& files, Prompts& prompts) {
+  Loaded loaded = Loaded::All;
   for (const QString& file : files) {
     const QString path = QFileInfo(file).absoluteFilePath();
     try {
       const LoadResult result = LoadDevice(workspace, path);
       if (!result.message.isEmpty()) prompts.Message(result.message);
+      if (result.verdict == LoadResult::WrongFormat || result.verdict == LoadResult::WorkspaceFull)
+        loaded = Loaded::SomeRefused;
     } catch (const LogFileError& e) {
       prompts.Message(e.Message());
-      return false;
+      return Loaded::Failed;
     }
   }
-  return true;
+  return loaded;
 }
 
 RangeTexts RequestedRange(const ExportOptions& options, const Workspace& workspace) {
@@ -78,7 +88,8 @@ RangeTexts RequestedRange(const ExportOptions& options, const Workspace& workspa
 int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) {
   StreamPrompts prompts(err);
   Workspace workspace;
-  if (!LoadFiles(workspace, options.files, prompts)) return 1;
+  const Loaded loaded = LoadFiles(workspace, options.files, prompts);
+  if (loaded == Loaded::Failed) return 1;
   QString error;
   if (!ApplyDeviceAndGraphOptions(options, workspace, error)) {
     Print(err, "tervika-export: " + error);
@@ -104,5 +115,6 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
-  return options.pdf && outcome.files.pdfPath.isEmpty() ? 1 : 0;
+  if (options.pdf && outcome.files.pdfPath.isEmpty()) return 1;
+  return loaded == Loaded::SomeRefused ? 3 : 0;
 }

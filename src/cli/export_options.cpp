@@ -158,7 +158,9 @@ const char kExportUsage[] =
     "  --scan FILE...           print what the reader finds in each logger file,\n"
     "                           one JSON object per line\n"
     "  -h, --help               this text\n"
-    "Messages go to standard error; the exit code is 1 when the export failed.\n";
+    "Messages go to standard error. Exit code: 0 when everything was exported,\n"
+    "1 when the export failed, 3 when the workbook was written without a file\n"
+    "that was refused (its message says why).\n";
 
 std::optional<QStringList> RangeSelectorParts(const QString& text) {
   static const QRegularExpression form(QStringLiteral("^(\\S+) +(\\S+):(\\S+):(\\S+)$"));

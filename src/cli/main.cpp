@@ -3,6 +3,7 @@
 //   tervika-export --scan FILE...      what the reader finds in each logger file
 #include "cli/export_mode.h"
 #include "cli/scan_command.h"
+#include "logfile/file_name.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietPlatformNotes);
     app = std::make_unique<QApplication>(argc, argv);
   }
-  QStringList args = QCoreApplication::arguments().mid(1);
+  // File names are any bytes: argv as it is, not Qt's decoding of it (the
+  // application has taken its own options out of argv).
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << FileNameFromBytes(QByteArray(argv[i]));
   if (args.isEmpty()) return UsageError("no logger file given");
   if (!scan && (args.contains("--help") || args.contains("-h"))) {
     std::fputs(kExportUsage, stdout);

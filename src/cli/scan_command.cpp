@@ -53,7 +53,8 @@ int RunScanCommand(const QStringList& files, std::FILE* out, std::FILE* err) {
       std::fwrite(line.constData(), 1, std::size_t(line.size()), out);
     } catch (const LogFileError& e) {
       std::fflush(out);
-      std::fprintf(err, "%s\n", e.what());
+      const QByteArray message = e.Message().toUtf8() + '\n';
+      std::fwrite(message.constData(), 1, std::size_t(message.size()), err);
       std::fflush(err);
       exitCode = 1;
     }

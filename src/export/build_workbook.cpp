@@ -9,6 +9,7 @@
 #include "export/export_file.h"
 #include "export/output_name.h"
 #include "export/visualised_range.h"
+#include "logfile/sampletime.h"
 #include "workbook/object_model.h"
 
 #include <QFileInfo>
@@ -33,6 +34,12 @@ DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relativ
   settings.smoothing = ws.ListKoif1.value(row - 1);
   settings.relative = relative;
   return settings;
+}
+
+// The load found sample times in the device's file ("first - last").
+bool HadDataWhenLoaded(const Workspace& ws, int row) {
+  const QString interval = ws.IntervalTexts.value(row - 1);
+  return TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
 // SaveAs and Save of the workbook: a file that cannot be written ends the
@@ -95,8 +102,10 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
 
   app.SetSheetsInNewWorkbook(3);
-  built.baseName =
-      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime());
+  built.baseName = ClaimOutputBaseName(
+      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime()));
+  // From here on the file is ours: the export removes it if it fails.
+  built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
   Workbook& book = app.WorkbooksAdd();
   SaveWorkbook(book, built.baseName);
   built.workbookPath = book.FullName();
@@ -116,6 +125,10 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
     const QString path = workspace.FileNameList.value(row - 1);
     const ExportFileContent file = ReadExportFile(path);
+    if (file.dataLines.isEmpty() && HadDataWhenLoaded(workspace, row))
+      throw ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
+                                       "Загрузите его заново.")
+                            .arg(path));
     const bool channel1Exported = file.channel1Present && Switch(workspace.Check1, row) != QLatin1String("false");
     const bool channel2Exported = file.channel2Present && Switch(workspace.Check2, row) != QLatin1String("false");
     if (!channel1Exported && !channel2Exported) continue;

@@ -17,7 +17,7 @@ class Application;
 
 struct BuiltWorkbook {
   QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
-  QString workbookPath;  // the saved .xlsx; empty until the first save
+  QString workbookPath;  // the .xlsx, once its name is taken (before the first save)
   QString pdfPath;       // empty when no PDF copy was written
 };
 

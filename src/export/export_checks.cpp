@@ -4,7 +4,8 @@
 #include "workspace/workspace.h"
 #include "export/number_text.h"
 
-#include <QFileInfo>
+#include "logfile/file_name.h"
+
 #include <functional>
 
 namespace {
@@ -50,7 +51,8 @@ bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decima
 
   for (int row : rows) {
     const QString path = workspace.FileNameList.value(row - 1);
-    if (QFileInfo(path).isFile()) continue;
+    // A pipe or a device is refused by the reading, in words of its own.
+    if (FileExistsAt(path) && !DirectoryExistsAt(path)) continue;
     prompts.Message(QStringLiteral("Файл - %1 - не существует.").arg(path));
     faultFound = true;
   }

@@ -9,6 +9,8 @@
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 
+#include <QFile>
+
 workbook::Application& ExportApplication() {
   workbook::Application& app = workbook::Application::Connect();
   static const bool localeChosen = [&app] {
@@ -47,6 +49,14 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
     fault = e.Message();
   } catch (const std::exception& e) {
     fault = QString::fromUtf8(e.what());
+  }
+  // The workbook on disk is the empty one of the first save: it goes, so
+  // that no file the user was never told of is left behind.
+  if (!outcome.files.workbookPath.isEmpty()) {
+    if (QFile::remove(outcome.files.workbookPath) || !QFile::exists(outcome.files.workbookPath))
+      outcome.files.workbookPath.clear();
+    else
+      fault += QStringLiteral("\nНезаконченная пустая книга осталась в файле %1").arg(outcome.files.workbookPath);
   }
   progress.Hide();
   prompts.Message(fault);

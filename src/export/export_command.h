@@ -16,7 +16,7 @@ class Application;
 struct ExportOutcome {
   bool checksPassed = false;  // the build started
   bool completed = false;     // the workbook was finished, saved and shown
-  BuiltWorkbook files;        // what is on disk (after a fault: as last saved)
+  BuiltWorkbook files;        // what is on disk; after a fault no workbook (its empty file is removed)
 };
 
 // The running spreadsheet application the export uses

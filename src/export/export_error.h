@@ -1,5 +1,5 @@
 // A fault that ends an export. The text is the user-facing Russian message
-// (UTF-8) and names what is wrong and where.
+// and names what is wrong and where.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,10 @@
 
 class ExportError : public std::runtime_error {
 public:
-  explicit ExportError(const QString& message) : std::runtime_error(message.toStdString()) {}
-  QString Message() const { return QString::fromUtf8(what()); }
+  explicit ExportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+  // The whole text, even where a file put a NUL character into it.
+  const QString& Message() const { return message_; }
+
+private:
+  QString message_;
 };

@@ -2,12 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
 
 constexpr int kSignificantDigits = 8;
 constexpr int kDecimals = 12;
+// The longest value text: a sign, the integer digits of the largest double,
+// the point and the decimals.
+constexpr int kMaxIntegerDigits = std::numeric_limits<double>::max_exponent10 + 1;
+constexpr int kMaxValueText = 1 + kMaxIntegerDigits + 1 + kDecimals;
 
 bool IsBlank(QChar c) { return c.unicode() <= ' '; }
 
@@ -16,7 +22,7 @@ bool IsBlank(QChar c) { return c.unicode() <= ' '; }
 QString ValueText(double value) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
-  char out[64];
+  char out[kMaxValueText];
   char* o = out;
   // The leading digit's place decides which limit rounds first: eight
   // significant digits, or twelve decimals for very small values.
@@ -53,10 +59,17 @@ std::optional<double> ParseNumberText(QStringView text, QChar decimalSeparator) 
   qsizetype begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
-  if (begin == end || end - begin > 64) return std::nullopt;
+  if (begin == end) return std::nullopt;
 
-  char buffer[72];
-  int length = 0;
+  // Value texts fit the buffer on the stack; a longer number is still a number.
+  char small[kMaxValueText + 16];
+  std::string large;
+  char* buffer = small;
+  if (end - begin > qsizetype(sizeof small)) {
+    large.resize(std::size_t(end - begin));
+    buffer = large.data();
+  }
+  std::size_t length = 0;
   bool digitSeen = false;
   for (qsizetype i = begin; i < end; ++i) {
     const QChar c = text[i];

@@ -2,15 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace workbook {
 
 std::optional<double> ParseFullStopNumber(QStringView text) {
   text = text.trimmed();
   if (text.startsWith('+')) text = text.mid(1);
-  if (text.isEmpty() || text.size() > 64) return std::nullopt;
-  char buffer[64];
-  for (int i = 0; i < text.size(); ++i) {
+  if (text.isEmpty()) return std::nullopt;
+  // Numbers of any length: the largest double has 309 integer digits.
+  char small[400];
+  std::string large;
+  char* buffer = small;
+  if (text.size() > qsizetype(sizeof small)) {
+    large.resize(std::size_t(text.size()));
+    buffer = large.data();
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text[i].unicode();
     const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
     if (!allowed) return std::nullopt;

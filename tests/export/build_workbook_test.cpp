@@ -315,15 +315,14 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     QStringList dataLines;
     QString toHour;
     QString message;  // %1 = the file's path
-    bool workbookSaved;
   };
   const Case cases[] = {
       {"bad sample time", {" 01/02/2018 00:00:00 - 20 °C  40 %", " 31/02/2018 01:00:00 - 20 °C  40 %"},
-       "23", "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем", true},
+       "23", "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем"},
       {"value without a unit", {" 01/02/2018 00:00:00 - 20"}, "23",
-       "Файл %1, строка 9: значение канала 1 \"\" не является числом", true},
+       "Файл %1, строка 9: значение канала 1 \"\" не является числом"},
       {"range end not a date-time", {" 01/02/2018 00:00:00 - 20 °C  40 %"}, "24",
-       "Конец визуализируемого диапазона - \"31.12.2018 24:59:59\" - не является датой и временем.", false},
+       "Конец визуализируемого диапазона - \"31.12.2018 24:59:59\" - не является датой и временем."},
   };
   for (const Case& c : cases) {
     ExportFixture f;
@@ -334,7 +333,8 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     EXPECT_FALSE(outcome.completed) << c.what;
     EXPECT_EQ(f.prompts.messages, QStringList{QString(c.message).replace("%1", f.workspace.FileNameList[0])}) << c.what;
     EXPECT_EQ(f.progress.events.value(f.progress.events.size() - 1), "hide") << c.what;
-    EXPECT_EQ(QFileInfo(outcome.files.workbookPath).isFile(), c.workbookSaved) << c.what;
+    EXPECT_TRUE(outcome.files.workbookPath.isEmpty()) << c.what;
+    EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList()) << c.what << ": the empty workbook is removed";
     EXPECT_TRUE(f.viewer->opened.isEmpty()) << c.what;
     EXPECT_EQ(f.app.WorkbooksCount(), 0) << c.what << ": the failed workbook is let go";
   }
@@ -343,15 +343,51 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
 TEST(ExportCommand, WorkbookThatCannotBeSavedIsNamedWithTheReason) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  const QString target = f.dir.path() + "/Tervika-030218_040506.xlsx";
-  ASSERT_TRUE(QDir().mkpath(target));  // something in the way of the workbook
+  f.request.saveDirectory = "/sys/";  // no file can be created there, not even by root
   const ExportOutcome outcome = f.Export();
   EXPECT_FALSE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу " + target + ": Is a directory"});
-  EXPECT_TRUE(QFileInfo(target).isDir());
-  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList{"Tervika-030218_040506.xlsx"})
-      << "no temporary file is left behind";
+  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx: Permission denied"});
   EXPECT_TRUE(f.viewer->opened.isEmpty());
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Exports in the same second never replace an earlier workbook, whatever is
+// in the way; one that fails (its file emptied since it was loaded) says so
+// and leaves no empty workbook behind.
+TEST(ExportCommand, SameSecondExportsTakeTheNextFreeNameAndFailuresLeaveNothing) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.workspace.IntervalTexts << "01/02/2018 00:00:00 - 01/02/2018 01:00:00";
+  const ExportOutcome first = f.Export();
+  ASSERT_TRUE(first.completed);
+  const QString base = f.dir.path() + "/Tervika-030218_040506";
+  EXPECT_EQ(first.files.workbookPath, base + ".xlsx");
+  const QByteArray finished = ReadAll(first.files.workbookPath);
+  ASSERT_TRUE(QDir().mkpath(base + "-2.xlsx"));  // something in the way of the next name
+
+  const QByteArray content = ReadAll(f.workspace.FileNameList[0]);
+  QFile(f.workspace.FileNameList[0]).resize(0);
+  f.prompts.messages.clear();
+  const ExportOutcome failed = f.Export();
+  EXPECT_FALSE(failed.completed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Файл " + f.workspace.FileNameList[0] +
+                                            " изменился после загрузки: в нём больше нет строк данных. "
+                                            "Загрузите его заново."});
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), (QStringList{"Tervika-030218_040506-2.xlsx",
+                                                                      "Tervika-030218_040506.xlsx"}));
+
+  QFile restore(f.workspace.FileNameList[0]);
+  ASSERT_TRUE(restore.open(QIODevice::WriteOnly));
+  restore.write(content);
+  restore.close();
+  const ExportOutcome third = f.Export();
+  ASSERT_TRUE(third.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(third.files.workbookPath, base + "-3.xlsx");
+  EXPECT_EQ(ReadAll(first.files.workbookPath), finished);
 }
 
 TEST(ExportCommand, ExportedWorkbooksAreNotKeptInTheApplication) {

@@ -3,10 +3,14 @@
 #include "logfile/sampletime.h"
 #include "export/visualised_range.h"
 #include "export/export_error.h"
+#include "workbook/number_text.h"
 
 #include "qt_printers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 TEST(ValueText, EightSignificantDigitsAndTwelveDecimalsWithAFullStop) {
   const struct {
@@ -47,6 +51,30 @@ TEST(ParseNumberText, FullStopAlwaysWorksTheLocaleSeparatorToo) {
 TEST(ParseNumberText, ReadsBackEveryValueText) {
   for (double v : {23.456, -0.5, 1.0 / 7, 123456789.0, 1e-7})
     EXPECT_EQ(ParseNumberText(ValueText(v), ','), ParseNumberText(ValueText(v), '.'));
+}
+
+// Values up to the largest double: the whole text, read back as the value
+// rounded to eight significant digits, by the export and by the workbook.
+TEST(ValueText, HugeValuesKeepEveryDigit) {
+  const double largest = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    std::string text;
+  } cases[] = {
+      {1e51, "1" + std::string(51, '0') + ".000000000000"},
+      {-1e60, "-1" + std::string(60, '0') + ".000000000000"},
+      {largest, "17976931" + std::string(301, '0') + ".000000000000"},
+      {-largest, "-17976931" + std::string(301, '0') + ".000000000000"},
+  };
+  for (const auto& c : cases) {
+    const QString text = ValueText(c.value);
+    EXPECT_EQ(text.toStdString(), c.text);
+    const auto back = ParseNumberText(text, ',');
+    ASSERT_TRUE(back) << c.text;
+    EXPECT_NEAR(*back, c.value, std::fabs(c.value) * 1e-7);
+    EXPECT_EQ(workbook::ParseFullStopNumber(text), back);
+  }
+  EXPECT_EQ(ParseNumberText(QString(400, '0') + "1.5", '.'), 1.5);
 }
 
 TEST(VisualisedRange, BuiltFromTheEightSelectorsBothEndsInclusive) {
