@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class XlsxReader {
 public:
@@ -12,6 +13,7 @@ public:
 
   // The entry's text, empty when there is none.
   QString Entry(const QString& name) const;
+  QStringList EntryNames() const { return entries_.keys(); }
   // Cells of xl/worksheets/sheet<index>.xml by reference ("A3").
   QMap<QString, QString> Cells(int sheetIndex) const;
 
