@@ -1,11 +1,11 @@
 #include "export/output_name.h"
 
 #include "export/export_error.h"
+#include "logfile/system_reason.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,6 +29,6 @@ QString ClaimOutputBaseName(const QString& baseName) {
     }
     if (errno != EEXIST || n == 10000)
       throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2")
-                            .arg(QDir::toNativeSeparators(workbook), QString::fromLocal8Bit(std::strerror(errno))));
+                            .arg(QDir::toNativeSeparators(workbook), SystemReason(errno)));
   }
 }

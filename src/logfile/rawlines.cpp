@@ -2,6 +2,7 @@
 
 #include "logfile/file_name.h"
 #include "logfile/logfile.h"
+#include "logfile/system_reason.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,8 +13,6 @@
 
 namespace logfile {
 namespace {
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // What a file that is not a regular file is, in the words of the message.
 QString KindOfSpecialFile(mode_t mode) {

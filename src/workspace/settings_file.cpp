@@ -4,6 +4,7 @@
 #include "logfile/file_name.h"
 #include "logfile/logfile.h"
 #include "logfile/rawlines.h"
+#include "logfile/system_reason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +65,7 @@ std::optional<std::pair<Setting, QString>> ParseSettingLine(const char* line, st
   return std::nullopt;
 }
 
-void ReadSettingLines(logfile::RawLineReader& reader, const QString& programDirectory, SettingsFileContent& content) {
+void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirectory, SettingsFileContent& content) {
   const char* line;
   std::size_t size;
   while (reader.Next(line, size)) {
@@ -73,7 +74,7 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& programDire
     const QString& value = entry->second;
     switch (entry->first) {
       case Setting::SaveDirectory:
-        content.saveDirectory = DirectoryExistsAt(value) ? value : WithSeparator(programDirectory);
+        content.saveDirectory = DirectoryExistsAt(value) ? value : WithSeparator(startDirectory);
         break;
       case Setting::SourceFile:
         if (RegularFileExistsAt(value)) content.sourceFiles << value;
@@ -96,31 +97,36 @@ ProgramPaths ProgramPaths::FromApplication() {
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
 
-QString ProgramPaths::ProgramDirectoryWithSeparator() const { return WithSeparator(programDirectory); }
+bool ProgramPaths::ProgramDirectoryWritable() const {
+  const QFileInfo program(programDirectory);
+  return program.isDir() && program.isWritable();
+}
+
+QString ProgramPaths::StartDirectory() const {
+  return WithSeparator(ProgramDirectoryWritable() ? programDirectory : homeDirectory);
+}
 
 QString SettingsFilePath(const ProgramPaths& paths) {
-  const QFileInfo program(paths.programDirectory);
-  const QString directory = program.isDir() && program.isWritable() ? paths.programDirectory : paths.configDirectory;
-  return WithSeparator(directory) + kFileName;
+  return WithSeparator(paths.ProgramDirectoryWritable() ? paths.programDirectory : paths.configDirectory) + kFileName;
 }
 
 // A settings file that cannot be read, or a line longer than any setting,
 // ends the read; what was read before stays.
-SettingsFileContent ReadSettingsFile(const QString& path, const QString& programDirectory) {
+SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory) {
   SettingsFileContent content;
   try {
     logfile::RawLineReader reader(path, kSettingsBlockSize);
-    ReadSettingLines(reader, programDirectory, content);
+    ReadSettingLines(reader, startDirectory, content);
   } catch (const LogFileError&) {
   }
   return content;
 }
 
-SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const QString& programDirectory) {
+SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const QString& startDirectory) {
   SettingsFileContent content;
   try {
     logfile::RawLineReader reader(data, size, QStringLiteral("Tervika.ini"));
-    ReadSettingLines(reader, programDirectory, content);
+    ReadSettingLines(reader, startDirectory, content);
   } catch (const LogFileError&) {
   }
   return content;
@@ -140,8 +146,8 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
   };
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) return failure(SystemReasonInRussian(file.errorString()));
   file.write(lines.join("\r\n") + "\r\n");
-  if (!file.commit()) return failure(file.errorString());
+  if (!file.commit()) return failure(SystemReasonInRussian(file.errorString()));
   return std::nullopt;
 }

@@ -287,7 +287,7 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   ASSERT_TRUE(QDir().mkpath(blocked));
   outcome = f.Build();
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Is a directory"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Это каталог"});
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
   EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
   EXPECT_EQ(f.viewer->opened.size(), 2);
@@ -346,7 +346,7 @@ TEST(ExportCommand, WorkbookThatCannotBeSavedIsNamedWithTheReason) {
   f.request.saveDirectory = "/sys/";  // no file can be created there, not even by root
   const ExportOutcome outcome = f.Export();
   EXPECT_FALSE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx: Permission denied"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx: Отказано в доступе"});
   EXPECT_TRUE(f.viewer->opened.isEmpty());
 }
 
