@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <functional>
+#include <cstdio>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,7 +186,7 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
   std::ofstream(wrong.toStdString()) << "not a logger file\r\n";
 
   ExportRun run = Export({first_, wrong, first_});  // wrong first line refused, duplicate skipped
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 3) << "the workbook is written, but not of every file";
   EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\n");
   EXPECT_FALSE(XlsxReader(run.out.value(0)).Cells(2).contains("D1"));
 
@@ -216,6 +218,35 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
     EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
   }
+}
+
+// Hostile input through the command line: a coefficient that makes values
+// of 10^60 (the workbook holds them whole), a file name that is not UTF-8,
+// a named pipe among the files.
+TEST_F(ExportCommandLine, HugeValuesOddNamesAndPipes) {
+  ExportRun run = Export({"--device", "1:a=1e60", "--device", "1:b=0", first_});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString b3 = XlsxReader(run.out.value(0)).Cells(2).value("B3");  // 1e60 times about 20 °C
+  EXPECT_GT(b3.toDouble(), 1e61) << b3.toStdString();
+  EXPECT_LT(b3.toDouble(), 1e62) << b3.toStdString();
+
+  const QByteArray cp1251Name = QFile::encodeName(dir_.path()) + "/\xC4\xE0\xED\xED\xFB\xE5.txt";
+  ASSERT_EQ(std::rename(QFile::encodeName(second_).constData(), cp1251Name.constData()), 0);
+  QProcess process;
+  process.setWorkingDirectory(out_);
+  // QProcess hands arguments over as UTF-8: a shell's printf makes the bytes.
+  QString octal;
+  for (const char c : cp1251Name) octal += QString::asprintf("\\%03o", unsigned(static_cast<unsigned char>(c)));
+  process.start("/bin/sh", {"-c", "exec \"$0\" \"$(printf \"$1\")\"",
+                            qEnvironmentVariable("TERVIKA_BUILD_DIR") + "/src/cli/tervika-export", octal});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+  const QString pipe = dir_.filePath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  run = Export({first_, pipe});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Файл " + pipe + " не прочитан: это именованный канал, а не файл регистратора\n");
 }
 
 TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {
