@@ -274,7 +274,9 @@ TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
 TEST_F(MainWindow, AboutAndGraphSettingsOpenModally) {
   TForm1 form(prompts, paths);
   form.show();
-  for (auto [button, dialog] : {std::pair<const char*, QDialog*>{"Button5", form.Form5()}, {"Button8", form.Form4()}}) {
+  for (const auto& opens : {std::pair<const char*, QDialog*>{"Button5", form.Form5()}, {"Button8", form.Form4()}}) {
+    const char* button = opens.first;
+    QDialog* dialog = opens.second;  // a variable of its own: lambdas cannot capture structured bindings in C++17
     bool wasModal = false;
     QTimer::singleShot(0, dialog, [dialog, &wasModal] {
       wasModal = dialog->isVisible() && dialog->isModal();

@@ -151,7 +151,9 @@ TEST_F(GraphSettingsTest, DivisionsAreParsedInTheLocalesFormat) {
 }
 
 TEST_F(GraphSettingsTest, ReopeningShowsAFixedDivisionInTheLocalesFormat) {
-  for (const auto& [locale, shown] : {std::pair(kCommaLocale, "2,5"), std::pair(kFullStopLocale, "2.5")}) {
+  for (const auto& c : {std::pair(kCommaLocale, "2,5"), std::pair(kFullStopLocale, "2.5")}) {
+    const auto& locale = c.first;
+    const char* shown = c.second;  // a variable of its own: lambdas cannot capture structured bindings in C++17
     dialog.SetLocale(locale);
     OpenEditClose([&] {
       Box(3)->setChecked(true);
