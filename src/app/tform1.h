@@ -102,6 +102,9 @@ private:
   // Grid events.
   void GridMouseDown();
   void GridMouseUp();
+  void ToggleExportMark(int row);  // "X" of the row, then the refresh
+  // Whether the device's file has that channel; a channel it lacks has no colour or marker to choose.
+  bool HasChannel(int row, int channel);
   void AskRangeFromInterval(int row);
   void ChooseCurveColour(int row, int channel);
   void ShowLabel(int row);
