@@ -10,8 +10,8 @@ namespace {
 // Values this close to a multiple of the step count as on it (floating
 // point leaves 20.4 / 0.2 at 101.99999999999999).
 constexpr double kOnStep = 1e-9;
-// An end of the data closer to the axis end than this part of the axis
-// range counts as touching it.
+// An end of the data closer to the axis end than this part of the data's
+// extent counts as touching it.
 constexpr double kNearBorder = 1.0 / 20;
 
 double FloorToStep(double v, double step) {
@@ -74,6 +74,7 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
     }
   }
 
+  const double extent = hi - lo;  // the data's, for what counts as touching an end
   if (rules.towardZero) {
     // Step 3: wide values to zero.
     if (autoLo && autoHi) {
@@ -81,9 +82,9 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
       else if (hi < 0 && hi * 6 >= lo * 5) hi = 0;
     }
     // Step 4: narrow values toward zero.
-    const double extent = hi - lo;
-    if (autoLo && lo > 0) lo = std::max(lo - extent / 2, 0.0);
-    if (autoHi && hi < 0) hi = std::min(hi + extent / 2, 0.0);
+    const double span = hi - lo;
+    if (autoLo && lo > 0) lo = std::max(lo - span / 2, 0.0);
+    if (autoHi && hi < 0) hi = std::min(hi + span / 2, 0.0);
   }
 
   Scale scale{lo, hi, 0};
@@ -93,9 +94,8 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
     // Step 6: round the automatic ends outward, one more step where the data touch them.
     double axisLo = autoLo ? FloorToStep(lo, step) : lo;
     double axisHi = autoHi ? CeilToStep(hi, step) : hi;
-    const double range = axisHi - axisLo;
-    if (hasData && autoLo && axisLo != 0 && (inputMinimum - axisLo) < range * kNearBorder) axisLo -= step;
-    if (hasData && autoHi && axisHi != 0 && (axisHi - inputMaximum) < range * kNearBorder) axisHi += step;
+    if (hasData && autoLo && axisLo != 0 && (inputMinimum - axisLo) < extent * kNearBorder) axisLo -= step;
+    if (hasData && autoHi && axisHi != 0 && (axisHi - inputMaximum) < extent * kNearBorder) axisHi += step;
     scale = {axisLo, axisHi, step};
     // Step 7: too many intervals for an automatic step.
     if (!autoStep || (axisHi - axisLo) / step <= rules.maxIntervals + kOnStep) break;

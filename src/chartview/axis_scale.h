@@ -29,9 +29,10 @@ struct Scale {
 //     maximum below zero moves up the same way.
 //  5. The step (when automatic) is a tenth of the extent rounded up to
 //     1, 2 or 5 times a power of ten.
-//  6. Automatic ends are rounded outward to whole steps; an end that falls
-//     exactly on a step is moved out by one more step when the data reach it,
-//     unless it is zero (-5..3 gives -6..4, 0..9.5 gives 0..10).
+//  6. Automatic ends are rounded outward to whole steps; an end is moved
+//     out by one more step when the data come closer to it than 1/20 of
+//     their extent (the extent of step 2), unless it is zero (-5..3 gives
+//     -6..4, 0..19.05 gives 0..22, 0..19 gives 0..20, 0..9.5 gives 0..10).
 //  7. With an automatic step, more than 10 intervals take the next larger
 //     step (1, 2, 5, 10, ...) and steps 6 and 7 are done again.
 //

@@ -216,6 +216,7 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   ChartLayout l;
   l.frame = frame;
   l.decimalPoint = options.decimalPoint;
+  l.reduce = options.reduce;
   l.secondary = model.HasSecondary() && model.y[1].shown;
   QRectF inner = frame.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin);
   const double inset = std::min(kPlotInset, frame.width() / 40);
@@ -359,9 +360,17 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
     // points draw the same picture as any curve through all of them.
     const double deviceWidth = plot.width() * std::abs(m11);
     const bool dense = double(points.size()) > deviceWidth;
+    const bool reduce = dense && l.reduce;
+    // A dense curve is drawn through the centres of the pixel columns its
+    // points fall into (less than half a pixel away): inside a column it is
+    // then one vertical stroke from its lowest to its highest point, which
+    // the column's first, lowest, highest and last point draw alone.
+    if (dense)
+      for (QPointF& p : points)
+        if (!std::isnan(p.x())) p.setX(std::floor(p.x()) + 0.5);
     kept.clear();
-    if (dense) ReduceToPixelColumns(points, kept);
-    const std::vector<QPointF>& drawn = dense ? kept : points;
+    if (reduce) ReduceToPixelColumns(points, kept);
+    const std::vector<QPointF>& drawn = reduce ? kept : points;
 
     painter.save();
     painter.setWorldTransform(QTransform());  // device coordinates
@@ -369,8 +378,12 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       QPen pen(s.colour, s.widthPoints * std::abs(m11), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
       painter.setPen(pen);
       painter.setBrush(Qt::NoBrush);
+      // Smoothing the edges of a curve denser than the pixels would blend
+      // its strokes differently for every way of splitting it.
+      painter.setRenderHint(QPainter::Antialiasing, !dense);
       if (s.smooth && !dense) painter.drawPath(SmoothPath(drawn));
       else DrawPolyline(painter, drawn);
+      painter.setRenderHint(QPainter::Antialiasing, true);
     }
     if (s.marker.shape != MarkerShape::None) {
       // One path of all markers, one per device pixel at most.

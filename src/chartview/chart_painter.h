@@ -37,6 +37,7 @@ struct ChartLayout {
   int legendColumns = 1, legendRows = 0;
   double legendColumnWidth = 0, legendRowHeight = 0;
   QChar decimalPoint = QLatin1Char('.');
+  bool reduce = true;  // dense curves reduced to the device's pixel columns
 
   // Plot coordinates of values, and values of plot coordinates.
   double XToPoint(double x) const;
@@ -49,6 +50,7 @@ struct LayoutOptions {
   // A visible part of the x axis (zoom and pan); the full scale without.
   std::optional<std::pair<double, double>> xRange;
   QChar decimalPoint = QLatin1Char('.');
+  bool reduce = true;  // false: every point drawn (to compare pictures)
 };
 
 // `device` gives the fonts' metrics.

@@ -90,6 +90,7 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   request.title = options.title;
   request.channel2AxisName = options.axisName;
   request.pdfCopy = options.pdf;
+  if (!options.png.isEmpty()) request.pictureFile = QFileInfo(options.png).absoluteFilePath();
   request.range = RequestedRange(options, workspace);
   // What the grid's refresh and the channel-2 decision leave for the window's export.
   DropUnexportableDevices(workspace, ParseRange(request.range));
@@ -104,5 +105,8 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
-  return options.pdf && outcome.files.pdfPath.isEmpty() ? 1 : 0;
+  if (!outcome.files.picturePath.isEmpty()) Print(out, outcome.files.picturePath);
+  const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) ||
+                       (!options.png.isEmpty() && outcome.files.picturePath.isEmpty());
+  return missing ? 1 : 0;
 }

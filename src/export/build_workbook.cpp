@@ -9,6 +9,7 @@
 #include "export/export_file.h"
 #include "export/output_name.h"
 #include "export/visualised_range.h"
+#include "workbook/chart_pdf.h"
 #include "workbook/object_model.h"
 
 #include <QFileInfo>
@@ -73,6 +74,16 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   chartSheet.SetName(QStringLiteral("График"));
   book.Sheets(kDataSheet).SetName(QStringLiteral("Данные"));
 
+  if (!request.pictureFile.isEmpty()) {
+    try {
+      WriteChartsPng(chartSheet, request.pictureFile);
+      built.picturePath = request.pictureFile;
+    } catch (const FileWriteError& e) {
+      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), e.Reason()));
+    } catch (const WorkbookError& e) {
+      prompts.Message(e.Message());
+    }
+  }
   if (!request.pdfCopy) return;
   try {
     chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);

@@ -19,6 +19,7 @@ struct BuiltWorkbook {
   QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
   QString workbookPath;  // the saved .xlsx; empty until the first save
   QString pdfPath;       // empty when no PDF copy was written
+  QString picturePath;   // empty when no PNG picture was written
 };
 
 // Runs after the export checks have passed. Raises ExportError, LogFileError

@@ -8,6 +8,7 @@
 #include "workbook/workbook_error.h"
 #include "workbook/worksheet.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,21 +46,47 @@ void MakeSheetChartPage(const Worksheet& sheet, SheetChartPage& out) {
   for (std::size_t i = 0; i < out.models.size(); ++i) out.page.charts[i].model = &out.models[i];
 }
 
-void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write) {
+namespace {
+
+// Draws the file's bytes, then writes them; what cannot be drawn raises
+// WorkbookError, what cannot be written FileWriteError with the reason.
+template <typename Draw>
+void DrawAndWrite(const Worksheet& sheet, const QString& path, const char* kind, Draw draw,
+                  const chartview::WriteCall& write) {
   const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-  QByteArray pdf;
+  QByteArray bytes;
   try {
     SheetChartPage page;
     MakeSheetChartPage(sheet, page);
-    pdf = chartview::PdfDocument(page.page);
+    bytes = draw(page.page);
   } catch (const std::exception& e) {
-    throw WorkbookError(QStringLiteral("Cannot draw the PDF file %1: %2").arg(target, QString::fromLocal8Bit(e.what())));
+    throw WorkbookError(QStringLiteral("Cannot draw the %1 file %2: %3").arg(QLatin1String(kind), target, QString::fromLocal8Bit(e.what())));
   }
   try {
-    chartview::WriteWholeFile(target, pdf, write);
+    chartview::WriteWholeFile(target, bytes, write);
   } catch (const chartview::FileOutputError& e) {
-    throw FileWriteError(QStringLiteral("Cannot write the PDF file %1: %2").arg(e.File(), e.Reason()), e.File(), e.Reason());
+    throw FileWriteError(QStringLiteral("Cannot write the %1 file %2: %3").arg(QLatin1String(kind), e.File(), e.Reason()),
+                         e.File(), e.Reason());
   }
+}
+
+}  // namespace
+
+void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write) {
+  DrawAndWrite(sheet, path, "PDF", [](const chartview::ChartPage& page) { return chartview::PdfDocument(page); }, write);
+}
+
+void WriteChartsPng(const Worksheet& sheet, const QString& path, int dotsPerInch) {
+  DrawAndWrite(
+      sheet, path, "PNG",
+      [dotsPerInch](const chartview::ChartPage& page) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!chartview::PageImage(page, dotsPerInch).save(&buffer, "PNG")) throw std::runtime_error("PNG encoding failed");
+        return png;
+      },
+      {});
 }
 
 }  // namespace workbook

@@ -26,4 +26,7 @@ void MakeSheetChartPage(const Worksheet& sheet, SheetChartPage& out);
 // system's reason when the file cannot be written (a full disk included).
 void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write = {});
 
+// The same page as a PNG image at `dotsPerInch`, written the same way.
+void WriteChartsPng(const Worksheet& sheet, const QString& path, int dotsPerInch = 150);
+
 }  // namespace workbook
