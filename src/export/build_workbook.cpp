@@ -80,7 +80,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       WriteChartsPng(chartSheet, request.pictureFile);
       built.picturePath = request.pictureFile;
     } catch (const FileWriteError& e) {
-      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), e.Reason()));
+      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
       prompts.Message(e.Message());
     }
