@@ -6,6 +6,7 @@
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 #include "export/export_command.h"
+#include "export/export_report.h"
 #include "logfile/logfile.h"
 #include "workbook/application.h"
 #include "workbook/workbook_viewer.h"
@@ -106,7 +107,8 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
   if (!outcome.files.picturePath.isEmpty()) Print(out, outcome.files.picturePath);
+  prompts.Message(ExportEndMessage(outcome.files));
   const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) ||
-                       (!options.png.isEmpty() && outcome.files.picturePath.isEmpty());
+                       (!options.png.isEmpty() && outcome.files.picturePath.isEmpty()) || !outcome.files.shown;
   return missing ? 1 : 0;
 }
