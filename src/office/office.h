@@ -19,3 +19,8 @@
 #include "office/formatting/record_codec.h"
 #include "office/formatting/table_border.h"
 #include "office/formatting/value_object_owner.h"
+#include "office/pagestyles/page_setup_owner.h"
+#include "office/pagestyles/page_style.h"
+#include "office/pagestyles/page_style_types.h"
+#include "office/pagestyles/page_styles.h"
+#include "office/pagestyles/printer.h"
