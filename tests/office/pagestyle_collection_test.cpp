@@ -5,7 +5,7 @@ namespace {
 using namespace office;
 
 struct Setup : PageSetupOwner {
-  using PageSetupOwner::SetDocument;
+  using PageSetupOwner::PointAtDocument;
 };
 
 class PageStyleCollectionTest : public ::testing::Test {
@@ -13,7 +13,7 @@ protected:
   void SetUp() override {
     calc.SetConnect(true);
     calc.OpenDocument("", {oomHidden});
-    Setup::SetDocument(styles, calc.Document());
+    Setup::PointAtDocument(styles, calc.Document());
   }
   void TearDown() override { calc.CloseDocument(); }
 

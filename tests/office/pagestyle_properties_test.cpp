@@ -1,50 +1,51 @@
 #include "office/office_fixture.h"
 
-#include <memory>
-
 namespace {
 
 using namespace office;
 
 struct Setup : PageSetupOwner {
-  using PageSetupOwner::SetDocument;
+  using PageSetupOwner::PointAtDocument;
 };
 
 const TOpenBorderLine kRedLine{0x000000FF, 0, 35, 0};
 const TOpenShadowFormat kShadow{osfBottomRight, 150, false, 0x00808080};
 
-// The office keeps lengths in twips, so 21000 may come back as 21001.
-TEST(PageStyleTest, LandscapeTurnsThePageOnce) {
-  for (bool spreadsheet : {true, false}) {
-    SCOPED_TRACE(spreadsheet ? "spreadsheet" : "text document");
-    std::unique_ptr<TOpenOffice> document;
-    if (spreadsheet)
-      document = std::make_unique<office_test::TestCalc>();
-    else
-      document = std::make_unique<office_test::TestWriter>();
-    document->SetConnect(true);
-    document->OpenDocument("", {oomHidden});
-    TOOCalcPageStyles styles;
-    Setup::SetDocument(styles, spreadsheet
-                                   ? static_cast<office_test::TestCalc&>(*document).Document()
-                                   : static_cast<office_test::TestWriter&>(*document).Document());
-    TOOPageStyle& style = styles.Items(0);
-    ASSERT_FALSE(style.Landscape());
-    TOpenSize portrait = style.Size();
-    EXPECT_NEAR(portrait.Width, 21000, 1);
-    EXPECT_NEAR(portrait.Height, 29700, 1);
+// A portrait A4 style turned to landscape, twice, and back. The office keeps lengths in twips,
+// so 21000 may come back as 21001.
+void ExpectLandscapeTurnsOnce(TOOPageStyle& style) {
+  ASSERT_FALSE(style.Landscape());
+  TOpenSize portrait = style.Size();
+  EXPECT_NEAR(portrait.Width, 21000, 1);
+  EXPECT_NEAR(portrait.Height, 29700, 1);
 
-    style.SetLandscape(true);
-    EXPECT_TRUE(style.Landscape());
-    EXPECT_EQ(style.Width(), portrait.Height);
-    EXPECT_EQ(style.Height(), portrait.Width);
-    style.SetLandscape(true);
-    EXPECT_EQ(style.Size(), (TOpenSize{portrait.Height, portrait.Width}));
-    style.SetLandscape(false);
-    EXPECT_FALSE(style.Landscape());
-    EXPECT_EQ(style.Size(), portrait);
-    document->CloseDocument();
-  }
+  style.SetLandscape(true);
+  EXPECT_TRUE(style.Landscape());
+  EXPECT_EQ(style.Width(), portrait.Height);
+  EXPECT_EQ(style.Height(), portrait.Width);
+  style.SetLandscape(true);
+  EXPECT_EQ(style.Size(), (TOpenSize{portrait.Height, portrait.Width}));
+  style.SetLandscape(false);
+  EXPECT_FALSE(style.Landscape());
+  EXPECT_EQ(style.Size(), portrait);
+}
+
+TEST(PageStyleTest, LandscapeTurnsTheTextPageOnce) {
+  TOOWriter writer;
+  writer.SetConnect(true);
+  writer.OpenDocument("", {oomHidden});
+  ExpectLandscapeTurnsOnce(writer.PageStyles().ItemsByName("Standard"));
+  writer.CloseDocument();
+}
+
+TEST(PageStyleTest, LandscapeTurnsTheSpreadsheetPageOnce) {
+  office_test::TestCalc calc;
+  calc.SetConnect(true);
+  calc.OpenDocument("", {oomHidden});
+  TOOCalcPageStyles styles;
+  Setup::PointAtDocument(styles, calc.Document());
+  ExpectLandscapeTurnsOnce(styles.ItemsByName("Default"));
+  calc.CloseDocument();
 }
 
 // Every kind of page-style property travels to the office and back, on a spreadsheet style.
@@ -53,7 +54,7 @@ TEST(PageStyleTest, PropertiesOfPageHeaderAndFooter) {
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
   TOOCalcPageStyles styles;
-  Setup::SetDocument(styles, calc.Document());
+  Setup::PointAtDocument(styles, calc.Document());
   TOOCalcPageStyle& style = styles.Items(0);
   Variant raw = calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call(
       "GetByIndex", {0});

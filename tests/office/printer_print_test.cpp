@@ -9,7 +9,7 @@ namespace {
 using namespace office;
 
 struct Setup : PageSetupOwner {
-  using PageSetupOwner::SetDocument;
+  using PageSetupOwner::PointAtDocument;
 };
 
 // The number of pages of a PDF file, waiting up to a minute for the office to finish writing
@@ -48,7 +48,7 @@ TEST_F(PrintTest, TextDocumentPrintsToAFileWithTheChosenPages) {
     text.Call("InsertString", {cursor, "Page " + std::to_string(page), false});
   }
   TOOWriterPrinter printer;
-  Setup::SetDocument(printer, writer.Document());
+  Setup::PointAtDocument(printer, writer.Document());
   printer.SetPages("2-3");
 
   printer.SetFileName(dir.Path("all pages.pdf"));
@@ -70,7 +70,7 @@ TEST_F(PrintTest, SpreadsheetPrintsToAFile) {
   sheet.Call("GetCellRangeByName", {"A60"}).Call("SetString", {"second page"});
   sheet.Call("GetRows").Call("GetByIndex", {40}).Set("IsStartOfNewPage", true);
   TOOCalcPrinter printer;
-  Setup::SetDocument(printer, calc.Document());
+  Setup::PointAtDocument(printer, calc.Document());
   printer.SetFileName(dir.Path("sheet.pdf"));
   printer.Print({optFileName});
   EXPECT_EQ(PrintedPages(dir.Path("sheet.pdf")), 2);

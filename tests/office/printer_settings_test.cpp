@@ -7,7 +7,7 @@ namespace {
 using namespace office;
 
 struct Setup : PageSetupOwner {
-  using PageSetupOwner::SetDocument;
+  using PageSetupOwner::PointAtDocument;
 };
 
 // Shows the options a print would pass.
@@ -20,7 +20,7 @@ TEST(PrinterTest, PrinterDescriptionOfASpreadsheet) {
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
   TOOCalcPrinter printer;
-  Setup::SetDocument(printer, calc.Document());
+  Setup::PointAtDocument(printer, calc.Document());
 
   EXPECT_FALSE(printer.Name().empty()) << office_test::PrintingProblem();
   EXPECT_FALSE(printer.IsBusy());
@@ -45,7 +45,7 @@ TEST(PrinterTest, PagePrintSettingsOfATextDocument) {
   writer.SetConnect(true);
   writer.OpenDocument("", {oomHidden});
   TOOWriterPrinter printer;
-  Setup::SetDocument(printer, writer.Document());
+  Setup::PointAtDocument(printer, writer.Document());
   printer.SetPageRows(2);
   printer.SetPageColumns(3);
   printer.SetLeftMargin(1000);

@@ -5,11 +5,11 @@
 
 namespace office {
 
-void PageSetupOwner::SetDocument(TOOPageStyles& styles, const Variant& document) {
+void PageSetupOwner::PointAtDocument(TOOPageStyles& styles, const Variant& document) {
   styles.FDocument = document;
 }
 
-void PageSetupOwner::SetDocument(TOOPrinter& printer, const Variant& document) {
+void PageSetupOwner::PointAtDocument(TOOPrinter& printer, const Variant& document) {
   printer.FDocument = document;
 }
 

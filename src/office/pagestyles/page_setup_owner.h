@@ -11,8 +11,8 @@ class TOOPrinter;
 // through this class.
 class PageSetupOwner {
 protected:
-  static void SetDocument(TOOPageStyles& styles, const Variant& document);
-  static void SetDocument(TOOPrinter& printer, const Variant& document);
+  static void PointAtDocument(TOOPageStyles& styles, const Variant& document);
+  static void PointAtDocument(TOOPrinter& printer, const Variant& document);
 };
 
 }  // namespace office

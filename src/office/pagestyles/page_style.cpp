@@ -22,7 +22,6 @@ void TOOPageStyle::ReleaseObjects() {
 void TOOPageStyle::PointAt(const Variant& document, const Variant& style) {
   FDocument = document;
   FStyleObj = style;
-  StyleChanged();
 }
 
 std::string TOOPageStyle::Name() const { return FStyleObj.Call("GetName").AsString(); }

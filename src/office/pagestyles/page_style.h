@@ -80,8 +80,18 @@ public:
   OFFICE_HEADER_FOOTER_PROPERTIES(OFFICE_DECLARE_HEADER_FOOTER_PROPERTY)
 
 protected:
-  // Called after the wrapper was pointed at a style (maybe another one than before).
-  virtual void StyleChanged() {}
+  // Which style of which document a header or footer cursor was set up in. The one style
+  // wrapper of a collection is re-pointed by every Items call, so a cursor must not be taken
+  // for one of the style the wrapper stands for now without asking.
+  struct StyleIdentity {
+    Variant Document;
+    std::string Name;
+  };
+  StyleIdentity Identity() const { return {FDocument, Name()}; }
+  bool IsStyle(const StyleIdentity& style) const {
+    return !style.Document.IsEmpty() && style.Document.SharesWith(FDocument) &&
+           style.Name == Name();
+  }
 
   Variant FDocument;
   Variant FStyleObj;

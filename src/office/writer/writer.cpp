@@ -32,12 +32,16 @@ constexpr int16_t ParagraphBreak = 0;
 
 TOOWriter::TOOWriter()
     : FModelCursor(std::make_unique<TOOModelCursor>()),
-      FViewCursor(std::make_unique<TOOViewCursor>()) {
+      FViewCursor(std::make_unique<TOOViewCursor>()),
+      FPageStyles(std::make_unique<TOOWriterPageStyles>()),
+      FPrinter(std::make_unique<TOOWriterPrinter>()) {
   FNewName = "private:factory/swriter";
   FProgType = "writer";
 }
 
 TOOWriter::~TOOWriter() {
+  FPrinter.reset();
+  FPageStyles.reset();
   FViewCursor.reset();
   FModelCursor.reset();
 }
@@ -46,6 +50,8 @@ void TOOWriter::ReleaseObjects() {
   TOpenOffice::ReleaseObjects();
   FModelCursor->ReleaseObjects();
   FViewCursor->ReleaseObjects();
+  FPageStyles->ReleaseObjects();
+  FPrinter->ReleaseObjects();
 }
 
 void TOOWriter::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro) {
@@ -119,6 +125,16 @@ TOOModelCursor& TOOWriter::ModelCursor() {
 TOOViewCursor& TOOWriter::ViewCursor() {
   SetDocument(*FViewCursor, FDocument);
   return *FViewCursor;
+}
+
+TOOWriterPageStyles& TOOWriter::PageStyles() {
+  PointAtDocument(*FPageStyles, FDocument);
+  return *FPageStyles;
+}
+
+TOOWriterPrinter& TOOWriter::Printer() {
+  PointAtDocument(*FPrinter, FDocument);
+  return *FPrinter;
 }
 
 }  // namespace office

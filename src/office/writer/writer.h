@@ -1,6 +1,9 @@
 #pragma once
 
 #include "office/core/open_office.h"
+#include "office/pagestyles/page_setup_owner.h"
+#include "office/pagestyles/page_styles.h"
+#include "office/pagestyles/printer.h"
 #include "office/writer/cursor_owner.h"
 #include "office/writer/model_cursor.h"
 #include "office/writer/view_cursor.h"
@@ -12,7 +15,7 @@
 namespace office {
 
 // A text document of the office: opening and storing it, its cursors, bookmarks and frames.
-class TOOWriter : public TOpenOffice, private CursorOwner {
+class TOOWriter : public TOpenOffice, private CursorOwner, private PageSetupOwner {
 public:
   TOOWriter();
   ~TOOWriter() override;
@@ -35,10 +38,14 @@ public:
   TOOModelCursor& ModelCursor();
   // The visible cursor of the document's window.
   TOOViewCursor& ViewCursor();
+  TOOWriterPageStyles& PageStyles();
+  TOOWriterPrinter& Printer();
 
 protected:
   std::unique_ptr<TOOModelCursor> FModelCursor;
   std::unique_ptr<TOOViewCursor> FViewCursor;
+  std::unique_ptr<TOOWriterPageStyles> FPageStyles;
+  std::unique_ptr<TOOWriterPrinter> FPrinter;
 };
 
 }  // namespace office
