@@ -22,3 +22,7 @@
 #define OFFICE_DEFINE_WRAPPER_PROPERTY(Name, Type, Suite)                               \
   Type OFFICE_CLASS::Name() const { return ReadProperty<Type>(OFFICE_OBJECT, Suite); } \
   void OFFICE_CLASS::Set##Name(const Type& Value) { WriteProperty<Type>(OFFICE_OBJECT, Suite, Value); }
+
+// Defines the setter of one row of a write-only property table.
+#define OFFICE_DEFINE_WRITEONLY_PROPERTY(Name, Type, Suite) \
+  void OFFICE_CLASS::Set##Name(const Type& Value) { WriteProperty<Type>(OFFICE_OBJECT, Suite, Value); }
