@@ -1,29 +1,16 @@
-#include "office/office_fixture.h"
+#include "office/calc_fixture.h"
 
 namespace {
 
 using namespace office;
 
-struct Setup : PageSetupOwner {
-  using PageSetupOwner::PointAtDocument;
-};
-
-class PageStyleCollectionTest : public ::testing::Test {
+class PageStyleCollectionTest : public office_test::CalcTest {
 protected:
-  void SetUp() override {
-    calc.SetConnect(true);
-    calc.OpenDocument("", {oomHidden});
-    Setup::PointAtDocument(styles, calc.Document());
-  }
-  void TearDown() override { calc.CloseDocument(); }
-
   Variant Family() { return calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}); }
-
-  office_test::TestCalc calc;
-  TOOCalcPageStyles styles;
 };
 
 TEST_F(PageStyleCollectionTest, AppendFindRenameAndDelete) {
+  TOOCalcPageStyles& styles = calc.PageStyles();
   int before = styles.Count();
   styles.Append("Chart page");
   EXPECT_EQ(styles.Count(), before + 1);
@@ -49,6 +36,7 @@ TEST_F(PageStyleCollectionTest, AppendFindRenameAndDelete) {
 }
 
 TEST_F(PageStyleCollectionTest, RefusalsNameWhatIsWrong) {
+  TOOCalcPageStyles& styles = calc.PageStyles();
   auto message = [](auto&& action) -> std::string {
     try {
       action();

@@ -1,4 +1,4 @@
-#include "office/office_fixture.h"
+#include "office/calc_fixture.h"
 
 #include <cstdio>
 #include <functional>
@@ -7,10 +7,6 @@
 namespace {
 
 using namespace office;
-
-struct Setup : PageSetupOwner {
-  using PageSetupOwner::PointAtDocument;
-};
 
 std::string Message(const std::function<void()>& action) {
   try {
@@ -29,28 +25,21 @@ std::vector<std::string> Parts(const Variant& style, const char* content) {
           c.Call("GetRightText").Call("GetString").AsString()};
 }
 
-class CalcHeaderFooterTest : public ::testing::Test {
+class CalcHeaderFooterTest : public office_test::CalcTest {
 protected:
-  void SetUp() override {
-    calc.SetConnect(true);
-    calc.OpenDocument("", {oomHidden});
-    Setup::PointAtDocument(styles, calc.Document());
-  }
-  void TearDown() override { calc.CloseDocument(); }
   Variant RawStyle(const std::string& name) {
     return calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call(
         "GetByName", {name});
   }
 
-  office_test::TestCalc calc;
-  TOOCalcPageStyles styles;
+  TOOCalcPageStyles& Styles() { return calc.PageStyles(); }
   office_test::TempDir dir;
 };
 
 // Every part written through the cursor, also the last one, which the cursor is never moved
 // away from, is in the stored document.
 TEST_F(CalcHeaderFooterTest, PartsWrittenThroughTheCursorAreStored) {
-  TOOCalcPageStyle& style = styles.ItemsByName("Default");
+  TOOCalcPageStyle& style = Styles().ItemsByName("Default");
   style.ModelCursor(ochRightPageHeaderLeft).SetText("left head");
   style.ModelCursor(ochRightPageHeaderCenter).SetText("centre head");
   style.ModelCursor(ochRightPageFooterCenter).SetText("centre foot");
@@ -79,13 +68,13 @@ TEST_F(CalcHeaderFooterTest, PartsWrittenThroughTheCursorAreStored) {
 // The collection's one style wrapper is re-pointed by every Items call; a cursor got before
 // keeps writing into its own style, and a cursor asked for anew stands in the new one.
 TEST_F(CalcHeaderFooterTest, CursorsStayWithTheirStyle) {
-  styles.Append("Second");
+  Styles().Append("Second");
   std::vector<std::string> secondBefore = Parts(RawStyle("Second"), "RightPageHeaderContent");
-  TOOModelCursor& first = styles.ItemsByName("Default").ModelCursor(ochRightPageHeaderCenter);
+  TOOModelCursor& first = Styles().ItemsByName("Default").ModelCursor(ochRightPageHeaderCenter);
   first.SetText("first");
-  styles.ItemsByName("Second").SetLandscape(true);
+  Styles().ItemsByName("Second").SetLandscape(true);
   first.SetText("first again");
-  styles.ItemsByName("Second").ModelCursor(ochRightPageHeaderCenter).SetText("second");
+  Styles().ItemsByName("Second").ModelCursor(ochRightPageHeaderCenter).SetText("second");
 
   EXPECT_EQ(Parts(RawStyle("Default"), "RightPageHeaderContent")[1], "first again");
   std::vector<std::string> second = Parts(RawStyle("Second"), "RightPageHeaderContent");
@@ -93,7 +82,7 @@ TEST_F(CalcHeaderFooterTest, CursorsStayWithTheirStyle) {
 }
 
 TEST_F(CalcHeaderFooterTest, NoCursorOutsideTheTwelveParts) {
-  EXPECT_EQ(Message([&] { styles.Items(0).ModelCursor(ochNone); }),
+  EXPECT_EQ(Message([&] { Styles().Items(0).ModelCursor(ochNone); }),
             "Cursor type \"ohfNone\" only for internal use.");
 }
 

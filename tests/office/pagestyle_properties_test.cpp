@@ -1,12 +1,8 @@
-#include "office/office_fixture.h"
+#include "office/calc_fixture.h"
 
 namespace {
 
 using namespace office;
-
-struct Setup : PageSetupOwner {
-  using PageSetupOwner::PointAtDocument;
-};
 
 const TOpenBorderLine kRedLine{0x000000FF, 0, 35, 0};
 const TOpenShadowFormat kShadow{osfBottomRight, 150, false, 0x00808080};
@@ -39,23 +35,19 @@ TEST(PageStyleTest, LandscapeTurnsTheTextPageOnce) {
 }
 
 TEST(PageStyleTest, LandscapeTurnsTheSpreadsheetPageOnce) {
-  office_test::TestCalc calc;
+  TOOCalc calc;
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
-  TOOCalcPageStyles styles;
-  Setup::PointAtDocument(styles, calc.Document());
-  ExpectLandscapeTurnsOnce(styles.ItemsByName("Default"));
+  ExpectLandscapeTurnsOnce(calc.PageStyles().ItemsByName("Default"));
   calc.CloseDocument();
 }
 
 // Every kind of page-style property travels to the office and back, on a spreadsheet style.
 TEST(PageStyleTest, PropertiesOfPageHeaderAndFooter) {
-  office_test::TestCalc calc;
+  office_test::OpenCalc calc;
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
-  TOOCalcPageStyles styles;
-  Setup::PointAtDocument(styles, calc.Document());
-  TOOCalcPageStyle& style = styles.Items(0);
+  TOOCalcPageStyle& style = calc.PageStyles().Items(0);
   Variant raw = calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call(
       "GetByIndex", {0});
 

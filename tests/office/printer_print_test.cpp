@@ -1,4 +1,4 @@
-#include "office/office_fixture.h"
+#include "office/calc_fixture.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,10 +7,6 @@
 namespace {
 
 using namespace office;
-
-struct Setup : PageSetupOwner {
-  using PageSetupOwner::PointAtDocument;
-};
 
 // The number of pages of a PDF file, waiting up to a minute for the office to finish writing
 // it; 0 when no complete PDF appears.
@@ -35,11 +31,11 @@ protected:
 };
 
 TEST_F(PrintTest, TextDocumentPrintsToAFileWithTheChosenPages) {
-  office_test::TestWriter writer;
+  TOOWriter writer;
   writer.SetConnect(true);
   writer.OpenDocument("", {oomHidden});
-  Variant text = writer.Document().Call("GetText");
-  Variant cursor = text.Call("CreateTextCursor");
+  Variant cursor = CursorOwner::CursorObject(writer.ModelCursor());
+  Variant text = cursor.Call("GetText");
   for (int page = 1; page <= 4; ++page) {
     if (page > 1) {
       text.Call("InsertControlCharacter", {cursor, 0, false});
@@ -47,8 +43,7 @@ TEST_F(PrintTest, TextDocumentPrintsToAFileWithTheChosenPages) {
     }
     text.Call("InsertString", {cursor, "Page " + std::to_string(page), false});
   }
-  TOOWriterPrinter printer;
-  Setup::PointAtDocument(printer, writer.Document());
+  TOOWriterPrinter& printer = writer.Printer();
   printer.SetPages("2-3");
 
   printer.SetFileName(dir.Path("all pages.pdf"));
@@ -62,15 +57,14 @@ TEST_F(PrintTest, TextDocumentPrintsToAFileWithTheChosenPages) {
 }
 
 TEST_F(PrintTest, SpreadsheetPrintsToAFile) {
-  office_test::TestCalc calc;
+  office_test::OpenCalc calc;
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
-  Variant sheet = calc.Document().Call("GetSheets").Call("GetByIndex", {0});
+  Variant sheet = calc.SheetObj(0);
   sheet.Call("GetCellRangeByName", {"A1"}).Call("SetString", {"first page"});
   sheet.Call("GetCellRangeByName", {"A60"}).Call("SetString", {"second page"});
   sheet.Call("GetRows").Call("GetByIndex", {40}).Set("IsStartOfNewPage", true);
-  TOOCalcPrinter printer;
-  Setup::PointAtDocument(printer, calc.Document());
+  TOOCalcPrinter& printer = calc.Printer();
   printer.SetFileName(dir.Path("sheet.pdf"));
   printer.Print({optFileName});
   EXPECT_EQ(PrintedPages(dir.Path("sheet.pdf")), 2);

@@ -6,21 +6,16 @@ namespace {
 
 using namespace office;
 
-struct Setup : PageSetupOwner {
-  using PageSetupOwner::PointAtDocument;
-};
-
 // Shows the options a print would pass.
 struct PrinterProbe : TOOWriterPrinter {
   using TOOPrinter::PrintOptions;
 };
 
 TEST(PrinterTest, PrinterDescriptionOfASpreadsheet) {
-  office_test::TestCalc calc;
+  TOOCalc calc;
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
-  TOOCalcPrinter printer;
-  Setup::PointAtDocument(printer, calc.Document());
+  TOOCalcPrinter& printer = calc.Printer();
 
   EXPECT_FALSE(printer.Name().empty()) << office_test::PrintingProblem();
   EXPECT_FALSE(printer.IsBusy());
@@ -41,11 +36,10 @@ TEST(PrinterTest, PrinterDescriptionOfASpreadsheet) {
 }
 
 TEST(PrinterTest, PagePrintSettingsOfATextDocument) {
-  office_test::TestWriter writer;
+  TOOWriter writer;
   writer.SetConnect(true);
   writer.OpenDocument("", {oomHidden});
-  TOOWriterPrinter printer;
-  Setup::PointAtDocument(printer, writer.Document());
+  TOOWriterPrinter& printer = writer.Printer();
   printer.SetPageRows(2);
   printer.SetPageColumns(3);
   printer.SetLeftMargin(1000);

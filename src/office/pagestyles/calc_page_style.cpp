@@ -1,6 +1,6 @@
 #include "office/pagestyles/calc_page_style.h"
 
-#include "office/formatting/record_codec.h"
+#include "office/formatting/define_property.h"
 
 namespace office {
 
@@ -55,12 +55,10 @@ void TOOCalcPageStyle::WriteBack(TObject*) {
   FContentStyleObj.Call("SetPropertyValue", {ContentProperty(FOldCursorType), FOldContent});
 }
 
-#define OFFICE_DEFINE_CALC_STYLE_PROPERTY(Name, Type, Suite)                      \
-  Type TOOCalcPageStyle::Name() const { return ReadProperty<Type>(FStyleObj, Suite); } \
-  void TOOCalcPageStyle::Set##Name(const Type& Value) {                           \
-    WriteProperty<Type>(FStyleObj, Suite, Value);                                 \
-  }
-OFFICE_CALC_PAGE_STYLE_PROPERTIES(OFFICE_DEFINE_CALC_STYLE_PROPERTY)
-#undef OFFICE_DEFINE_CALC_STYLE_PROPERTY
+#define OFFICE_CLASS TOOCalcPageStyle
+#define OFFICE_OBJECT FStyleObj
+OFFICE_CALC_PAGE_STYLE_PROPERTIES(OFFICE_DEFINE_WRAPPER_PROPERTY)
+#undef OFFICE_OBJECT
+#undef OFFICE_CLASS
 
 }  // namespace office

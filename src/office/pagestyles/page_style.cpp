@@ -1,6 +1,6 @@
 #include "office/pagestyles/page_style.h"
 
-#include "office/formatting/record_codec.h"
+#include "office/formatting/define_property.h"
 
 namespace office {
 
@@ -56,17 +56,17 @@ void TOOPageStyle::SetLandscape(bool Value) {
   FStyleObj.Set("IsLandscape", Value);
 }
 
-#define OFFICE_DEFINE_STYLE_PROPERTY(Name, Type, Suite)                                       \
-  Type TOOPageStyle::Name() const { return ReadProperty<Type>(FStyleObj, Suite); }            \
-  void TOOPageStyle::Set##Name(const Type& Value) { WriteProperty<Type>(FStyleObj, Suite, Value); }
+#define OFFICE_CLASS TOOPageStyle
+#define OFFICE_OBJECT FStyleObj
 #define OFFICE_DEFINE_HEADER_FOOTER_PROPERTY(Name, Type, HeaderSuite, FooterSuite) \
-  OFFICE_DEFINE_STYLE_PROPERTY(Header##Name, Type, HeaderSuite)                   \
-  OFFICE_DEFINE_STYLE_PROPERTY(Footer##Name, Type, FooterSuite)
+  OFFICE_DEFINE_WRAPPER_PROPERTY(Header##Name, Type, HeaderSuite)                 \
+  OFFICE_DEFINE_WRAPPER_PROPERTY(Footer##Name, Type, FooterSuite)
 
-OFFICE_PAGE_STYLE_PROPERTIES(OFFICE_DEFINE_STYLE_PROPERTY)
+OFFICE_PAGE_STYLE_PROPERTIES(OFFICE_DEFINE_WRAPPER_PROPERTY)
 OFFICE_HEADER_FOOTER_PROPERTIES(OFFICE_DEFINE_HEADER_FOOTER_PROPERTY)
 
 #undef OFFICE_DEFINE_HEADER_FOOTER_PROPERTY
-#undef OFFICE_DEFINE_STYLE_PROPERTY
+#undef OFFICE_OBJECT
+#undef OFFICE_CLASS
 
 }  // namespace office
