@@ -34,6 +34,9 @@ TOOWriter::TOOWriter()
     : FModelCursor(std::make_unique<TOOModelCursor>()),
       FViewCursor(std::make_unique<TOOViewCursor>()),
       FPageStyles(std::make_unique<TOOWriterPageStyles>()),
+      FBookmarks(std::make_unique<TOOBookmarks>()),
+      FTextFrames(std::make_unique<TOOTextFrames>()),
+      FGraphicFrames(std::make_unique<TOOGraphicFrames>()),
       FPrinter(std::make_unique<TOOWriterPrinter>()) {
   FNewName = "private:factory/swriter";
   FProgType = "writer";
@@ -41,6 +44,9 @@ TOOWriter::TOOWriter()
 
 TOOWriter::~TOOWriter() {
   FPrinter.reset();
+  FGraphicFrames.reset();
+  FTextFrames.reset();
+  FBookmarks.reset();
   FPageStyles.reset();
   FViewCursor.reset();
   FModelCursor.reset();
@@ -51,6 +57,9 @@ void TOOWriter::ReleaseObjects() {
   FModelCursor->ReleaseObjects();
   FViewCursor->ReleaseObjects();
   FPageStyles->ReleaseObjects();
+  FBookmarks->ReleaseObjects();
+  FTextFrames->ReleaseObjects();
+  FGraphicFrames->ReleaseObjects();
   FPrinter->ReleaseObjects();
 }
 
@@ -135,6 +144,21 @@ TOOWriterPageStyles& TOOWriter::PageStyles() {
 TOOWriterPrinter& TOOWriter::Printer() {
   PointAtDocument(*FPrinter, FDocument);
   return *FPrinter;
+}
+
+TOOBookmarks& TOOWriter::Bookmarks() {
+  FBookmarks->FDocument = FDocument;
+  return *FBookmarks;
+}
+
+TOOTextFrames& TOOWriter::TextFrames() {
+  FTextFrames->FDocument = FDocument;
+  return *FTextFrames;
+}
+
+TOOGraphicFrames& TOOWriter::GraphicFrames() {
+  FGraphicFrames->FDocument = FDocument;
+  return *FGraphicFrames;
 }
 
 }  // namespace office

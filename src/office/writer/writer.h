@@ -4,7 +4,9 @@
 #include "office/pagestyles/page_setup_owner.h"
 #include "office/pagestyles/page_styles.h"
 #include "office/pagestyles/printer.h"
+#include "office/writer/bookmarks.h"
 #include "office/writer/cursor_owner.h"
+#include "office/writer/frame_collections.h"
 #include "office/writer/model_cursor.h"
 #include "office/writer/view_cursor.h"
 #include "office/writer/writer_types.h"
@@ -40,11 +42,17 @@ public:
   TOOViewCursor& ViewCursor();
   TOOWriterPageStyles& PageStyles();
   TOOWriterPrinter& Printer();
+  TOOBookmarks& Bookmarks();
+  TOOTextFrames& TextFrames();
+  TOOGraphicFrames& GraphicFrames();
 
 protected:
   std::unique_ptr<TOOModelCursor> FModelCursor;
   std::unique_ptr<TOOViewCursor> FViewCursor;
   std::unique_ptr<TOOWriterPageStyles> FPageStyles;
+  std::unique_ptr<TOOBookmarks> FBookmarks;
+  std::unique_ptr<TOOTextFrames> FTextFrames;
+  std::unique_ptr<TOOGraphicFrames> FGraphicFrames;
   std::unique_ptr<TOOWriterPrinter> FPrinter;
 };
 
