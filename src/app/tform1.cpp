@@ -4,6 +4,7 @@
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
+#include "dialogs/dialog_look.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform4.h"
@@ -46,10 +47,7 @@ TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(928, 665);
-  QFont font("Times New Roman");
-  font.setPixelSize(12);
-  font.setBold(true);
-  setFont(font);
+  setFont(PixelFont("Times New Roman", 12, /*bold=*/true));
 
   CreateControls();
 
