@@ -2,6 +2,7 @@
 // and the commands. It owns the workspace and creates the dialogs.
 #pragma once
 
+#include "dialogs/link_opener.h"
 #include "workspace/device_table.h"
 #include "workspace/settings_file.h"
 #include "workspace/time_range.h"
@@ -22,6 +23,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm8;
+struct BuiltWorkbook;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -43,8 +45,11 @@ public:
   QString SettingsFile() const { return settingsFile_; }
 
   // Start-up sequence: defaults, settings file, restore of the listed files.
-  // Runs once, when the window is first shown.
+  // Runs once, when the window is first shown; the files are restored once
+  // the window is on the screen.
   void FormShow();
+  // Whether listed files still wait for the window to be on the screen.
+  bool RestorePending() const { return !pendingRestore_.isEmpty(); }
   // Writes the settings file; a failure is reported, the window closes anyway.
   void FormClose();
 
@@ -65,6 +70,10 @@ public:
   void RefreshChannelPanels();
   // Whether channel 2 may be shown with its actual values.
   void UpdateChannel2ValueMode();
+  // Where the folder of a workbook that could not be opened is handed to;
+  // the desktop unless a test replaces it.
+  void SetLinkOpener(LinkOpener& opener) { linkOpener_ = &opener; }
+
   // Files read so far to fill the channel panels.
   int PanelFileReads() const { return panelScans_.Reads(); }
 
@@ -78,6 +87,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void CreateControls();
@@ -86,13 +96,20 @@ private:
   void SetUpGrid();
   void AddGridRow(int row);
   void RestoreListedFiles(const QStringList& files);
+  void RestorePendingFiles();
   // After files were restored or loaded: range selectors, current cell (1, 1), value mode.
   void ShowDevicesFromRowOne();
   SettingsFileContent CurrentSettings() const;
+  // After a finished export: where the files are; the folder is offered when
+  // the workbook could not be opened.
+  void ReportExportEnd(const BuiltWorkbook& files);
 
   // Grid events.
   void GridMouseDown();
   void GridMouseUp();
+  void ToggleExportMark(int row);  // "X" of the row, then the refresh
+  // Whether the device's file has that channel; a channel it lacks has no colour or marker to choose.
+  bool HasChannel(int row, int channel);
   void AskRangeFromInterval(int row);
   void ChooseCurveColour(int row, int channel);
   void ShowLabel(int row);
@@ -119,9 +136,12 @@ private:
   mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
   Workspace workspace_;
   Prompts& prompts_;
+  DesktopLinkOpener desktopOpener_;
+  LinkOpener* linkOpener_ = &desktopOpener_;
   ProgramPaths paths_;
   QString settingsFile_;
   bool shown_ = false;
+  QStringList pendingRestore_;  // listed files not restored yet
   PanelScanCache panelScans_;
   QString panelFailure_;   // the panel scan failure last reported
   bool refreshing_ = false;

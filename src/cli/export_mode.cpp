@@ -6,6 +6,7 @@
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 #include "export/export_command.h"
+#include "export/export_report.h"
 #include "logfile/logfile.h"
 #include "workbook/application.h"
 #include "workbook/workbook_viewer.h"
@@ -101,6 +102,7 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   request.title = options.title;
   request.channel2AxisName = options.axisName;
   request.pdfCopy = options.pdf;
+  if (!options.png.isEmpty()) request.pictureFile = QFileInfo(options.png).absoluteFilePath();
   request.range = RequestedRange(options, workspace);
   // What the grid's refresh and the channel-2 decision leave for the window's export.
   DropUnexportableDevices(workspace, ParseRange(request.range));
@@ -115,6 +117,10 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
-  if (options.pdf && outcome.files.pdfPath.isEmpty()) return 1;
+  if (!outcome.files.picturePath.isEmpty()) Print(out, outcome.files.picturePath);
+  prompts.Message(ExportEndMessage(outcome.files));
+  const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) ||
+                       (!options.png.isEmpty() && outcome.files.picturePath.isEmpty()) || !outcome.files.shown;
+  if (missing) return 1;
   return loaded == Loaded::SomeRefused ? 3 : 0;
 }

@@ -143,6 +143,7 @@ const char kExportUsage[] =
     "  --axis-name TEXT         channel-2 axis name (default: \"Данные\")\n"
     "  --relative               channel 2 relative to its maximum, in per cent\n"
     "  --pdf                    also write a PDF copy of the chart\n"
+    "  --png FILE               also write the PDF copy's page as a PNG image to FILE\n"
     "  --open                   open the workbook afterwards\n"
     "  --device N:KEY=VALUE     setting of the device in row N (1-based, in the order\n"
     "                           of FILE), repeatable. KEY: name1, name2, a, b, c, d,\n"
@@ -158,9 +159,11 @@ const char kExportUsage[] =
     "  --scan FILE...           print what the reader finds in each logger file,\n"
     "                           one JSON object per line\n"
     "  -h, --help               this text\n"
-    "Messages go to standard error. Exit code: 0 when everything was exported,\n"
-    "1 when the export failed, 3 when the workbook was written without a file\n"
-    "that was refused (its message says why).\n";
+    "The written files' paths go to standard output; messages, the closing one that\n"
+    "says where the files were saved included, go to standard error. The exit code\n"
+    "is 1 when the export failed or an asked-for PDF copy or --open did not succeed,\n"
+    "3 when the workbook was written without a file that was refused (its message\n"
+    "says why), 0 otherwise.\n";
 
 std::optional<QStringList> RangeSelectorParts(const QString& text) {
   static const QRegularExpression form(QStringLiteral("^(\\S+) +(\\S+):(\\S+):(\\S+)$"));
@@ -200,6 +203,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
       options.relative = true;
     } else if (arg == "--pdf") {
       options.pdf = true;
+    } else if (arg == "--png") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.png = *v;
     } else if (arg == "--open") {
       options.open = true;
     } else if (arg == "--device") {

@@ -5,6 +5,7 @@
 #include "support/xlsx_reader.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -68,8 +69,8 @@ protected:
 TEST_F(ExportCommandLine, DefaultsWriteTheWorkbookIntoTheCurrentDirectory) {
   const ExportRun run = Export({first_, second_});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), 1);
+  EXPECT_EQ(run.err, "Книга сохранена в файле\n" + run.out[0] + "\n");
   EXPECT_EQ(QFileInfo(run.out[0]).absolutePath(), QFileInfo(out_).absoluteFilePath());
   EXPECT_TRUE(QFileInfo(run.out[0]).fileName().contains(QRegularExpression("^Tervika-\\d{6}_\\d{6}\\.xlsx$")));
 
@@ -127,6 +128,11 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
          EXPECT_TRUE(run.out[1].endsWith(".pdf"));
          EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
        }},
+      {{"--png", QDir::temp().filePath("tervika-cli-chart.png")}, [&](const ExportRun& run, const XlsxReader&) {
+         ASSERT_EQ(run.out.size(), 2);
+         const QImage picture(run.out[1]);
+         EXPECT_EQ(picture.size(), QSize(1754, 1240)) << "the PDF copy's A4 landscape page at 150 dots per inch";
+       }},
       {{"--device", "1:selected=off"}, [&](const ExportRun&, const XlsxReader& book) {
          EXPECT_EQ(book.Cells(2)["A1"], "second.txt");
        }},
@@ -166,7 +172,7 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
       {{"--graph", "time-step=2h", "--graph", "vertical-grid=on"}, [&](const ExportRun&, const XlsxReader& book) {
          const QString chart = book.Entry("xl/charts/chart1.xml");
          EXPECT_TRUE(chart.contains(QRegularExpression("<c:majorUnit val=\"0\\.08333333")));
-         EXPECT_TRUE(chart.contains("<c:axPos val=\"b\"/><c:majorGridlines/>"));
+         EXPECT_TRUE(chart.contains("<c:axPos val=\"b\"/><c:majorGridlines>"));
        }},
   };
   for (const Case& c : cases) {
@@ -187,7 +193,7 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
 
   ExportRun run = Export({first_, wrong, first_});  // wrong first line refused, duplicate skipped
   EXPECT_EQ(run.exitCode, 3) << "the workbook is written, but not of every file";
-  EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\n");
+  EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\nКнига сохранена в файле\n" + run.out.value(0) + "\n");
   EXPECT_FALSE(XlsxReader(run.out.value(0)).Cells(2).contains("D1"));
 
   run = Export({"--device", "1:a=x", first_});
@@ -247,6 +253,17 @@ TEST_F(ExportCommandLine, HugeValuesOddNamesAndPipes) {
   run = Export({first_, pipe});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "Файл " + pipe + " не прочитан: это именованный канал, а не файл регистратора\n");
+}
+
+TEST_F(ExportCommandLine, AWorkbookThatCannotBeOpenedIsStillSavedAndSaysWhy) {
+  // Qt's offscreen platform opens no document.
+  const ExportRun run = Export({"--open", "--pdf", first_});
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.out.size(), 2);
+  EXPECT_TRUE(QFileInfo(run.out[0]).isFile());
+  EXPECT_EQ(run.err, "Книга сохранена в файле\n" + run.out[0] +
+                         "\nКопия графика в формате PDF сохранена в файле\n" + run.out[1] +
+                         "\n\nОткрыть книгу не удалось: на рабочем столе нет программы, которая открывает файлы .xlsx.\n");
 }
 
 TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {
