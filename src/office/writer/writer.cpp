@@ -31,7 +31,8 @@ constexpr int16_t ParagraphBreak = 0;
 }  // namespace
 
 TOOWriter::TOOWriter()
-    : FModelCursor(std::make_unique<TOOModelCursor>()),
+    : FTables(std::make_unique<TOOTables>()),
+      FModelCursor(std::make_unique<TOOModelCursor>()),
       FViewCursor(std::make_unique<TOOViewCursor>()),
       FBookmarks(std::make_unique<TOOBookmarks>()),
       FTextFrames(std::make_unique<TOOTextFrames>()),
@@ -46,10 +47,12 @@ TOOWriter::~TOOWriter() {
   FBookmarks.reset();
   FViewCursor.reset();
   FModelCursor.reset();
+  FTables.reset();
 }
 
 void TOOWriter::ReleaseObjects() {
   TOpenOffice::ReleaseObjects();
+  FTables->ReleaseObjects();
   FModelCursor->ReleaseObjects();
   FViewCursor->ReleaseObjects();
   FBookmarks->ReleaseObjects();
@@ -118,6 +121,11 @@ void TOOWriter::ReplaceAll(const std::string& SearchString, const std::string& R
 int TOOWriter::PageCount() {
   FDocument.Call("Refresh");
   return FDocument.Call("GetCurrentController").Get("PageCount").AsInt();
+}
+
+TOOTables& TOOWriter::Tables() {
+  FTables->FDocument = FDocument;
+  return *FTables;
 }
 
 TOOModelCursor& TOOWriter::ModelCursor() {

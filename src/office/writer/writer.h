@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/core/open_office.h"
+#include "office/tables/tables.h"
 #include "office/writer/bookmarks.h"
 #include "office/writer/cursor_owner.h"
 #include "office/writer/frame_collections.h"
@@ -13,7 +14,8 @@
 
 namespace office {
 
-// A text document of the office: opening and storing it, its cursors, bookmarks and frames.
+// A text document of the office: opening and storing it, its tables, cursors, bookmarks and
+// frames.
 class TOOWriter : public TOpenOffice, private CursorOwner {
 public:
   TOOWriter();
@@ -33,6 +35,7 @@ public:
                   TOpenRP Param);
   int PageCount();
 
+  TOOTables& Tables();
   // The cursor in the document's body text.
   TOOModelCursor& ModelCursor();
   // The visible cursor of the document's window.
@@ -42,6 +45,7 @@ public:
   TOOGraphicFrames& GraphicFrames();
 
 protected:
+  std::unique_ptr<TOOTables> FTables;
   std::unique_ptr<TOOModelCursor> FModelCursor;
   std::unique_ptr<TOOViewCursor> FViewCursor;
   std::unique_ptr<TOOBookmarks> FBookmarks;
