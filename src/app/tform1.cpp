@@ -108,6 +108,7 @@ void TForm1::FormShow() {
     Edit6->setText(*settings.loadDirectory);
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
+  findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
   if (!settings.sourceFiles.isEmpty()) RestoreListedFiles(settings.sourceFiles);
 }
 
@@ -160,6 +161,7 @@ SettingsFileContent TForm1::CurrentSettings() const {
   content.loadDirectory = workspace_.LoadDirectory;
   content.sourceFiles = workspace_.FileNameList;
   content.supportMail = workspace_.SupportMail;
+  content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
   return content;
 }
 

@@ -27,6 +27,8 @@ struct ExportOptions {
   bool relative = false;
   bool pdf = false;
   bool open = false;
+  bool statistics = false;  // --stats
+  bool limits = false;      // --limits
   std::vector<DeviceOption> devices;
   std::vector<GraphOption> graph;
   QStringList files;
