@@ -1,5 +1,6 @@
 #include "export_fixture.h"
 #include "support/xlsx_reader.h"
+#include "workbook/chart_model_of.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -142,6 +143,11 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
     EXPECT_EQ(s.Border().Color(), expected[i].colour);
     EXPECT_EQ(s.Border().LineStyle(), xlDash);
   }
+
+  // The program's own drawing (PDF copy, preview, picture) dashes the same series.
+  const chartview::ChartModel drawn = ChartModelOf(chart);
+  ASSERT_EQ(drawn.series.size(), 6u);
+  for (std::size_t i = 0; i < drawn.series.size(); ++i) EXPECT_EQ(drawn.series[i].dashed, i >= 2) << i;
 
   XlsxReader package(f.Book().FullName());
   const QString chartXml = package.Entry("xl/charts/chart1.xml");
