@@ -4,6 +4,7 @@
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
+#include "dialogs/dialog_look.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform4.h"
@@ -20,6 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -43,10 +47,7 @@ TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(928, 665);
-  QFont font("Times New Roman");
-  font.setPixelSize(12);
-  font.setBold(true);
-  setFont(font);
+  setFont(PixelFont("Times New Roman", 12, /*bold=*/true));
 
   CreateControls();
 
@@ -111,7 +112,29 @@ void TForm1::FormShow() {
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
   findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
-  if (!settings.sourceFiles.isEmpty()) RestoreListedFiles(settings.sourceFiles);
+  if (settings.sourceFiles.isEmpty()) return;
+  // The files are restored once the window is on the screen, so that a
+  // message about one of them stands over the window, not over nothing.
+  pendingRestore_ = settings.sourceFiles;
+  if (QWindow* window = windowHandle())
+    window->installEventFilter(this);
+  else
+    QTimer::singleShot(0, this, &TForm1::RestorePendingFiles);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  QWindow* window = windowHandle();
+  if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+    window->removeEventFilter(this);
+    // The window paints itself on this expose; the files come after.
+    QTimer::singleShot(0, this, &TForm1::RestorePendingFiles);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::RestorePendingFiles() {
+  const QStringList files = std::exchange(pendingRestore_, {});
+  if (!files.isEmpty()) RestoreListedFiles(files);
 }
 
 void TForm1::RestoreListedFiles(const QStringList& files) {
