@@ -111,6 +111,7 @@ void TForm1::FormShow() {
     Edit6->setText(*settings.loadDirectory);
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
+  findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
   if (settings.sourceFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that a
   // message about one of them stands over the window, not over nothing.
@@ -185,6 +186,7 @@ SettingsFileContent TForm1::CurrentSettings() const {
   content.loadDirectory = workspace_.LoadDirectory;
   content.sourceFiles = workspace_.FileNameList;
   content.supportMail = workspace_.SupportMail;
+  content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
   return content;
 }
 

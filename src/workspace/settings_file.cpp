@@ -23,13 +23,14 @@ const QString kSaveDirectoryName = QString::fromUtf8("Директория со�
 const QString kLoadDirectoryName = QString::fromUtf8("Директория запуска");
 const QString kSourceFileName = QString::fromUtf8("Исходный файл");
 const QString kSupportMailName = QString::fromUtf8("Почта поддержки");
+const QString kLimitsAndStatisticsName = QString::fromUtf8("Пределы и статистика");
 
 QString WithSeparator(QString directory) {
   if (!directory.endsWith('/')) directory += '/';
   return directory;
 }
 
-enum class Setting { SaveDirectory, LoadDirectory, SourceFile, SupportMail };
+enum class Setting { SaveDirectory, LoadDirectory, SourceFile, SupportMail, LimitsAndStatistics };
 
 struct SettingLine {
   const QString& name;
@@ -42,6 +43,7 @@ const SettingLine kSettingLines[] = {
     {kSourceFileName, Setting::SourceFile, true},
     {kLoadDirectoryName, Setting::LoadDirectory, true},
     {kSupportMailName, Setting::SupportMail, false},
+    {kLimitsAndStatisticsName, Setting::LimitsAndStatistics, false},
 };
 
 // The setting a line holds and its value: the text from the character after
@@ -81,6 +83,7 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirect
         break;
       case Setting::LoadDirectory: content.loadDirectory = value; break;
       case Setting::SupportMail: content.supportMail = value; break;
+      case Setting::LimitsAndStatistics: content.limitsAndStatistics = value == QLatin1String("1"); break;
     }
   }
 }
@@ -138,6 +141,7 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
                           PathEntry(kLoadDirectoryName, content.loadDirectory.value_or(QString()))};
   for (const QString& file : content.sourceFiles) lines << PathEntry(kSourceFileName, file);
   if (content.supportMail && !content.supportMail->isEmpty()) lines << Entry(kSupportMailName, *content.supportMail);
+  if (content.limitsAndStatistics) lines << Entry(kLimitsAndStatisticsName, QStringLiteral("1"));
 
   const auto failure = [&](const QString& reason) {
     return QString::fromUtf8("Не удалось записать файл настроек %1: %2. "
