@@ -103,6 +103,7 @@ constexpr Place kPlaces[] = {
     // In the free space between "Настройка графика" and "Сброс".
     {Kind::Button, "Button11", nullptr, 651, 588, 104, 25, "Просмотр"},
     {Kind::CheckBox, "CheckBox8", nullptr, 382, 619, 202, 17, "Сделать копию в формате PDF"},
+    {Kind::CheckBox, "CheckBoxStatistics", nullptr, 382, 641, 202, 17, "Пределы и статистика"},
     {Kind::Button, "Button6", nullptr, 761, 588, 75, 25, "Сброс"},
     {Kind::Button, "Button3", nullptr, 842, 588, 75, 25, "Excel"},
     {Kind::Button, "Button5", nullptr, 747, 632, 89, 25, "О программе"},

@@ -53,6 +53,7 @@ ExportRequest TForm1::CurrentExportRequest() const {
   request.channel2AxisName = Control<QLineEdit>("Edit7")->text();
   request.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
   request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
+  request.statistics = request.limitLines = Control<QCheckBox>("CheckBoxStatistics")->isChecked();
   request.range = CurrentRangeTexts();
   return request;
 }
