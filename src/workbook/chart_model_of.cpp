@@ -106,7 +106,6 @@ chartview::ChartModel ChartModelOf(const Chart& chart) {
     out.dashed = s.Border().LineStyle() == xlDash;
     out.line = chart.LinesShown();
     out.smooth = chart.SmoothLines();
-    out.dashed = s.Border().LineStyle() == xlDash;
     int style = s.MarkerStyle();
     if (style == xlMarkerStyleAutomatic) style = kAutomaticMarkers[automaticMarker++ % 7];
     out.marker.shape = ShapeOf(style);
