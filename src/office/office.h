@@ -19,3 +19,4 @@
 #include "office/formatting/record_codec.h"
 #include "office/formatting/table_border.h"
 #include "office/formatting/value_object_owner.h"
+#include "office/shapes/shape_collections.h"
