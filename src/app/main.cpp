@@ -1,4 +1,5 @@
 // Tervika: charts from the records of temperature loggers.
+#include "app/app_resources.h"
 #include "app/qt_prompts.h"
 #include "app/tform1.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tervika");
   QApplication::setStyle("Windows");  // the classic look the users know
+  for (const QString& problem : app_resources::InstallInto(application))
+    qWarning("%s", qPrintable(problem));
   QtPrompts prompts;
   TForm1 form1(prompts, ProgramPaths::FromApplication());
   prompts.SetParent(&form1);

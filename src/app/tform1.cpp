@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include "app/app_resources.h"
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
   form3_ = new TForm3(workspace_, prompts_, this);
   form4_ = new TForm4(workspace_, prompts_, this);
   form5_ = new TForm5(workspace_, prompts_, this);
+  form5_->SetDocumentationFile(app_resources::ReadmeFile());
   form8_ = new TForm8(workspace_, prompts_, this);
 }
 

@@ -5,9 +5,6 @@
 #include "dialogs/dialog_look.h"
 #include "dialogs/link_label.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -54,14 +51,13 @@ TForm5::TForm5(Workspace& workspace, Prompts& /*prompts: the box asks nothing*/,
           QRect(32, 128, 349, 15), 13);
   AddText(this, "Label4", QString::fromUtf8("VOR \"Веклан\""), QRect(32, 155, 75, 15), 13)->adjustSize();
 
-  auto* label5 = new LinkLabel(this);
-  label5->setObjectName("Label5");
-  label5->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
-  label5->setText("README");
-  label5->setToolTip(DocumentationFile());
-  label5->move(34, 176);
-  label5->adjustSize();
-  connect(label5, &LinkLabel::clicked, this, &TForm5::Label5Click);
+  label5_ = new LinkLabel(this);
+  label5_->setObjectName("Label5");
+  label5_->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
+  label5_->setText("README");
+  label5_->move(34, 176);
+  label5_->adjustSize();
+  connect(label5_, &LinkLabel::clicked, this, &TForm5::Label5Click);
 
   label6_ = new LinkLabel(this);
   label6_->setObjectName("Label6");
@@ -77,17 +73,9 @@ TForm5::TForm5(Workspace& workspace, Prompts& /*prompts: the box asks nothing*/,
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString TForm5::DocumentationFile() {
-  // Beside the program when installed, otherwise the copy in the source tree.
-  const QDir programDir(QCoreApplication::applicationDirPath());
-  const QString candidates[] = {
-      programDir.filePath("README.md"),
-      programDir.filePath("../share/doc/tervika/README.md"),
-      QStringLiteral(TERVIKA_README_PATH),
-  };
-  for (const QString& candidate : candidates)
-    if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).absoluteFilePath();
-  return QStringLiteral(TERVIKA_README_PATH);
+void TForm5::SetDocumentationFile(const QString& path) {
+  documentationFile_ = path;
+  label5_->setToolTip(path);
 }
 
 QUrl TForm5::MailUrl(const QString& address) {
@@ -110,7 +98,9 @@ void TForm5::ShowSupportMail() {
   label6_->setVisible(!address.isEmpty());
 }
 
-void TForm5::Label5Click() { opener_->Open(QUrl::fromLocalFile(DocumentationFile())); }
+void TForm5::Label5Click() {
+  if (!documentationFile_.isEmpty()) opener_->Open(QUrl::fromLocalFile(documentationFile_));
+}
 
 void TForm5::Label6Click() {
   const QString address = workspace_.SupportMail.trimmed();

@@ -19,8 +19,9 @@ public:
   // Where the links are handed to; the desktop unless a test replaces it.
   void SetLinkOpener(LinkOpener& opener) { opener_ = &opener; }
 
-  // The documentation file the web link opens.
-  static QString DocumentationFile();
+  // The documentation file the web link opens; none until it is set.
+  void SetDocumentationFile(const QString& path);
+  QString DocumentationFile() const { return documentationFile_; }
   // "mailto:" followed by the address, the address kept whole as the recipient.
   static QUrl MailUrl(const QString& address);
 
@@ -35,5 +36,7 @@ private:
   Workspace& workspace_;
   DesktopLinkOpener desktopOpener_;
   LinkOpener* opener_ = &desktopOpener_;
+  LinkLabel* label5_ = nullptr;
   LinkLabel* label6_ = nullptr;
+  QString documentationFile_;
 };

@@ -9,6 +9,7 @@
 #include "export/export_file.h"
 #include "export/output_name.h"
 #include "export/visualised_range.h"
+#include "logfile/system_reason.h"
 #include "workbook/object_model.h"
 
 #include <QFileInfo>
@@ -44,7 +45,7 @@ void SaveWorkbook(Workbook& book, const QString& fileName = QString()) {
     else
       book.SaveAs(fileName, xlNoChange);
   } catch (const FileWriteError& e) {
-    throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), e.Reason()));
+    throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
   }
 }
 
@@ -78,7 +79,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
     built.pdfPath = built.baseName + QStringLiteral(".pdf");
   } catch (const FileWriteError& e) {
-    prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), e.Reason()));
+    prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
   } catch (const WorkbookError&) {
     prompts.Message(QStringLiteral("Ошибка создания PDF"));
   }

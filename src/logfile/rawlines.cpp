@@ -1,6 +1,7 @@
 #include "logfile/rawlines.h"
 
 #include "logfile/logfile.h"
+#include "logfile/system_reason.h"
 
 #include <QFile>
 #include <cerrno>
@@ -9,12 +10,6 @@
 #include <unistd.h>
 
 namespace logfile {
-namespace {
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-}  // namespace
-
 RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
     : path_(path), buffer_(blockSize), blockSize_(blockSize) {
   do {

@@ -1,5 +1,6 @@
 #include "workspace/settings_file.h"
 
+#include "logfile/system_reason.h"
 #include "workspace/text_decoding.h"
 
 #include <QCoreApplication>
@@ -81,8 +82,8 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
   };
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) return failure(SystemReasonInRussian(file.errorString()));
   file.write((lines.join("\r\n") + "\r\n").toUtf8());
-  if (!file.commit()) return failure(file.errorString());
+  if (!file.commit()) return failure(SystemReasonInRussian(file.errorString()));
   return std::nullopt;
 }

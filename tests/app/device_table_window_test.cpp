@@ -356,6 +356,14 @@ TEST_F(DeviceTableWindow, LabelCellShowsTheLabelViewer) {
   EXPECT_TRUE(form->Form2()->isVisible());
   EXPECT_TRUE(ws().LabelLines.contains("Склад номер 1"));
   EXPECT_FALSE(ws().LabelLines.contains("Значения измеренных величин:"));
+
+  // The file's folder is gone: the system's reason is given in Russian.
+  form->Form2()->close();
+  ASSERT_TRUE(QDir(data).removeRecursively());
+  ClickCell(1, 2);
+  ASSERT_FALSE(prompts.messages.isEmpty());
+  for (const QString& message : prompts.messages)
+    EXPECT_EQ(message, "Не удаётся открыть файл " + data + "/a.txt: Нет такого файла или каталога");
 }
 
 }  // namespace

@@ -45,14 +45,16 @@ TEST_F(AboutBoxTest, ShowsTheProgramsTexts) {
   EXPECT_FALSE(box.isVisible());
 }
 
-TEST_F(AboutBoxTest, DocumentationLinkOpensTheShippedReadme) {
+TEST_F(AboutBoxTest, DocumentationLinkOpensTheGivenFile) {
   box.show();
   QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  EXPECT_TRUE(opener.opened.isEmpty());  // no file given yet
+
+  box.SetDocumentationFile("/opt/tervika/README.md");
+  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
   ASSERT_EQ(opener.opened.size(), 1);
-  const QUrl url = opener.opened.first();
-  EXPECT_TRUE(url.isLocalFile());
-  EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), "README.md");
-  EXPECT_TRUE(QFileInfo(url.toLocalFile()).isFile()) << url.toLocalFile().toStdString();
+  EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile("/opt/tervika/README.md"));
+  EXPECT_EQ(Label("Label5")->toolTip(), "/opt/tervika/README.md");
 }
 
 TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {

@@ -287,7 +287,7 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   ASSERT_TRUE(QDir().mkpath(blocked));
   outcome = f.Build();
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Is a directory"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Это каталог"});
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
   EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
   EXPECT_EQ(f.viewer->opened.size(), 2);
@@ -347,7 +347,7 @@ TEST(ExportCommand, WorkbookThatCannotBeSavedIsNamedWithTheReason) {
   ASSERT_TRUE(QDir().mkpath(target));  // something in the way of the workbook
   const ExportOutcome outcome = f.Export();
   EXPECT_FALSE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу " + target + ": Is a directory"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу " + target + ": Это каталог"});
   EXPECT_TRUE(QFileInfo(target).isDir());
   EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList{"Tervika-030218_040506.xlsx"})
       << "no temporary file is left behind";

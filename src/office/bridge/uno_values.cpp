@@ -25,10 +25,8 @@ bool IsCompound(TypeClass c) {
          c == css::uno::TypeClass_SEQUENCE;
 }
 
-std::shared_ptr<Node> ArrayFromSequence(const Any& value) {
-  auto node = std::make_shared<Node>();
-  node->kind = Kind::Array;
-  node->sequenceType = value.getValueType();
+void UnpackSequence(Node& node) {
+  const Any& value = node.value;
   typelib_TypeDescription* seqType = nullptr;
   TYPELIB_DANGER_GET(&seqType, value.getValueTypeRef());
   typelib_TypeDescriptionReference* elementType =
@@ -36,14 +34,16 @@ std::shared_ptr<Node> ArrayFromSequence(const Any& value) {
   typelib_TypeDescription* elementDescr = nullptr;
   TYPELIB_DANGER_GET(&elementDescr, elementType);
   const uno_Sequence* seq = *static_cast<uno_Sequence* const*>(value.getValue());
-  node->elements.reserve(seq->nElements);
+  node.elements.clear();
+  node.elements.reserve(seq->nElements);
   for (sal_Int32 i = 0; i < seq->nElements; ++i) {
     Any element(seq->elements + static_cast<size_t>(i) * elementDescr->nSize, elementType);
-    node->elements.push_back(NodeFromAny(element));
+    node.elements.push_back(NodeFromAny(element));
   }
   TYPELIB_DANGER_RELEASE(elementDescr);
   TYPELIB_DANGER_RELEASE(seqType);
-  return node;
+  node.unpacked = true;
+  node.value.clear();
 }
 
 Any SequenceFromArray(const Node& node) {
@@ -127,7 +127,7 @@ std::shared_ptr<Node> NodeFromAny(const Any& value) {
       return node;
     }
     case css::uno::TypeClass_SEQUENCE:
-      return ArrayFromSequence(value);
+      return PackedArray(value);
     default: {
       auto node = std::make_shared<Node>();
       node->kind = Kind::Value;
@@ -139,11 +139,25 @@ std::shared_ptr<Node> NodeFromAny(const Any& value) {
 
 Variant VariantFromAny(const Any& value) { return Variant(NodeFromAny(value)); }
 
+std::shared_ptr<Node> PackedArray(Any sequence) {
+  auto node = std::make_shared<Node>();
+  node->kind = Kind::Array;
+  node->sequenceType = sequence.getValueType();
+  node->value = std::move(sequence);
+  node->unpacked = false;
+  return node;
+}
+
+std::vector<std::shared_ptr<Node>>& ElementsOf(Node& array) {
+  if (!array.unpacked) UnpackSequence(array);
+  return array.elements;
+}
+
 Any AnyOf(const std::shared_ptr<Node>& node) {
   if (!node) return Any();
   switch (node->kind) {
     case Kind::Array:
-      return SequenceFromArray(*node);
+      return node->unpacked ? SequenceFromArray(*node) : node->value;
     case Kind::Struct:
       try {
         FlushMembers(*node);

@@ -37,10 +37,18 @@ struct Node {
   // written back into `value` whenever the struct is used as a whole.
   std::vector<std::pair<rtl::OUString, std::shared_ptr<Node>>> members;
 
-  // Array: the elements; the sequence type when the array came from the office.
+  // Array: the elements; the sequence type when the array came from the office. An array that
+  // came from the office keeps its sequence in `value` and makes its element nodes only when
+  // they are asked for (`elements` is valid only while `unpacked`).
   std::vector<std::shared_ptr<Node>> elements;
   css::uno::Type sequenceType;
+  bool unpacked = true;
 };
+
+// The element nodes of an array, made from its sequence on first use.
+std::vector<std::shared_ptr<Node>>& ElementsOf(Node& array);
+// An array node that holds a sequence as it is, its elements made on first use.
+std::shared_ptr<Node> PackedArray(css::uno::Any sequence);
 
 // A node for a UNO value; null for void and for a null interface.
 std::shared_ptr<Node> NodeFromAny(const css::uno::Any& value);

@@ -150,29 +150,30 @@ std::vector<Variant> Variant::AsArray() const {
   if (!node_) return {};
   if (node_->kind != Kind::Array) NotA(*this, "an array");
   std::vector<Variant> out;
-  out.reserve(node_->elements.size());
-  for (const auto& e : node_->elements) out.emplace_back(e);
+  const auto& elements = bridge_detail::ElementsOf(*node_);
+  out.reserve(elements.size());
+  for (const auto& e : elements) out.emplace_back(e);
   return out;
 }
 
 size_t Variant::Length() const {
   if (!node_) return 0;
   if (node_->kind != Kind::Array) NotA(*this, "an array");
-  return node_->elements.size();
+  return bridge_detail::ElementsOf(*node_).size();
 }
 
 Variant Variant::Element(size_t index) const {
   if (index >= Length())
     throw AutomationError("array element " + std::to_string(index), "",
                           "the array has " + std::to_string(Length()) + " elements");
-  return Variant(node_->elements[index]);
+  return Variant(bridge_detail::ElementsOf(*node_)[index]);
 }
 
 void Variant::SetElement(size_t index, const Variant& value) const {
   if (index >= Length())
     throw AutomationError("array element " + std::to_string(index), "",
                           "the array has " + std::to_string(Length()) + " elements");
-  node_->elements[index] = value.node_;
+  bridge_detail::ElementsOf(*node_)[index] = value.node_;
 }
 
 Variant Variant::Get(const std::string& name) const {

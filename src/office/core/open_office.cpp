@@ -5,26 +5,7 @@
 #include "office/bridge/service_manager.h"
 #include "office/core/utilities.h"
 
-#include <cctype>
-
 namespace office {
-
-namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The extension of the file name (from its last dot, dot included), empty when it has none.
-std::string Extension(const std::string& fileName) {
-  size_t nameStart = fileName.find_last_of("/\\");
-  size_t dot = fileName.find_last_of('.');
-  if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) return {};
-  return fileName.substr(dot);
-}
-
-}  // namespace
 
 TOpenOffice::TOpenOffice() : FNumberFormats(std::make_unique<TOONumberFormats>()) {}
 
@@ -110,7 +91,7 @@ void TOpenOffice::ExportToPDF(const std::string& FileName) {
   Variant serviceManager = CreateServiceManager();
   std::string filter = FProgType + "_pdf_Export";
   std::string name = FileName;
-  if (Upper(Extension(name)) != ".PDF") name += ".pdf";
+  if (UpperCase(FileExtension(name)) != ".PDF") name += ".pdf";
   Variant properties(std::vector<Variant>{
       MakePropertyValue(serviceManager, "FilterName", filter),
       MakePropertyValue(serviceManager, "Overwrite", true),

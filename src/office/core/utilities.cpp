@@ -64,12 +64,20 @@ std::string Unescape(const std::string& url) {
   return out;
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+}  // namespace
+
+std::string UpperCase(std::string Text) {
+  for (char& c : Text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return Text;
 }
 
-}  // namespace
+std::string FileExtension(const std::string& FileName) {
+  size_t nameStart = FileName.find_last_of("/\\");
+  size_t dot = FileName.find_last_of('.');
+  if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) return {};
+  return FileName.substr(dot);
+}
 
 std::string FileNameToURL(const std::string& FileName) {
   std::string path = FileName;
@@ -86,9 +94,9 @@ bool SameFileURL(const std::string& a, const std::string& b) {
   std::string x = Unescape(a);
   std::string y = Unescape(b);
   const std::string drivePrefix = "file:///";
-  bool onDrive = Upper(x.substr(0, drivePrefix.size())) == "FILE:///" &&
+  bool onDrive = UpperCase(x.substr(0, drivePrefix.size())) == "FILE:///" &&
                  IsDrivePath(x.substr(std::min(x.size(), drivePrefix.size())));
-  return onDrive ? Upper(x) == Upper(y) : x == y;
+  return onDrive ? UpperCase(x) == UpperCase(y) : x == y;
 }
 
 std::string ColRowToCellName(int Col, int Row) {

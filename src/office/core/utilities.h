@@ -20,6 +20,12 @@ std::string FileNameToURL(const std::string& FileName);
 // and only a path on a Windows drive (file:///C:/...) is compared without regard to case.
 bool SameFileURL(const std::string& a, const std::string& b);
 
+// The extension of a file name, from its last dot (dot included); empty when the name has none.
+std::string FileExtension(const std::string& FileName);
+
+// The text with its ASCII letters in upper case.
+std::string UpperCase(std::string Text);
+
 // The A1-style name of a cell from its zero-based column and row: (0, 0) is A1, (27, 9) is
 // AB10; columns go on past ZZ (701) with AAA (702). A negative column or row raises Exception.
 std::string ColRowToCellName(int Col, int Row);

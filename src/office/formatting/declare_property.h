@@ -11,3 +11,6 @@
 
 // Declares the getter of one row of a read-only property table.
 #define OFFICE_DECLARE_READONLY_PROPERTY(Name, Type, Suite) Type Name() const;
+
+// Declares the setter of one row of a write-only property table.
+#define OFFICE_DECLARE_WRITEONLY_PROPERTY(Name, Type, Suite) void Set##Name(const Type& Value);

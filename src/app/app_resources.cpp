@@ -1,0 +1,65 @@
+#include "app/app_resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace app_resources {
+
+namespace {
+
+// The first of `folders` that holds `name`, as a path to the file; the path
+// in the last folder when none does.
+QString FirstFound(const QString& name, const QStringList& folders) {
+  for (const QString& folder : folders)
+    if (QFileInfo::exists(folder + '/' + name)) return QFileInfo(folder + '/' + name).absoluteFilePath();
+  return folders.last() + '/' + name;
+}
+
+QString ProgramDirectory() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace
+
+QString QtTranslationsDirectory() {
+  return QFileInfo(FirstFound("qtbase_ru.qm", {ProgramDirectory() + "/translations",
+                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
+      .absolutePath();
+}
+
+QStringList TahomaFontFiles() {
+  QStringList files;
+  for (const char* name : {"tahoma.ttf", "tahomabd.ttf"}) {
+    const QString file = FirstFound(name, {ProgramDirectory() + "/fonts", "/usr/share/wine/fonts"});
+    if (QFileInfo::exists(file)) files << file;
+  }
+  return files;
+}
+
+QString ReadmeFile() {
+  const QFileInfo sourceCopy(QStringLiteral(TERVIKA_README_PATH));
+  return FirstFound("README.md", {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
+}
+
+QStringList InstallInto(QCoreApplication& application) {
+  QStringList problems;
+  const QString translations = QtTranslationsDirectory();
+  // qtbase carries the standard dialogs' texts: file and folder choice,
+  // colours, Yes/No.
+  auto* qtbase = new QTranslator(&application);
+  if (qtbase->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_", translations))
+    QCoreApplication::installTranslator(qtbase);
+  else
+    problems << QStringLiteral("Qt translations qtbase_ru.qm not found in %1").arg(translations);
+
+  const QStringList fonts = TahomaFontFiles();
+  if (fonts.isEmpty()) problems << QStringLiteral("Tahoma font files not found (Debian package fonts-wine)");
+  for (const QString& font : fonts)
+    if (QFontDatabase::addApplicationFont(font) < 0) problems << QStringLiteral("Font %1 could not be loaded").arg(font);
+  return problems;
+}
+
+}  // namespace app_resources

@@ -1,0 +1,28 @@
+// Where the program finds the data it ships with or borrows from the system:
+// Qt's own translations, the Tahoma-metric font and the README the About box
+// opens. One function per resource; each looks beside the program first and
+// falls back to where Debian's packages put it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace app_resources {
+
+// Folder holding Qt's translations (qtbase_ru.qm and its companions).
+QString QtTranslationsDirectory();
+
+// The Tahoma-metric font files (regular and bold) that exist.
+QStringList TahomaFontFiles();
+
+// The README the About box's documentation link opens.
+QString ReadmeFile();
+
+// Loads Qt's Russian translations into the application and registers the
+// Tahoma fonts with it, whatever the locale: the program speaks Russian.
+// Returns what could not be loaded, one line each (empty when all is well).
+QStringList InstallInto(QCoreApplication& application);
+
+}  // namespace app_resources

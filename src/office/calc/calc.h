@@ -1,0 +1,53 @@
+#pragma once
+
+#include "office/calc/calc_cell.h"
+#include "office/calc/sheets.h"
+#include "office/core/open_office.h"
+#include "office/core/types.h"
+
+#include <memory>
+#include <string>
+
+namespace office {
+
+// A spreadsheet document.
+class TOOCalc : public TOpenOffice {
+public:
+  TOOCalc();
+  ~TOOCalc() override;
+
+  void ReleaseObjects() override;
+  // Stores the document: FileType "Calc", "Excel97" or "Excel2007", or a file name ending in
+  // .ods, .xls or .xlsx, chooses the format (see CalcSaveTargetFor); the format's extension
+  // is appended when the name lacks it. An existing file is overwritten.
+  void SaveDocument(const std::string& FileName, const std::string& FileType) override;
+
+  // Replaces every occurrence of the text on every sheet.
+  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
+                  TOpenRP Param);
+  // Freezes the active sheet's view left of column Cols and above row Rows.
+  void FreezeAtCurrentSheet(int32_t Cols, int32_t Rows);
+  // Writing False holds the document's views and actions until True is written. Reads what
+  // was last written (False at first).
+  bool ScreenUpdating() const;
+  void SetScreenUpdating(bool Value);
+  TOOCalcSheets& Sheets();
+
+  // The office's settings for all spreadsheets: whether references grow when cells are
+  // inserted next to them, and whether formats are extended to data entered beside them.
+  bool ExpandReferences() const;
+  void SetExpandReferences(bool Value);
+  bool ExtendFormat() const;
+  void SetExtendFormat(bool Value);
+
+protected:
+  std::unique_ptr<TOOCalcCell> FCell;
+  std::unique_ptr<TOOCalcSheets> FSheets;
+  bool FScreenUpdating = false;
+
+private:
+  // The document whose views this wrapper holds, empty while it holds none.
+  Variant FLockedDocument;
+};
+
+}  // namespace office

@@ -1,0 +1,44 @@
+// The data the program borrows from the system: Qt's Russian translations,
+// the Tahoma-metric font and the README of the About box.
+#include "app/app_resources.h"
+#include "app/tform1.h"
+#include "dialogs/tform5.h"
+#include "support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppResources, StandardDialogsSpeakRussianAndTahomaIsThere) {
+  EXPECT_TRUE(QFileInfo::exists(app_resources::QtTranslationsDirectory() + "/qtbase_ru.qm"))
+      << app_resources::QtTranslationsDirectory().toStdString();
+  EXPECT_EQ(app_resources::TahomaFontFiles().size(), 2);
+  const QStringList problems = app_resources::InstallInto(*qApp);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+
+  // Texts of the Yes/No boxes, the file dialog and the colour dialog.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Перейти к:");
+  EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors"), "&Основные цвета");
+
+  EXPECT_TRUE(QFontDatabase::families().contains("Tahoma"));
+  QFont tahoma("Tahoma");
+  tahoma.setPixelSize(11);
+  EXPECT_EQ(QFontInfo(tahoma).family(), "Tahoma");
+}
+
+TEST(AppResources, AboutBoxOfTheMainWindowOpensTheReadme) {
+  QTemporaryDir temp;
+  ScriptedPrompts prompts;
+  TForm1 form(prompts, ProgramPaths{temp.path(), temp.path() + "/config"});
+  const QFileInfo readme(form.Form5()->DocumentationFile());
+  EXPECT_EQ(readme.fileName(), "README.md");
+  EXPECT_TRUE(readme.isFile()) << readme.filePath().toStdString();
+}
+
+}  // namespace
