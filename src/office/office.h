@@ -39,3 +39,4 @@
 #include "office/writer/writer.h"
 #include "office/writer/writer_types.h"
 #include "office/shapes/shape_collections.h"
+#include "office/charts/chart_collections.h"

@@ -1,4 +1,4 @@
-#include "office/shape_fixture.h"
+#include "office/drawing_fixture.h"
 
 namespace {
 
@@ -18,13 +18,12 @@ std::string MessageOf(F f) {
 using ShapeCollectionsTest = ShapePageTest;
 
 TEST_F(ShapeCollectionsTest, KindsAreCountedAndAddressedApart) {
-  TOOTextShapes texts;
-  TOORectangleShapes rectangles;
-  TOOEllipseShapes ellipses;
-  On(texts).Append(1000, 1000, 3000, 1000, "first text");
-  On(rectangles).Append(1000, 3000, 3000, 2000, "box");
-  On(texts).Append(1000, 6000, 3000, 1000, "second text");
-  On(ellipses);
+  TOOTextShapes& texts = Sheet().TextShapes();
+  TOORectangleShapes& rectangles = Sheet().RectangleShapes();
+  TOOEllipseShapes& ellipses = Sheet().EllipseShapes();
+  texts.Append(1000, 1000, 3000, 1000, "first text");
+  rectangles.Append(1000, 3000, 3000, 2000, "box");
+  texts.Append(1000, 6000, 3000, 1000, "second text");
 
   EXPECT_EQ(texts.Count(), 2);
   EXPECT_EQ(rectangles.Count(), 1);
@@ -52,13 +51,13 @@ TEST_F(ShapeCollectionsTest, KindsAreCountedAndAddressedApart) {
 }
 
 TEST_F(ShapeCollectionsTest, UnnamedShapesAndDeleting) {
-  TOOLineShapes lines;
-  On(lines).Append(0, 0, 1000, 1000, "");
-  On(lines).Append(0, 2000, 1000, 1000, "");
+  TOOLineShapes& lines = Sheet().LineShapes();
+  lines.Append(0, 0, 1000, 1000, "");
+  lines.Append(0, 2000, 1000, 1000, "");
   EXPECT_EQ(lines.Count(), 2);
 
-  TOOMeasureShapes measures;
-  On(measures).Append(0, 4000, 2000, 500, "width");
+  TOOMeasureShapes& measures = Sheet().MeasureShapes();
+  measures.Append(0, 4000, 2000, 500, "width");
   EXPECT_EQ(MessageOf([&] { lines.Delete("width"); }),
             "Line shape with specified name does not exist.");
   measures.Delete("width");
@@ -67,12 +66,48 @@ TEST_F(ShapeCollectionsTest, UnnamedShapesAndDeleting) {
 }
 
 TEST_F(ShapeCollectionsTest, ReleasedCollectionHasNoPage) {
-  TOOTextShapes texts;
-  On(texts).Append(0, 0, 1000, 1000, "t");
+  TOOTextShapes& texts = Sheet().TextShapes();
+  texts.Append(0, 0, 1000, 1000, "t");
   TOOTextShape& shape = texts.Items(0);
   texts.ReleaseObjects();
   EXPECT_THROW(texts.Count(), AutomationError);
   EXPECT_THROW(shape.Name(), AutomationError);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace office;
+using ShapeTextTest = office_test::ShapePageTest;
+
+TEST_F(ShapeTextTest, OneCursorPerShape) {
+  TOOTextShapes& texts = Sheet().TextShapes();
+  texts.Append(0, 0, 4000, 1000, "named");
+  texts.Append(0, 2000, 4000, 1000, "");
+  texts.Append(0, 4000, 4000, 1000, "");
+
+  TOOShapeCursor& cursor = texts.Items(0).Text().Cursor();
+  Variant first = CursorOwner::CursorObject(cursor);
+  EXPECT_TRUE(CursorOwner::CursorObject(texts.Items(0).Text().Cursor()).SharesWith(first));
+  cursor.SetText("Title");
+  EXPECT_EQ(page.Call("GetByIndex", {0}).Call("GetString").AsString(), "Title");
+  EXPECT_EQ(cursor.CursorType(), octOther);
+
+  texts.Items(1).Text().Cursor().SetText("one");
+  EXPECT_FALSE(CursorOwner::CursorObject(texts.Items(1).Text().Cursor()).SharesWith(first));
+  // Two unnamed shapes of one kind: each gets its own text.
+  texts.Items(2).Text().Cursor().SetText("two");
+  EXPECT_EQ(page.Call("GetByIndex", {1}).Call("GetString").AsString(), "one");
+  EXPECT_EQ(page.Call("GetByIndex", {2}).Call("GetString").AsString(), "two");
+
+  TOOShapeCursor& again = texts.Items(0).Text().Cursor();
+  again.GotoStart(false);
+  again.GotoEnd(true);
+  again.Font().SetWeight(150);
+  Variant check = page.Call("GetByIndex", {0}).Call("GetText").Call("CreateTextCursor");
+  check.Call("GotoEnd", {true});
+  EXPECT_EQ(check.Get("CharWeight").AsInt(), 150);
 }
 
 }  // namespace

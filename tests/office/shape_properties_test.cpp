@@ -1,4 +1,4 @@
-#include "office/shape_fixture.h"
+#include "office/drawing_fixture.h"
 
 #include <cmath>
 #include <fstream>
@@ -39,8 +39,8 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 TEST_F(ShapePropertiesTest, RotationThroughTheMatrixIsKeptInTheStoredFile) {
-  TOORectangleShapes rectangles;
-  On(rectangles).Append(1000, 2000, 4000, 2000, "turned");
+  TOORectangleShapes& rectangles = Sheet().RectangleShapes();
+  rectangles.Append(1000, 2000, 4000, 2000, "turned");
   TOORectangleShape& box = rectangles.ItemsByName("turned");
   // A quarter turn of a 4000 x 2000 shape whose corner lies at (5000, 6000).
   TOpenMatrix quarter{{0, 2000, 5000}, {-4000, 0, 6000}, {0, 0, 1}};
@@ -55,19 +55,18 @@ TEST_F(ShapePropertiesTest, RotationThroughTheMatrixIsKeptInTheStoredFile) {
 
   TempDir dir;
   StoreCopy(dir.Path("turned.ods"));
-  office_test::TestCalc reopened;
+  office_test::OpenCalc reopened;
   reopened.SetConnect(true);
   reopened.OpenDocument(dir.Path("turned.ods"), {oomHidden});
-  Variant again = reopened.Document().Call("GetSheets").Call("GetByIndex", {0});
-  office_test::ShapeOwner::PointAt(rectangles, reopened.Document(), again.Call("GetDrawPage"));
-  EXPECT_EQ(rectangles.Count(), 1);
-  EXPECT_EQ(again.Call("GetDrawPage").Call("GetByIndex", {0}).Get("RotateAngle").AsInt(), 9000);
+  EXPECT_EQ(reopened.Sheets().Items(0).RectangleShapes().Count(), 1);
+  EXPECT_EQ(reopened.SheetObj(0).Call("GetDrawPage").Call("GetByIndex", {0}).Get("RotateAngle").AsInt(),
+            9000);
   reopened.CloseDocument();
 }
 
 TEST_F(ShapePropertiesTest, ColoursTravelInTheHostOrder) {
-  TOOEllipseShapes ellipses;
-  On(ellipses).Append(0, 0, 3000, 3000, "coloured");
+  TOOEllipseShapes& ellipses = Sheet().EllipseShapes();
+  ellipses.Append(0, 0, 3000, 3000, "coloured");
   TOOEllipseShape& shape = ellipses.Items(0);
   Variant raw = page.Call("GetByIndex", {0});
   const TColor red = 0x000000FF, blue = 0x00FF0000;
@@ -95,16 +94,16 @@ TEST_F(ShapePropertiesTest, ColoursTravelInTheHostOrder) {
 }
 
 TEST_F(ShapePropertiesTest, PropertiesOfEveryKindAndPart) {
-  TOOTextShapes texts;
-  TOOLineShapes lines;
-  TOOEllipseShapes ellipses;
-  TOOMeasureShapes measures;
-  TOOGraphicShapes graphics;
-  On(texts).Append(0, 0, 4000, 1500, "text");
-  On(lines).Append(0, 2000, 4000, 1000, "line");
-  On(ellipses).Append(0, 4000, 3000, 3000, "ellipse");
-  On(measures).Append(0, 8000, 4000, 500, "measure");
-  On(graphics).Append(5000, 0, 2000, 2000, "picture");
+  TOOTextShapes& texts = Sheet().TextShapes();
+  TOOLineShapes& lines = Sheet().LineShapes();
+  TOOEllipseShapes& ellipses = Sheet().EllipseShapes();
+  TOOMeasureShapes& measures = Sheet().MeasureShapes();
+  TOOGraphicShapes& graphics = Sheet().GraphicShapes();
+  texts.Append(0, 0, 4000, 1500, "text");
+  lines.Append(0, 2000, 4000, 1000, "line");
+  ellipses.Append(0, 4000, 3000, 3000, "ellipse");
+  measures.Append(0, 8000, 4000, 500, "measure");
+  graphics.Append(5000, 0, 2000, 2000, "picture");
 
   std::function<void(TOOBaseShape&)> common[] = {
       CASE(TOOBaseShape, Position, (TOpenPoint{500, 700})),
@@ -184,13 +183,14 @@ TEST_F(ShapePropertiesTest, PropertiesOfEveryKindAndPart) {
       CASE(TOOGraphicShape, AdjustContrast, -20),
       CASE(TOOGraphicShape, AdjustRed, 5),
       CASE(TOOGraphicShape, Gamma, 1.5),
+      CASE(TOOGraphicShape, ColorMode, ocrGreys),
   };
   for (auto& check : graphic) check(graphics.Items(0));
 }
 
 TEST_F(ShapePropertiesTest, PictureLoadedFromAFile) {
-  TOOGraphicShapes graphics;
-  On(graphics).Append(0, 0, 2000, 2000, "picture");
+  TOOGraphicShapes& graphics = Sheet().GraphicShapes();
+  graphics.Append(0, 0, 2000, 2000, "picture");
   TOOGraphicShape& shape = graphics.Items(0);
   Variant raw = page.Call("GetByIndex", {0});
   TempDir dir;

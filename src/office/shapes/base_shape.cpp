@@ -1,7 +1,7 @@
 #include "office/shapes/base_shape.h"
 
 #include "office/bridge/service_manager.h"
-#include "office/shapes/define_wrapper_property.h"
+#include "office/formatting/define_property.h"
 
 namespace office {
 

@@ -1,6 +1,6 @@
 #include "office/shapes/shape_fill_shadow.h"
 
-#include "office/shapes/define_wrapper_property.h"
+#include "office/formatting/define_property.h"
 
 namespace office {
 

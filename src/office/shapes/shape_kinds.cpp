@@ -2,7 +2,7 @@
 
 #include "office/bridge/service_manager.h"
 #include "office/core/utilities.h"
-#include "office/shapes/define_wrapper_property.h"
+#include "office/formatting/define_property.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/shapes/base_shape.h"
+#include "office/writer/writer_types.h"
 
 #include <string>
 
@@ -26,7 +27,8 @@ namespace office {
   P(AdjustRed, int32_t, "AdjustRed")             \
   P(AdjustGreen, int32_t, "AdjustGreen")         \
   P(AdjustBlue, int32_t, "AdjustBlue")           \
-  P(Gamma, double, "Gamma")
+  P(Gamma, double, "Gamma")                      \
+  P(ColorMode, TOpenCR, "GraphicColorMode")
 
 #define OFFICE_ELLIPSE_SHAPE_PROPERTIES(P)       \
   P(Kind, TOpenSCK, "CircleKind")                \

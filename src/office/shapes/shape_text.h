@@ -4,7 +4,10 @@
 #include "office/core/types.h"
 #include "office/formatting/declare_property.h"
 #include "office/shapes/shape_records.h"
+#include "office/writer/cursor_owner.h"
+#include "office/writer/shape_cursor.h"
 
+#include <memory>
 #include <string>
 
 namespace office {
@@ -34,17 +37,27 @@ namespace office {
   P(AnimationStopInside, bool, "TextAnimationStopInside")
 
 // The text of a drawing shape.
-class TOOShText : public TObject {
+class TOOShText : public TObject, private CursorOwner {
 public:
+  TOOShText();
+  ~TOOShText() override;
+
   virtual void ReleaseObjects();
 
   OFFICE_SH_TEXT_PROPERTIES(OFFICE_DECLARE_PROPERTY)
 
+  // A cursor in the shape's text. The same cursor is kept while the owner stays pointed at the
+  // same shape; pointed at another shape (or the shape renamed) it gets a new one.
+  TOOShapeCursor& Cursor();
+
 private:
   friend class ShapePartOwner;
   Variant FObj;
+  std::unique_ptr<TOOShapeCursor> FCursor;
   std::string FOldName;
   std::string FOldSType;
+  // The shape the cursor was made for: shapes may share a name (unnamed ones all do).
+  Variant FOldShape;
 };
 
 }  // namespace office

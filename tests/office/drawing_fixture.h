@@ -1,13 +1,10 @@
 #pragma once
 
-#include "office/office_fixture.h"
+#include "office/calc_fixture.h"
+
+#include <string>
 
 namespace office_test {
-
-// Gives tests the sheet's access to shape collections.
-struct ShapeOwner : office::ShapeCollectionOwner {
-  using office::ShapeCollectionOwner::PointAt;
-};
 
 // A hidden spreadsheet whose first sheet's draw page is emptied before every test.
 class ShapePageTest : public ::testing::Test {
@@ -16,19 +13,23 @@ protected:
   static void TearDownTestSuite();
   void SetUp() override;
 
-  // Points a collection at the first sheet's draw page.
-  template <class Shapes>
-  Shapes& On(Shapes& shapes) {
-    ShapeOwner::PointAt(shapes, calc->Document(), page);
-    return shapes;
-  }
-
+  // The first sheet of the document.
+  static office::TOOCalcSheet& Sheet() { return calc->Sheets().Items(0); }
   // Stores a copy of the document (the document keeps its own location) with the office's
   // filter, such as "calc8" or "Calc MS Excel 2007 XML".
   static void StoreCopy(const std::string& path, const std::string& filter = "calc8");
 
-  static TestCalc* calc;
+  static OpenCalc* calc;
   office::Variant page;
+};
+
+// The same spreadsheet, its first sheet without charts and with a data block in A1:D6: a
+// header row ("x", "first", "second", "third") and five rows of numbers.
+class ChartSheetTest : public ShapePageTest {
+protected:
+  void SetUp() override;
+
+  office::Variant sheet;
 };
 
 }  // namespace office_test

@@ -1,11 +1,11 @@
-#include "office/shape_fixture.h"
+#include "office/drawing_fixture.h"
 
 namespace office_test {
 
-TestCalc* ShapePageTest::calc = nullptr;
+OpenCalc* ShapePageTest::calc = nullptr;
 
 void ShapePageTest::SetUpTestSuite() {
-  calc = new TestCalc;
+  calc = new OpenCalc;
   calc->SetConnect(true);
   calc->OpenDocument("", {office::oomHidden});
 }
@@ -25,8 +25,23 @@ void ShapePageTest::StoreCopy(const std::string& path, const std::string& filter
 }
 
 void ShapePageTest::SetUp() {
-  page = calc->Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetDrawPage");
+  page = calc->SheetObj(0).Call("GetDrawPage");
   while (page.Call("GetCount").AsInt() > 0) page.Call("Remove", {page.Call("GetByIndex", {0})});
+}
+
+void ChartSheetTest::SetUp() {
+  ShapePageTest::SetUp();
+  sheet = calc->SheetObj(0);
+  office::Variant charts = sheet.Call("GetCharts");
+  while (charts.Call("GetCount").AsInt() > 0)
+    charts.Call("RemoveByName", {charts.Call("GetByIndex", {0}).Call("GetName")});
+  const char* headers[] = {"x", "first", "second", "third"};
+  for (int32_t col = 0; col < 4; ++col) {
+    sheet.Call("GetCellByPosition", {col, 0}).Call("SetString", {headers[col]});
+    for (int32_t row = 1; row <= 5; ++row)
+      sheet.Call("GetCellByPosition", {col, row})
+          .Call("SetValue", {col == 0 ? double(row) : double(row * (col + 1) % 7 + col)});
+  }
 }
 
 }  // namespace office_test
