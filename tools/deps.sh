@@ -10,7 +10,7 @@ TERVIKA_PACKAGES=(
   cups-daemon cups-client printer-driver-cups-pdf
   fonts-liberation fonts-liberation2 fonts-wine qt6-translations-l10n
   clang libclang-rt-14-dev
-  desktop-file-utils appstream man-db dpkg-dev
+  desktop-file-utils appstream man-db dpkg-dev librsvg2-bin
   poppler-utils python3-xlsxwriter
   xvfb xauth
 )

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -42,6 +43,13 @@ QStringList TahomaFontFiles() {
 QString ReadmeFile() {
   const QFileInfo sourceCopy(QStringLiteral(TERVIKA_README_PATH));
   return FirstFound("README.md", {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
+}
+
+QIcon ProgramIcon() {
+  const QString installedIcons = QDir::cleanPath(ProgramDirectory() + "/../share/icons");
+  if (!QIcon::themeSearchPaths().contains(installedIcons))
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << installedIcons);
+  return QIcon::fromTheme(QStringLiteral(TERVIKA_APP_ID));
 }
 
 QStringList InstallInto(QCoreApplication& application) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QIcon;
 
 namespace app_resources {
 
@@ -19,6 +20,10 @@ QStringList TahomaFontFiles();
 
 // The README the About box's documentation link opens.
 QString ReadmeFile();
+
+// The program's icon from the icon theme, which is also looked for in the
+// share/icons folder beside the program's bin folder (any install prefix).
+QIcon ProgramIcon();
 
 // Loads Qt's Russian translations into the application and registers the
 // Tahoma fonts with it, whatever the locale: the program speaks Russian.

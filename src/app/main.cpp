@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tervika");
   QApplication::setStyle("Windows");  // the classic look the users know
+  QApplication::setDesktopFileName(TERVIKA_APP_ID);
+  QApplication::setWindowIcon(app_resources::ProgramIcon());
   for (const QString& problem : app_resources::InstallInto(application))
     qWarning("%s", qPrintable(problem));
   QtPrompts prompts;

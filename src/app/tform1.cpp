@@ -97,13 +97,13 @@ void TForm1::FormShow() {
 
   QCoreApplication::setApplicationName("Tervika");
   workspace_.SetStartupDefaults();
-  Edit5->setText(paths_.ProgramDirectoryWithSeparator());
-  Edit6->setText(paths_.ProgramDirectoryWithSeparator());
+  Edit5->setText(paths_.StartDirectory());
+  Edit6->setText(paths_.StartDirectory());
   SetUpGrid();
   StringGrid1->TakeImages();
   Button1->setFocus();
 
-  const SettingsFileContent settings = ReadSettingsFile(settingsFile_, paths_.programDirectory);
+  const SettingsFileContent settings = ReadSettingsFile(settingsFile_, paths_.StartDirectory());
   if (settings.saveDirectory) Edit5->setText(*settings.saveDirectory);
   if (settings.loadDirectory) {
     workspace_.LoadDirectory = *settings.loadDirectory;
@@ -176,7 +176,7 @@ void TForm1::Button8Click() { form4_->exec(); }
 void TForm1::Button10Click() { close(); }
 
 void TForm1::Button7Click() {
-  const auto chosen = prompts_.Folder(QString::fromUtf8("Выбор директории"), paths_.programDirectory);
+  const auto chosen = prompts_.Folder(QString::fromUtf8("Выбор директории"), paths_.StartDirectory());
   if (!chosen) return;
   Edit5->setText(chosen->endsWith('/') ? *chosen : *chosen + '/');
 }

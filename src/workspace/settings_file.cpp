@@ -40,15 +40,20 @@ ProgramPaths ProgramPaths::FromApplication() {
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
 
-QString ProgramPaths::ProgramDirectoryWithSeparator() const { return WithSeparator(programDirectory); }
-
-QString SettingsFilePath(const ProgramPaths& paths) {
-  const QFileInfo program(paths.programDirectory);
-  const QString directory = program.isDir() && program.isWritable() ? paths.programDirectory : paths.configDirectory;
-  return WithSeparator(directory) + kFileName;
+bool ProgramPaths::ProgramDirectoryWritable() const {
+  const QFileInfo program(programDirectory);
+  return program.isDir() && program.isWritable();
 }
 
-SettingsFileContent ReadSettingsFile(const QString& path, const QString& programDirectory) {
+QString ProgramPaths::StartDirectory() const {
+  return WithSeparator(ProgramDirectoryWritable() ? programDirectory : homeDirectory);
+}
+
+QString SettingsFilePath(const ProgramPaths& paths) {
+  return WithSeparator(paths.ProgramDirectoryWritable() ? paths.programDirectory : paths.configDirectory) + kFileName;
+}
+
+SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory) {
   SettingsFileContent content;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return content;
@@ -56,7 +61,7 @@ SettingsFileContent ReadSettingsFile(const QString& path, const QString& program
   for (QString line : lines) {
     if (line.endsWith('\r')) line.chop(1);
     if (auto value = ValueOf(line, kSaveDirectoryName)) {
-      content.saveDirectory = QFileInfo(*value).isDir() ? *value : WithSeparator(programDirectory);
+      content.saveDirectory = QFileInfo(*value).isDir() ? *value : WithSeparator(startDirectory);
     } else if (auto value = ValueOf(line, kSourceFileName)) {
       if (QFileInfo(*value).isFile()) content.sourceFiles << *value;
     } else if (auto value = ValueOf(line, kLoadDirectoryName)) {

@@ -3,18 +3,25 @@
 // at start-up, written when the main window closes.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// Where the program lives and where the user's configuration goes.
+// Where the program lives and where the user's files go. A program whose
+// directory can be written (run where it was built or unpacked) keeps the
+// user's files beside itself; an installed one, whose directory cannot be
+// written, keeps them in the user's folders.
 struct ProgramPaths {
   QString programDirectory;  // directory of the executable, no trailing "/"
   QString configDirectory;   // the user's configuration directory for this program
+  QString homeDirectory = QDir::homePath();
 
   static ProgramPaths FromApplication();
-  // The program's directory with a trailing "/".
-  QString ProgramDirectoryWithSeparator() const;
+  bool ProgramDirectoryWritable() const;
+  // Where the save and load directories start, with a trailing "/": the
+  // program's directory, or the user's home for an installed program.
+  QString StartDirectory() const;
 };
 
 // "Tervika.ini" in the program's directory, or in the configuration
@@ -29,10 +36,10 @@ struct SettingsFileContent {
 };
 
 // Reads the file at `path` (UTF-8, or Windows-1251 when it is not valid UTF-8).
-// A save directory that no longer exists becomes `programDirectory` (with
-// its trailing "/"); source files that no longer exist are dropped. A
+// A save directory that no longer exists becomes `startDirectory` (with
+// a trailing "/"); source files that no longer exist are dropped. A
 // missing or unreadable file gives an empty content.
-SettingsFileContent ReadSettingsFile(const QString& path, const QString& programDirectory);
+SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory);
 
 // Writes the file at `path` in UTF-8 with CR LF line ends, creating its
 // directory if needed. The old file stays intact if writing fails. On

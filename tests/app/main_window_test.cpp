@@ -240,13 +240,24 @@ TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {
   EXPECT_TRUE(prompts.messages[0].contains(ini)) << prompts.messages[0].toStdString();
 }
 
-TEST_F(MainWindow, UsesTheConfigurationDirectoryWhenTheProgramsCannotBeWritten) {
+TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
   paths.programDirectory = root + "/read-only-program";  // does not exist, cannot be written
+  paths.homeDirectory = root + "/home";
+  QDir().mkpath(paths.homeDirectory);
   TForm1 form(prompts, paths);
   EXPECT_EQ(form.SettingsFile(), paths.configDirectory + "/Tervika.ini");
   form.show();
+  EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), paths.homeDirectory + "/");
+  EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), paths.homeDirectory + "/");
   form.close();
   EXPECT_TRUE(QFileInfo(paths.configDirectory + "/Tervika.ini").isFile());
+
+  // A save directory that has gone falls back to the home folder too.
+  ini = paths.configDirectory + "/Tervika.ini";
+  WriteIni({QString::fromUtf8("Директория сохранения=") + root + "/gone/"});
+  TForm1 again(prompts, paths);
+  again.show();
+  EXPECT_EQ(Find<QLineEdit>(again, "Edit5")->text(), paths.homeDirectory + "/");
 }
 
 TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {

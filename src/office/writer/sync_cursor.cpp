@@ -10,11 +10,14 @@ void RequireWriterCursor(const TOOBaseCursor& Cursor) {
   if (Cursor.CursorType() == octOther) throw Exception("Cursor must be a Writer property.");
 }
 
+void SpanRange(const Variant& target, const Variant& range) {
+  target.Call("GotoRange", {range.Call("GetStart"), false});
+  target.Call("GotoRange", {range.Call("GetEnd"), true});
+}
+
 void SyncCursor(const Variant& target, const TOOBaseCursor& source) {
   RequireWriterCursor(source);
-  const Variant& from = CursorOwner::CursorObject(source);
-  target.Call("GotoRange", {from.Call("GetStart"), false});
-  target.Call("GotoRange", {from.Call("GetEnd"), true});
+  SpanRange(target, CursorOwner::CursorObject(source));
 }
 
 }  // namespace office

@@ -32,12 +32,18 @@ constexpr int16_t ParagraphBreak = 0;
 
 TOOWriter::TOOWriter()
     : FModelCursor(std::make_unique<TOOModelCursor>()),
-      FViewCursor(std::make_unique<TOOViewCursor>()) {
+      FViewCursor(std::make_unique<TOOViewCursor>()),
+      FBookmarks(std::make_unique<TOOBookmarks>()),
+      FTextFrames(std::make_unique<TOOTextFrames>()),
+      FGraphicFrames(std::make_unique<TOOGraphicFrames>()) {
   FNewName = "private:factory/swriter";
   FProgType = "writer";
 }
 
 TOOWriter::~TOOWriter() {
+  FGraphicFrames.reset();
+  FTextFrames.reset();
+  FBookmarks.reset();
   FViewCursor.reset();
   FModelCursor.reset();
 }
@@ -46,6 +52,9 @@ void TOOWriter::ReleaseObjects() {
   TOpenOffice::ReleaseObjects();
   FModelCursor->ReleaseObjects();
   FViewCursor->ReleaseObjects();
+  FBookmarks->ReleaseObjects();
+  FTextFrames->ReleaseObjects();
+  FGraphicFrames->ReleaseObjects();
 }
 
 void TOOWriter::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro) {
@@ -119,6 +128,21 @@ TOOModelCursor& TOOWriter::ModelCursor() {
 TOOViewCursor& TOOWriter::ViewCursor() {
   SetDocument(*FViewCursor, FDocument);
   return *FViewCursor;
+}
+
+TOOBookmarks& TOOWriter::Bookmarks() {
+  FBookmarks->FDocument = FDocument;
+  return *FBookmarks;
+}
+
+TOOTextFrames& TOOWriter::TextFrames() {
+  FTextFrames->FDocument = FDocument;
+  return *FTextFrames;
+}
+
+TOOGraphicFrames& TOOWriter::GraphicFrames() {
+  FGraphicFrames->FDocument = FDocument;
+  return *FGraphicFrames;
 }
 
 }  // namespace office

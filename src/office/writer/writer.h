@@ -1,7 +1,9 @@
 #pragma once
 
 #include "office/core/open_office.h"
+#include "office/writer/bookmarks.h"
 #include "office/writer/cursor_owner.h"
+#include "office/writer/frame_collections.h"
 #include "office/writer/model_cursor.h"
 #include "office/writer/view_cursor.h"
 #include "office/writer/writer_types.h"
@@ -35,10 +37,16 @@ public:
   TOOModelCursor& ModelCursor();
   // The visible cursor of the document's window.
   TOOViewCursor& ViewCursor();
+  TOOBookmarks& Bookmarks();
+  TOOTextFrames& TextFrames();
+  TOOGraphicFrames& GraphicFrames();
 
 protected:
   std::unique_ptr<TOOModelCursor> FModelCursor;
   std::unique_ptr<TOOViewCursor> FViewCursor;
+  std::unique_ptr<TOOBookmarks> FBookmarks;
+  std::unique_ptr<TOOTextFrames> FTextFrames;
+  std::unique_ptr<TOOGraphicFrames> FGraphicFrames;
 };
 
 }  // namespace office
