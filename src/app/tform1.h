@@ -2,6 +2,7 @@
 // and the commands. It owns the workspace and creates the dialogs.
 #pragma once
 
+#include "dialogs/link_opener.h"
 #include "workspace/device_table.h"
 #include "workspace/settings_file.h"
 #include "workspace/time_range.h"
@@ -22,6 +23,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm8;
+struct BuiltWorkbook;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -65,6 +67,10 @@ public:
   void RefreshChannelPanels();
   // Whether channel 2 may be shown with its actual values.
   void UpdateChannel2ValueMode();
+  // Where the folder of a workbook that could not be opened is handed to;
+  // the desktop unless a test replaces it.
+  void SetLinkOpener(LinkOpener& opener) { linkOpener_ = &opener; }
+
   // Files read so far to fill the channel panels.
   int PanelFileReads() const { return panelScans_.Reads(); }
 
@@ -89,6 +95,9 @@ private:
   // After files were restored or loaded: range selectors, current cell (1, 1), value mode.
   void ShowDevicesFromRowOne();
   SettingsFileContent CurrentSettings() const;
+  // After a finished export: where the files are; the folder is offered when
+  // the workbook could not be opened.
+  void ReportExportEnd(const BuiltWorkbook& files);
 
   // Grid events.
   void GridMouseDown();
@@ -119,6 +128,8 @@ private:
   mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
   Workspace workspace_;
   Prompts& prompts_;
+  DesktopLinkOpener desktopOpener_;
+  LinkOpener* linkOpener_ = &desktopOpener_;
   ProgramPaths paths_;
   QString settingsFile_;
   bool shown_ = false;

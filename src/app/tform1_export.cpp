@@ -1,7 +1,13 @@
 // The "Excel" button: hands the workspace and what the window's controls
-// hold to the export, with ProgressBar1 following the device rows.
+// hold to the export, with ProgressBar1 following the device rows, and
+// tells the user where the files went.
 #include "app/tform1.h"
+#include "dialogs/link_opener.h"
 #include "export/export_command.h"
+#include "export/export_report.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,5 +54,19 @@ void TForm1::Button3Click() {
   request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
   request.range = CurrentRangeTexts();
   ProgressBarExportProgress progress(ProgressBar1);
-  ExportCommand(workspace_, request, prompts_, progress);
+  const ExportOutcome outcome = ExportCommand(workspace_, request, prompts_, progress);
+  if (outcome.completed) ReportExportEnd(outcome.files);
+}
+
+void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
+  const QString message = ExportEndMessage(files);
+  if (files.shown) {
+    prompts_.Message(message);
+    return;
+  }
+  if (!prompts_.Question(ExportEndTitle(), message + "\n" + OpenFolderQuestion())) return;
+  const QString folder = QFileInfo(files.workbookPath).absolutePath();
+  if (!linkOpener_->Open(QUrl::fromLocalFile(folder)))
+    prompts_.Message(QStringLiteral("Не удалось открыть папку %1: на рабочем столе нет программы для папок.")
+                         .arg(QDir::toNativeSeparators(folder)));
 }

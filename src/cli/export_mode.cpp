@@ -6,6 +6,7 @@
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 #include "export/export_command.h"
+#include "export/export_report.h"
 #include "logfile/logfile.h"
 #include "workbook/application.h"
 #include "workbook/workbook_viewer.h"
@@ -104,5 +105,7 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
-  return options.pdf && outcome.files.pdfPath.isEmpty() ? 1 : 0;
+  prompts.Message(ExportEndMessage(outcome.files));
+  const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) || !outcome.files.shown;
+  return missing ? 1 : 0;
 }

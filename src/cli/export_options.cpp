@@ -158,7 +158,9 @@ const char kExportUsage[] =
     "  --scan FILE...           print what the reader finds in each logger file,\n"
     "                           one JSON object per line\n"
     "  -h, --help               this text\n"
-    "Messages go to standard error; the exit code is 1 when the export failed.\n";
+    "The written files' paths go to standard output; messages, the closing one that\n"
+    "says where the files were saved included, go to standard error. The exit code\n"
+    "is 1 when the export failed or an asked-for PDF copy or --open did not succeed.\n";
 
 std::optional<QStringList> RangeSelectorParts(const QString& text) {
   static const QRegularExpression form(QStringLiteral("^(\\S+) +(\\S+):(\\S+):(\\S+)$"));

@@ -20,6 +20,8 @@ int UsageError(const QString& message) {
 // Qt's own notes about the platform are no messages of this program.
 void QuietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
+  // A document the platform cannot open is told in the program's own words.
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 

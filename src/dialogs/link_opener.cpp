@@ -2,7 +2,4 @@
 
 #include <QDesktopServices>
 
-void DesktopLinkOpener::Open(const QUrl& url) {
-  // As with any link, nothing is reported when no program takes it.
-  QDesktopServices::openUrl(url);
-}
+bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }

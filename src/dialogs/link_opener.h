@@ -1,4 +1,4 @@
-// Opens a document or mail address in the desktop's application for it.
+// Opens a document, folder or mail address in the desktop's application for it.
 #pragma once
 
 #include <QUrl>
@@ -6,11 +6,12 @@
 class LinkOpener {
 public:
   virtual ~LinkOpener() = default;
-  virtual void Open(const QUrl& url) = 0;
+  // False when no program took the address.
+  virtual bool Open(const QUrl& url) = 0;
 };
 
 // Hands the address to the desktop (browser, mail program, viewer).
 class DesktopLinkOpener : public LinkOpener {
 public:
-  void Open(const QUrl& url) override;
+  bool Open(const QUrl& url) override;
 };

@@ -99,6 +99,7 @@ void TForm5::ShowSupportMail() {
 }
 
 void TForm5::Label5Click() {
+  // As with any link, nothing is reported when no program takes it.
   if (!documentationFile_.isEmpty()) opener_->Open(QUrl::fromLocalFile(documentationFile_));
 }
 

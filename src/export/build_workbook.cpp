@@ -144,5 +144,10 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   FinishChartSheet(book, app, request, prompts, built);
   progress.Hide();
   SaveWorkbook(book);
-  app.SetVisible(true);
+  try {
+    app.SetVisible(true);
+    built.shown = true;
+  } catch (const WorkbookError& e) {
+    built.notShownReason = e.Message();
+  }
 }

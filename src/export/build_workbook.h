@@ -19,6 +19,8 @@ struct BuiltWorkbook {
   QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
   QString workbookPath;  // the saved .xlsx; empty until the first save
   QString pdfPath;       // empty when no PDF copy was written
+  bool shown = false;     // the finished workbook was handed to the viewer
+  QString notShownReason; // why the viewer could not open it
 };
 
 // Runs after the export checks have passed. Raises ExportError, LogFileError
@@ -26,6 +28,7 @@ struct BuiltWorkbook {
 // that cannot be saved: ExportError naming the file and the system's
 // reason); `built` then says what is on disk. A failed PDF copy is reported
 // through `prompts` ("Ошибка создания PDF", with the file and the reason
-// when it could not be written) and the build goes on.
+// when it could not be written) and the build goes on. A workbook the
+// viewer cannot open is no fault: `built` says why it was not shown.
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, workbook::Application& app,
                    Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);

@@ -5,17 +5,17 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace workbook {
 
 void DesktopWorkbookViewer::Open(const QString& path) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    throw WorkbookError(QString("Cannot show %1: opening it in the desktop's application needs a running GUI application")
-                            .arg(QDir::toNativeSeparators(path)));
+    throw WorkbookError(QStringLiteral("программа работает без рабочего стола"));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    throw WorkbookError(QString("Could not open %1 in the desktop's application for workbooks").arg(QDir::toNativeSeparators(path)));
+    throw WorkbookError(QStringLiteral("на рабочем столе нет программы, которая открывает файлы .%1")
+                            .arg(QFileInfo(path).suffix()));
 }
 
 }  // namespace workbook

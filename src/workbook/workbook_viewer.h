@@ -10,7 +10,8 @@ namespace workbook {
 class WorkbookViewer {
 public:
   virtual ~WorkbookViewer() = default;
-  // Shows the workbook file at `path`; raises WorkbookError if it cannot.
+  // Shows the workbook file at `path`; raises WorkbookError with the
+  // reason, worded for the user, if it cannot.
   virtual void Open(const QString& path) = 0;
 };
 

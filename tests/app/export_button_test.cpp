@@ -6,6 +6,7 @@
 #include "support/scripted_prompts.h"
 #include "support/xlsx_reader.h"
 #include "workbook/application.h"
+#include "workbook/workbook_error.h"
 #include "workbook/workbook_viewer.h"
 
 #include <QCheckBox>
@@ -23,7 +24,19 @@ namespace {
 class RecordingViewer : public workbook::WorkbookViewer {
 public:
   QStringList opened;
-  void Open(const QString& path) override { opened << path; }
+  bool refuse = false;  // as a desktop without a program for workbooks
+  void Open(const QString& path) override {
+    opened << path;
+    if (refuse) throw workbook::WorkbookError("на рабочем столе нет программы, которая открывает файлы .xlsx");
+  }
+};
+
+struct RecordingOpener : LinkOpener {
+  QList<QUrl> opened;
+  bool Open(const QUrl& url) override {
+    opened << url;
+    return true;
+  }
 };
 
 class ExcelButton : public ::testing::Test {
@@ -32,6 +45,7 @@ protected:
   QString output = temp.path() + "/out";
   ScriptedPrompts prompts;
   std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
+  RecordingOpener folderOpener;
   std::unique_ptr<TForm1> form;
 
   void SetUp() override {
@@ -39,6 +53,7 @@ protected:
     QDir().mkpath(output);
     ExportApplication().SetViewer(viewer);
     form = std::make_unique<TForm1>(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+    form->SetLinkOpener(folderOpener);
     form->show();
     LoggerFileText second;
     second.label = "Склад номер 2";
@@ -65,12 +80,15 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
   Find<QCheckBox>("CheckBox8")->setChecked(true);
   Click("Button3");
 
-  EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
   EXPECT_EQ(workbookFile.absolutePath(), QFileInfo(output).absoluteFilePath());
   EXPECT_TRUE(workbookFile.fileName().startsWith("Tervika-")) << workbookFile.fileName().toStdString();
-  EXPECT_TRUE(QFileInfo::exists(output + "/" + workbookFile.completeBaseName() + ".pdf"));
+  const QString pdf = output + "/" + workbookFile.completeBaseName() + ".pdf";
+  EXPECT_TRUE(QFileInfo::exists(pdf));
+  // The end of the export says where both files are.
+  EXPECT_EQ(prompts.messages, QStringList{"Книга сохранена в файле\n" + workbookFile.filePath() +
+                                          "\nКопия графика в формате PDF сохранена в файле\n" + pdf});
   EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
 
   XlsxReader book(workbookFile.filePath());
@@ -79,6 +97,25 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
   EXPECT_TRUE(chart.contains("Склады, февраль"));
   EXPECT_TRUE(chart.contains("Влажность (Кан. 2)"));
   EXPECT_TRUE(chart.contains("1/b.txt"));
+}
+
+TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
+  viewer->refuse = true;
+  prompts.answers = {true, false};
+  Click("Button3");
+  ASSERT_EQ(viewer->opened.size(), 1);
+  const QString workbookPath = viewer->opened.first();
+  EXPECT_TRUE(QFileInfo(workbookPath).isFile());
+  EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(prompts.questions,
+            QStringList{"Экспорт завершён|Книга сохранена в файле\n" + workbookPath +
+                        "\n\nОткрыть книгу не удалось: на рабочем столе нет программы, которая открывает файлы .xlsx."
+                        "\nОткрыть папку с книгой?"});
+  EXPECT_EQ(folderOpener.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(output).absoluteFilePath())});
+
+  Click("Button3");  // "No": the folder stays closed
+  EXPECT_EQ(prompts.questions.size(), 2);
+  EXPECT_EQ(folderOpener.opened.size(), 1);
 }
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {

@@ -241,7 +241,7 @@ TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {
 }
 
 TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
-  paths.programDirectory = root + "/read-only-program";  // does not exist, cannot be written
+  paths.installed = true;  // its directory could still be written, as by an administrator
   paths.homeDirectory = root + "/home";
   QDir().mkpath(paths.homeDirectory);
   TForm1 form(prompts, paths);
@@ -252,10 +252,16 @@ TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
   form.close();
   EXPECT_TRUE(QFileInfo(paths.configDirectory + "/Tervika.ini").isFile());
 
-  // A save directory that has gone falls back to the home folder too.
+  EXPECT_FALSE(QFileInfo::exists(paths.programDirectory + "/Tervika.ini"));
+
+  // A save directory that has gone falls back to the home folder too; and a
+  // program directory that cannot be written is taken for an installed one.
+  paths.installed = false;
+  paths.programDirectory = root + "/read-only-program";  // does not exist, cannot be written
   ini = paths.configDirectory + "/Tervika.ini";
   WriteIni({QString::fromUtf8("Директория сохранения=") + root + "/gone/"});
   TForm1 again(prompts, paths);
+  EXPECT_EQ(again.SettingsFile(), ini);
   again.show();
   EXPECT_EQ(Find<QLineEdit>(again, "Edit5")->text(), paths.homeDirectory + "/");
 }

@@ -66,8 +66,8 @@ protected:
 TEST_F(ExportCommandLine, DefaultsWriteTheWorkbookIntoTheCurrentDirectory) {
   const ExportRun run = Export({first_, second_});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), 1);
+  EXPECT_EQ(run.err, "Книга сохранена в файле\n" + run.out[0] + "\n");
   EXPECT_EQ(QFileInfo(run.out[0]).absolutePath(), QFileInfo(out_).absoluteFilePath());
   EXPECT_TRUE(QFileInfo(run.out[0]).fileName().contains(QRegularExpression("^Tervika-\\d{6}_\\d{6}\\.xlsx$")));
 
@@ -185,7 +185,7 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
 
   ExportRun run = Export({first_, wrong, first_});  // wrong first line refused, duplicate skipped
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\n");
+  EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\nКнига сохранена в файле\n" + run.out.value(0) + "\n");
   EXPECT_FALSE(XlsxReader(run.out.value(0)).Cells(2).contains("D1"));
 
   run = Export({"--device", "1:a=x", first_});
@@ -216,6 +216,17 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
     EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
   }
+}
+
+TEST_F(ExportCommandLine, AWorkbookThatCannotBeOpenedIsStillSavedAndSaysWhy) {
+  // Qt's offscreen platform opens no document.
+  const ExportRun run = Export({"--open", "--pdf", first_});
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.out.size(), 2);
+  EXPECT_TRUE(QFileInfo(run.out[0]).isFile());
+  EXPECT_EQ(run.err, "Книга сохранена в файле\n" + run.out[0] +
+                         "\nКопия графика в формате PDF сохранена в файле\n" + run.out[1] +
+                         "\n\nОткрыть книгу не удалось: на рабочем столе нет программы, которая открывает файлы .xlsx.\n");
 }
 
 TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {

@@ -15,7 +15,10 @@ namespace {
 
 struct RecordingOpener : LinkOpener {
   QList<QUrl> opened;
-  void Open(const QUrl& url) override { opened << url; }
+  bool Open(const QUrl& url) override {
+    opened << url;
+    return true;
+  }
 };
 
 class AboutBoxTest : public ::testing::Test {

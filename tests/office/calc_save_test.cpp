@@ -79,4 +79,17 @@ TEST_F(CalcTest, SavedDocumentsReopenInEachFormat) {
   }
 }
 
+TEST(CalcOpen, ACsvFileOpensAsASpreadsheet) {
+  TempDir dir;
+  std::string path = dir.Path("log data.csv");
+  std::ofstream(path) << "Time,T1\n1,20.5\n2,21\n";
+  office_test::OpenCalc calc;
+  calc.SetConnect(true);
+  calc.OpenDocument(path, {oomHidden});
+  TOOCalcSheet& sheet = calc.Sheets().Items(0);
+  EXPECT_EQ(sheet.CellRangeByName("A1:B3").AsArray(),
+            (CellArray{{std::string("Time"), std::string("T1")}, {1.0, 20.5}, {2.0, 21.0}}));
+  calc.CloseDocument();
+}
+
 }  // namespace

@@ -241,6 +241,11 @@ Variant Variant::Call(const std::string& name, const std::vector<Variant>& args)
   }
 }
 
+void Variant::ReplaceShared(const Variant& other) const {
+  Node& node = ObjectNode(node_, "replace a shared value");
+  node = other.node_ ? *other.node_ : Node();
+}
+
 void Variant::Clear() { node_.reset(); }
 
 }  // namespace office

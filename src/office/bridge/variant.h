@@ -63,6 +63,10 @@ public:
   Variant Call(const std::string& name, std::initializer_list<Variant> args = {}) const;
   Variant Call(const std::string& name, const std::vector<Variant>& args) const;
 
+  // Makes this value, as seen through every copy of it, the value of `other`: for an object
+  // of the office that has to be fetched anew while others hold it.
+  void ReplaceShared(const Variant& other) const;
+
   // Releases the value; the Variant is empty afterwards.
   void Clear();
   // True when both hold the same value object (the same shared value, not equal contents).

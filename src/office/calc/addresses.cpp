@@ -21,4 +21,9 @@ Variant MakeCellAddress(const Variant& serviceManager, int32_t Sheet, int32_t Co
   return address;
 }
 
+// A sheet object hands out itself as its sheet; any of its cells hands out a new one.
+void RenewSheetObject(const Variant& sheet) {
+  sheet.ReplaceShared(sheet.Call("GetCellByPosition", {0, 0}).Call("GetSpreadsheet"));
+}
+
 }  // namespace office

@@ -92,6 +92,7 @@ void TOOCalcBaseCell::Copy(int32_t ToSheet, int32_t ToCol, int32_t ToRow, TOpenI
   target.Set("EndColumn", ToCol + source.EndColumn - source.StartColumn);
   target.Set("EndRow", ToRow + source.EndRow - source.StartRow);
   FParentSheetObj.Call("InsertCells", {target, static_cast<int32_t>(Mode)});
+  RenewSheetObject(FParentSheetObj);
   // The insertion may have shifted the source; the range object follows it.
   Variant moved = FCellObj.Call("GetRangeAddress");
   FParentSheetObj.Call("CopyRange", {MakeCellAddress(serviceManager, ToSheet, ToCol, ToRow), moved});
@@ -106,11 +107,13 @@ void TOOCalcBaseCell::Move(int32_t ToSheet, int32_t ToCol, int32_t ToRow) {
 void TOOCalcBaseCell::Insert(TOpenIM Mode) {
   FParentSheetObj.Call("InsertCells",
                        {FCellObj.Call("GetRangeAddress"), static_cast<int32_t>(Mode)});
+  RenewSheetObject(FParentSheetObj);
 }
 
 void TOOCalcBaseCell::Remove(TOpenDM Mode) {
   FParentSheetObj.Call("RemoveRange",
                        {FCellObj.Call("GetRangeAddress"), static_cast<int32_t>(Mode)});
+  RenewSheetObject(FParentSheetObj);
 }
 
 }  // namespace office

@@ -1,5 +1,6 @@
 #include "office/calc/rows_columns.h"
 
+#include "office/calc/addresses.h"
 #include "office/formatting/define_property.h"
 
 namespace office {
@@ -33,10 +34,12 @@ TOOCalcColumn& TOOCalcColumns::Items(int32_t Index) {
 
 void TOOCalcColumns::Insert(int32_t Index, int32_t Count) {
   FParentSheetObj.Call("GetColumns").Call("InsertByIndex", {Index, Count});
+  RenewSheetObject(FParentSheetObj);
 }
 
 void TOOCalcColumns::Delete(int32_t Index, int32_t Count) {
   FParentSheetObj.Call("GetColumns").Call("RemoveByIndex", {Index, Count});
+  RenewSheetObject(FParentSheetObj);
 }
 
 TOOCalcRows::TOOCalcRows() : FRow(std::make_unique<TOOCalcRow>()) {}
@@ -54,10 +57,12 @@ TOOCalcRow& TOOCalcRows::Items(int32_t Index) {
 
 void TOOCalcRows::Insert(int32_t Index, int32_t Count) {
   FParentSheetObj.Call("GetRows").Call("InsertByIndex", {Index, Count});
+  RenewSheetObject(FParentSheetObj);
 }
 
 void TOOCalcRows::Delete(int32_t Index, int32_t Count) {
   FParentSheetObj.Call("GetRows").Call("RemoveByIndex", {Index, Count});
+  RenewSheetObject(FParentSheetObj);
 }
 
 }  // namespace office

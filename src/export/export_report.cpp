@@ -1,0 +1,15 @@
+#include "export/export_report.h"
+
+#include <QDir>
+
+QString ExportEndMessage(const BuiltWorkbook& files) {
+  QString text = QStringLiteral("Книга сохранена в файле\n%1").arg(QDir::toNativeSeparators(files.workbookPath));
+  if (!files.pdfPath.isEmpty())
+    text += QStringLiteral("\nКопия графика в формате PDF сохранена в файле\n%1").arg(QDir::toNativeSeparators(files.pdfPath));
+  if (!files.shown) text += QStringLiteral("\n\nОткрыть книгу не удалось: %1.").arg(files.notShownReason);
+  return text;
+}
+
+QString OpenFolderQuestion() { return QStringLiteral("Открыть папку с книгой?"); }
+
+QString ExportEndTitle() { return QStringLiteral("Экспорт завершён"); }
