@@ -45,6 +45,10 @@ QString ReadmeFile() {
   return FirstFound("README.md", {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
 }
 
+bool RunsInstalled() {
+  return QFileInfo::exists(ProgramDirectory() + "/../share/applications/" TERVIKA_APP_ID ".desktop");
+}
+
 QIcon ProgramIcon() {
   const QString installedIcons = QDir::cleanPath(ProgramDirectory() + "/../share/icons");
   if (!QIcon::themeSearchPaths().contains(installedIcons))

@@ -21,6 +21,10 @@ QStringList TahomaFontFiles();
 // The README the About box's documentation link opens.
 QString ReadmeFile();
 
+// Whether the program runs from the bin folder of an install prefix: its menu
+// entry lies in the prefix's share/applications.
+bool RunsInstalled();
+
 // The program's icon from the icon theme, which is also looked for in the
 // share/icons folder beside the program's bin folder (any install prefix).
 QIcon ProgramIcon();

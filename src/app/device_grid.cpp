@@ -97,6 +97,7 @@ DeviceGrid::DeviceGrid(QWidget* parent) : QTableWidget(parent) {
   setItemDelegate(new GridCellPainter(this));
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
+  setTabKeyNavigation(false);  // Tab leaves the grid for the next control
   TakeImages();
 }
 
@@ -113,8 +114,17 @@ void DeviceGrid::mouseReleaseEvent(QMouseEvent* event) {
   pressedOnCell_ = false;
 }
 
+// The arrow keys move the current cell as the table does; Space and Enter
+// stand for the mouse on the current cell.
 void DeviceGrid::keyPressEvent(QKeyEvent* event) {
-  QTableWidget::keyPressEvent(event);
+  const bool onRow = currentRow() >= 0 && event->modifiers() == Qt::NoModifier;
+  if (onRow && event->key() == Qt::Key_Space) {
+    if (!event->isAutoRepeat()) emit SpacePressed();
+  } else if (onRow && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (!event->isAutoRepeat()) emit EnterPressed();
+  } else {
+    QTableWidget::keyPressEvent(event);
+  }
   emit KeyActivity();
 }
 

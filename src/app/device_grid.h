@@ -40,6 +40,8 @@ signals:
   void MousePressed();   // on a cell, after the current cell moved to it
   void MouseReleased();  // after a press on a cell
   void KeyActivity();    // key down, key press and key up
+  void SpacePressed();   // toggle the current row's export mark
+  void EnterPressed();   // act on the current cell as a press of the mouse does
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   for (const QString& problem : app_resources::InstallInto(application))
     qWarning("%s", qPrintable(problem));
   QtPrompts prompts;
-  TForm1 form1(prompts, ProgramPaths::FromApplication());
+  ProgramPaths paths = ProgramPaths::FromApplication();
+  paths.installed = app_resources::RunsInstalled();
+  TForm1 form1(prompts, paths);
   prompts.SetParent(&form1);
   form1.show();
   return application.exec();

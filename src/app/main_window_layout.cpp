@@ -140,6 +140,10 @@ void SetInitialStates(QWidget* window) {
   for (const char* name : {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
     Find<QCheckBox>(window, name)->setChecked(true);
 
+  // The bar stands over the channel panels while it is shown: it paints its
+  // own background so that they do not show through.
+  Find<QWidget>(window, "ProgressBar1")->setAutoFillBackground(true);
+
   // The start date is only picked from its list, which shows 20 dates at a time.
   auto* startDate = Find<QComboBox>(window, "ComboBox1");
   startDate->lineEdit()->setReadOnly(true);

@@ -20,6 +20,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -110,7 +113,29 @@ void TForm1::FormShow() {
     Edit6->setText(*settings.loadDirectory);
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
-  if (!settings.sourceFiles.isEmpty()) RestoreListedFiles(settings.sourceFiles);
+  if (settings.sourceFiles.isEmpty()) return;
+  // The files are restored once the window is on the screen, so that a
+  // message about one of them stands over the window, not over nothing.
+  pendingRestore_ = settings.sourceFiles;
+  if (QWindow* window = windowHandle())
+    window->installEventFilter(this);
+  else
+    QTimer::singleShot(0, this, &TForm1::RestorePendingFiles);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  QWindow* window = windowHandle();
+  if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+    window->removeEventFilter(this);
+    // The window paints itself on this expose; the files come after.
+    QTimer::singleShot(0, this, &TForm1::RestorePendingFiles);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::RestorePendingFiles() {
+  const QStringList files = std::exchange(pendingRestore_, {});
+  if (!files.isEmpty()) RestoreListedFiles(files);
 }
 
 void TForm1::RestoreListedFiles(const QStringList& files) {

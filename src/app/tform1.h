@@ -45,8 +45,11 @@ public:
   QString SettingsFile() const { return settingsFile_; }
 
   // Start-up sequence: defaults, settings file, restore of the listed files.
-  // Runs once, when the window is first shown.
+  // Runs once, when the window is first shown; the files are restored once
+  // the window is on the screen.
   void FormShow();
+  // Whether listed files still wait for the window to be on the screen.
+  bool RestorePending() const { return !pendingRestore_.isEmpty(); }
   // Writes the settings file; a failure is reported, the window closes anyway.
   void FormClose();
 
@@ -84,6 +87,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void CreateControls();
@@ -92,6 +96,7 @@ private:
   void SetUpGrid();
   void AddGridRow(int row);
   void RestoreListedFiles(const QStringList& files);
+  void RestorePendingFiles();
   // After files were restored or loaded: range selectors, current cell (1, 1), value mode.
   void ShowDevicesFromRowOne();
   SettingsFileContent CurrentSettings() const;
@@ -102,6 +107,9 @@ private:
   // Grid events.
   void GridMouseDown();
   void GridMouseUp();
+  void ToggleExportMark(int row);  // "X" of the row, then the refresh
+  // Whether the device's file has that channel; a channel it lacks has no colour or marker to choose.
+  bool HasChannel(int row, int channel);
   void AskRangeFromInterval(int row);
   void ChooseCurveColour(int row, int channel);
   void ShowLabel(int row);
@@ -133,6 +141,7 @@ private:
   ProgramPaths paths_;
   QString settingsFile_;
   bool shown_ = false;
+  QStringList pendingRestore_;  // listed files not restored yet
   PanelScanCache panelScans_;
   QString panelFailure_;   // the panel scan failure last reported
   bool refreshing_ = false;

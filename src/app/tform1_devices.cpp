@@ -45,6 +45,8 @@ void TForm1::ConnectDeviceTable() {
   connect(StringGrid1, &DeviceGrid::MousePressed, this, &TForm1::GridMouseDown);
   connect(StringGrid1, &DeviceGrid::MouseReleased, this, &TForm1::GridMouseUp);
   connect(StringGrid1, &DeviceGrid::KeyActivity, this, &TForm1::RefreshGrid);
+  connect(StringGrid1, &DeviceGrid::SpacePressed, this, [this] { ToggleExportMark(StringGrid1->currentRow() + 1); });
+  connect(StringGrid1, &DeviceGrid::EnterPressed, this, &TForm1::GridMouseDown);
 
   connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
   connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
@@ -174,8 +176,11 @@ void TForm1::ShowRangeValidity() {
   for (int i = 0; i < selectors.size(); ++i) {
     // Empty selectors (no file yet) are not an error to point at.
     const bool wrong = invalid[std::size_t(i)] && !selectors[i]->currentText().isEmpty();
-    const QString style = wrong ? "color: red;" : QString();
-    if (selectors[i]->lineEdit()->styleSheet() != style) selectors[i]->lineEdit()->setStyleSheet(style);
+    // Only the text colour changes; the selector keeps its own font.
+    QLineEdit* edit = selectors[i]->lineEdit();
+    QPalette palette = selectors[i]->palette();
+    if (wrong) palette.setColor(QPalette::Text, Qt::red);
+    if (edit->palette() != palette) edit->setPalette(palette);
   }
 }
 

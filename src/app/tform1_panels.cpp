@@ -47,11 +47,11 @@ void TForm1::RefreshGrid() {
   do {
     refreshAgain_ = false;
     StringGrid1->SetMarkedRows(DropUnexportableDevices(workspace_, CurrentRange()));
+    // The panels always show the device whose settings their edits write to.
     const int row = StringGrid1->currentRow() + 1;
-    const int column = StringGrid1->currentColumn();
     if (row >= 1 && row <= workspace_.DeviceCount()) {
       workspace_.StrokaL = row;
-      if (column >= ColumnSelect && column <= ColumnChannel1) RefreshChannelPanels();
+      RefreshChannelPanels();
     }
   } while (refreshAgain_);
   refreshing_ = false;
@@ -141,8 +141,12 @@ void TForm1::GridMouseDown() {
   if (row >= 1 && row <= workspace_.DeviceCount()) {
     switch (StringGrid1->currentColumn()) {
       case ColumnInterval: AskRangeFromInterval(row); break;
-      case ColumnChannel1: ChooseCurveColour(row, 1); break;
-      case ColumnChannel2: ChooseCurveColour(row, 2); break;
+      case ColumnChannel1:
+      case ColumnChannel2: {
+        const int channel = StringGrid1->currentColumn() == ColumnChannel1 ? 1 : 2;
+        if (HasChannel(row, channel)) ChooseCurveColour(row, channel);
+        break;
+      }
       case ColumnLabel: ShowLabel(row); break;
       default: break;
     }
@@ -151,13 +155,30 @@ void TForm1::GridMouseDown() {
 }
 
 void TForm1::GridMouseUp() {
-  const int row = StringGrid1->currentRow() + 1;
-  if (StringGrid1->currentColumn() == ColumnSelect && row >= 1 && row <= workspace_.DeviceCount()) {
+  if (StringGrid1->currentColumn() == ColumnSelect) {
+    ToggleExportMark(StringGrid1->currentRow() + 1);
+    return;
+  }
+  RefreshGrid();
+  UpdateChannel2ValueMode();
+}
+
+void TForm1::ToggleExportMark(int row) {
+  if (row >= 1 && row <= workspace_.DeviceCount()) {
     auto& selected = workspace_.SelectedForExport[row];
     selected = selected == 1 ? 0 : 1;
   }
   RefreshGrid();
   UpdateChannel2ValueMode();
+}
+
+bool TForm1::HasChannel(int row, int channel) {
+  try {
+    const DeviceDescription& d = panelScans_.Scan(workspace_.FileNameList[row - 1]);
+    return channel == 1 ? !d.channel1Absent : !d.channel2Absent;
+  } catch (const LogFileError&) {
+    return false;  // the refresh after the press says why
+  }
 }
 
 void TForm1::AskRangeFromInterval(int row) {
@@ -166,6 +187,9 @@ void TForm1::AskRangeFromInterval(int row) {
 }
 
 void TForm1::ChooseCurveColour(int row, int channel) {
+  // While the dialogs are open, the panels show the device they are for.
+  workspace_.StrokaL = row;
+  RefreshChannelPanels();
   auto& colours = channel == 1 ? workspace_.LineColor1 : workspace_.LineColor2;
   if (const auto chosen = prompts_.Colour(colours[row])) colours[row] = *chosen & 0xFFFFFF;
   StringGrid1->viewport()->update();

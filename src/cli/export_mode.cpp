@@ -91,6 +91,7 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   request.title = options.title;
   request.channel2AxisName = options.axisName;
   request.pdfCopy = options.pdf;
+  if (!options.png.isEmpty()) request.pictureFile = QFileInfo(options.png).absoluteFilePath();
   request.range = RequestedRange(options, workspace);
   // What the grid's refresh and the channel-2 decision leave for the window's export.
   DropUnexportableDevices(workspace, ParseRange(request.range));
@@ -105,7 +106,9 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
+  if (!outcome.files.picturePath.isEmpty()) Print(out, outcome.files.picturePath);
   prompts.Message(ExportEndMessage(outcome.files));
-  const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) || !outcome.files.shown;
+  const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) ||
+                       (!options.png.isEmpty() && outcome.files.picturePath.isEmpty()) || !outcome.files.shown;
   return missing ? 1 : 0;
 }

@@ -143,6 +143,7 @@ const char kExportUsage[] =
     "  --axis-name TEXT         channel-2 axis name (default: \"Данные\")\n"
     "  --relative               channel 2 relative to its maximum, in per cent\n"
     "  --pdf                    also write a PDF copy of the chart\n"
+    "  --png FILE               also write the PDF copy's page as a PNG image to FILE\n"
     "  --open                   open the workbook afterwards\n"
     "  --device N:KEY=VALUE     setting of the device in row N (1-based, in the order\n"
     "                           of FILE), repeatable. KEY: name1, name2, a, b, c, d,\n"
@@ -200,6 +201,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
       options.relative = true;
     } else if (arg == "--pdf") {
       options.pdf = true;
+    } else if (arg == "--png") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.png = *v;
     } else if (arg == "--open") {
       options.open = true;
     } else if (arg == "--device") {

@@ -26,6 +26,7 @@ struct ExportOptions {
   QString axisName = QStringLiteral("Данные");
   bool relative = false;
   bool pdf = false;
+  QString png;  // --png FILE: the chart page as an image
   bool open = false;
   std::vector<DeviceOption> devices;
   std::vector<GraphOption> graph;

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_look.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 ColourBox::ColourBox(QWidget* parent) : QLineEdit(parent) {
@@ -23,4 +24,11 @@ void ColourBox::Paint(TColor colour) {
 void ColourBox::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void ColourBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

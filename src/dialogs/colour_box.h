@@ -1,5 +1,6 @@
 // An edit box that shows a colour as its background and never keeps text;
-// a click on it asks for a new colour.
+// a click on it asks for a new colour. A full dark frame keeps a white box
+// visible on a white window.
 #pragma once
 
 #include "workspace/prompts.h"
@@ -19,6 +20,7 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   TColor painted_ = 0;

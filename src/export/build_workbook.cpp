@@ -10,6 +10,7 @@
 #include "export/output_name.h"
 #include "export/visualised_range.h"
 #include "logfile/system_reason.h"
+#include "workbook/chart_pdf.h"
 #include "workbook/object_model.h"
 
 #include <QFileInfo>
@@ -74,6 +75,16 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   chartSheet.SetName(QStringLiteral("График"));
   book.Sheets(kDataSheet).SetName(QStringLiteral("Данные"));
 
+  if (!request.pictureFile.isEmpty()) {
+    try {
+      WriteChartsPng(chartSheet, request.pictureFile);
+      built.picturePath = request.pictureFile;
+    } catch (const FileWriteError& e) {
+      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+    } catch (const WorkbookError& e) {
+      prompts.Message(e.Message());
+    }
+  }
   if (!request.pdfCopy) return;
   try {
     chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);

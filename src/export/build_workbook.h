@@ -19,6 +19,7 @@ struct BuiltWorkbook {
   QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
   QString workbookPath;  // the saved .xlsx; empty until the first save
   QString pdfPath;       // empty when no PDF copy was written
+  QString picturePath;   // empty when no PNG picture was written
   bool shown = false;     // the finished workbook was handed to the viewer
   QString notShownReason; // why the viewer could not open it
 };

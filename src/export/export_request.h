@@ -13,6 +13,7 @@ struct ExportRequest {
   QString title;                                    // Edit4; empty: no chart title
   QString channel2AxisName = QStringLiteral("Данные");  // Edit7
   bool pdfCopy = false;                             // CheckBox8 "Сделать копию в формате PDF"
+  QString pictureFile;                              // the chart page also as a PNG image here; empty: none
   bool relativeValues = false;                      // CheckBox2 "Относительный, %" checked
   RangeTexts range;                                 // the eight range selectors ComboBox1..ComboBox8
   QDateTime started;                                // time stamp of the files; invalid = now

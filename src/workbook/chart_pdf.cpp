@@ -1,30 +1,20 @@
 #include "workbook/chart_pdf.h"
 
+#include "workbook/application.h"
 #include "workbook/chart.h"
-#include "workbook/chart_renderer.h"
+#include "workbook/chart_model_of.h"
 #include "workbook/constants.h"
+#include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 #include "workbook/worksheet.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QUuid>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace workbook {
 
 namespace {
-
-constexpr int kResolution = 1200;  // dots per inch of the PDF painter
 
 QPageSize PageSizeOf(int paperSize) {
   switch (paperSize) {
@@ -35,79 +25,68 @@ QPageSize PageSizeOf(int paperSize) {
   }
 }
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+}  // namespace
 
-// Raised for every reason the PDF file cannot be written.
-[[noreturn]] void Fail(const QString& target, const QString& reason) {
-  throw FileWriteError(QString("Cannot write the PDF file %1: %2").arg(Native(target), reason), Native(target), reason);
+void MakeSheetChartPage(const Worksheet& sheet, SheetChartPage& out) {
+  const PageSetup& setup = sheet.PageSetup();
+  out.page.layout = QPageLayout(PageSizeOf(setup.PaperSize()),
+                                setup.Orientation() == xlLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(setup.LeftMargin(), setup.TopMargin(), setup.RightMargin(), setup.BottomMargin()),
+                                QPageLayout::Point);
+  out.page.title = sheet.Name();
+  out.page.decimalPoint = sheet.Parent().Parent().Locale().Locale().decimalPoint().at(0);
+  out.models.clear();
+  out.models.reserve(std::size_t(sheet.ChartObjects().Count()));
+  out.page.charts.clear();
+  for (int i = 1; i <= sheet.ChartObjects().Count(); ++i) {
+    const ChartObject& o = sheet.ChartObjects().Item(i);
+    out.models.push_back(ChartModelOf(o.Chart()));
+    out.page.charts.push_back({nullptr, QRectF(o.Left(), o.Top(), o.Width(), o.Height())});
+  }
+  for (std::size_t i = 0; i < out.models.size(); ++i) out.page.charts[i].model = &out.models[i];
 }
 
-QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+namespace {
+
+// Draws the file's bytes, then writes them; what cannot be drawn raises
+// WorkbookError, what cannot be written FileWriteError with the reason.
+template <typename Draw>
+void DrawAndWrite(const Worksheet& sheet, const QString& path, const char* kind, Draw draw,
+                  const chartview::WriteCall& write) {
+  const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  QByteArray bytes;
+  try {
+    SheetChartPage page;
+    MakeSheetChartPage(sheet, page);
+    bytes = draw(page.page);
+  } catch (const std::exception& e) {
+    throw WorkbookError(QStringLiteral("Cannot draw the %1 file %2: %3").arg(QLatin1String(kind), target, QString::fromLocal8Bit(e.what())));
+  }
+  try {
+    chartview::WriteWholeFile(target, bytes, write);
+  } catch (const chartview::FileOutputError& e) {
+    throw FileWriteError(QStringLiteral("Cannot write the %1 file %2: %3").arg(QLatin1String(kind), e.File(), e.Reason()),
+                         e.File(), e.Reason());
+  }
+}
 
 }  // namespace
 
-void WriteChartsPdf(const Worksheet& sheet, const QString& path) {
-  const QString target = QFileInfo(path).absoluteFilePath();
-  if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) Fail(target, SystemReason(ENOENT));
-  const QString temporary = target + ".~" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write) {
+  DrawAndWrite(sheet, path, "PDF", [](const chartview::ChartPage& page) { return chartview::PdfDocument(page); }, write);
+}
 
-  const PageSetup& page = sheet.PageSetup();
-  const QPageLayout layout(PageSizeOf(page.PaperSize()),
-                           page.Orientation() == xlLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(page.LeftMargin(), page.TopMargin(), page.RightMargin(), page.BottomMargin()),
-                           QPageLayout::Point);
-  // The file is opened here, not by the PDF writer, so that a refusal
-  // comes with the system's reason.
-  QFile file(temporary);
-  if (!file.open(QIODevice::WriteOnly)) Fail(target, file.errorString());
-  auto discard = [&](const QString& reason) {
-    file.close();
-    file.remove();
-    Fail(target, reason);
-  };
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(kResolution);
-    writer.setCreator(QStringLiteral("Tervika"));
-    writer.setTitle(sheet.Name());
-    if (!writer.setPageLayout(layout)) discard(QStringLiteral("the margins do not fit the paper"));
-    QPainter painter;
-    if (!painter.begin(&writer)) discard(QStringLiteral("the PDF painter cannot start"));
-    // The printable area in points, and the charts' extent on the sheet.
-    const QRectF area = layout.paintRect(QPageLayout::Point);
-    QRectF used;
-    for (int i = 1; i <= sheet.ChartObjects().Count(); ++i) {
-      const ChartObject& o = sheet.ChartObjects().Item(i);
-      used |= QRectF(o.Left(), o.Top(), o.Width(), o.Height());
-    }
-    const double right = used.right(), bottom = used.bottom();
-    const double fit = std::min({1.0, area.width() / right, area.height() / bottom});
-    const double dotsPerPoint = kResolution / 72.0;
-    for (int i = 1; i <= sheet.ChartObjects().Count(); ++i) {
-      const ChartObject& o = sheet.ChartObjects().Item(i);
-      std::unique_ptr<QChart> chart = RenderChart(o.Chart(), QSizeF(o.Width(), o.Height()));
-      QChart* raw = chart.release();
-      QChartView view(raw);  // the view's scene owns the chart from here
-      const QRectF source(QPointF(0, 0), raw->size());
-      view.scene()->setSceneRect(source);
-      view.resize(raw->size().toSize());
-      // The chart lays its axes, legend and title out in posted events.
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-      const QRectF targetRect(o.Left() * fit * dotsPerPoint, o.Top() * fit * dotsPerPoint,
-                              o.Width() * fit * dotsPerPoint, o.Height() * fit * dotsPerPoint);
-      view.scene()->render(&painter, targetRect, source, Qt::KeepAspectRatio);
-    }
-    painter.end();
-  }
-  // A full disk shows as a failed write or flush of the file.
-  if (file.error() != QFileDevice::NoError || !file.flush() || file.size() <= 0) discard(file.errorString());
-  file.close();
-  if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-    const QString reason = SystemReason(errno);
-    QFile::remove(temporary);
-    Fail(target, reason);
-  }
+void WriteChartsPng(const Worksheet& sheet, const QString& path, int dotsPerInch) {
+  DrawAndWrite(
+      sheet, path, "PNG",
+      [dotsPerInch](const chartview::ChartPage& page) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!chartview::PageImage(page, dotsPerInch).save(&buffer, "PNG")) throw std::runtime_error("PNG encoding failed");
+        return png;
+      },
+      {});
 }
 
 }  // namespace workbook

@@ -40,17 +40,17 @@ ProgramPaths ProgramPaths::FromApplication() {
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
 
-bool ProgramPaths::ProgramDirectoryWritable() const {
+bool ProgramPaths::UserFilesBesideProgram() const {
   const QFileInfo program(programDirectory);
-  return program.isDir() && program.isWritable();
+  return !installed && program.isDir() && program.isWritable();
 }
 
 QString ProgramPaths::StartDirectory() const {
-  return WithSeparator(ProgramDirectoryWritable() ? programDirectory : homeDirectory);
+  return WithSeparator(UserFilesBesideProgram() ? programDirectory : homeDirectory);
 }
 
 QString SettingsFilePath(const ProgramPaths& paths) {
-  return WithSeparator(paths.ProgramDirectoryWritable() ? paths.programDirectory : paths.configDirectory) + kFileName;
+  return WithSeparator(paths.UserFilesBesideProgram() ? paths.programDirectory : paths.configDirectory) + kFileName;
 }
 
 SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory) {

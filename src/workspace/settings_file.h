@@ -8,24 +8,25 @@
 #include <QStringList>
 #include <optional>
 
-// Where the program lives and where the user's files go. A program whose
-// directory can be written (run where it was built or unpacked) keeps the
-// user's files beside itself; an installed one, whose directory cannot be
-// written, keeps them in the user's folders.
+// Where the program lives and where the user's files go. Run from where it
+// was built or unpacked, in a directory it can write, the program keeps the
+// user's files beside itself; installed, it keeps them in the user's folders,
+// even when run by someone who could write the program's directory.
 struct ProgramPaths {
   QString programDirectory;  // directory of the executable, no trailing "/"
   QString configDirectory;   // the user's configuration directory for this program
   QString homeDirectory = QDir::homePath();
+  bool installed = false;    // runs from the bin folder of an install prefix
 
   static ProgramPaths FromApplication();
-  bool ProgramDirectoryWritable() const;
+  bool UserFilesBesideProgram() const;
   // Where the save and load directories start, with a trailing "/": the
   // program's directory, or the user's home for an installed program.
   QString StartDirectory() const;
 };
 
 // "Tervika.ini" in the program's directory, or in the configuration
-// directory when the program's directory cannot be written.
+// directory when the program is installed or its directory cannot be written.
 QString SettingsFilePath(const ProgramPaths& paths);
 
 struct SettingsFileContent {

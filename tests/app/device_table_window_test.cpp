@@ -199,8 +199,18 @@ TEST_F(DeviceTableWindow, ARangeThatIsNoDateTimeKeepsEveryDeviceAndIsShownRed) {
   TypeInto(Find<QComboBox>("ComboBox4")->lineEdit(), "60");
   Find<QComboBox>("ComboBox2")->setCurrentIndex(0);  // the end before the start: would put the device outside
   EXPECT_EQ(ws().SelectedForExport[1], 1);
-  EXPECT_TRUE(Find<QComboBox>("ComboBox4")->lineEdit()->styleSheet().contains("red"));
-  EXPECT_FALSE(Find<QComboBox>("ComboBox3")->lineEdit()->styleSheet().contains("red"));
+  const auto textColour = [this](const char* name) {
+    return Find<QComboBox>(name)->lineEdit()->palette().color(QPalette::Text);
+  };
+  QComboBox* minute = Find<QComboBox>("ComboBox4");
+  EXPECT_EQ(textColour("ComboBox4"), QColor(Qt::red));
+  EXPECT_NE(textColour("ComboBox3"), QColor(Qt::red));
+
+  // Once corrected, the selector is as it was, its own font included.
+  TypeInto(minute->lineEdit(), "00");
+  EXPECT_NE(textColour("ComboBox4"), QColor(Qt::red));
+  EXPECT_EQ(minute->lineEdit()->font(), minute->font());
+  EXPECT_EQ(minute->lineEdit()->font(), Find<QComboBox>("ComboBox3")->lineEdit()->font());
 
   // The start date takes no typed keys.
   const QString date = Text("ComboBox1");
@@ -342,11 +352,56 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   EXPECT_TRUE(*marker1);
   EXPECT_EQ(ws().CurrentDevice, 2);
 
-  auto marker2 = CloseWhenShown(form->Form8());
+  // While the dialogs are open, the panels already show their device.
+  QString panelName;
+  QTimer::singleShot(0, form->Form8(), [&] {
+    panelName = Find<QLineEdit>("Edit1")->text();
+    form->Form8()->reject();
+  });
   ClickCell(1, 4);
   EXPECT_EQ(ws().LineColor2[1], TColor(0x123456));
-  EXPECT_TRUE(*marker2);
+  EXPECT_EQ(panelName, "1/a.txt");
   EXPECT_EQ(ws().CurrentDevice, 1);
+}
+
+TEST_F(DeviceTableWindow, AChannelTheDeviceLacksOpensNoDialog) {
+  WriteLoggerFile(data, "one-channel.txt", {"Склад 2 средний", true});
+  Load({data + "/one-channel.txt"});
+  prompts.colours = {TColor(0x123456)};
+  const TColor before = ws().LineColor2[1];
+  ClickCell(1, 4);
+  EXPECT_TRUE(prompts.colourStarts.isEmpty());
+  EXPECT_FALSE(form->Form8()->isVisible());
+  EXPECT_EQ(ws().LineColor2[1], before);
+}
+
+TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) WriteLoggerFile(data, name);
+  Load({data + "/a.txt", data + "/b.txt", data + "/c.txt"});
+  QTableWidget* grid = Grid();
+  grid->setFocus();
+  grid->setCurrentCell(0, 5);  // a column whose click does not refresh the panels
+
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->currentRow(), 1);
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/b.txt");
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Up);
+  EXPECT_EQ(ws().StrokaL, 2);
+
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(ws().SelectedForExport[2], 0);
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(ws().SelectedForExport[2], 1);
+
+  grid->setCurrentCell(1, 3);
+  prompts.colours = {TColor(0x00FF00)};
+  auto marker1 = CloseWhenShown(form->Form3());
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(ws().LineColor1[2], TColor(0x00FF00));
+  EXPECT_TRUE(*marker1);
+  EXPECT_EQ(ws().CurrentDevice, 2);
 }
 
 TEST_F(DeviceTableWindow, LabelCellShowsTheLabelViewer) {

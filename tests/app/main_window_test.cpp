@@ -54,6 +54,11 @@ protected:
     QTableWidgetItem* item = Find<QTableWidget>(form, "StringGrid1")->item(row - 1, column);
     return item ? item->text() : QString();
   }
+  // Shows the window and waits until the files it lists are restored.
+  static void ShowAndRestore(TForm1& form) {
+    form.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
+  }
   static QStringList Headers(TForm1& form) {
     auto* grid = Find<QTableWidget>(form, "StringGrid1");
     QStringList headers;
@@ -68,7 +73,7 @@ const QStringList kGridHeaders = {"X:50",      "Имя Файла:200", "Ярл�
 
 TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
   TForm1 form(prompts, paths);
-  form.show();
+  ShowAndRestore(form);
   EXPECT_EQ(form.windowTitle(), "Tervika (Logger Chart Builder)");
   EXPECT_EQ(form.size(), QSize(928, 665));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -146,7 +151,7 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
             "Исходный файл=" + b, "Исходный файл=" + a, "Почта поддержки=help@example.org"});
 
   TForm1 form(prompts, paths);
-  form.show();
+  ShowAndRestore(form);
   Workspace& ws = form.workspace();
 
   ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
@@ -208,7 +213,7 @@ TEST_F(MainWindow, ClosingWritesTheRestoredFilesAgain) {
   WriteIni({"Исходный файл=" + a, "Директория запуска="});
   {
     TForm1 form(prompts, paths);
-    form.show();
+    ShowAndRestore(form);
     form.close();
   }
   EXPECT_TRUE(IniLines().contains("Исходный файл=" + a)) << IniLines().join("\n").toStdString();
@@ -223,6 +228,11 @@ TEST_F(MainWindow, RestoreStopsAtAnUnreadableFileWithItsMessage) {
 
   TForm1 form(prompts, paths);
   form.show();
+  // The window comes first, the files and their message after it.
+  EXPECT_TRUE(form.RestorePending());
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
   EXPECT_EQ(form.workspace().FileNameList, QStringList{a});
@@ -233,7 +243,7 @@ TEST_F(MainWindow, RestoreStopsAtAnUnreadableFileWithItsMessage) {
 TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {
   QDir().mkpath(ini);  // a directory where the file should be
   TForm1 form(prompts, paths);
-  form.show();
+  ShowAndRestore(form);
   QTest::mouseClick(Find<QPushButton>(form, "Button10"), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   ASSERT_EQ(prompts.messages.size(), 1);
@@ -241,28 +251,34 @@ TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {
 }
 
 TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
-  paths.programDirectory = root + "/read-only-program";  // does not exist, cannot be written
+  paths.installed = true;  // its directory could still be written, as by an administrator
   paths.homeDirectory = root + "/home";
   QDir().mkpath(paths.homeDirectory);
   TForm1 form(prompts, paths);
   EXPECT_EQ(form.SettingsFile(), paths.configDirectory + "/Tervika.ini");
-  form.show();
+  ShowAndRestore(form);
   EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), paths.homeDirectory + "/");
   EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), paths.homeDirectory + "/");
   form.close();
   EXPECT_TRUE(QFileInfo(paths.configDirectory + "/Tervika.ini").isFile());
 
-  // A save directory that has gone falls back to the home folder too.
+  EXPECT_FALSE(QFileInfo::exists(paths.programDirectory + "/Tervika.ini"));
+
+  // A save directory that has gone falls back to the home folder too; and a
+  // program directory that cannot be written is taken for an installed one.
+  paths.installed = false;
+  paths.programDirectory = root + "/read-only-program";  // does not exist, cannot be written
   ini = paths.configDirectory + "/Tervika.ini";
   WriteIni({QString::fromUtf8("Директория сохранения=") + root + "/gone/"});
   TForm1 again(prompts, paths);
+  EXPECT_EQ(again.SettingsFile(), ini);
   again.show();
   EXPECT_EQ(Find<QLineEdit>(again, "Edit5")->text(), paths.homeDirectory + "/");
 }
 
 TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
   TForm1 form(prompts, paths);
-  form.show();
+  ShowAndRestore(form);
   auto* edit5 = Find<QLineEdit>(form, "Edit5");
   prompts.folders = {root + "/reports", std::nullopt};
   QTest::mouseClick(Find<QPushButton>(form, "Button7"), Qt::LeftButton);
@@ -273,7 +289,7 @@ TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
 
 TEST_F(MainWindow, AboutAndGraphSettingsOpenModally) {
   TForm1 form(prompts, paths);
-  form.show();
+  ShowAndRestore(form);
   for (auto [button, dialog] : {std::pair<const char*, QDialog*>{"Button5", form.Form5()}, {"Button8", form.Form4()}}) {
     bool wasModal = false;
     QTimer::singleShot(0, dialog, [dialog, &wasModal] {

@@ -2,6 +2,7 @@
 //   window_screenshot OUT.png [PROGRAM_DIR [ROW [START_DATE_ITEM]]]
 // PROGRAM_DIR may hold a Tervika.ini whose files are restored first; ROW
 // makes that device current; START_DATE_ITEM picks the range's start date.
+#include "app/app_resources.h"
 #include "app/tform1.h"
 #include "support/scripted_prompts.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setStyle("Windows");
+  app_resources::InstallInto(application);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUT.png [PROGRAM_DIR]\n", argv[0]);
     return 2;
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
   ScriptedPrompts prompts;
   TForm1 form(prompts, ProgramPaths{programDirectory, empty.path() + "/config"});
   form.show();
+  for (int wait = 0; wait < 100 && form.RestorePending(); ++wait) QApplication::processEvents(QEventLoop::AllEvents, 50);
   auto* grid = form.findChild<QTableWidget*>("StringGrid1");
   if (argc > 3) {
     grid->setCurrentCell(QString(argv[3]).toInt() - 1, 1);

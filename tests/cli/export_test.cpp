@@ -5,6 +5,7 @@
 #include "support/xlsx_reader.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -125,6 +126,11 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
          EXPECT_TRUE(run.out[1].endsWith(".pdf"));
          EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
        }},
+      {{"--png", QDir::temp().filePath("tervika-cli-chart.png")}, [&](const ExportRun& run, const XlsxReader&) {
+         ASSERT_EQ(run.out.size(), 2);
+         const QImage picture(run.out[1]);
+         EXPECT_EQ(picture.size(), QSize(1754, 1240)) << "the PDF copy's A4 landscape page at 150 dots per inch";
+       }},
       {{"--device", "1:selected=off"}, [&](const ExportRun&, const XlsxReader& book) {
          EXPECT_EQ(book.Cells(2)["A1"], "second.txt");
        }},
@@ -164,7 +170,7 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
       {{"--graph", "time-step=2h", "--graph", "vertical-grid=on"}, [&](const ExportRun&, const XlsxReader& book) {
          const QString chart = book.Entry("xl/charts/chart1.xml");
          EXPECT_TRUE(chart.contains(QRegularExpression("<c:majorUnit val=\"0\\.08333333")));
-         EXPECT_TRUE(chart.contains("<c:axPos val=\"b\"/><c:majorGridlines/>"));
+         EXPECT_TRUE(chart.contains("<c:axPos val=\"b\"/><c:majorGridlines>"));
        }},
   };
   for (const Case& c : cases) {

@@ -114,6 +114,17 @@ TEST_P(MarkerDialogTest, DeviceWithShapeShowsItsStoredValues) {
   EXPECT_EQ(Edit("Edit3")->text(), "7");
 }
 
+TEST_P(MarkerDialogTest, AWhiteColourBoxHasAFullDarkFrame) {
+  SetDevice(1, 1, 0x000000, 0xFFFFFF, 2);
+  Open(1);
+  const QImage box = Edit("Edit2")->grab().toImage();
+  const int right = box.width() - 1, bottom = box.height() - 1;
+  for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+                        QPoint(right / 2, 0), QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom / 2)})
+    EXPECT_LT(qGray(box.pixel(corner)), 128) << corner.x() << "," << corner.y();
+  EXPECT_EQ(box.pixelColor(right / 2, bottom / 2), QColor(Qt::white));
+}
+
 TEST_P(MarkerDialogTest, ChoosingAShapeShowsTheDefaultsAndStoresItOnClosing) {
   Open(2);
   Shape(8)->click();

@@ -1,5 +1,6 @@
 #include "office/office_fixture.h"
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <unistd.h>
@@ -18,6 +19,7 @@ void StoreAs(const Variant& document, const std::string& fileName, const std::st
 }
 
 Variant keeper;
+std::string printingProblem = "the test run did not set up printing";
 
 }  // namespace
 
@@ -66,6 +68,23 @@ void CloseKeeperDocument() {
   keeper.Call("Close", {true});
   keeper.Clear();
 }
+
+void SetUpPrinting() {
+  std::string command = std::string("sh '") + TERVIKA_PRINT_QUEUE_SCRIPT + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    printingProblem = "cannot run " + std::string(TERVIKA_PRINT_QUEUE_SCRIPT);
+    return;
+  }
+  std::string output;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  int status = pclose(pipe);
+  while (!output.empty() && output.back() == '\n') output.pop_back();
+  printingProblem = status == 0 ? "" : output.empty() ? "the print queue could not be set up" : output;
+}
+
+const std::string& PrintingProblem() { return printingProblem; }
 
 bool FileStartsWith(const std::string& path, const std::string& prefix) {
   std::ifstream in(path, std::ios::binary);

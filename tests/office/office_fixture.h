@@ -50,6 +50,12 @@ void OpenKeeperDocument();
 void CloseKeeperDocument();
 void ConnectTestOffice();
 
+// Makes sure the machine has a print queue, starting CUPS and adding one when it can. Runs before
+// the office starts, because the office reads the printers once.
+void SetUpPrinting();
+// Empty when a print queue is there; otherwise what is missing.
+const std::string& PrintingProblem();
+
 bool FileStartsWith(const std::string& path, const std::string& prefix);
 
 }  // namespace office_test

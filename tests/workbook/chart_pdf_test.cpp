@@ -50,7 +50,7 @@ TEST(ChartPdf, ExportsTheChartOnAnA4LandscapePageWithinTheMargins) {
 
   const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
   for (const char* expected : {"Склад № 3", "Температура,°С (Кан. 1)", "Данные (Кан. 2)", "1/device1.txt",
-                                  "2/device2.txt", "24.09.2018", "16:30", "40"})
+                                  "2/device2.txt", "24.09.2018", "16:15", "40"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " missing in\n" << text.toStdString();
 
   RunTool("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir.filePath("page")});

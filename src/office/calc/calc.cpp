@@ -17,12 +17,17 @@ Variant GlobalSheetSettings() {
 }  // namespace
 
 TOOCalc::TOOCalc()
-    : FCell(std::make_unique<TOOCalcCell>()), FSheets(std::make_unique<TOOCalcSheets>()) {
+    : FCell(std::make_unique<TOOCalcCell>()),
+      FSheets(std::make_unique<TOOCalcSheets>()),
+      FPageStyles(std::make_unique<TOOCalcPageStyles>()),
+      FPrinter(std::make_unique<TOOCalcPrinter>()) {
   FNewName = "private:factory/scalc";
   FProgType = "calc";
 }
 
 TOOCalc::~TOOCalc() {
+  FPrinter.reset();
+  FPageStyles.reset();
   FCell.reset();
   FSheets.reset();
 }
@@ -31,6 +36,8 @@ void TOOCalc::ReleaseObjects() {
   TOpenOffice::ReleaseObjects();
   FCell->ReleaseObjects();
   FSheets->ReleaseObjects();
+  FPageStyles->ReleaseObjects();
+  FPrinter->ReleaseObjects();
 }
 
 void TOOCalc::SaveDocument(const std::string& FileName, const std::string& FileType) {
@@ -79,6 +86,16 @@ void TOOCalc::SetScreenUpdating(bool Value) {
 TOOCalcSheets& TOOCalc::Sheets() {
   FSheets->FDocument = FDocument;
   return *FSheets;
+}
+
+TOOCalcPageStyles& TOOCalc::PageStyles() {
+  PointAtDocument(*FPageStyles, FDocument);
+  return *FPageStyles;
+}
+
+TOOCalcPrinter& TOOCalc::Printer() {
+  PointAtDocument(*FPrinter, FDocument);
+  return *FPrinter;
 }
 
 bool TOOCalc::ExpandReferences() const {

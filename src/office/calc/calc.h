@@ -4,6 +4,9 @@
 #include "office/calc/sheets.h"
 #include "office/core/open_office.h"
 #include "office/core/types.h"
+#include "office/pagestyles/page_setup_owner.h"
+#include "office/pagestyles/page_styles.h"
+#include "office/pagestyles/printer.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +14,7 @@
 namespace office {
 
 // A spreadsheet document.
-class TOOCalc : public TOpenOffice {
+class TOOCalc : public TOpenOffice, private PageSetupOwner {
 public:
   TOOCalc();
   ~TOOCalc() override;
@@ -32,6 +35,8 @@ public:
   bool ScreenUpdating() const;
   void SetScreenUpdating(bool Value);
   TOOCalcSheets& Sheets();
+  TOOCalcPageStyles& PageStyles();
+  TOOCalcPrinter& Printer();
 
   // The office's settings for all spreadsheets: whether references grow when cells are
   // inserted next to them, and whether formats are extended to data entered beside them.
@@ -44,6 +49,8 @@ protected:
   std::unique_ptr<TOOCalcCell> FCell;
   std::unique_ptr<TOOCalcSheets> FSheets;
   bool FScreenUpdating = false;
+  std::unique_ptr<TOOCalcPageStyles> FPageStyles;
+  std::unique_ptr<TOOCalcPrinter> FPrinter;
 
 private:
   // The document whose views this wrapper holds, empty while it holds none.

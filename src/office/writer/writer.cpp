@@ -33,17 +33,21 @@ constexpr int16_t ParagraphBreak = 0;
 TOOWriter::TOOWriter()
     : FModelCursor(std::make_unique<TOOModelCursor>()),
       FViewCursor(std::make_unique<TOOViewCursor>()),
+      FPageStyles(std::make_unique<TOOWriterPageStyles>()),
       FBookmarks(std::make_unique<TOOBookmarks>()),
       FTextFrames(std::make_unique<TOOTextFrames>()),
-      FGraphicFrames(std::make_unique<TOOGraphicFrames>()) {
+      FGraphicFrames(std::make_unique<TOOGraphicFrames>()),
+      FPrinter(std::make_unique<TOOWriterPrinter>()) {
   FNewName = "private:factory/swriter";
   FProgType = "writer";
 }
 
 TOOWriter::~TOOWriter() {
+  FPrinter.reset();
   FGraphicFrames.reset();
   FTextFrames.reset();
   FBookmarks.reset();
+  FPageStyles.reset();
   FViewCursor.reset();
   FModelCursor.reset();
 }
@@ -52,9 +56,11 @@ void TOOWriter::ReleaseObjects() {
   TOpenOffice::ReleaseObjects();
   FModelCursor->ReleaseObjects();
   FViewCursor->ReleaseObjects();
+  FPageStyles->ReleaseObjects();
   FBookmarks->ReleaseObjects();
   FTextFrames->ReleaseObjects();
   FGraphicFrames->ReleaseObjects();
+  FPrinter->ReleaseObjects();
 }
 
 void TOOWriter::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro) {
@@ -128,6 +134,16 @@ TOOModelCursor& TOOWriter::ModelCursor() {
 TOOViewCursor& TOOWriter::ViewCursor() {
   SetDocument(*FViewCursor, FDocument);
   return *FViewCursor;
+}
+
+TOOWriterPageStyles& TOOWriter::PageStyles() {
+  PointAtDocument(*FPageStyles, FDocument);
+  return *FPageStyles;
+}
+
+TOOWriterPrinter& TOOWriter::Printer() {
+  PointAtDocument(*FPrinter, FDocument);
+  return *FPrinter;
 }
 
 TOOBookmarks& TOOWriter::Bookmarks() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "office/core/open_office.h"
+#include "office/pagestyles/page_setup_owner.h"
+#include "office/pagestyles/page_styles.h"
+#include "office/pagestyles/printer.h"
 #include "office/writer/bookmarks.h"
 #include "office/writer/cursor_owner.h"
 #include "office/writer/frame_collections.h"
@@ -14,7 +17,7 @@
 namespace office {
 
 // A text document of the office: opening and storing it, its cursors, bookmarks and frames.
-class TOOWriter : public TOpenOffice, private CursorOwner {
+class TOOWriter : public TOpenOffice, private CursorOwner, private PageSetupOwner {
 public:
   TOOWriter();
   ~TOOWriter() override;
@@ -37,6 +40,8 @@ public:
   TOOModelCursor& ModelCursor();
   // The visible cursor of the document's window.
   TOOViewCursor& ViewCursor();
+  TOOWriterPageStyles& PageStyles();
+  TOOWriterPrinter& Printer();
   TOOBookmarks& Bookmarks();
   TOOTextFrames& TextFrames();
   TOOGraphicFrames& GraphicFrames();
@@ -44,9 +49,11 @@ public:
 protected:
   std::unique_ptr<TOOModelCursor> FModelCursor;
   std::unique_ptr<TOOViewCursor> FViewCursor;
+  std::unique_ptr<TOOWriterPageStyles> FPageStyles;
   std::unique_ptr<TOOBookmarks> FBookmarks;
   std::unique_ptr<TOOTextFrames> FTextFrames;
   std::unique_ptr<TOOGraphicFrames> FGraphicFrames;
+  std::unique_ptr<TOOWriterPrinter> FPrinter;
 };
 
 }  // namespace office

@@ -65,6 +65,10 @@ const char* LegendPosition(int position) {
 
 std::string SolidFill(unsigned colour) { return "<a:solidFill><a:srgbClr val=\"" + RgbHex(colour) + "\"/></a:solidFill>"; }
 
+// Axis lines and grid lines: thin light grey (Windows RGB values).
+constexpr unsigned kAxisColour = 0xB3B3B3, kGridColour = 0xD9D9D9;
+std::string LineProperties(unsigned colour) { return "<c:spPr><a:ln w=\"9525\">" + SolidFill(colour) + "</a:ln></c:spPr>"; }
+
 std::string RichText(const QString& text, const std::string& bodyAttributes, int size) {
   std::string x = "<c:tx><c:rich><a:bodyPr" + bodyAttributes + "/><a:lstStyle/>";
   for (const QString& line : text.split('\n')) {
@@ -196,16 +200,17 @@ private:
     if (!axis.MaximumScaleIsAuto()) x += "<c:max val=\"" + Number(axis.MaximumScale()) + "\"/>";
     if (!axis.MinimumScaleIsAuto()) x += "<c:min val=\"" + Number(axis.MinimumScale()) + "\"/>";
     x += std::string("</c:scaling><c:delete val=\"") + (deleted ? "1" : "0") + "\"/><c:axPos val=\"" + position + "\"/>";
-    if (axis.HasMajorGridlines()) x += "<c:majorGridlines/>";
-    if (axis.HasMinorGridlines()) x += "<c:minorGridlines/>";
+    // Lines are given explicitly: without them LibreOffice draws no grid and no axis line.
+    if (axis.HasMajorGridlines()) x += "<c:majorGridlines>" + LineProperties(kGridColour) + "</c:majorGridlines>";
+    if (axis.HasMinorGridlines()) x += "<c:minorGridlines>" + LineProperties(kGridColour) + "</c:minorGridlines>";
     if (axis.HasTitle()) {
       const bool vertical = axis.Type() == xlValue;
       x += "<c:title>" + RichText(axis.AxisTitleText().Text(), vertical ? " rot=\"-5400000\" vert=\"horz\"" : "", 1000) +
            "<c:overlay val=\"0\"/></c:title>";
     }
     x += "<c:numFmt formatCode=\"" + Escaped(QString::fromStdString(numberFormat)) + "\" sourceLinked=\"1\"/>"
-         "<c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/><c:tickLblPos val=\"nextTo\"/>"
-         "<c:crossAx val=\"" + std::to_string(crossId) + "\"/><c:crosses val=\"" + crosses + "\"/>"
+         "<c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/><c:tickLblPos val=\"nextTo\"/>" +
+         LineProperties(kAxisColour) + "<c:crossAx val=\"" + std::to_string(crossId) + "\"/><c:crosses val=\"" + crosses + "\"/>"
          "<c:crossBetween val=\"midCat\"/>";
     if (!axis.MajorUnitIsAuto()) x += "<c:majorUnit val=\"" + Number(axis.MajorUnit()) + "\"/>";
     if (!axis.MinorUnitIsAuto()) x += "<c:minorUnit val=\"" + Number(axis.MinorUnit()) + "\"/>";

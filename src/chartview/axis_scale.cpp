@@ -1,0 +1,121 @@
+#include "chartview/axis_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chartview {
+
+namespace {
+
+// Values this close to a multiple of the step count as on it (floating
+// point leaves 20.4 / 0.2 at 101.99999999999999).
+constexpr double kOnStep = 1e-9;
+// An end of the data closer to the axis end than this part of the data's
+// extent counts as touching it.
+constexpr double kNearBorder = 1.0 / 20;
+
+double FloorToStep(double v, double step) {
+  const double q = v / step;
+  const double r = std::round(q);
+  return (std::abs(q - r) < kOnStep ? r : std::floor(q)) * step;
+}
+
+double CeilToStep(double v, double step) {
+  const double q = v / step;
+  const double r = std::round(q);
+  return (std::abs(q - r) < kOnStep ? r : std::ceil(q)) * step;
+}
+
+// 1, 2 or 5 times a power of ten, at least `distance`.
+double NiceStep(double distance) {
+  const double magnitude = std::pow(10.0, std::floor(std::log10(distance)));
+  const double normalized = distance / magnitude;
+  if (normalized <= 1 + kOnStep) return magnitude;
+  if (normalized <= 2 + kOnStep) return 2 * magnitude;
+  if (normalized <= 5 + kOnStep) return 5 * magnitude;
+  return 10 * magnitude;
+}
+
+// The next step of the 1, 2, 5 series.
+double LargerStep(double step) {
+  const double magnitude = std::pow(10.0, std::floor(std::log10(step) + kOnStep));
+  const double normalized = std::round(step / magnitude);
+  if (normalized < 2) return 2 * magnitude;
+  if (normalized < 5) return 5 * magnitude;
+  return 10 * magnitude;
+}
+
+}  // namespace
+
+Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, const ScaleRules& rules) {
+  const bool hasData = dataMinimum <= dataMaximum;
+  const double inputMinimum = hasData ? dataMinimum : 0, inputMaximum = hasData ? dataMaximum : 0;
+  double lo = axis.minimumAuto ? inputMinimum : axis.minimum;
+  double hi = axis.maximumAuto ? inputMaximum : axis.maximum;
+  const bool autoLo = axis.minimumAuto, autoHi = axis.maximumAuto;
+
+  // Step 2: an automatic end beyond the fixed one, then an empty extent.
+  if (lo > hi) {
+    if (autoLo) lo = hi;
+    else if (autoHi) hi = lo;
+    else std::swap(lo, hi);
+  }
+  if (lo == hi) {
+    if (autoLo && autoHi) {
+      if (lo > 0) lo = 0;
+      else if (hi < 0) hi = 0;
+      else hi = 1;
+    } else if (autoLo) {
+      lo = hi > 0 ? 0 : hi - 1;
+    } else if (autoHi) {
+      hi = lo < 0 ? 0 : lo + 1;
+    } else {
+      hi = lo + 1;  // both fixed and equal: nothing sensible to show
+    }
+  }
+
+  const double extent = hi - lo;  // the data's, for what counts as touching an end
+  if (rules.towardZero) {
+    // Step 3: wide values to zero.
+    if (autoLo && autoHi) {
+      if (lo > 0 && lo * 6 <= hi * 5) lo = 0;
+      else if (hi < 0 && hi * 6 >= lo * 5) hi = 0;
+    }
+    // Step 4: narrow values toward zero.
+    const double span = hi - lo;
+    if (autoLo && lo > 0) lo = std::max(lo - span / 2, 0.0);
+    if (autoHi && hi < 0) hi = std::min(hi + span / 2, 0.0);
+  }
+
+  Scale scale{lo, hi, 0};
+  const bool autoStep = axis.stepAuto || !(axis.step > 0);
+  double step = autoStep ? NiceStep((hi - lo) / std::max(rules.maxIntervals, 1)) : axis.step;
+  for (;;) {
+    // Step 6: round the automatic ends outward, one more step where the data touch them.
+    double axisLo = autoLo ? FloorToStep(lo, step) : lo;
+    double axisHi = autoHi ? CeilToStep(hi, step) : hi;
+    if (hasData && autoLo && axisLo != 0 && (inputMinimum - axisLo) < extent * kNearBorder) axisLo -= step;
+    if (hasData && autoHi && axisHi != 0 && (axisHi - inputMaximum) < extent * kNearBorder) axisHi += step;
+    scale = {axisLo, axisHi, step};
+    // Step 7: too many intervals for an automatic step.
+    if (!autoStep || (axisHi - axisLo) / step <= rules.maxIntervals + kOnStep) break;
+    step = LargerStep(step);
+  }
+  return scale;
+}
+
+std::vector<double> TickValues(const Scale& scale, int limit) {
+  std::vector<double> ticks;
+  if (!(scale.step > 0) || !(scale.maximum > scale.minimum)) return ticks;
+  const double first = CeilToStep(scale.minimum, scale.step);
+  const double count = std::floor((scale.maximum - first) / scale.step + kOnStep) + 1;
+  if (count > limit) return ticks;
+  for (int i = 0; i < int(count); ++i) {
+    double v = first + i * scale.step;
+    if (std::abs(v) < scale.step * kOnStep) v = 0;  // no "-0" or 1e-17 labels
+    ticks.push_back(v);
+  }
+  return ticks;
+}
+
+}  // namespace chartview

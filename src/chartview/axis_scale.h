@@ -1,0 +1,57 @@
+// The range and step of a chart axis: what the user fixed, and for the rest
+// the same automatic choice LibreOffice makes when it shows the workbook.
+#pragma once
+
+#include "chartview/chart_model.h"
+
+namespace chartview {
+
+struct Scale {
+  double minimum = 0, maximum = 1, step = 0.1;
+};
+
+// The automatic rule, as LibreOffice applies it to the value axes of an XY
+// chart (found by printing workbooks of varied data with LibreOffice and
+// reading the axes of its PDF):
+//
+//  1. Start from the data's extent; a fixed minimum or maximum replaces its
+//     end. Without data the extent is 0..0.
+//  2. An automatic end that would cross the fixed other end is moved onto it.
+//     An empty extent (minimum = maximum) with both ends automatic is widened
+//     to zero: 20..20 gives 0..20, -5..-5 gives -5..0, 0..0 gives 0..1; with
+//     one automatic end, that end moves one unit (or to zero) away.
+//  3. Wide values to zero (both ends automatic): positive values whose
+//     minimum is at most 5/6 of the maximum start at zero (14..26 gives
+//     0..26); negative values whose maximum is at least 5/6 of the minimum
+//     end at zero.
+//  4. Narrow values toward zero: an automatic minimum above zero moves down
+//     by half the extent, not below zero (95..99 gives 93..99); an automatic
+//     maximum below zero moves up the same way.
+//  5. The step (when automatic) is a tenth of the extent rounded up to
+//     1, 2 or 5 times a power of ten.
+//  6. Automatic ends are rounded outward to whole steps; an end is moved
+//     out by one more step when the data come closer to it than 1/20 of
+//     their extent (the extent of step 2), unless it is zero (-5..3 gives
+//     -6..4, 0..19.05 gives 0..22, 0..19 gives 0..20, 0..9.5 gives 0..10).
+//  7. With an automatic step, more than 10 intervals take the next larger
+//     step (1, 2, 5, 10, ...) and steps 6 and 7 are done again.
+//
+// The x axis (the sample times as day counts) follows steps 1, 2 and 5 to
+// 7 without the moves toward zero. Its interval limit depends on its labels:
+// 5 when they show the time of day (50 hours of samples get a step of one
+// day, 20 days a step of five days), 10 when they show dates only, and 3
+// when such a date-only axis would need steps shorter than a day.
+//
+// `dataMinimum` > `dataMaximum` (or NaN) means there are no values.
+struct ScaleRules {
+  int maxIntervals = 10;
+  bool towardZero = true;  // steps 3 and 4
+};
+Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, const ScaleRules& rules = {});
+
+// The tick values from the scale's minimum to its maximum: the multiples of
+// the step inside the range (both ends included when they are multiples).
+// At most `limit` ticks; an empty list when there would be more.
+std::vector<double> TickValues(const Scale& scale, int limit = 2000);
+
+}  // namespace chartview

@@ -1,0 +1,86 @@
+// What the chart renderer draws: the title, the legend, the time (x) axis,
+// up to two value axes, the series with their styles, and extra dashed
+// horizontal lines (limits) on either value axis. The values are read in
+// place from columns of numbers the caller keeps alive (or hands over).
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace chartview {
+
+// `count` numbers, the i-th at byte offset i * stride from `first`. NaN is a
+// missing value. `owner` keeps the storage alive when the column owns it.
+struct ValueColumn {
+  const double* first = nullptr;
+  std::ptrdiff_t stride = sizeof(double);
+  std::size_t count = 0;
+  std::shared_ptr<const void> owner;
+
+  double operator[](std::size_t i) const {
+    return *reinterpret_cast<const double*>(reinterpret_cast<const char*>(first) + std::ptrdiff_t(i) * stride);
+  }
+  // A column that owns its numbers.
+  static ValueColumn Owning(std::vector<double> values);
+};
+
+enum class MarkerShape { None, Square, Diamond, Triangle, X, Star, ShortBar, LongBar, Circle, Plus };
+
+struct Marker {
+  MarkerShape shape = MarkerShape::None;
+  double sizePoints = 5;
+  QColor foreground = Qt::black;  // outline
+  QColor background = Qt::white;  // fill
+};
+
+enum class AxisSide { Primary = 0, Secondary = 1 };
+
+struct Series {
+  QString name;
+  QColor colour = Qt::black;
+  double widthPoints = 1.5;
+  bool line = true;     // false: markers only
+  bool smooth = false;  // drawn as a smooth curve through the points
+  Marker marker;
+  AxisSide axis = AxisSide::Primary;
+  ValueColumn x, y;
+};
+
+// A value axis, or the x axis (the sample times as day counts).
+struct Axis {
+  bool shown = true;
+  QString title;
+  bool minimumAuto = true, maximumAuto = true, stepAuto = true;
+  double minimum = 0, maximum = 0, step = 0;
+  bool gridLines = false;
+  // A spreadsheet number format code: "General", "dd.mm.yyyy hh:mm:ss" ...
+  QString numberFormat = QStringLiteral("General");
+};
+
+// A dashed horizontal line across the plot area at `value` of one value axis.
+struct ReferenceLine {
+  AxisSide axis = AxisSide::Primary;
+  double value = 0;
+  QColor colour = Qt::red;
+  double widthPoints = 1;
+};
+
+struct ChartModel {
+  QString title;  // empty: none
+  bool legend = true;
+  QString legendFamily = QStringLiteral("Arial");
+  double legendPoints = 8;
+  Axis x;
+  Axis y[2];  // primary (left), secondary (right)
+  std::vector<Series> series;
+  std::vector<ReferenceLine> referenceLines;
+
+  bool HasSecondary() const;
+  // Whether the x values are sample times (the x axis has a date format).
+  bool TimeAxis() const;
+};
+
+}  // namespace chartview

@@ -1,0 +1,66 @@
+#include "chartview/chart_page.h"
+
+#include "chartview/chart_painter.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <stdexcept>
+
+namespace chartview {
+
+void PaintPage(QPainter& painter, const ChartPage& page, double dotsPerInch) {
+  const QRectF area = page.layout.paintRect(QPageLayout::Point);
+  QRectF used;
+  for (const PlacedChart& c : page.charts) used |= c.place;
+  double fit = 1;
+  if (used.right() > 0 && used.bottom() > 0)
+    fit = std::min({1.0, area.width() / used.right(), area.height() / used.bottom()});
+  const double dotsPerPoint = dotsPerInch / 72.0;
+  for (const PlacedChart& c : page.charts) {
+    painter.save();
+    // One unit is one point of the chart.
+    painter.scale(dotsPerPoint * fit, dotsPerPoint * fit);
+    const QRectF frame(c.place.topLeft(), c.place.size());
+    LayoutOptions options;
+    options.decimalPoint = page.decimalPoint;
+    const ChartLayout layout = LayoutChart(*c.model, MeasureExtents(*c.model), frame, painter.device(), options);
+    PaintChart(painter, *c.model, layout);
+    painter.restore();
+  }
+}
+
+QByteArray PdfDocument(const ChartPage& page) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("Tervika"));
+    writer.setTitle(page.title);
+    if (!writer.setPageLayout(page.layout)) throw std::invalid_argument("the margins do not fit the paper");
+    QPainter painter;
+    if (!painter.begin(&writer)) throw std::runtime_error("the PDF painter cannot start");
+    PaintPage(painter, page, kPdfResolution);
+    painter.end();
+  }
+  return bytes;
+}
+
+QImage PageImage(const ChartPage& page, int dotsPerInch) {
+  const QSizeF paper = page.layout.fullRect(QPageLayout::Point).size();
+  QImage image((paper * dotsPerInch / 72.0).toSize(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(int(dotsPerInch / 0.0254 + 0.5));
+  image.setDotsPerMeterY(int(dotsPerInch / 0.0254 + 0.5));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  // The printable area starts inside the margins.
+  const QRectF area = page.layout.paintRect(QPageLayout::Point);
+  painter.translate(area.left() * dotsPerInch / 72.0, area.top() * dotsPerInch / 72.0);
+  PaintPage(painter, page, dotsPerInch);
+  return image;
+}
+
+}  // namespace chartview

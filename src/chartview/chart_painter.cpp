@@ -1,0 +1,505 @@
+#include "chartview/chart_painter.h"
+
+#include "chartview/number_format.h"
+#include "chartview/point_reduction.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace chartview {
+
+namespace {
+
+// Sizes in points, as the spreadsheet draws its charts.
+constexpr double kFrameMargin = 6;
+constexpr double kPlotInset = 10;  // between the plot area's texts and the frame
+constexpr double kTitlePoints = 14;
+constexpr double kAxisTitlePoints = 10;
+constexpr double kLabelPoints = 10;
+constexpr double kTickLength = 3;
+constexpr double kGap = 4;
+constexpr double kLegendSwatch = 18;   // the line sample before each name
+constexpr double kLegendSpacing = 8;   // between two columns of the legend
+constexpr double kLegendMinimumPoints = 3;
+// The legend may take this part of the chart's height before its font gets smaller.
+constexpr double kLegendShare = 0.45;
+const QColor kAxisColour(0xB3, 0xB3, 0xB3);
+const QColor kGridColour(0xD9, 0xD9, 0xD9);
+const QColor kTextColour(0, 0, 0);
+const QString kFamily = QStringLiteral("Liberation Sans");
+
+bool Valid(double v) { return !std::isnan(v); }
+
+void Widen(double& lo, double& hi, double v) {
+  if (!Valid(v)) return;
+  if (lo > hi) lo = hi = v;
+  else lo = std::min(lo, v), hi = std::max(hi, v);
+}
+
+// How many intervals the x axis may have: 5 when its labels show the time
+// of day, 10 when they show dates only, but 3 when such a date-only axis
+// would need steps shorter than a day (its labels then repeat).
+ScaleRules XAxisRules(const ChartModel& model) {
+  ScaleRules rules;
+  rules.towardZero = false;
+  const QString code = model.x.numberFormat.toLower();
+  const bool timeOfDay = code.contains(QLatin1Char('h')) || code.contains(QLatin1Char('s'));
+  rules.maxIntervals = !model.TimeAxis() ? 10 : timeOfDay ? 5 : 10;
+  return rules;
+}
+
+// The legend's grid at a given font size.
+struct LegendGrid {
+  double points = 8;
+  int columns = 1, rows = 0;
+  double columnWidth = 0, rowHeight = 0;
+  double Height() const { return rows * rowHeight; }
+};
+
+LegendGrid FitLegend(const ChartModel& model, double width, const QPaintDevice* device, double points) {
+  LegendGrid g;
+  g.points = points;
+  const QFontMetricsF metrics(ChartFont(model.legendFamily, points, false, device), const_cast<QPaintDevice*>(device));
+  double widest = 0;
+  for (const Series& s : model.series) widest = std::max(widest, metrics.horizontalAdvance(s.name));
+  const double scale = points / 8;
+  g.columnWidth = kLegendSwatch * scale + kGap * scale + widest + kLegendSpacing * scale;
+  g.columns = std::max(1, int(width / g.columnWidth));
+  const int n = int(model.series.size());
+  g.columns = std::min(g.columns, std::max(n, 1));
+  g.rows = (n + g.columns - 1) / g.columns;
+  g.rowHeight = metrics.height() * 1.15;
+  return g;
+}
+
+void DrawMarker(QPainterPath& path, MarkerShape shape, const QPointF& c, double size) {
+  const double h = size / 2;
+  const QRectF box(c.x() - h, c.y() - h, size, size);
+  switch (shape) {
+    case MarkerShape::None: break;
+    case MarkerShape::Square: path.addRect(box); break;
+    case MarkerShape::Diamond:
+      path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()), QPointF(c.x(), box.bottom()),
+                                 QPointF(box.left(), c.y()), QPointF(c.x(), box.top())}));
+      break;
+    case MarkerShape::Triangle:
+      path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), box.bottom()),
+                                 QPointF(box.left(), box.bottom()), QPointF(c.x(), box.top())}));
+      break;
+    case MarkerShape::Circle: path.addEllipse(box); break;
+    case MarkerShape::X:
+      path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
+      path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
+      break;
+    case MarkerShape::Star:
+      path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
+      path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
+      path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
+      break;
+    case MarkerShape::Plus:
+      path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
+      path.moveTo(box.left(), c.y()), path.lineTo(box.right(), c.y());
+      break;
+    case MarkerShape::ShortBar: path.addRect(QRectF(c.x() - h / 2, c.y() - size / 10, h, size / 5)); break;
+    case MarkerShape::LongBar: path.addRect(QRectF(box.left(), c.y() - size / 10, size, size / 5)); break;
+  }
+}
+
+bool FilledMarker(MarkerShape shape) {
+  return shape != MarkerShape::X && shape != MarkerShape::Star && shape != MarkerShape::Plus;
+}
+
+// A smooth curve through the points (a cubic through each pair with the
+// tangents of its neighbours); a NaN point breaks it.
+QPainterPath SmoothPath(const std::vector<QPointF>& pts) {
+  QPainterPath path;
+  std::size_t i = 0;
+  while (i < pts.size()) {
+    while (i < pts.size() && std::isnan(pts[i].y())) ++i;
+    std::size_t j = i;
+    while (j < pts.size() && !std::isnan(pts[j].y())) ++j;
+    if (j > i) {
+      path.moveTo(pts[i]);
+      if (j - i == 1) path.lineTo(pts[i]);
+      for (std::size_t k = i; k + 1 < j; ++k) {
+        const QPointF p0 = pts[k > i ? k - 1 : k], p1 = pts[k], p2 = pts[k + 1], p3 = pts[k + 2 < j ? k + 2 : k + 1];
+        path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
+      }
+    }
+    i = j;
+  }
+  return path;
+}
+
+void DrawPolyline(QPainter& painter, const std::vector<QPointF>& pts) {
+  std::size_t i = 0;
+  while (i < pts.size()) {
+    while (i < pts.size() && std::isnan(pts[i].y())) ++i;
+    std::size_t j = i;
+    while (j < pts.size() && !std::isnan(pts[j].y())) ++j;
+    if (j - i == 1) painter.drawPoint(pts[i]);
+    else if (j > i) painter.drawPolyline(pts.data() + i, int(j - i));
+    i = j;
+  }
+}
+
+QString AxisText(const NumberFormat& format, double v) { return format.Text(v); }
+
+}  // namespace
+
+ValueColumn ValueColumn::Owning(std::vector<double> values) {
+  auto owned = std::make_shared<std::vector<double>>(std::move(values));
+  ValueColumn c;
+  c.first = owned->data();
+  c.stride = sizeof(double);
+  c.count = owned->size();
+  c.owner = owned;
+  return c;
+}
+
+bool ChartModel::HasSecondary() const {
+  for (const Series& s : series)
+    if (s.axis == AxisSide::Secondary) return true;
+  return false;
+}
+
+bool ChartModel::TimeAxis() const { return NumberFormat(x.numberFormat).IsDateTime(); }
+
+QFont ChartFont(const QString& family, double points, bool bold, const QPaintDevice* device) {
+  QFont font;
+  font.setFamilies({family, kFamily, QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  const int dpi = device ? device->logicalDpiY() : 72;
+  font.setPointSizeF(points * 72.0 / (dpi > 0 ? dpi : 72));
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+Extents MeasureExtents(const ChartModel& model) {
+  Extents e;
+  for (const Series& s : model.series) {
+    const std::size_t n = std::min(s.x.count, s.y.count);
+    const int a = int(s.axis);
+    double xlo = e.xMinimum, xhi = e.xMaximum, ylo = e.yMinimum[a], yhi = e.yMaximum[a];
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = s.x[i], y = s.y[i];
+      if (!Valid(x) || !Valid(y)) continue;
+      Widen(xlo, xhi, x);
+      Widen(ylo, yhi, y);
+    }
+    e.xMinimum = xlo, e.xMaximum = xhi, e.yMinimum[a] = ylo, e.yMaximum[a] = yhi;
+  }
+  return e;
+}
+
+double ChartLayout::XToPoint(double v) const {
+  return plot.left() + (v - x.minimum) / (x.maximum - x.minimum) * plot.width();
+}
+double ChartLayout::YToPoint(double v, AxisSide axis) const {
+  const Scale& s = y[int(axis)];
+  return plot.bottom() - (v - s.minimum) / (s.maximum - s.minimum) * plot.height();
+}
+double ChartLayout::PointToX(double px) const {
+  return x.minimum + (px - plot.left()) / plot.width() * (x.maximum - x.minimum);
+}
+double ChartLayout::PointToY(double py, AxisSide axis) const {
+  const Scale& s = y[int(axis)];
+  return s.minimum + (plot.bottom() - py) / plot.height() * (s.maximum - s.minimum);
+}
+
+ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF& frame, const QPaintDevice* device,
+                        const LayoutOptions& options) {
+  ChartLayout l;
+  l.frame = frame;
+  l.decimalPoint = options.decimalPoint;
+  l.reduce = options.reduce;
+  l.secondary = model.HasSecondary() && model.y[1].shown;
+  QRectF inner = frame.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin);
+  const double inset = std::min(kPlotInset, frame.width() / 40);
+
+  if (!model.title.isEmpty()) {
+    const QFontMetricsF m(ChartFont(kFamily, kTitlePoints, true, device), const_cast<QPaintDevice*>(device));
+    const QRectF text = m.boundingRect(inner, Qt::AlignHCenter | Qt::TextWordWrap, model.title);
+    l.titleBox = QRectF(inner.left(), inner.top(), inner.width(), text.height());
+    inner.setTop(inner.top() + text.height() + kGap);
+  }
+
+  if (model.legend && !model.series.empty()) {
+    // The legend's font gets smaller only while the names do not fit.
+    LegendGrid grid = FitLegend(model, inner.width(), device, model.legendPoints);
+    while (grid.Height() > frame.height() * kLegendShare && grid.points > kLegendMinimumPoints)
+      grid = FitLegend(model, inner.width(), device, std::max(kLegendMinimumPoints, grid.points - 0.5));
+    const double height = std::min(grid.Height(), inner.height() * 0.8);
+    l.legendPoints = grid.points;
+    l.legendColumns = grid.columns;
+    l.legendRows = grid.rows;
+    l.legendColumnWidth = grid.columnWidth;
+    l.legendRowHeight = grid.rowHeight;
+    const double used = grid.columns * grid.columnWidth;
+    l.legendBox = QRectF(inner.center().x() - used / 2, inner.bottom() - height, used, height);
+    inner.setBottom(inner.bottom() - height - kGap);
+  }
+
+  // Room for the axis titles and labels; the scales need the plot's size
+  // only for the x axis' label count, so a first guess is refined once.
+  const QFontMetricsF labels(ChartFont(kFamily, kLabelPoints, false, device), const_cast<QPaintDevice*>(device));
+  const QFontMetricsF titles(ChartFont(kFamily, kAxisTitlePoints, true, device), const_cast<QPaintDevice*>(device));
+  QRectF plot = inner.adjusted(inset, inset, -inset, 0);
+  plot.setBottom(plot.bottom() - labels.height() - kTickLength - kGap);
+  if (!model.x.title.isEmpty()) plot.setBottom(plot.bottom() - titles.height() - kGap);
+  if (!model.y[0].title.isEmpty()) plot.setLeft(plot.left() + titles.height() + kGap);
+  if (l.secondary && !model.y[1].title.isEmpty()) plot.setRight(plot.right() - titles.height() - kGap);
+
+  for (int a = 0; a < 2; ++a) l.y[a] = AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
+  auto labelWidth = [&](int a) {
+    const NumberFormat format(model.y[a].numberFormat, options.decimalPoint);
+    double w = 0;
+    for (double v : TickValues(l.y[a])) w = std::max(w, labels.horizontalAdvance(AxisText(format, v)));
+    return w;
+  };
+  plot.setLeft(plot.left() + labelWidth(0) + kTickLength + kGap);
+  if (l.secondary) plot.setRight(plot.right() - labelWidth(1) - kTickLength - kGap);
+  else plot.setRight(plot.right() - labels.horizontalAdvance(QStringLiteral("00")));  // room for the last x label
+
+  Axis xAxis = model.x;
+  if (options.xRange) {
+    xAxis.minimumAuto = xAxis.maximumAuto = false;
+    xAxis.minimum = options.xRange->first;
+    xAxis.maximum = options.xRange->second;
+  }
+  const ScaleRules xRules = XAxisRules(model);
+  l.x = AutomaticScale(xAxis, e.xMinimum, e.xMaximum, xRules);
+  if (xRules.maxIntervals == 10 && model.TimeAxis() && l.x.step < 1 && xAxis.stepAuto) {
+    ScaleRules fewer = xRules;
+    fewer.maxIntervals = 3;
+    l.x = AutomaticScale(xAxis, e.xMinimum, e.xMaximum, fewer);
+  }
+  l.plot = plot;
+
+  // The x axis crosses the primary value axis at zero when zero is inside its range.
+  const Scale& py = l.y[0];
+  const double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
+  l.xAxisAt = l.YToPoint(crossing, AxisSide::Primary);
+  return l;
+}
+
+void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l) {
+  const QPaintDevice* device = painter.device();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.fillRect(l.frame, Qt::white);
+  painter.setPen(QPen(kAxisColour, 0.75));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(l.frame.adjusted(0.375, 0.375, -0.375, -0.375));
+
+  const QFont labelFont = ChartFont(kFamily, kLabelPoints, false, device);
+  const QFont titleFont = ChartFont(kFamily, kAxisTitlePoints, true, device);
+  const QFontMetricsF labels(labelFont, painter.device());
+  const QRectF& plot = l.plot;
+
+  if (!model.title.isEmpty()) {
+    painter.setFont(ChartFont(kFamily, kTitlePoints, true, device));
+    painter.setPen(kTextColour);
+    painter.drawText(l.titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, model.title);
+  }
+
+  // Grid lines first, under everything else.
+  const QPen gridPen(kGridColour, 0.5);
+  painter.setPen(gridPen);
+  const std::vector<double> xTicks = TickValues(l.x);
+  if (model.x.gridLines)
+    for (double v : xTicks) painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
+  const std::vector<double> yTicks[2] = {TickValues(l.y[0]), l.secondary ? TickValues(l.y[1]) : std::vector<double>()};
+  for (int a = 0; a < 2; ++a)
+    if (model.y[a].gridLines && (a == 0 || l.secondary))
+      for (double v : yTicks[a])
+        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, AxisSide(a))), QPointF(plot.right(), l.YToPoint(v, AxisSide(a))));
+
+  // The curves, clipped to the plot area.
+  painter.save();
+  painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+  const QTransform toDevice = painter.deviceTransform();
+  const QTransform fromDevice = toDevice.inverted();
+  std::vector<QPointF> points, kept;
+  for (const Series& s : model.series) {
+    if (s.axis == AxisSide::Secondary && !l.secondary) continue;
+    const std::size_t n = std::min(s.x.count, s.y.count);
+    points.clear();
+    points.reserve(n);
+    const double x0 = l.x.minimum, xk = plot.width() / (l.x.maximum - l.x.minimum);
+    const Scale& ys = l.y[int(s.axis)];
+    const double y0 = ys.minimum, yk = plot.height() / (ys.maximum - ys.minimum);
+    // Device coordinates, so that the reduction sees the device's pixel columns.
+    const double m11 = toDevice.m11(), m22 = toDevice.m22(), dx = toDevice.dx(), dy = toDevice.dy();
+    const double nan = std::nan("");
+    const double visibleFrom = l.x.minimum - (l.x.maximum - l.x.minimum), visibleTo = l.x.maximum + (l.x.maximum - l.x.minimum);
+    bool inside = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double x = s.x[i], y = s.y[i];
+      if (!Valid(x) || !Valid(y)) {
+        if (!points.empty() && Valid(points.back().y())) points.emplace_back(nan, nan);
+        continue;
+      }
+      // Far outside a zoomed-in range: only the neighbours of the visible part matter.
+      if (x < visibleFrom || x > visibleTo) {
+        if (inside) points.emplace_back(m11 * (plot.left() + (x - x0) * xk) + dx, m22 * (plot.bottom() - (y - y0) * yk) + dy);
+        inside = false;
+        continue;
+      }
+      if (!inside && i > 0 && Valid(s.x[i - 1]) && Valid(s.y[i - 1]))
+        points.emplace_back(m11 * (plot.left() + (s.x[i - 1] - x0) * xk) + dx, m22 * (plot.bottom() - (s.y[i - 1] - y0) * yk) + dy);
+      inside = true;
+      points.emplace_back(m11 * (plot.left() + (x - x0) * xk) + dx, m22 * (plot.bottom() - (y - y0) * yk) + dy);
+    }
+    // Denser than the device's pixels: straight segments between the kept
+    // points draw the same picture as any curve through all of them.
+    const double deviceWidth = plot.width() * std::abs(m11);
+    const bool dense = double(points.size()) > deviceWidth;
+    const bool reduce = dense && l.reduce;
+    // A dense curve is drawn through the centres of the pixel columns its
+    // points fall into (less than half a pixel away): inside a column it is
+    // then one vertical stroke from its lowest to its highest point, which
+    // the column's first, lowest, highest and last point draw alone.
+    if (dense)
+      for (QPointF& p : points)
+        if (!std::isnan(p.x())) p.setX(std::floor(p.x()) + 0.5);
+    kept.clear();
+    if (reduce) ReduceToPixelColumns(points, kept);
+    const std::vector<QPointF>& drawn = reduce ? kept : points;
+
+    painter.save();
+    painter.setWorldTransform(QTransform());  // device coordinates
+    if (s.line) {
+      QPen pen(s.colour, s.widthPoints * std::abs(m11), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      painter.setPen(pen);
+      painter.setBrush(Qt::NoBrush);
+      // Smoothing the edges of a curve denser than the pixels would blend
+      // its strokes differently for every way of splitting it.
+      painter.setRenderHint(QPainter::Antialiasing, !dense);
+      if (s.smooth && !dense) painter.drawPath(SmoothPath(drawn));
+      else DrawPolyline(painter, drawn);
+      painter.setRenderHint(QPainter::Antialiasing, true);
+    }
+    if (s.marker.shape != MarkerShape::None) {
+      // One path of all markers, one per device pixel at most.
+      QPainterPath markers;
+      const double size = s.marker.sizePoints * std::abs(m11);
+      QPoint last(INT_MIN, INT_MIN);
+      for (const QPointF& p : points) {
+        if (std::isnan(p.y())) continue;
+        const QPoint pixel = p.toPoint();
+        if (pixel == last) continue;
+        last = pixel;
+        DrawMarker(markers, s.marker.shape, p, size);
+      }
+      painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(m11), 1.0)));
+      painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
+      painter.drawPath(markers);
+    }
+    painter.restore();
+  }
+  (void)fromDevice;
+  for (const ReferenceLine& r : model.referenceLines) {
+    if (r.axis == AxisSide::Secondary && !l.secondary) continue;
+    const double y = l.YToPoint(r.value, r.axis);
+    painter.setPen(QPen(r.colour, r.widthPoints, Qt::DashLine, Qt::FlatCap));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+  }
+  painter.restore();
+
+  // Axis lines, ticks and labels.
+  painter.setFont(labelFont);
+  const QPen axisPen(kAxisColour, 0.75);
+  auto drawText = [&](const QRectF& box, int flags, const QString& text) {
+    painter.setPen(kTextColour);
+    painter.drawText(box, flags, text);
+    painter.setPen(axisPen);
+  };
+  painter.setPen(axisPen);
+  // Primary value axis on the left, secondary on the right.
+  for (int a = 0; a < 2; ++a) {
+    if (a == 1 && !l.secondary) continue;
+    const double ax = a == 0 ? plot.left() : plot.right();
+    painter.drawLine(QPointF(ax, plot.top()), QPointF(ax, plot.bottom()));
+    const NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
+    for (double v : yTicks[a]) {
+      const double py = l.YToPoint(v, AxisSide(a));
+      const double out = a == 0 ? -kTickLength : kTickLength;
+      painter.drawLine(QPointF(ax, py), QPointF(ax + out, py));
+      const double h = labels.height();
+      const QRectF box = a == 0 ? QRectF(l.frame.left(), py - h / 2, ax - kTickLength - kGap / 2 - l.frame.left(), h)
+                                : QRectF(ax + kTickLength + kGap / 2, py - h / 2, l.frame.right() - ax, h);
+      drawText(box, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, AxisText(format, v));
+    }
+  }
+  // The x axis where it crosses the primary value axis; labels below it.
+  painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
+  const NumberFormat xFormat(model.x.numberFormat, l.decimalPoint);
+  double lastRight = -1e300;
+  for (double v : xTicks) {
+    const double px = l.XToPoint(v);
+    painter.drawLine(QPointF(px, l.xAxisAt), QPointF(px, l.xAxisAt + kTickLength));
+    const QString text = AxisText(xFormat, v);
+    const double w = labels.horizontalAdvance(text);
+    if (px - w / 2 < lastRight + kGap) continue;  // would overlap the previous label
+    lastRight = px + w / 2;
+    drawText(QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()), Qt::AlignHCenter | Qt::AlignTop, text);
+  }
+
+  // Axis titles.
+  painter.setFont(titleFont);
+  const QFontMetricsF titleMetrics(titleFont, painter.device());
+  if (!model.x.title.isEmpty())
+    drawText(QRectF(plot.left(), plot.bottom() + labels.height() + kTickLength + kGap, plot.width(), titleMetrics.height()),
+             Qt::AlignHCenter | Qt::AlignTop, model.x.title);
+  for (int a = 0; a < 2; ++a) {
+    if (model.y[a].title.isEmpty() || (a == 1 && !l.secondary)) continue;
+    painter.save();
+    const double edge = kFrameMargin + std::min(kPlotInset, l.frame.width() / 40) + titleMetrics.height() / 2;
+    const double cx = a == 0 ? l.frame.left() + edge : l.frame.right() - edge;
+    painter.translate(cx, plot.center().y());
+    painter.rotate(-90);
+    painter.setPen(kTextColour);
+    painter.drawText(QRectF(-plot.height() / 2, -titleMetrics.height() / 2, plot.height(), titleMetrics.height()),
+                     Qt::AlignCenter, model.y[a].title);
+    painter.restore();
+  }
+
+  // The legend: the series in rows, left to right.
+  if (l.legendRows > 0) {
+    const QFont legendFont = ChartFont(model.legendFamily, l.legendPoints, false, device);
+    painter.setFont(legendFont);
+    const double scale = l.legendPoints / 8;
+    const double swatch = kLegendSwatch * scale;
+    for (std::size_t i = 0; i < model.series.size(); ++i) {
+      const Series& s = model.series[i];
+      const int row = int(i) / l.legendColumns, column = int(i) % l.legendColumns;
+      const double left = l.legendBox.left() + column * l.legendColumnWidth;
+      const double top = l.legendBox.top() + row * l.legendRowHeight;
+      const double mid = top + l.legendRowHeight / 2;
+      if (s.line) {
+        painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3), Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
+      }
+      if (s.marker.shape != MarkerShape::None) {
+        QPainterPath marker;
+        DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid), std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
+        painter.setPen(QPen(s.marker.foreground, 0.75));
+        painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
+        painter.drawPath(marker);
+        painter.setBrush(Qt::NoBrush);
+      }
+      painter.setPen(kTextColour);
+      painter.drawText(QRectF(left + swatch + kGap * scale, top, l.legendColumnWidth, l.legendRowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, s.name);
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace chartview

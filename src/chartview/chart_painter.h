@@ -1,0 +1,66 @@
+// Paints a chart with QPainter: the frame, the title, the axes with their
+// titles, labels, ticks and grid lines, the curves (a polyline or a smooth
+// curve per series, markers batched per series, dense curves reduced to
+// what the device's pixel columns can show), the dashed reference lines and
+// the legend below the plot area. Sizes are in points; the painter's
+// transform maps points to the device.
+#pragma once
+
+#include "chartview/axis_scale.h"
+#include "chartview/chart_model.h"
+
+#include <QFont>
+#include <QRectF>
+#include <optional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace chartview {
+
+// The extent of the values on each axis (minimum > maximum: none).
+struct Extents {
+  double xMinimum = 1, xMaximum = 0;
+  double yMinimum[2] = {1, 1}, yMaximum[2] = {0, 0};
+};
+Extents MeasureExtents(const ChartModel& model);
+
+// Where everything goes, in points.
+struct ChartLayout {
+  QRectF frame;
+  QRectF plot;
+  Scale x, y[2];
+  bool secondary = false;
+  double xAxisAt = 0;         // the height of the x axis line (where it crosses the primary axis)
+  QRectF titleBox, legendBox;
+  double legendPoints = 8;    // the legend's font size after fitting
+  int legendColumns = 1, legendRows = 0;
+  double legendColumnWidth = 0, legendRowHeight = 0;
+  QChar decimalPoint = QLatin1Char('.');
+  bool reduce = true;  // dense curves reduced to the device's pixel columns
+
+  // Plot coordinates of values, and values of plot coordinates.
+  double XToPoint(double x) const;
+  double YToPoint(double y, AxisSide axis) const;
+  double PointToX(double px) const;
+  double PointToY(double py, AxisSide axis) const;
+};
+
+struct LayoutOptions {
+  // A visible part of the x axis (zoom and pan); the full scale without.
+  std::optional<std::pair<double, double>> xRange;
+  QChar decimalPoint = QLatin1Char('.');
+  bool reduce = true;  // false: every point drawn (to compare pictures)
+};
+
+// `device` gives the fonts' metrics.
+ChartLayout LayoutChart(const ChartModel& model, const Extents& extents, const QRectF& frame,
+                        const QPaintDevice* device, const LayoutOptions& options = {});
+
+void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& layout);
+
+// The fonts the chart uses, `points` high, for `device` (whose painter maps
+// one unit to one point).
+QFont ChartFont(const QString& family, double points, bool bold, const QPaintDevice* device);
+
+}  // namespace chartview

@@ -1,0 +1,128 @@
+#include "workbook/chart_model_of.h"
+
+#include "workbook/chart.h"
+#include "workbook/constants.h"
+#include "workbook/workbook.h"
+
+#include <cmath>
+
+namespace workbook {
+
+namespace {
+
+// The colours a series line takes when none is set (Windows RGB values),
+// and the markers of series with automatic markers, in turn.
+constexpr unsigned kDefaultColours[] = {0xC47244, 0x317DED, 0xA5A5A5, 0x00C0FF, 0xD59B5B, 0x47AD70};
+constexpr int kAutomaticMarkers[] = {xlMarkerStyleDiamond, xlMarkerStyleSquare, xlMarkerStyleTriangle, xlMarkerStyleX,
+                                     xlMarkerStyleStar,    xlMarkerStyleCircle, xlMarkerStylePlus};
+
+QColor FromWindows(unsigned colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+chartview::MarkerShape ShapeOf(int style) {
+  using chartview::MarkerShape;
+  switch (style) {
+    case xlMarkerStyleSquare: return MarkerShape::Square;
+    case xlMarkerStyleDiamond: return MarkerShape::Diamond;
+    case xlMarkerStyleTriangle: return MarkerShape::Triangle;
+    case xlMarkerStyleX: return MarkerShape::X;
+    case xlMarkerStyleStar: return MarkerShape::Star;
+    case xlMarkerStyleDot: return MarkerShape::ShortBar;
+    case xlMarkerStyleDash: return MarkerShape::LongBar;
+    case xlMarkerStyleCircle: return MarkerShape::Circle;
+    case xlMarkerStylePlus: return MarkerShape::Plus;
+    default: return MarkerShape::None;
+  }
+}
+
+// The referenced cells as a column: in place when every cell holds a
+// number (the export's columns do), otherwise a copy with NaN for the
+// cells without one.
+chartview::ValueColumn ColumnOf(const SeriesReference& ref) {
+  chartview::ValueColumn column;
+  if (!ref.Set() || ref.block.Empty()) return column;
+  const CellBlock& b = ref.block;
+  if (b.Columns() == 1 && b.firstColumn <= ref.sheet->Cells().ColumnCount()) {
+    const std::vector<Cell>& cells = ref.sheet->Cells().Column(b.firstColumn);
+    if (int(cells.size()) >= b.lastRow) {
+      bool allNumbers = true;
+      for (int r = b.firstRow; r <= b.lastRow && allNumbers; ++r) allNumbers = cells[r - 1].kind == CellKind::Number;
+      if (allNumbers) {
+        column.first = &cells[b.firstRow - 1].number;
+        column.stride = sizeof(Cell);
+        column.count = std::size_t(b.Rows());
+        return column;
+      }
+    }
+  }
+  return chartview::ValueColumn::Owning(ref.Numbers());
+}
+
+QString FirstXFormat(const Chart& chart) {
+  const SeriesList& list = chart.SeriesCollection();
+  for (int i = 1; i <= list.Count(); ++i) {
+    const SeriesReference& ref = list.Item(i).XValues();
+    if (!ref.Set() || ref.block.Empty()) continue;
+    const Cell* cell = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
+    if (cell) return ref.sheet->Parent().Styles().Format(cell->style).numberFormat;
+  }
+  return QStringLiteral("General");
+}
+
+chartview::Axis AxisOf(const Axis& a) {
+  chartview::Axis axis;
+  if (a.HasTitle()) axis.title = a.AxisTitleText().Text();
+  axis.minimumAuto = a.MinimumScaleIsAuto();
+  axis.maximumAuto = a.MaximumScaleIsAuto();
+  axis.stepAuto = a.MajorUnitIsAuto();
+  axis.minimum = a.MinimumScale();
+  axis.maximum = a.MaximumScale();
+  axis.step = a.MajorUnit();
+  axis.gridLines = a.HasMajorGridlines();
+  return axis;
+}
+
+}  // namespace
+
+chartview::ChartModel ChartModelOf(const Chart& chart) {
+  chartview::ChartModel model;
+  if (chart.HasTitle()) model.title = chart.TitleText().Text();
+  model.legend = chart.HasLegend();
+  model.legendFamily = chart.LegendSettings().Font().Name();
+  model.legendPoints = chart.LegendSettings().Font().Size();
+  model.x = AxisOf(chart.AxisAt(xlCategory, xlPrimary));
+  model.x.numberFormat = FirstXFormat(chart);
+  model.y[0] = AxisOf(chart.AxisAt(xlValue, xlPrimary));
+  model.y[1] = AxisOf(chart.AxisAt(xlValue, xlSecondary));
+
+  const SeriesList& list = chart.SeriesCollection();
+  int automaticMarker = 0;
+  for (int i = 1; i <= list.Count(); ++i) {
+    const Series& s = list.Item(i);
+    chartview::Series out;
+    out.name = s.Name();
+    const unsigned colour = s.Border().ColorSet() ? s.Border().Color() : kDefaultColours[(i - 1) % 6];
+    out.colour = FromWindows(colour);
+    out.widthPoints = s.Border().WidthPoints();
+    out.line = chart.LinesShown();
+    out.smooth = chart.SmoothLines();
+    int style = s.MarkerStyle();
+    if (style == xlMarkerStyleAutomatic) style = kAutomaticMarkers[automaticMarker++ % 7];
+    out.marker.shape = ShapeOf(style);
+    out.marker.sizePoints = s.MarkerSize();
+    out.marker.foreground = FromWindows(s.MarkerForegroundColorSet() ? s.MarkerForegroundColor() : colour);
+    out.marker.background = FromWindows(s.MarkerBackgroundColorSet() ? s.MarkerBackgroundColor() : colour);
+    out.axis = s.AxisGroup() == xlSecondary ? chartview::AxisSide::Secondary : chartview::AxisSide::Primary;
+    out.y = ColumnOf(s.Values());
+    if (s.XValues().Set()) {
+      out.x = ColumnOf(s.XValues());
+    } else {
+      std::vector<double> counting(out.y.count);
+      for (std::size_t k = 0; k < counting.size(); ++k) counting[k] = double(k + 1);
+      out.x = chartview::ValueColumn::Owning(std::move(counting));
+    }
+    model.series.push_back(std::move(out));
+  }
+  return model;
+}
+
+}  // namespace workbook

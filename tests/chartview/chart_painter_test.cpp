@@ -1,0 +1,115 @@
+// The picture: a legend that names every curve, dense curves drawn with
+// fewer points but the same pixels, and a page that stays inside its frame.
+#include "chartview/chart_page.h"
+#include "chartview/chart_painter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace chartview;
+
+namespace {
+
+// `count` series of a few points each, with long names.
+ChartModel ModelWithSeries(int count) {
+  ChartModel model;
+  model.x.numberFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
+  model.y[0].title = QStringLiteral("Температура,°С (Кан. 1)");
+  for (int i = 0; i < count; ++i) {
+    Series s;
+    s.name = QStringLiteral("%1/Склад № %2, стеллаж %3.txt").arg(1 + i % 2).arg(i / 2 + 1).arg(i % 7 + 1);
+    s.colour = QColor::fromHsv((i * 37) % 360, 200, 200);
+    std::vector<double> x, y;
+    for (int k = 0; k < 20; ++k) x.push_back(46357 + k / 24.0), y.push_back(15 + std::sin(k + i) * 5);
+    s.x = ValueColumn::Owning(x);
+    s.y = ValueColumn::Owning(y);
+    model.series.push_back(s);
+  }
+  return model;
+}
+
+ChartPage A4Page(const ChartModel& model) {
+  ChartPage page;
+  page.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
+  page.charts.push_back({&model, QRectF(1, 1, 670, 490)});
+  return page;
+}
+
+QString PdfText(const QByteArray& pdf) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("chart.pdf"));
+  file.open(QIODevice::WriteOnly);
+  file.write(pdf);
+  file.close();
+  QProcess p;
+  p.start("pdftotext", {"-raw", file.fileName(), "-"});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QImage Picture(const ChartModel& model, bool reduce) {
+  QImage image(900, 650, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const double scale = image.logicalDpiX() / 72.0;
+  painter.scale(scale, scale);  // points to pixels
+  LayoutOptions options;
+  options.reduce = reduce;
+  const QRectF frame(0, 0, image.width() / scale, image.height() / scale);
+  PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &image, options));
+  return image;
+}
+
+}  // namespace
+
+TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
+  for (int count : {11, 400}) {
+    const ChartModel model = ModelWithSeries(count);
+    QString text = PdfText(PdfDocument(A4Page(model)));
+    text.replace('\n', ' ');
+    for (const Series& s : model.series)
+      ASSERT_TRUE(text.contains(s.name)) << count << " curves: \"" << s.name.toStdString() << "\" missing";
+
+    QImage probe(10, 10, QImage::Format_RGB32);
+    const ChartLayout layout = LayoutChart(model, MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
+    EXPECT_TRUE(QRectF(1, 1, 670, 490).contains(layout.legendBox)) << count;
+    EXPECT_GT(layout.plot.height(), 120) << count << " curves leave room for the plot";
+    EXPECT_LE(layout.legendBox.bottom(), 491);
+    if (count == 11) EXPECT_EQ(layout.legendPoints, 8) << "11 names fit at the chart's own size";
+    else EXPECT_LT(layout.legendPoints, 8);
+  }
+}
+
+TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
+  ChartModel model;
+  model.x.numberFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
+  for (int i = 0; i < 3; ++i) {
+    Series s;
+    s.colour = QColor::fromHsv(i * 120, 255, 200);
+    s.smooth = true;
+    s.axis = i == 2 ? AxisSide::Secondary : AxisSide::Primary;
+    std::vector<double> x(8192), y(8192);
+    for (int k = 0; k < 8192; ++k) {
+      x[k] = 46357 + k / 288.0;
+      y[k] = 20 + 5 * std::sin(k / (200.0 + 50 * i)) + std::sin(k * 1.7) * (i + 1);
+    }
+    s.x = ValueColumn::Owning(x);
+    s.y = ValueColumn::Owning(y);
+    s.name = QString::number(i);
+    model.series.push_back(s);
+  }
+  const QImage reduced = Picture(model, true), full = Picture(model, false);
+  int differing = 0, worst = 0;
+  for (int y = 0; y < full.height(); ++y)
+    for (int x = 0; x < full.width(); ++x) {
+      const QRgb a = full.pixel(x, y), b = reduced.pixel(x, y);
+      const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+      differing += d > 0;
+      worst = std::max(worst, d);
+    }
+  EXPECT_EQ(differing, 0) << "the largest difference is " << worst;
+}

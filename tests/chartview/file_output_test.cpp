@@ -1,0 +1,53 @@
+// A file that cannot be written completely (a full disk) leaves nothing
+// behind, keeps the old file, and says why.
+#include "chartview/file_output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using namespace chartview;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(FileOutput, AFullDiskMidwayKeepsTheOldFileAndNamesTheReason) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("copy.pdf");
+  WriteWholeFile(target, "old");
+  // The disk fills up after 1000 bytes.
+  std::size_t written = 0;
+  const WriteCall fillsUp = [&](int fd, const void* data, size_t size) -> ssize_t {
+    if (written >= 1000) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const size_t n = std::min<size_t>(size, 1000 - written);
+    written += n;
+    return ::write(fd, data, n);
+  };
+  try {
+    WriteWholeFile(target, QByteArray(5000, 'x'), fillsUp);
+    FAIL() << "no error";
+  } catch (const FileOutputError& e) {
+    EXPECT_EQ(e.File(), QDir::toNativeSeparators(target));
+    EXPECT_EQ(e.Reason(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_NE(e.Reason(), "Unknown error");
+  }
+  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"copy.pdf"}) << "the temporary file is gone";
+
+  // A device that takes nothing at all, and a folder that does not exist.
+  EXPECT_THROW(WriteWholeFile(target, "new", [](int, const void*, size_t) -> ssize_t { return 0; }), FileOutputError);
+  EXPECT_THROW(WriteWholeFile(dir.filePath("missing/copy.pdf"), "new"), FileOutputError);
+  WriteWholeFile(target, "new");
+  EXPECT_EQ(ReadAll(target), "new");
+}
