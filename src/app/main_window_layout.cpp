@@ -101,6 +101,7 @@ constexpr Place kPlaces[] = {
 
     {Kind::Button, "Button8", nullptr, 382, 588, 146, 25, "Настройка графика"},
     {Kind::CheckBox, "CheckBox8", nullptr, 382, 619, 202, 17, "Сделать копию в формате PDF"},
+    {Kind::CheckBox, "CheckBoxStatistics", nullptr, 382, 641, 202, 17, "Пределы и статистика"},
     {Kind::Button, "Button6", nullptr, 761, 588, 75, 25, "Сброс"},
     {Kind::Button, "Button3", nullptr, 842, 588, 75, 25, "Excel"},
     {Kind::Button, "Button5", nullptr, 747, 632, 89, 25, "О программе"},

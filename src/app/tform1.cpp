@@ -4,6 +4,7 @@
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
+#include "dialogs/dialog_look.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform4.h"
@@ -46,10 +47,7 @@ TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(928, 665);
-  QFont font("Times New Roman");
-  font.setPixelSize(12);
-  font.setBold(true);
-  setFont(font);
+  setFont(PixelFont("Times New Roman", 12, /*bold=*/true));
 
   CreateControls();
 
@@ -113,6 +111,7 @@ void TForm1::FormShow() {
     Edit6->setText(*settings.loadDirectory);
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
+  findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
   if (settings.sourceFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that a
   // message about one of them stands over the window, not over nothing.
@@ -187,6 +186,7 @@ SettingsFileContent TForm1::CurrentSettings() const {
   content.loadDirectory = workspace_.LoadDirectory;
   content.sourceFiles = workspace_.FileNameList;
   content.supportMail = workspace_.SupportMail;
+  content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
   return content;
 }
 

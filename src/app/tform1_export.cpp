@@ -52,6 +52,7 @@ void TForm1::Button3Click() {
   request.channel2AxisName = Control<QLineEdit>("Edit7")->text();
   request.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
   request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
+  request.statistics = request.limitLines = Control<QCheckBox>("CheckBoxStatistics")->isChecked();
   request.range = CurrentRangeTexts();
   ProgressBarExportProgress progress(ProgressBar1);
   const ExportOutcome outcome = ExportCommand(workspace_, request, prompts_, progress);

@@ -44,6 +44,7 @@ struct Series {
   double widthPoints = 1.5;
   bool line = true;     // false: markers only
   bool smooth = false;  // drawn as a smooth curve through the points
+  bool dashed = false;  // a dashed line (the logger's limits)
   Marker marker;
   AxisSide axis = AxisSide::Primary;
   ValueColumn x, y;

@@ -375,7 +375,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
     painter.save();
     painter.setWorldTransform(QTransform());  // device coordinates
     if (s.line) {
-      QPen pen(s.colour, s.widthPoints * std::abs(m11), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      QPen pen(s.colour, s.widthPoints * std::abs(m11), s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+               Qt::RoundJoin);
       painter.setPen(pen);
       painter.setBrush(Qt::NoBrush);
       // Smoothing the edges of a curve denser than the pixels would blend
@@ -483,7 +484,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       const double top = l.legendBox.top() + row * l.legendRowHeight;
       const double mid = top + l.legendRowHeight / 2;
       if (s.line) {
-        painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3), Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3),
+                            s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
       }
       if (s.marker.shape != MarkerShape::None) {

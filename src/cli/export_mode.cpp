@@ -91,6 +91,8 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   request.title = options.title;
   request.channel2AxisName = options.axisName;
   request.pdfCopy = options.pdf;
+  request.statistics = options.statistics;
+  request.limitLines = options.limits;
   if (!options.png.isEmpty()) request.pictureFile = QFileInfo(options.png).absoluteFilePath();
   request.range = RequestedRange(options, workspace);
   // What the grid's refresh and the channel-2 decision leave for the window's export.

@@ -145,6 +145,9 @@ const char kExportUsage[] =
     "  --pdf                    also write a PDF copy of the chart\n"
     "  --png FILE               also write the PDF copy's page as a PNG image to FILE\n"
     "  --open                   open the workbook afterwards\n"
+    "  --stats                  add the \"Статистика\" sheet: per device and channel the\n"
+    "                           extremes, mean, time outside the logger's limits ...\n"
+    "  --limits                 draw the logger's limits as dashed lines on the chart\n"
     "  --device N:KEY=VALUE     setting of the device in row N (1-based, in the order\n"
     "                           of FILE), repeatable. KEY: name1, name2, a, b, c, d,\n"
     "                           smooth (texts as typed in the panels); channel1,\n"
@@ -207,6 +210,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
       options.png = *v;
     } else if (arg == "--open") {
       options.open = true;
+    } else if (arg == "--stats") {
+      options.statistics = true;
+    } else if (arg == "--limits") {
+      options.limits = true;
     } else if (arg == "--device") {
       const auto v = value();
       if (!v) return std::nullopt;

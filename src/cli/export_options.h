@@ -28,6 +28,8 @@ struct ExportOptions {
   bool pdf = false;
   QString png;  // --png FILE: the chart page as an image
   bool open = false;
+  bool statistics = false;  // --stats
+  bool limits = false;      // --limits
   std::vector<DeviceOption> devices;
   std::vector<GraphOption> graph;
   QStringList files;

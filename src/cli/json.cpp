@@ -1,5 +1,7 @@
 #include "cli/json.h"
 
+#include <QLocale>
+
 QByteArray JsonString(const QString& text) {
   QByteArray out = "\"";
   for (char c : text.toUtf8()) {
@@ -31,6 +33,12 @@ JsonLine& JsonLine::Add(const char* key, const QString& text) {
 JsonLine& JsonLine::Add(const char* key, bool flag) {
   Key(key);
   bytes_ += flag ? "true" : "false";
+  return *this;
+}
+
+JsonLine& JsonLine::AddNumber(const char* key, double number) {
+  Key(key);
+  bytes_ += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
   return *this;
 }
 

@@ -8,6 +8,7 @@ class JsonLine {
 public:
   JsonLine& Add(const char* key, const QString& text);
   JsonLine& Add(const char* key, bool flag);
+  JsonLine& AddNumber(const char* key, double number);  // finite; shortest text that reads back the same
   JsonLine& AddNull(const char* key);
   // The finished object: "{...}" without a line end, in UTF-8.
   QByteArray Finish() const { return bytes_ + '}'; }

@@ -1,6 +1,7 @@
 #include "cli/scan_command.h"
 
 #include "cli/json.h"
+#include "logfile/limit_values.h"
 #include "logfile/logfile.h"
 #include "logfile/sampletime.h"
 
@@ -14,6 +15,16 @@ QString DataKindName(DataChannelKind kind) {
     case DataChannelKind::None: break;
   }
   return QStringLiteral("none");
+}
+
+void AddNumber(JsonLine& json, const char* key, std::optional<double> value) {
+  if (value) json.AddNumber(key, *value);
+  else json.AddNull(key);
+}
+
+void AddCount(JsonLine& json, const char* key, std::optional<int> value) {
+  if (value) json.AddNumber(key, *value);
+  else json.AddNull(key);
 }
 
 void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
@@ -40,6 +51,12 @@ QByteArray ScanLine(const QString& file) {
   json.Add("tag2", summary.tag2)
       .Add("channel2Caption", description.channel2Caption)
       .Add("dataKind", DataKindName(description.kind));
+  AddNumber(json, "upperTemperatureLimit", LimitLineValue(description.upperTempLimit));
+  AddNumber(json, "lowerTemperatureLimit", LimitLineValue(description.lowerTempLimit));
+  AddCount(json, "temperatureExcursions", ExcursionLineCount(description.tempExcursions));
+  AddNumber(json, "upperDataLimit", LimitLineValue(description.upperDataLimit));
+  AddNumber(json, "lowerDataLimit", LimitLineValue(description.lowerDataLimit));
+  AddCount(json, "dataExcursions", ExcursionLineCount(description.dataExcursions));
   return json.Finish();
 }
 

@@ -4,6 +4,9 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(bold);
+  // Whole-pixel glyph advances, as the layouts were measured with: the
+  // captions fit the room their controls leave them.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-// A font of the given family, `pixels` high.
+// A font of the given family, `pixels` high, with whole-pixel advances.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 // Windows colour value (red in the lowest byte) to a Qt colour and back.

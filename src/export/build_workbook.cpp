@@ -5,9 +5,11 @@
 #include "export/combined_chart.h"
 #include "export/data_sheet.h"
 #include "export/device_columns.h"
+#include "export/device_statistics.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
 #include "export/output_name.h"
+#include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kChartSheet = 1;
 constexpr int kDataSheet = 2;
+constexpr int kStatisticsSheet = 3;
 
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
@@ -96,6 +99,22 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   }
 }
 
+// Sheet 3 with the statistics and the points of the limit lines, and the
+// lines on the chart. Without either switch sheet 3 stays empty.
+void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRequest& request,
+                            const QList<ChannelReport>& reports) {
+  if (!request.statistics && !request.limitLines) return;
+  Worksheet& sheet = book.Sheets(kStatisticsSheet);
+  sheet.SetName(request.statistics ? QStringLiteral("Статистика") : QStringLiteral("Пределы"));
+  int row = 1;
+  if (request.statistics) row = WriteStatisticsSheet(sheet, reports);
+  if (!request.limitLines) return;
+  const QList<LimitLine> lines = LimitLinesOf(reports);
+  if (lines.isEmpty()) return;
+  const QList<int> rows = WriteLimitLineTable(sheet, row, lines);
+  for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet, rows[i]);
+}
+
 }  // namespace
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
@@ -121,6 +140,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
   progress.Show(0, rowCount);
+  QList<ChannelReport> reports;
 
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
@@ -135,7 +155,8 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     Worksheet& data = book.Sheets(kDataSheet);
     WriteBlockHeader(data, column, QFileInfo(path).fileName());
 
-    const DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
+    DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
+    settings.keepNumbers = request.statistics || request.limitLines;
     const DeviceColumns columns = BuildDeviceColumns(path, file, range, settings, locale);
     WriteTimeColumn(data, column, columns.dateTexts);
     WriteValueColumn(data, column + 1, columns.channel1Texts);
@@ -149,9 +170,21 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     place.channel2Shown = file.channel2Present && settings.channel2On;
     chart.AddDevice(place);
     column += 3;
+
+    if (settings.keepNumbers) {
+      const ExportedDevice device{row,
+                                  QFileInfo(path).fileName(),
+                                  workspace.ListName1.value(row - 1),
+                                  workspace.ListName2.value(row - 1),
+                                  place.channel1Shown,
+                                  place.channel2Shown,
+                                  request.relativeValues};
+      reports += DeviceChannelReports(device, file, columns);
+    }
   }
 
   chart.CleanUp();
+  AddStatisticsAndLimits(book, chart, request, reports);
   FinishChartSheet(book, app, request, prompts, built);
   progress.Hide();
   SaveWorkbook(book);

@@ -2,6 +2,7 @@
 
 #include "workspace/workspace.h"
 #include "export/marker_styles.h"
+#include "export/statistics_sheet.h"
 #include "workbook/object_model.h"
 
 using namespace workbook;
@@ -192,4 +193,18 @@ void CombinedChart::CleanUp() {
   }
   if (!IsOn(workspace_.Check1, firstChartRow_))
     book_.Sheets(kDataSheet).Range(QStringLiteral("B3")).SetValue2(QString());
+}
+
+void CombinedChart::AddLimitLine(const LimitLine& line, Worksheet& sheet, int firstRow) {
+  if (!chart_) return;
+  Series& series = chart_->SeriesCollection().NewSeries();
+  series.SetName(line.name);
+  series.SetXReference({&sheet, {firstRow, 2, firstRow + 1, 2}});
+  series.SetValuesReference({&sheet, {firstRow, 3, firstRow + 1, 3}});
+  if (line.channel == 2 && twoAxes_) series.SetAxisGroup(xlSecondary);
+  const Workspace& ws = workspace_;
+  series.Border().SetColor(line.channel == 1 ? ws.LineColor1[line.row] : ws.LineColor2[line.row]);
+  series.Border().SetWeight(xlThin);
+  series.Border().SetLineStyle(xlDash);
+  series.SetMarkerStyle(xlMarkerStyleNone);
 }

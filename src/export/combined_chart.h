@@ -8,10 +8,12 @@
 #include <QString>
 
 class Workspace;
+struct LimitLine;
 
 namespace workbook {
 class Chart;
 class Workbook;
+class Worksheet;
 }
 
 struct ChartTexts {
@@ -39,6 +41,11 @@ public:
 
   // After the last device: drops the placeholder series and the "1000" in B3.
   void CleanUp();
+
+  // A dashed horizontal line at a channel's limit in the curve's colour, on
+  // that channel's value axis; its two points are in `sheet` at rows
+  // `firstRow` and `firstRow + 1`, time in column B, value in column C.
+  void AddLimitLine(const LimitLine& line, workbook::Worksheet& sheet, int firstRow);
 
   bool Created() const { return state_ != State::NotCreated; }
 

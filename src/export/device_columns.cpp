@@ -107,6 +107,7 @@ public:
     if (numbersNeeded_) values_[i] = *ParseNumberText(texts_[i], QLatin1Char('.'));
   }
   double Value(qsizetype i) const { return values_[i]; }
+  const QList<double>& Values() const { return values_; }
   qsizetype Size() const { return values_.size(); }
   QStringList Texts() && { return std::move(texts_); }
 
@@ -151,12 +152,17 @@ DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& f
                                  const DeviceChannelSettings& settings, const ExportLocale& locale) {
   QList<KeptLine> kept;
   kept.reserve(file.dataLines.size());
-  for (const ExportDataLine& line : file.dataLines) {
-    KeptLine split = SplitDataLine(path, line, file.channel1Present);
-    if (range.Contains(split.time)) kept.append(split);
+  DeviceColumns columns;
+  for (qsizetype i = 0; i < file.dataLines.size(); ++i) {
+    KeptLine split = SplitDataLine(path, file.dataLines[i], file.channel1Present);
+    if (!range.Contains(split.time)) continue;
+    kept.append(split);
+    if (settings.keepNumbers) {
+      columns.times.append(split.time);
+      columns.dataLineIndices.append(int(i));
+    }
   }
 
-  DeviceColumns columns;
   columns.dateTexts.reserve(kept.size());
   SampleTimeTexts times(locale);
   for (const KeptLine& line : kept) columns.dateTexts << times.Text(line.time);
@@ -169,13 +175,16 @@ DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& f
     columns.channel1Texts.reserve(kept.size());
     for (const KeptLine& line : kept)
       columns.channel1Texts << convert.Text(a * convert.Logged(line.channel1, line.lineNumber, 1) + b, line.lineNumber, 1);
+    if (settings.keepNumbers)
+      for (const QString& text : std::as_const(columns.channel1Texts))
+        columns.channel1Values.append(*ParseNumberText(text, QLatin1Char('.')));
   }
 
   if (file.channel2Present && settings.channel2On) {
     const double c = convert.Coefficient(settings.c, "Коэффициент c");
     const double d = convert.Coefficient(settings.d, "Коэффициент d");
     const double k = convert.Coefficient(settings.smoothing, "Коэффициент сглаживания");
-    RoundedColumn values(convert, kept, settings.relative || k != 1);
+    RoundedColumn values(convert, kept, settings.relative || k != 1 || settings.keepNumbers);
     for (qsizetype i = 0; i < kept.size(); ++i) {
       const KeptLine& line = kept[i];
       if (line.channel2.isNull())
@@ -193,6 +202,7 @@ DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& f
 
     if (k != 1)  // k = 1 gives every value back unchanged
       for (qsizetype i = 1; i < values.Size(); ++i) values.Set(i, k * values.Value(i) + (1 - k) * values.Value(i - 1));
+    if (settings.keepNumbers) columns.channel2Values = values.Values();
     columns.channel2Texts = std::move(values).Texts();
   }
   return columns;

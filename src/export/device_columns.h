@@ -9,6 +9,7 @@
 #include "export/export_locale.h"
 #include "export/visualised_range.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +20,19 @@ struct DeviceChannelSettings {
   QString c = "1", d = "0";          // channel 2, as typed
   QString smoothing = "1";           // k of s(i) = k*x(i) + (1 - k)*s(i-1)
   bool relative = false;             // "Относительный, %"
+  bool keepNumbers = false;          // also hand out the numbers (DeviceColumns below)
 };
 
 struct DeviceColumns {
   QStringList dateTexts;      // one per kept line
   QStringList channel1Texts;  // one per kept line when channel 1 is present and on, else empty
   QStringList channel2Texts;  // one per kept line when channel 2 is present and on, else empty
+
+  // Only with keepNumbers: the kept lines' sample times (day counts), the
+  // numbers the value texts stand for, and each kept line's index in the
+  // file's data lines.
+  QList<double> times, channel1Values, channel2Values;
+  QList<int> dataLineIndices;
 };
 
 // Raises ExportError naming the file, the line and what is wrong: a sample

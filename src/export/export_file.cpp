@@ -12,6 +12,20 @@ const QString kDataChannel = QStringLiteral("Канал данных");
 const QString kTemperatureChannel = QStringLiteral("Канал температуры");
 const QString kAbsent = QStringLiteral("отсутствует");
 
+struct LimitLineKind {
+  const char16_t* marker;
+  QString DeviceLimitLines::*field;
+};
+const LimitLineKind kLimitLineKinds[] = {
+    {u"Верхний температурный предел:", &DeviceLimitLines::upperTemperature},
+    {u"Нижний температурный предел:", &DeviceLimitLines::lowerTemperature},
+    {u"Нижний  температурный предел:", &DeviceLimitLines::lowerTemperature},
+    {u"Выходы за температурные пределы", &DeviceLimitLines::temperatureExcursions},
+    {u"Верхний предел канала данных:", &DeviceLimitLines::upperData},
+    {u"Нижний предел канала данных:", &DeviceLimitLines::lowerData},
+    {u"Выходы за пределы канала данных:", &DeviceLimitLines::dataExcursions},
+};
+
 bool IsBlankLine(const QString& line) {
   for (QChar c : line)
     if (c.unicode() > ' ') return false;
@@ -34,6 +48,8 @@ public:
     }
     if (line.startsWith(kDataChannel) && line.contains(kAbsent)) content_.channel2Present = false;
     if (line.startsWith(kTemperatureChannel) && line.contains(kAbsent)) content_.channel1Present = false;
+    for (const LimitLineKind& kind : kLimitLineKinds)
+      if (line.startsWith(QStringView(kind.marker))) content_.limitLines.*kind.field = line;
   }
   ExportFileContent Result() { return std::move(content_); }
 

@@ -1,7 +1,7 @@
 // What the export reads from a device's file: which channels the file has
 // and its data lines. The load-time scans are separate; this pass only looks
-// for the device line of a one-channel device, the data headers and the two
-// channel descriptions.
+// for the device line of a one-channel device, the data headers, the two
+// channel descriptions and the limit lines.
 #pragma once
 
 #include <QList>
@@ -13,9 +13,17 @@ struct ExportDataLine {
   int lineNumber = 0;  // 1-based line of the file, for messages
 };
 
+// The logger's limit lines of the header, as the file writes them; empty
+// when the file has none (a later line of a kind replaces an earlier one).
+struct DeviceLimitLines {
+  QString upperTemperature, lowerTemperature, temperatureExcursions;
+  QString upperData, lowerData, dataExcursions;
+};
+
 struct ExportFileContent {
   bool channel1Present = true;
   bool channel2Present = true;
+  DeviceLimitLines limitLines;
   QList<ExportDataLine> dataLines;  // non-blank lines after the data header, in file order
 };
 

@@ -17,6 +17,8 @@ struct ExportRequest {
   bool relativeValues = false;                      // CheckBox2 "Относительный, %" checked
   RangeTexts range;                                 // the eight range selectors ComboBox1..ComboBox8
   QDateTime started;                                // time stamp of the files; invalid = now
+  bool statistics = false;                          // the "Статистика" sheet
+  bool limitLines = false;                          // the logger's limits as dashed lines on the chart
 };
 
 // ProgressBar1 during an export: shown with the table's row count as its

@@ -50,3 +50,8 @@
 #include "office/writer/view_cursor.h"
 #include "office/writer/writer.h"
 #include "office/writer/writer_types.h"
+#include "office/tables/table.h"
+#include "office/tables/table_rows_columns.h"
+#include "office/tables/tables.h"
+#include "office/tables/text_table_cursor.h"
+#include "office/tables/writer_cells.h"

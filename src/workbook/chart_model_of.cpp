@@ -103,6 +103,7 @@ chartview::ChartModel ChartModelOf(const Chart& chart) {
     const unsigned colour = s.Border().ColorSet() ? s.Border().Color() : kDefaultColours[(i - 1) % 6];
     out.colour = FromWindows(colour);
     out.widthPoints = s.Border().WidthPoints();
+    out.dashed = s.Border().LineStyle() == xlDash;
     out.line = chart.LinesShown();
     out.smooth = chart.SmoothLines();
     int style = s.MarkerStyle();

@@ -48,6 +48,7 @@ constexpr int xlThick = 4;
 // Line styles (RangeBorders::SetLineStyle).
 constexpr int xlLineStyleNone = -4142;
 constexpr int xlContinuous = 1;
+constexpr int xlDash = -4115;
 
 // Horizontal alignment (Range::SetHorizontalAlignment).
 constexpr int xlGeneral = 1;

@@ -40,6 +40,12 @@ void SeriesBorder::SetWeight(int weight) {
   weight_ = weight;
 }
 
+void SeriesBorder::SetLineStyle(int style) {
+  if (style != xlContinuous && style != xlDash)
+    throw WorkbookError(QString("Border.LineStyle: %1 is not one of xlContinuous, xlDash").arg(style));
+  lineStyle_ = style;
+}
+
 double SeriesBorder::WidthPoints() const {
   switch (weight_) {
     case xlHairline: return 0.25;

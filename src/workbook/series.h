@@ -38,11 +38,14 @@ public:
   void SetWeight(int weight);  // xlHairline, xlThin, xlMedium, xlThick
   // The weight as a line width in points.
   double WidthPoints() const;
+  int LineStyle() const { return lineStyle_; }
+  void SetLineStyle(int style);  // xlContinuous or xlDash
 
 private:
   RgbColor color_ = 0;
   bool colorSet_ = false;
-  int weight_ = 2;  // xlThin
+  int weight_ = 2;     // xlThin
+  int lineStyle_ = 1;  // xlContinuous
 };
 
 class Series {

@@ -90,4 +90,9 @@ bool Worksheet::CoveredByMerge(int row, int col) const {
 
 void Worksheet::SetColumnWidth(int column, double width) { columnWidths_[column] = width; }
 
+void Worksheet::SetFrozenRows(int rows) {
+  if (rows < 0 || rows >= 1048576) throw WorkbookError(QString("FrozenRows of %1: %2 is not a row count").arg(name_).arg(rows));
+  frozenRows_ = rows;
+}
+
 }  // namespace workbook

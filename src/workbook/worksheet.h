@@ -71,6 +71,9 @@ public:
   const CellBlock& Selection() const { return selection_; }
   double Zoom() const { return zoom_; }
   void SetZoom(double percent) { zoom_ = percent; }
+  // Rows kept in view at the top while the rest scrolls (frozen panes); 0: none.
+  int FrozenRows() const { return frozenRows_; }
+  void SetFrozenRows(int rows);
 
   // Whether the cell is covered by a merged area without being its top left.
   bool CoveredByMerge(int row, int col) const;
@@ -88,6 +91,7 @@ private:
   std::map<int, double> columnWidths_;
   CellBlock selection_;
   double zoom_ = 100;
+  int frozenRows_ = 0;
   workbook::PageSetup pageSetup_;
   ChartObjectList charts_;
 };

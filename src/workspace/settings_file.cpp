@@ -19,6 +19,7 @@ const QString kSaveDirectoryName = QString::fromUtf8("Директория со�
 const QString kLoadDirectoryName = QString::fromUtf8("Директория запуска");
 const QString kSourceFileName = QString::fromUtf8("Исходный файл");
 const QString kSupportMailName = QString::fromUtf8("Почта поддержки");
+const QString kLimitsAndStatisticsName = QString::fromUtf8("Пределы и статистика");
 
 QString WithSeparator(QString directory) {
   if (!directory.endsWith('/')) directory += '/';
@@ -68,6 +69,8 @@ SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDi
       content.loadDirectory = *value;
     } else if (auto value = ValueOf(line, kSupportMailName)) {
       content.supportMail = *value;
+    } else if (auto value = ValueOf(line, kLimitsAndStatisticsName)) {
+      content.limitsAndStatistics = *value == QLatin1String("1");
     }
   }
   return content;
@@ -79,6 +82,7 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
                        Entry(kLoadDirectoryName, content.loadDirectory.value_or(QString()))};
   for (const QString& file : content.sourceFiles) lines << Entry(kSourceFileName, file);
   if (content.supportMail && !content.supportMail->isEmpty()) lines << Entry(kSupportMailName, *content.supportMail);
+  if (content.limitsAndStatistics) lines << Entry(kLimitsAndStatisticsName, QStringLiteral("1"));
 
   const auto failure = [&](const QString& reason) {
     return QString::fromUtf8("Не удалось записать файл настроек %1: %2. "

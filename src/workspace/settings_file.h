@@ -34,6 +34,7 @@ struct SettingsFileContent {
   std::optional<QString> loadDirectory;  // "Директория запуска"
   QStringList sourceFiles;               // "Исходный файл", in order, duplicates kept
   std::optional<QString> supportMail;    // "Почта поддержки"
+  bool limitsAndStatistics = false;      // "Пределы и статистика=1"; no line when off
 };
 
 // Reads the file at `path` (UTF-8, or Windows-1251 when it is not valid UTF-8).

@@ -1,31 +1,104 @@
-// Saves a picture of the main window:
+// Saves pictures of the program's windows for a look at their layout:
 //   window_screenshot OUT.png [PROGRAM_DIR [ROW [START_DATE_ITEM]]]
+//   window_screenshot --all OUT_DIR [PROGRAM_DIR]
 // PROGRAM_DIR may hold a Tervika.ini whose files are restored first; ROW
 // makes that device current; START_DATE_ITEM picks the range's start date.
+// --all saves the main window, every dialog of the program and the
+// standard dialogs it asks through (question, colour, files, folder), each
+// as the screen shows it, into OUT_DIR.
 #include "app/app_resources.h"
+#include "app/qt_prompts.h"
 #include "app/tform1.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform4.h"
+#include "dialogs/tform5.h"
+#include "dialogs/tform8.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressBar>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Saves the screen while `open` runs a modal dialog, then closes that dialog.
+void ShootModal(const QString& file, const std::function<void()>& open) {
+  QTimer::singleShot(600, [file] {
+    QApplication::primaryScreen()->grabWindow(0).save(file);
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+  open();
+}
+
+int ShootAll(const QString& out, TForm1& form) {
+  QScreen* screen = QApplication::primaryScreen();
+  const auto shoot = [&](const QString& name) {
+    Settle();
+    screen->grabWindow(0).save(out + "/" + name + ".png");
+  };
+  form.move(0, 0);
+  shoot("main");
+  auto* bar = form.findChild<QProgressBar*>("ProgressBar1");
+  bar->setRange(0, 3);
+  bar->setValue(1);
+  bar->show();
+  bar->raise();
+  shoot("progress");
+  bar->hide();
+
+  QtPrompts prompts(&form);
+  ShootModal(out + "/question.png", [&] { prompts.Question("Изменение визуализируемого диапазона", "Изменить?"); });
+  ShootModal(out + "/message.png", [&] {
+    prompts.Message("Книга сохранена в файле\n/tmp/Tervika-161226_120000.xlsx\n\nОткрыть книгу не удалось: "
+                    "на рабочем столе нет программы, которая открывает файлы .xlsx.");
+  });
+  ShootModal(out + "/colour.png", [&] { prompts.Colour(0x000080); });
+  ShootModal(out + "/files.png", [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|All|*.*"); });
+  ShootModal(out + "/folder.png", [&] { prompts.Folder("Выбор директории", "/tmp"); });
+
+  form.workspace().CurrentDevice = 1;
+  form.workspace().MarkerStyle1[1] = form.workspace().MarkerStyle2[1] = 1;
+  form.workspace().SupportMail = "support@tervika.example";
+  form.workspace().LabelLines = {"Ярлык устройства:", "Склад номер 1"};
+  const std::pair<const char*, QDialog*> dialogs[] = {{"form3", form.Form3()}, {"form8", form.Form8()},
+                                                      {"form4", form.Form4()}, {"form5", form.Form5()}};
+  for (const auto& [name, dialog] : dialogs) ShootModal(out + "/" + name + ".png", [dialog = dialog] { dialog->exec(); });
+  form.Form2()->ShowLabel();
+  shoot("form2");
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setStyle("Windows");
   app_resources::InstallInto(application);
+  const bool all = argc > 2 && QString(argv[1]) == "--all";
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [PROGRAM_DIR]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT.png [PROGRAM_DIR [ROW [START_DATE_ITEM]]]\n       %s --all OUT_DIR [PROGRAM_DIR]\n",
+                 argv[0], argv[0]);
     return 2;
   }
+  const int first = all ? 2 : 1;  // OUT, then PROGRAM_DIR ...
   QTemporaryDir empty;
-  const QString programDirectory = argc > 2 ? QString::fromLocal8Bit(argv[2]) : empty.path();
+  const QString programDirectory = argc > first + 1 ? QString::fromLocal8Bit(argv[first + 1]) : empty.path();
   ScriptedPrompts prompts;
   TForm1 form(prompts, ProgramPaths{programDirectory, empty.path() + "/config"});
   form.show();
   for (int wait = 0; wait < 100 && form.RestorePending(); ++wait) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  if (all) return ShootAll(QString::fromLocal8Bit(argv[2]), form);
   auto* grid = form.findChild<QTableWidget*>("StringGrid1");
   if (argc > 3) {
     grid->setCurrentCell(QString(argv[3]).toInt() - 1, 1);

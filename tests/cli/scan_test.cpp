@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -46,23 +47,30 @@ protected:
 };
 
 TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
-  struct Case { QString file; QString json; };
+  // Every generated file has the logger's limits; excursion counts depend on the data.
+  const QString temperatureLimits =
+      R"("upperTemperatureLimit":22,"lowerTemperatureLimit":15,"temperatureExcursions":\d+,)";
+  const QString noDataLimits = R"("upperDataLimit":null,"lowerDataLimit":null,"dataExcursions":null})";
+  struct Case { QString file; QString json; QString limits; };
   std::vector<Case> cases = {
       {Generate("humidity.txt", [](genlog::Options&) {}),
        R"("isLoggerFile":true,"label":"Склад 3, стеллаж 2","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 12:50:00",)"
        R"("earliest":"01.12.2026 08:00:00","latest":"01.12.2026 12:50:00","tag2":"",)"
-       R"("channel2Caption":"Канал данных Влажность: разрешение 0.04","dataKind":"humidity"})"},
+       R"("channel2Caption":"Канал данных Влажность: разрешение 0.04","dataKind":"humidity",)",
+       temperatureLimits + R"("upperDataLimit":70,"lowerDataLimit":40,"dataExcursions":\d+})"},
       {Generate("event.txt", [](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }),
        R"("isLoggerFile":true,"label":"Склад 3, стеллаж 2","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 12:50:00",)"
        R"("earliest":"01.12.2026 08:00:00","latest":"01.12.2026 12:50:00","tag2":"(Нет",)"
-       R"("channel2Caption":"Канал данных (Есть/Нет): вход событий","dataKind":"event"})"},
+       R"("channel2Caption":"Канал данных (Есть/Нет): вход событий","dataKind":"event",)",
+       temperatureLimits + R"("upperDataLimit":1,"lowerDataLimit":0,"dataExcursions":\d+})"},
       {Generate("temperature.txt", [](genlog::Options& o) { o.kind = genlog::DeviceKind::Temperature; }),
        R"("isLoggerFile":true,"label":"Склад 3, стеллаж 2","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 12:50:00",)"
        R"("earliest":"01.12.2026 08:00:00","latest":"01.12.2026 12:50:00","tag2":"°",)"
-       R"("channel2Caption":"Канал данных (°C): выносной датчик, разрешение 0.0625","dataKind":"temperature"})"},
+       R"("channel2Caption":"Канал данных (°C): выносной датчик, разрешение 0.0625","dataKind":"temperature",)",
+       temperatureLimits + R"("upperDataLimit":\d+(\.\d+)?,"lowerDataLimit":-?\d+(\.\d+)?,"dataExcursions":\d+})"},
       {Generate("one-channel.txt",
                 [](genlog::Options& o) {
                   o.kind = genlog::DeviceKind::OneChannel;
@@ -72,11 +80,12 @@ TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
        R"("isLoggerFile":true,"label":"Метка \"А\" \\ 1","channel1Present":"OK","channel2Present":"NO",)"
        R"("oneChannel":true,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 08:29:00",)"
        R"("earliest":"01.12.2026 08:00:00","latest":"01.12.2026 08:29:00","tag2":"false",)"
-       R"("channel2Caption":"NO","dataKind":"none"})"},
+       R"("channel2Caption":"NO","dataKind":"none",)", temperatureLimits + noDataLimits},
       {WriteText("header-only.txt", "Описание\r\nЯрлык:\r\nМетка без данных\r\nКанал данных ()\r\n"),
        R"("isLoggerFile":false,"label":"Метка без данных","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"null","lastTimeText":"","earliest":null,"latest":null,"tag2":"",)"
-       R"("channel2Caption":"NO","dataKind":"none"})"},
+       R"("channel2Caption":"NO","dataKind":"none",)",
+       R"("upperTemperatureLimit":null,"lowerTemperatureLimit":null,"temperatureExcursions":null,)" + noDataLimits},
   };
   QStringList files;
   for (const auto& c : cases) files << c.file;
@@ -84,8 +93,13 @@ TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, QString());
   ASSERT_EQ(run.out.size(), qsizetype(cases.size()));
-  for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(run.out[qsizetype(i)], "{\"file\":\"" + cases[i].file + "\"," + cases[i].json);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const QString& line = run.out[qsizetype(i)];
+    const QString head = "{\"file\":\"" + cases[i].file + "\"," + cases[i].json;
+    EXPECT_EQ(line.left(head.size()), head);
+    EXPECT_TRUE(QRegularExpression("^" + cases[i].limits + "$").match(line.mid(head.size())).hasMatch())
+        << line.mid(head.size()).toStdString();
+  }
 }
 
 TEST_F(ScanCommand, FailingFilesGoToStandardErrorAndTheRestIsPrinted) {

@@ -56,7 +56,7 @@ TEST_F(SettingsFile, IsWrittenLineByLineInUtf8WithCrLf) {
             "Исходный файл=/home/user/loggers/b.txt\r\n");
 }
 
-TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesAndTheSupportMail) {
+TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatisticsSwitch) {
   const QString deep = "a-directory-name-that-is-quite-long/and-another-one-that-is-longer-still/third-level";
   SettingsFileContent written;
   written.saveDirectory = MakeDirectory(deep + "/Сохранение");
@@ -66,13 +66,16 @@ TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesAndTheSupportMail) {
   const QString shortFile = MakeFile("b.txt");
   written.sourceFiles = QStringList{longFile, shortFile, longFile};
   written.supportMail = "support@example.org";
+  written.limitsAndStatistics = true;
   ASSERT_FALSE(WriteSettingsFile(iniPath, written));
+  EXPECT_TRUE(QString::fromUtf8(ReadRaw()).endsWith("Пределы и статистика=1\r\n"));
 
   const SettingsFileContent read = ReadSettingsFile(iniPath, programDirectory);
   EXPECT_EQ(read.saveDirectory, written.saveDirectory);
   EXPECT_EQ(read.loadDirectory, written.loadDirectory);
   EXPECT_EQ(read.sourceFiles, written.sourceFiles);
   EXPECT_EQ(read.supportMail, written.supportMail);
+  EXPECT_TRUE(read.limitsAndStatistics);
 }
 
 TEST_F(SettingsFile, ReadingChecksWhatStillExists) {

@@ -31,7 +31,8 @@ constexpr int16_t ParagraphBreak = 0;
 }  // namespace
 
 TOOWriter::TOOWriter()
-    : FModelCursor(std::make_unique<TOOModelCursor>()),
+    : FTables(std::make_unique<TOOTables>()),
+      FModelCursor(std::make_unique<TOOModelCursor>()),
       FViewCursor(std::make_unique<TOOViewCursor>()),
       FPageStyles(std::make_unique<TOOWriterPageStyles>()),
       FBookmarks(std::make_unique<TOOBookmarks>()),
@@ -50,10 +51,12 @@ TOOWriter::~TOOWriter() {
   FPageStyles.reset();
   FViewCursor.reset();
   FModelCursor.reset();
+  FTables.reset();
 }
 
 void TOOWriter::ReleaseObjects() {
   TOpenOffice::ReleaseObjects();
+  FTables->ReleaseObjects();
   FModelCursor->ReleaseObjects();
   FViewCursor->ReleaseObjects();
   FPageStyles->ReleaseObjects();
@@ -124,6 +127,11 @@ void TOOWriter::ReplaceAll(const std::string& SearchString, const std::string& R
 int TOOWriter::PageCount() {
   FDocument.Call("Refresh");
   return FDocument.Call("GetCurrentController").Get("PageCount").AsInt();
+}
+
+TOOTables& TOOWriter::Tables() {
+  FTables->FDocument = FDocument;
+  return *FTables;
 }
 
 TOOModelCursor& TOOWriter::ModelCursor() {

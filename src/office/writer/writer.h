@@ -4,6 +4,7 @@
 #include "office/pagestyles/page_setup_owner.h"
 #include "office/pagestyles/page_styles.h"
 #include "office/pagestyles/printer.h"
+#include "office/tables/tables.h"
 #include "office/writer/bookmarks.h"
 #include "office/writer/cursor_owner.h"
 #include "office/writer/frame_collections.h"
@@ -16,7 +17,8 @@
 
 namespace office {
 
-// A text document of the office: opening and storing it, its cursors, bookmarks and frames.
+// A text document of the office: opening and storing it, its tables, cursors, bookmarks and
+// frames.
 class TOOWriter : public TOpenOffice, private CursorOwner, private PageSetupOwner {
 public:
   TOOWriter();
@@ -36,6 +38,7 @@ public:
                   TOpenRP Param);
   int PageCount();
 
+  TOOTables& Tables();
   // The cursor in the document's body text.
   TOOModelCursor& ModelCursor();
   // The visible cursor of the document's window.
@@ -47,6 +50,7 @@ public:
   TOOGraphicFrames& GraphicFrames();
 
 protected:
+  std::unique_ptr<TOOTables> FTables;
   std::unique_ptr<TOOModelCursor> FModelCursor;
   std::unique_ptr<TOOViewCursor> FViewCursor;
   std::unique_ptr<TOOWriterPageStyles> FPageStyles;

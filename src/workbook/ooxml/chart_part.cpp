@@ -162,7 +162,8 @@ private:
     const unsigned colour = LineColour(s, index);
     if (chart.LinesShown()) {
       x += "<a:ln w=\"" + std::to_string(std::lround(s.Border().WidthPoints() * 12700)) + "\" cap=\"rnd\">" +
-           SolidFill(colour) + "<a:round/></a:ln>";
+           SolidFill(colour) + (s.Border().LineStyle() == xlDash ? "<a:prstDash val=\"dash\"/>" : "") +
+           "<a:round/></a:ln>";
     } else {
       x += "<a:ln><a:noFill/></a:ln>";
     }

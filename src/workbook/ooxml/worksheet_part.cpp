@@ -80,8 +80,12 @@ private:
       x += " zoomScale=\"" + zoom + "\" zoomScaleNormal=\"" + zoom + "\"";
     }
     x += " workbookViewId=\"0\">";
+    const int frozen = sheet_.FrozenRows();
+    if (frozen > 0)
+      x += "<pane ySplit=\"" + std::to_string(frozen) + "\" topLeftCell=\"A" + std::to_string(frozen + 1) +
+           "\" activePane=\"bottomLeft\" state=\"frozen\"/>";
     const CellBlock& sel = sheet_.Selection();
-    x += "<selection activeCell=\"" + A1Address(CellBlock{sel.firstRow, sel.firstColumn, sel.firstRow, sel.firstColumn}, false).toStdString() +
+    x += std::string("<selection") + (frozen > 0 ? " pane=\"bottomLeft\"" : "") + " activeCell=\"" + A1Address(CellBlock{sel.firstRow, sel.firstColumn, sel.firstRow, sel.firstColumn}, false).toStdString() +
          "\" sqref=\"" + A1Address(sel, false).toStdString() + "\"/>";
     x += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
     if (!sheet_.ColumnWidths().empty()) {

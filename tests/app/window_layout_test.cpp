@@ -1,0 +1,134 @@
+// Every caption of every window shows whole at its place with the fonts the
+// program ships with: no text is wider than its control or runs under the
+// next control beside it.
+#include "app/app_resources.h"
+#include "app/tform1.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform4.h"
+#include "dialogs/tform5.h"
+#include "dialogs/tform8.h"
+#include "logger_file_fixture.h"
+#include "support/scripted_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Width the control's caption needs, or -1 for a control without one.
+int CaptionWidth(QWidget* control) {
+  if (auto* label = qobject_cast<QLabel*>(control))
+    return label->text().isEmpty() || label->wordWrap() ? -1 : label->sizeHint().width();
+  if (auto* button = qobject_cast<QPushButton*>(control))
+    return button->text().isEmpty() ? -1 : button->fontMetrics().horizontalAdvance(button->text()) + 8;
+  if (auto* button = qobject_cast<QAbstractButton*>(control))  // check boxes and radio buttons
+    return button->text().isEmpty() ? -1 : button->sizeHint().width();
+  if (auto* box = qobject_cast<QGroupBox*>(control))
+    return box->title().isEmpty() ? -1 : box->fontMetrics().horizontalAdvance(box->title()) + 16;
+  return -1;
+}
+
+QString Name(QWidget* control) {
+  return control->objectName() + " \"" +
+         (qobject_cast<QLabel*>(control)            ? qobject_cast<QLabel*>(control)->text()
+          : qobject_cast<QAbstractButton*>(control) ? qobject_cast<QAbstractButton*>(control)->text()
+          : qobject_cast<QGroupBox*>(control)       ? qobject_cast<QGroupBox*>(control)->title()
+                                                    : QString()) +
+         "\"";
+}
+
+// One line per caption that does not fit in `window` as it is shown.
+QStringList CaptionsThatDoNotFit(QWidget* window) {
+  QStringList faults;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(window) || control->parentWidget()->inherits("QAbstractScrollArea")) continue;
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+      const int needed = label->heightForWidth(label->width());
+      if (needed > label->height())
+        faults << QString("%1 needs %2 px of height, has %3").arg(Name(control)).arg(needed).arg(label->height());
+      continue;
+    }
+    const int needed = CaptionWidth(control);
+    if (needed < 0) continue;
+    if (needed > control->width()) {
+      faults << QString("%1 needs %2 px, is %3 px wide").arg(Name(control)).arg(needed).arg(control->width());
+      continue;
+    }
+    if (qobject_cast<QPushButton*>(control)) continue;  // its text is centred inside it
+    // Where the text is drawn: a group box's title band, one line of the
+    // others (their boxes' edges may touch a neighbour by a pixel).
+    QRect text(control->pos(), QSize(needed, control->height()));
+    if (qobject_cast<QGroupBox*>(control))
+      text.setHeight(control->fontMetrics().height());
+    else
+      text.adjust(0, 1, 0, -1);
+    for (QObject* object : control->parentWidget()->children()) {
+      auto* sibling = qobject_cast<QWidget*>(object);
+      if (!sibling || sibling == control || !sibling->isVisibleTo(window) || sibling->isWindow()) continue;
+      // Controls placed inside a frame that is their sibling are not in its way.
+      QRect in = sibling->geometry();
+      if (auto* frame = qobject_cast<QGroupBox*>(sibling)) {
+        if (in.contains(text)) in = QRect(in.topLeft(), QSize(in.width(), frame->fontMetrics().height()));
+      }
+      if (text.intersects(in)) faults << QString("%1 runs under %2").arg(Name(control), sibling->objectName());
+    }
+  }
+  return faults;
+}
+
+class WindowLayout : public ::testing::Test {
+protected:
+  QTemporaryDir temp;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TForm1> form;
+
+  static void SetUpTestSuite() {
+    const QStringList problems = app_resources::InstallInto(*qApp);
+    ASSERT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  }
+  void SetUp() override {
+    form = std::make_unique<TForm1>(prompts, ProgramPaths{temp.path(), temp.path() + "/config"});
+    form->show();
+  }
+  void ExpectAllFit(QWidget* window) {
+    ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
+    const QStringList faults = CaptionsThatDoNotFit(window);
+    EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << ":\n" << faults.join('\n').toStdString();
+  }
+};
+
+TEST_F(WindowLayout, MainWindowWithItsPanels) {
+  prompts.fileSelections.push_back({WriteLoggerFile(temp.path() + "/data", "a.txt")});
+  QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(form->findChild<QGroupBox*>("GroupBox2")->isVisible());
+  ExpectAllFit(form.get());
+}
+
+TEST_F(WindowLayout, MarkerDialogsWithAShapeChosen) {
+  form->workspace().MarkerStyle1[1] = form->workspace().MarkerStyle2[1] = 1;
+  form->workspace().CurrentDevice = 1;
+  for (QDialog* dialog : {static_cast<QDialog*>(form->Form3()), static_cast<QDialog*>(form->Form8())}) {
+    dialog->show();
+    ExpectAllFit(dialog);
+    dialog->close();
+  }
+}
+
+TEST_F(WindowLayout, GraphSettingsAboutBoxAndLabelViewer) {
+  form->workspace().SupportMail = "support@tervika.example";
+  for (QWidget* dialog : {static_cast<QWidget*>(form->Form4()), static_cast<QWidget*>(form->Form5()),
+                          static_cast<QWidget*>(form->Form2())}) {
+    dialog->show();
+    ExpectAllFit(dialog);
+    dialog->close();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "export_fixture.h"
+#include "support/xlsx_reader.h"
+#include "workbook/chart_model_of.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace workbook;
+
+namespace {
+
+// Temperature limits 15..22 and humidity limits 40..70. Temperature: above
+// from 01:00 to 03:00 (2 h), below from 04:00 to 05:00 (1 h), two
+// excursions. Humidity: below at 00:00 (1 h), above at 05:00 (the last
+// sample, no time).
+QStringList FileWithLimits() {
+  return QStringList{"Устройство - 23 (DS1923)",
+                     "Ярлык:",
+                     "Склад 4, стеллаж 2",
+                     "Данные сохранены 03.02.2018 12:00",
+                     "Канал температуры (°C): разрешение 0.0625",
+                     "Верхний температурный предел: 22.0 °C",
+                     "Нижний  температурный предел: 15.0 °C",
+                     "Выходы за температурные пределы: 7",
+                     "Канал данных (): разрешение 0.04",
+                     "Верхний предел канала данных: 70.0 %",
+                     "Нижний предел канала данных: 40.0 %",
+                     "Выходы за пределы канала данных: 3",
+                     "",
+                     "Значения измеренных величин:",
+                     " 01/02/2018 00:00:00 - 20.0 °C  30.0 %",
+                     " 01/02/2018 01:00:00 - 23.0 °C  50.0 %",
+                     " 01/02/2018 02:00:00 - 24.0 °C  50.0 %",
+                     " 01/02/2018 03:00:00 - 21.0 °C  50.0 %",
+                     " 01/02/2018 04:00:00 - 14.0 °C  60.0 %",
+                     " 01/02/2018 05:00:00 - 16.0 °C  75.0 %"};
+}
+
+const QStringList kPlainLines = {" 01/02/2018 00:00:00 - 20.5 °C  40.0 %", " 01/02/2018 01:00:00 - 21.0 °C  50.0 %"};
+
+QString NumberFormatOf(Worksheet& sheet, int row, int column) { return sheet.Cells(row, column).NumberFormat(); }
+
+int ColumnOf(Worksheet& sheet, const QString& header) {
+  for (int column = 1; column <= 40; ++column)
+    if (sheet.Cells(1, column).Value2().toString() == header) return column;
+  ADD_FAILURE() << "no column " << header.toStdString();
+  return 1;
+}
+
+double Number(Worksheet& sheet, int row, const char* header) {
+  return sheet.Cells(row, ColumnOf(sheet, QString::fromUtf8(header))).Value2().toDouble();
+}
+
+bool Empty(Worksheet& sheet, int row, const char* header) {
+  return !sheet.Cells(row, ColumnOf(sheet, QString::fromUtf8(header))).Value2().isValid();
+}
+
+}  // namespace
+
+TEST(StatisticsExport, SheetHoldsTheFiguresOfEachChannelAsValues) {
+  ExportFixture f;
+  f.AddDevice("limits.txt", FileWithLimits());
+  f.AddDevice("plain.txt", TwoChannelHumidityFile(kPlainLines));
+  f.request.statistics = f.request.limitLines = true;
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+
+  Worksheet& sheet = f.Book().Sheets(3);
+  EXPECT_EQ(sheet.Name(), "Статистика");
+  EXPECT_EQ(sheet.FrozenRows(), 1);
+  EXPECT_EQ(sheet.Cells(2, 1).Value2().toString(), "limits.txt");
+  EXPECT_EQ(sheet.Cells(2, 2).Value2().toString(), "1/limits.txt");
+  EXPECT_EQ(sheet.Cells(3, 2).Value2().toString(), "2/limits.txt");
+  EXPECT_EQ(sheet.Cells(4, 1).Value2().toString(), "plain.txt");
+
+  const double hour = 1.0 / 24, start = f.Serial("01/02/2018 00:00:00");
+  EXPECT_EQ(Number(sheet, 2, "Отсчётов"), 6);
+  EXPECT_DOUBLE_EQ(Number(sheet, 2, "Первый отсчёт"), start);
+  EXPECT_EQ(Number(sheet, 2, "Минимум"), 14);
+  EXPECT_NEAR(Number(sheet, 2, "Время минимума"), start + 4 * hour, 1e-9);
+  EXPECT_EQ(Number(sheet, 2, "Максимум"), 24);
+  EXPECT_NEAR(Number(sheet, 2, "Время максимума"), start + 2 * hour, 1e-9);
+  EXPECT_DOUBLE_EQ(Number(sheet, 2, "Среднее"), 118.0 / 6);
+  EXPECT_EQ(Number(sheet, 2, "Верхний предел"), 22);
+  EXPECT_EQ(Number(sheet, 2, "Нижний предел"), 15);
+  EXPECT_NEAR(Number(sheet, 2, "Время выше верхнего предела"), 2 * hour, 1e-9);
+  EXPECT_NEAR(Number(sheet, 2, "Время ниже нижнего предела"), 1 * hour, 1e-9);
+  EXPECT_EQ(Number(sheet, 2, "Выходов за пределы"), 2);
+  EXPECT_EQ(Number(sheet, 2, "Выходов по данным логгера"), 7);
+  EXPECT_FALSE(Empty(sheet, 2, "Средняя кинетическая температура, °C"));
+
+  EXPECT_NEAR(Number(sheet, 3, "Время ниже нижнего предела"), 1 * hour, 1e-9);
+  EXPECT_EQ(Number(sheet, 3, "Время выше верхнего предела"), 0) << "the last sample adds no time";
+  EXPECT_EQ(Number(sheet, 3, "Выходов за пределы"), 2);
+  EXPECT_TRUE(Empty(sheet, 3, "Средняя кинетическая температура, °C")) << "humidity";
+
+  EXPECT_TRUE(Empty(sheet, 4, "Верхний предел")) << "a file without limit lines";
+  EXPECT_TRUE(Empty(sheet, 4, "Время выше верхнего предела"));
+  EXPECT_TRUE(Empty(sheet, 4, "Выходов за пределы"));
+
+  EXPECT_EQ(NumberFormatOf(sheet, 2, ColumnOf(sheet, "Первый отсчёт")), "dd.mm.yyyy hh:mm:ss");
+  EXPECT_EQ(NumberFormatOf(sheet, 2, ColumnOf(sheet, "Время выше верхнего предела")), "[h]:mm");
+
+  // The same as the saved package holds it.
+  XlsxReader package(f.Book().FullName());
+  ASSERT_TRUE(package.IsOpen());
+  const QString sheetXml = package.Entry("xl/worksheets/sheet3.xml");
+  EXPECT_TRUE(sheetXml.contains("state=\"frozen\"")) << sheetXml.left(600).toStdString();
+  EXPECT_FALSE(sheetXml.contains("<f>")) << "values, no formulas";
+  const QString styles = package.Entry("xl/styles.xml");
+  EXPECT_TRUE(styles.contains("formatCode=\"dd.mm.yyyy hh:mm:ss\""));
+  EXPECT_TRUE(styles.contains("formatCode=\"[h]:mm\""));
+}
+
+TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
+  ExportFixture f;
+  const int row = f.AddDevice("limits.txt", FileWithLimits());
+  f.workspace.LineColor1[row] = 0x0000FF;
+  f.workspace.LineColor2[row] = 0x00FF00;
+  f.request.limitLines = true;
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+
+  EXPECT_EQ(f.Book().Sheets(3).Name(), "Пределы") << "the points of the lines without the statistics";
+  const Chart& chart = f.TheChart();
+  ASSERT_EQ(chart.SeriesCollection().Count(), 2 + 4);
+  struct Expected {
+    const char* name;
+    double value;
+    int axis;
+    unsigned colour;
+  };
+  const Expected expected[] = {{"1/limits.txt: верхний предел", 22, xlPrimary, 0x0000FF},
+                               {"1/limits.txt: нижний предел", 15, xlPrimary, 0x0000FF},
+                               {"2/limits.txt: верхний предел", 70, xlSecondary, 0x00FF00},
+                               {"2/limits.txt: нижний предел", 40, xlSecondary, 0x00FF00}};
+  for (int i = 0; i < 4; ++i) {
+    const Series& s = chart.SeriesCollection().Item(3 + i);
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(s.Name(), QString::fromUtf8(expected[i].name));
+    EXPECT_EQ(s.Values().Numbers(), (std::vector<double>{expected[i].value, expected[i].value}));
+    EXPECT_EQ(s.XValues().Numbers(),
+              (std::vector<double>{f.Serial("01/02/2018 00:00:00"), f.Serial("01/02/2018 05:00:00")}));
+    EXPECT_EQ(s.AxisGroup(), expected[i].axis);
+    EXPECT_EQ(s.Border().Color(), expected[i].colour);
+    EXPECT_EQ(s.Border().LineStyle(), xlDash);
+  }
+
+  // The program's own drawing (PDF copy, preview, picture) dashes the same series.
+  const chartview::ChartModel drawn = ChartModelOf(chart);
+  ASSERT_EQ(drawn.series.size(), 6u);
+  for (std::size_t i = 0; i < drawn.series.size(); ++i) EXPECT_EQ(drawn.series[i].dashed, i >= 2) << i;
+
+  XlsxReader package(f.Book().FullName());
+  const QString chartXml = package.Entry("xl/charts/chart1.xml");
+  EXPECT_EQ(chartXml.count("<a:prstDash val=\"dash\"/>"), 4);
+  EXPECT_TRUE(chartXml.contains("2/limits.txt: нижний предел"));
+}
+
+TEST(StatisticsExport, WithoutTheSwitchesNothingChanges) {
+  ExportFixture off, on;
+  for (ExportFixture* f : {&off, &on}) f->AddDevice("limits.txt", FileWithLimits());
+  on.request.statistics = on.request.limitLines = true;
+  ASSERT_TRUE(off.Build().completed);
+  ASSERT_TRUE(on.Build().completed);
+
+  EXPECT_EQ(off.Book().Sheets(3).Name(), "Лист3");
+  EXPECT_EQ(off.Book().Sheets(3).Cells().Find(1, 1), nullptr) << "sheet 3 stays empty";
+  EXPECT_EQ(off.TheChart().SeriesCollection().Count(), 2);
+  XlsxReader offPackage(off.Book().FullName()), onPackage(on.Book().FullName());
+  EXPECT_EQ(offPackage.Entry("xl/worksheets/sheet2.xml"), onPackage.Entry("xl/worksheets/sheet2.xml"))
+      << "the data sheet is the same either way";
+  EXPECT_FALSE(offPackage.Entry("xl/charts/chart1.xml").contains("prstDash"));
+}
