@@ -1,5 +1,6 @@
 // The export as a whole process: `tervika-export` on 200 generated logger
-// files of 8192 two-channel samples, against python3-xlsxwriter building the
+// files of 8192 two-channel samples (and on the first 20 of them, with and
+// without the PDF copy), against python3-xlsxwriter building the
 // same workbook from the same files (xlsxwriter_peer.py). Each run reports
 // its wall time, the process's CPU time (process_cpu_s) and its peak
 // memory (peak_MB). The files are
@@ -88,9 +89,17 @@ ProcessCost RunMeasured(std::vector<std::string> args) {
   return {double(usage.ru_maxrss) / 1024, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
-void Measure(benchmark::State& state, std::vector<std::string> command) {
+// The sizes of the files the command left in `dir`, by extension.
+void CountFileSizes(benchmark::State& state, const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".xlsx" || ext == ".pdf") state.counters[ext.substr(1) + "_MB"] = double(entry.file_size()) / 1e6;
+  }
+}
+
+void Measure(benchmark::State& state, std::vector<std::string> command, int devices = kDevices) {
   const auto& files = LoggerFiles();
-  command.insert(command.end(), files.begin(), files.end());
+  command.insert(command.end(), files.begin(), files.begin() + devices);
   ProcessCost cost;
   for (auto _ : state) {
     cost = RunMeasured(command);
@@ -101,11 +110,23 @@ void Measure(benchmark::State& state, std::vector<std::string> command) {
   }
   state.counters["peak_MB"] = cost.peakMegabytes;
   state.counters["process_cpu_s"] = cost.cpuSeconds;
-  state.counters["samples"] = double(kDevices) * kSamples;
+  state.counters["samples"] = double(devices) * kSamples;
 }
 
 void TervikaExport(benchmark::State& state) {
   Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()});
+}
+
+// The export of the first `devices` files, with and without the PDF copy:
+// the copy should add at most half the time, keep the peak memory under 1.5
+// times, and be no larger than the workbook.
+void TervikaExportPdf(benchmark::State& state, int devices, bool pdf) {
+  const std::string name = "tervika-" + std::to_string(devices) + (pdf ? "-pdf" : "");
+  const fs::path out = FreshOutputDirectory(name.c_str());
+  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", out.string()};
+  if (pdf) command.push_back("--pdf");
+  Measure(state, command, devices);
+  CountFileSizes(state, out);
 }
 
 void XlsxWriterPeer(benchmark::State& state) {
@@ -114,6 +135,10 @@ void XlsxWriterPeer(benchmark::State& state) {
 }
 
 BENCHMARK(TervikaExport)->Name("tervika-export/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 20, 20, false)->Name("tervika-export/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

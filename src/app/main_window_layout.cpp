@@ -100,6 +100,8 @@ constexpr Place kPlaces[] = {
     {Kind::Button, "Button4", "GroupBox7", 266, 30, 98, 25, "Весь диапазон"},
 
     {Kind::Button, "Button8", nullptr, 382, 588, 146, 25, "Настройка графика"},
+    // In the free space between "Настройка графика" and "Сброс".
+    {Kind::Button, "Button11", nullptr, 651, 588, 104, 25, "Просмотр"},
     {Kind::CheckBox, "CheckBox8", nullptr, 382, 619, 202, 17, "Сделать копию в формате PDF"},
     {Kind::CheckBox, "CheckBoxStatistics", nullptr, 382, 641, 202, 17, "Пределы и статистика"},
     {Kind::Button, "Button6", nullptr, 761, 588, 75, 25, "Сброс"},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/link_opener.h"
+#include "export/export_request.h"
 #include "workspace/device_table.h"
 #include "workspace/settings_file.h"
 #include "workspace/time_range.h"
@@ -24,6 +25,7 @@ class TForm4;
 class TForm5;
 class TForm8;
 struct BuiltWorkbook;
+class ChartPreviewWindow;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -61,6 +63,11 @@ public:
   void Button7Click();   // "...": choose the save directory
   void Button8Click();   // "Настройка графика": the graph settings dialog, modal
   void Button10Click();  // "Выход"
+  void Button11Click();  // "Просмотр": the preview window of the chart
+
+  // What the "Excel" button asks the export for, from the window's controls.
+  ExportRequest CurrentExportRequest() const;
+  ChartPreviewWindow* PreviewWindow() const { return preview_; }
 
   // "Repaint the grid": brings the export selection, the current device and
   // the channel panels up to date, then repaints. Every command that changes
@@ -161,4 +168,5 @@ private:
   TForm4* form4_ = nullptr;
   TForm5* form5_ = nullptr;
   TForm8* form8_ = nullptr;
+  ChartPreviewWindow* preview_ = nullptr;
 };

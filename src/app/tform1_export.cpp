@@ -2,6 +2,7 @@
 // hold to the export, with ProgressBar1 following the device rows, and
 // tells the user where the files went.
 #include "app/tform1.h"
+#include "app/chart_preview_window.h"
 #include "dialogs/link_opener.h"
 #include "export/export_command.h"
 #include "export/export_report.h"
@@ -40,12 +41,12 @@ private:
 
 }  // namespace
 
-void TForm1::ConnectExport() { connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click); }
+void TForm1::ConnectExport() {
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &TForm1::Button11Click);
+}
 
-void TForm1::Button3Click() {
-  // The selection must be current: devices outside the range or with both
-  // channels off take no part.
-  RefreshGrid();
+ExportRequest TForm1::CurrentExportRequest() const {
   ExportRequest request;
   request.saveDirectory = Edit5->text();
   request.title = Control<QLineEdit>("Edit4")->text();
@@ -54,6 +55,22 @@ void TForm1::Button3Click() {
   request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
   request.statistics = request.limitLines = Control<QCheckBox>("CheckBoxStatistics")->isChecked();
   request.range = CurrentRangeTexts();
+  return request;
+}
+
+void TForm1::Button11Click() {
+  RefreshGrid();
+  if (!preview_) preview_ = new ChartPreviewWindow(workspace_, [this] { return CurrentExportRequest(); }, this);
+  preview_->show();
+  preview_->raise();
+  preview_->activateWindow();
+}
+
+void TForm1::Button3Click() {
+  // The selection must be current: devices outside the range or with both
+  // channels off take no part.
+  RefreshGrid();
+  const ExportRequest request = CurrentExportRequest();
   ProgressBarExportProgress progress(ProgressBar1);
   const ExportOutcome outcome = ExportCommand(workspace_, request, prompts_, progress);
   if (outcome.completed) ReportExportEnd(outcome.files);

@@ -117,25 +117,8 @@ void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRe
 
 }  // namespace
 
-void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
-                   ExportProgress& progress, BuiltWorkbook& built) {
-  const ExportLocale locale = ExportLocaleOf(app.Locale());
-  const VisualisedRange range = ParseVisualisedRange(request.range);
-
-  if (!QFileInfo(request.saveDirectory).isDir())
-    throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
-
-  app.SetSheetsInNewWorkbook(3);
-  built.baseName =
-      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime());
-  Workbook& book = app.WorkbooksAdd();
-  SaveWorkbook(book, built.baseName);
-  built.workbookPath = book.FullName();
-  app.SetVisible(false);
-  app.ErrorCheckingOptions().SetBackgroundChecking(false);
-  app.ErrorCheckingOptions().SetNumberAsText(false);
-  app.ErrorCheckingOptions().SetInconsistentFormula(false);
-
+void FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                  const VisualisedRange& range, Workbook& book, ExportProgress& progress) {
   int column = 1;
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
@@ -185,6 +168,28 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
+}
+
+void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
+                   ExportProgress& progress, BuiltWorkbook& built) {
+  const ExportLocale locale = ExportLocaleOf(app.Locale());
+  const VisualisedRange range = ParseVisualisedRange(request.range);
+
+  if (!QFileInfo(request.saveDirectory).isDir())
+    throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
+
+  app.SetSheetsInNewWorkbook(3);
+  built.baseName =
+      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime());
+  Workbook& book = app.WorkbooksAdd();
+  SaveWorkbook(book, built.baseName);
+  built.workbookPath = book.FullName();
+  app.SetVisible(false);
+  app.ErrorCheckingOptions().SetBackgroundChecking(false);
+  app.ErrorCheckingOptions().SetNumberAsText(false);
+  app.ErrorCheckingOptions().SetInconsistentFormula(false);
+
+  FillWorkbook(workspace, request, locale, range, book, progress);
   FinishChartSheet(book, app, request, prompts, built);
   progress.Hide();
   SaveWorkbook(book);

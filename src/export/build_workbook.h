@@ -13,7 +13,10 @@ class Workspace;
 
 namespace workbook {
 class Application;
+class Workbook;
 }
+struct ExportLocale;
+struct VisualisedRange;
 
 struct BuiltWorkbook {
   QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
@@ -33,3 +36,10 @@ struct BuiltWorkbook {
 // viewer cannot open is no fault: `built` says why it was not shown.
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, workbook::Application& app,
                    Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);
+
+// What BuildWorkbook does between its first save and its finishing steps:
+// for every exported device its block of the data sheet (sheet 2) and its
+// series of the chart on sheet 1, then the chart's clean-up. The preview
+// window draws the chart it leaves.
+void FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                  const VisualisedRange& range, workbook::Workbook& book, ExportProgress& progress);

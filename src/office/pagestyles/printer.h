@@ -86,7 +86,8 @@ public:
   OFFICE_PAGE_PRINT_SETTINGS(OFFICE_DECLARE_PROPERTY)
 
   // Prints several pages on one sheet as the page-print settings say, passing exactly the
-  // stored options named in Options.
+  // stored options named in Options. The office sends such a print to the printer even when a
+  // FileName is passed.
   void PrintPages(TOpenPT Options);
 };
 

@@ -1,0 +1,57 @@
+#include "export/chart_preview.h"
+
+#include "workspace/prompts.h"
+#include "export/build_workbook.h"
+#include "export/export_checks.h"
+#include "export/export_command.h"
+#include "export/export_error.h"
+#include "export/export_locale.h"
+#include "export/visualised_range.h"
+#include "logfile/logfile.h"
+#include "workbook/chart_model_of.h"
+#include "workbook/object_model.h"
+
+namespace {
+
+// The export's messages, kept instead of shown.
+class KeptMessages : public Prompts {
+public:
+  explicit KeptMessages(QStringList& messages) : messages_(messages) {}
+  void Message(const QString& text) override { messages_ << text; }
+  bool Question(const QString&, const QString&) override { return false; }
+  std::optional<TColor> Colour(TColor) override { return std::nullopt; }
+  QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
+  std::optional<QString> Folder(const QString&, const QString&) override { return std::nullopt; }
+
+private:
+  QStringList& messages_;
+};
+
+}  // namespace
+
+ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& request)
+    : app_(std::make_unique<workbook::Application>()) {
+  app_->SetLocale(ExportApplication().Locale().Locale());
+  const ExportLocale locale = ExportLocaleOf(app_->Locale());
+  decimalPoint_ = app_->Locale().Locale().decimalPoint().at(0);
+  KeptMessages messages(faults_);
+  if (!ExportChecksPass(workspace, messages, locale.decimalSeparator)) return;
+  try {
+    app_->SetSheetsInNewWorkbook(3);
+    workbook::Workbook& book = app_->WorkbooksAdd();
+    NoExportProgress progress;
+    FillWorkbook(workspace, request, locale, ParseVisualisedRange(request.range), book, progress);
+    const workbook::Worksheet& sheet = book.Sheets(1);
+    if (sheet.ChartObjects().Count() == 0) return;
+    model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
+    hasChart_ = true;
+  } catch (const ExportError& e) {
+    faults_ << e.Message();
+  } catch (const LogFileError& e) {
+    faults_ << e.Message();
+  } catch (const workbook::WorkbookError& e) {
+    faults_ << e.Message();
+  }
+}
+
+ChartPreview::~ChartPreview() = default;
