@@ -73,13 +73,12 @@ void WriteReport(TOOWriter& writer, const std::string& picture) {
   logo.LoadFromFile(picture);
   logo.SetWidth(2000);
   logo.SetHeight(1000);
+  logo.SetHoriOrient(ofhoRight);
 
   cursor.GotoEnd(false);
-  cursor.SetText("\rThe end of the report.");
+  cursor.SetText("\rThe end of the report.\rPage ");
   cursor.GotoEnd(false);
   cursor.SetBreakType(obtPageBefore);
-  cursor.SetText("\rPage ");
-  cursor.GotoEnd(false);
   cursor.InsertPageNumber();
   cursor.SetText(" of ");
   cursor.GotoEnd(false);
