@@ -55,3 +55,5 @@
 #include "office/tables/tables.h"
 #include "office/tables/text_table_cursor.h"
 #include "office/tables/writer_cells.h"
+#include "office/shapes/shape_collections.h"
+#include "office/charts/chart_collections.h"

@@ -3,6 +3,10 @@
 #include "office/bridge/automation_error.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -19,21 +24,122 @@ namespace office::bridge_detail {
 
 namespace {
 
-std::string MakeProfileDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tervika-office-XXXXXX").string();
+const char kWorkDirPrefix[] = "tervika-office-";
+
+// The host process whose office used a working directory named tervika-office-<pid>-XXXXXX;
+// 0 for any other name.
+pid_t OwnerOfWorkDir(const std::string& name) {
+  size_t prefix = sizeof kWorkDirPrefix - 1;
+  if (name.compare(0, prefix, kWorkDirPrefix) != 0) return 0;
+  size_t digits = prefix;
+  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+  if (digits == prefix || digits - prefix > 9 || digits >= name.size() || name[digits] != '-')
+    return 0;
+  return static_cast<pid_t>(std::stol(name.substr(prefix, digits - prefix)));
+}
+
+// Removes the working directories that offices of this user left behind when their host
+// process was killed: those whose host no longer runs.
+void RemoveLeftovers(const std::filesystem::path& tempDir) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(tempDir, error)) {
+    pid_t owner = OwnerOfWorkDir(entry.path().filename().string());
+    if (owner <= 0 || owner == getpid()) continue;
+    struct stat info;
+    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != getuid())
+      continue;
+    if (kill(owner, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
+
+std::string MakeWorkDir() {
+  std::filesystem::path tempDir = std::filesystem::temp_directory_path();
+  RemoveLeftovers(tempDir);
+  std::string pattern =
+      (tempDir / (kWorkDirPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data()))
     throw AutomationError("start office", "",
-                          "cannot create a profile directory " + pattern + ": " + std::strerror(errno));
+                          "cannot create a working directory " + pattern + ": " +
+                              std::strerror(errno));
   return buffer.data();
 }
+
+// The host's environment with TMPDIR pointing into the office's working directory, so that
+// the office's temporary folders go where its profile is and leave with it.
+std::vector<std::string> OfficeEnvironment(const std::string& tempDir) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TMPDIR=", 7) != 0) env.emplace_back(*e);
+  env.push_back("TMPDIR=" + tempDir);
+  return env;
+}
+
+// Runs tasks on one thread that lives as long as the process. The office gets the signal to
+// end with the thread that started it, so it is started here rather than on a host's thread
+// that may end before the host does.
+class LauncherThread {
+public:
+  static LauncherThread& Instance() {
+    // Never destroyed: the thread waits on it until the process ends.
+    static auto* launcher = new LauncherThread;
+    return *launcher;
+  }
+
+  void Run(const std::function<void()>& task) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return !task_; });
+    task_ = &task;
+    error_ = nullptr;
+    done_ = false;
+    wake_.notify_all();
+    idle_.wait(lock, [this] { return done_; });
+    std::exception_ptr error = error_;
+    task_ = nullptr;
+    idle_.notify_all();
+    if (error) std::rethrow_exception(error);
+  }
+
+private:
+  LauncherThread() { std::thread([this] { Loop(); }).detach(); }
+
+  void Loop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return task_ && !done_; });
+      try {
+        (*task_)();
+      } catch (...) {
+        error_ = std::current_exception();
+      }
+      done_ = true;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  const std::function<void()>* task_ = nullptr;
+  std::exception_ptr error_;
+  bool done_ = false;
+};
 
 }  // namespace
 
 void OfficeProcess::Start(const std::string& program, const std::string& pipeName) {
   Kill();
-  if (profileDir_.empty()) profileDir_ = MakeProfileDir();
+  if (profileDir_.empty()) profileDir_ = MakeWorkDir();
+  // The temporary folders of an office that ended before are of no use to the next.
+  std::string tempDir = profileDir_ + "/tmp";
+  std::error_code ignored;
+  std::filesystem::remove_all(tempDir, ignored);
+  std::filesystem::create_directory(tempDir, ignored);
+  env_ = OfficeEnvironment(tempDir);
   args_ = {
       program,
       "--headless",
@@ -42,7 +148,7 @@ void OfficeProcess::Start(const std::string& program, const std::string& pipeNam
       "--nologo",
       "--nodefault",
       "--nolockcheck",
-      "-env:UserInstallation=file://" + profileDir_,
+      "-env:UserInstallation=file://" + profileDir_ + "/profile",
       "--accept=pipe,name=" + pipeName + ";urp;StarOffice.ComponentContext",
   };
   commandLine_.clear();
@@ -51,10 +157,18 @@ void OfficeProcess::Start(const std::string& program, const std::string& pipeNam
 }
 
 void OfficeProcess::Spawn() {
+  LauncherThread::Instance().Run([this] { SpawnHere(); });
+}
+
+void OfficeProcess::SpawnHere() {
   std::vector<std::string> args = args_;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> env = env_;
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
 
   // The child reports a failed exec through this pipe; a successful exec closes it.
   int report[2];
@@ -77,7 +191,7 @@ void OfficeProcess::Spawn() {
       dup2(devnull, 1);
       dup2(devnull, 2);
     }
-    execvp(argv[0], argv.data());
+    execvpe(argv[0], argv.data(), envp.data());
     int err = errno;
     ssize_t ignored = write(report[1], &err, sizeof err);
     (void)ignored;
@@ -140,6 +254,11 @@ void OfficeProcess::Kill() {
     waitpid(pid_, nullptr, 0);
     pid_ = 0;
   }
+}
+
+void OfficeProcess::RemoveWorkDir() {
+  std::error_code ignored;
+  if (!profileDir_.empty()) std::filesystem::remove_all(profileDir_, ignored);
 }
 
 void OfficeProcess::RemoveProfile() {

@@ -4,8 +4,12 @@
 
 namespace office {
 
-// Where the library finds the office suite. The defaults reach an office that listens on this
-// user's pipe and start one (headless, with a private profile) when none listens.
+// Where the library finds the office suite. By default each host process starts an office of
+// its own (headless, with a private profile) on a pipe named after the user and the process,
+// and that office ends with the process. To share one office between programs, start it
+// yourself (soffice --headless --accept="pipe,name=NAME;urp;") and give every program its
+// PipeName: an office that the library did not start is not stopped when a program ends (only
+// when a program closes the office's last document window).
 struct OfficeOptions {
   // Name of the pipe the office accepts bridge connections on.
   std::string PipeName;

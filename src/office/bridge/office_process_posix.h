@@ -6,9 +6,11 @@
 
 namespace office::bridge_detail {
 
-// One office process started by the library: headless, with a private profile directory that
-// later starts reuse and that RemoveProfile deletes. The process is killed if the host dies
-// first.
+// One office process started by the library: headless, with a private working directory
+// (tervika-office-<host pid>-XXXXXX in the temporary directory) that holds its profile and its
+// temporary folders, that later starts reuse and that RemoveProfile deletes. The process is
+// killed if the host process dies first, whichever of the host's threads started it; a
+// working directory that a killed host left behind is removed when an office is next started.
 class OfficeProcess {
 public:
   OfficeProcess() = default;
@@ -18,6 +20,7 @@ public:
     Kill();
     RemoveProfile();
   }
+
 
   // Starts the program accepting connections on the pipe; raises AutomationError when the
   // program cannot be started.
@@ -33,13 +36,17 @@ public:
   // Stops it at once (no waiting for a clean end).
   void Kill();
   const std::string& CommandLine() const { return commandLine_; }
-  // Deletes the profile directory; call it only while no process runs.
+  // Deletes the working directory; call it only while no process runs.
   void RemoveProfile();
+  // Deletes the working directory while the process may still run (it is about to end).
+  void RemoveWorkDir();
 
 private:
   void Spawn();
+  void SpawnHere();
 
   std::vector<std::string> args_;
+  std::vector<std::string> env_;
   pid_t pid_ = 0;
   std::string profileDir_;
   std::string commandLine_;

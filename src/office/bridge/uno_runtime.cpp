@@ -161,9 +161,12 @@ public:
     std::lock_guard<std::mutex> lock(mutex_);
     return process_.Running() ? static_cast<int>(process_.Pid()) : 0;
   }
-  void KillStarted() {
-    process_.Kill();
-    process_.RemoveProfile();
+  // At exit the office is left to the signal that ends it with the process: the runtime's
+  // libraries are already being torn down, and a bridge that saw its office go away now would
+  // run their code. Only the working directory is removed.
+  void AtExit() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    process_.RemoveWorkDir();
   }
 
 private:
@@ -270,7 +273,7 @@ private:
 Runtime& TheRuntime() {
   static Runtime* runtime = [] {
     auto* r = new Runtime;
-    std::atexit([] { TheRuntime().KillStarted(); });
+    std::atexit([] { TheRuntime().AtExit(); });
     return r;
   }();
   return *runtime;
@@ -298,7 +301,9 @@ namespace office {
 
 OfficeOptions DefaultOfficeOptions() {
   OfficeOptions o;
-  o.PipeName = "tervika_office_" + std::to_string(getuid());
+  // Each host process has an office of its own: an office started by one program ends with it,
+  // so no other program may come to depend on it.
+  o.PipeName = "tervika_office_" + std::to_string(getuid()) + "_" + std::to_string(getpid());
   o.Program = OFFICE_PROGRAM_DIR "/soffice.bin";
   return o;
 }

@@ -86,6 +86,12 @@ bool Variant::IsEmpty() const {
 bool Variant::IsObject() const {
   return node_ && (node_->kind == Kind::Object || node_->kind == Kind::ServiceManager);
 }
+bool Variant::SameObject(const Variant& other) const {
+  if (!IsObject() || !other.IsObject()) return false;
+  css::uno::Reference<css::uno::XInterface> a(node_->value, css::uno::UNO_QUERY);
+  css::uno::Reference<css::uno::XInterface> b(other.node_->value, css::uno::UNO_QUERY);
+  return a.is() && a == b;
+}
 bool Variant::IsStruct() const { return node_ && node_->kind == Kind::Struct; }
 bool Variant::IsArray() const { return node_ && node_->kind == Kind::Array; }
 

@@ -71,6 +71,8 @@ public:
   void Clear();
   // True when both hold the same value object (the same shared value, not equal contents).
   bool SharesWith(const Variant& other) const { return node_ == other.node_; }
+  // True when both are the same object of the office, however each was obtained.
+  bool SameObject(const Variant& other) const;
 
   // For the bridge's own code.
   explicit Variant(std::shared_ptr<bridge_detail::Node> node);

@@ -10,9 +10,29 @@ TOOCalcSheet::TOOCalcSheet()
     : FColumns(std::make_unique<TOOCalcColumns>()),
       FRows(std::make_unique<TOOCalcRows>()),
       FCell(std::make_unique<TOOCalcCell>()),
-      FCellRange(std::make_unique<TOOCalcCellRange>()) {}
+      FCellRange(std::make_unique<TOOCalcCellRange>()),
+      FTextShapes(std::make_unique<TOOTextShapes>()),
+      FLineShapes(std::make_unique<TOOLineShapes>()),
+      FGraphicShapes(std::make_unique<TOOGraphicShapes>()),
+      FEllipseShapes(std::make_unique<TOOEllipseShapes>()),
+      FRectangleShapes(std::make_unique<TOORectangleShapes>()),
+      FMeasureShapes(std::make_unique<TOOMeasureShapes>()),
+      FBarCharts(std::make_unique<TOOBarCharts>()),
+      FLineCharts(std::make_unique<TOOLineCharts>()),
+      FPieCharts(std::make_unique<TOOPieCharts>()),
+      FAreaCharts(std::make_unique<TOOAreaCharts>()) {}
 
 TOOCalcSheet::~TOOCalcSheet() {
+  FAreaCharts.reset();
+  FPieCharts.reset();
+  FLineCharts.reset();
+  FBarCharts.reset();
+  FMeasureShapes.reset();
+  FRectangleShapes.reset();
+  FEllipseShapes.reset();
+  FGraphicShapes.reset();
+  FLineShapes.reset();
+  FTextShapes.reset();
   FCellRange.reset();
   FCell.reset();
   FRows.reset();
@@ -26,7 +46,40 @@ void TOOCalcSheet::ReleaseObjects() {
   FRows->ReleaseObjects();
   FCell->ReleaseObjects();
   FCellRange->ReleaseObjects();
+  FTextShapes->ReleaseObjects();
+  FLineShapes->ReleaseObjects();
+  FGraphicShapes->ReleaseObjects();
+  FEllipseShapes->ReleaseObjects();
+  FRectangleShapes->ReleaseObjects();
+  FMeasureShapes->ReleaseObjects();
+  FBarCharts->ReleaseObjects();
+  FLineCharts->ReleaseObjects();
+  FPieCharts->ReleaseObjects();
+  FAreaCharts->ReleaseObjects();
 }
+
+template <class Shapes>
+Shapes& TOOCalcSheet::OnDrawPage(Shapes& shapes) {
+  ShapeCollectionOwner::PointAt(shapes, FDocument, FSheetObj.Get("DrawPage"));
+  return shapes;
+}
+
+template <class Charts>
+Charts& TOOCalcSheet::OnSheet(Charts& charts) {
+  ChartCollectionOwner::PointAt(charts, FDocument, FSheetObj);
+  return charts;
+}
+
+TOOTextShapes& TOOCalcSheet::TextShapes() { return OnDrawPage(*FTextShapes); }
+TOOLineShapes& TOOCalcSheet::LineShapes() { return OnDrawPage(*FLineShapes); }
+TOOGraphicShapes& TOOCalcSheet::GraphicShapes() { return OnDrawPage(*FGraphicShapes); }
+TOOEllipseShapes& TOOCalcSheet::EllipseShapes() { return OnDrawPage(*FEllipseShapes); }
+TOORectangleShapes& TOOCalcSheet::RectangleShapes() { return OnDrawPage(*FRectangleShapes); }
+TOOMeasureShapes& TOOCalcSheet::MeasureShapes() { return OnDrawPage(*FMeasureShapes); }
+TOOBarCharts& TOOCalcSheet::BarCharts() { return OnSheet(*FBarCharts); }
+TOOLineCharts& TOOCalcSheet::LineCharts() { return OnSheet(*FLineCharts); }
+TOOPieCharts& TOOCalcSheet::PieCharts() { return OnSheet(*FPieCharts); }
+TOOAreaCharts& TOOCalcSheet::AreaCharts() { return OnSheet(*FAreaCharts); }
 
 #define OFFICE_CLASS TOOCalcSheet
 #define OFFICE_OBJECT FSheetObj

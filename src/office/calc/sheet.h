@@ -5,8 +5,10 @@
 #include "office/calc/calc_types.h"
 #include "office/calc/cell_range.h"
 #include "office/calc/rows_columns.h"
+#include "office/charts/chart_collections.h"
 #include "office/core/types.h"
 #include "office/formatting/declare_property.h"
+#include "office/shapes/shape_collections.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +25,7 @@ class TOOCalcSheets;
 
 // One sheet of a spreadsheet (FSheetObj) and its document. Its cells, ranges, rows and columns
 // are each one child wrapper, pointed anew by every call of its accessor.
-class TOOCalcSheet : public TObject {
+class TOOCalcSheet : public TObject, private ShapeCollectionOwner, private ChartCollectionOwner {
 public:
   TOOCalcSheet();
   ~TOOCalcSheet() override;
@@ -51,6 +53,19 @@ public:
   TOOCalcCellRange& CellRange(int32_t StartCol, int32_t StartRow, int32_t EndCol, int32_t EndRow);
   TOOCalcCellRange& CellRangeByName(const std::string& CellRangeName);
 
+  // The drawing shapes of each kind on the sheet's draw page.
+  TOOTextShapes& TextShapes();
+  TOOLineShapes& LineShapes();
+  TOOGraphicShapes& GraphicShapes();
+  TOOEllipseShapes& EllipseShapes();
+  TOORectangleShapes& RectangleShapes();
+  TOOMeasureShapes& MeasureShapes();
+  // The charts of each kind on the sheet.
+  TOOBarCharts& BarCharts();
+  TOOLineCharts& LineCharts();
+  TOOPieCharts& PieCharts();
+  TOOAreaCharts& AreaCharts();
+
   // Replaces every occurrence of the text on this sheet.
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
                   TOpenRP Param);
@@ -63,6 +78,16 @@ protected:
   std::unique_ptr<TOOCalcRows> FRows;
   std::unique_ptr<TOOCalcCell> FCell;
   std::unique_ptr<TOOCalcCellRange> FCellRange;
+  std::unique_ptr<TOOTextShapes> FTextShapes;
+  std::unique_ptr<TOOLineShapes> FLineShapes;
+  std::unique_ptr<TOOGraphicShapes> FGraphicShapes;
+  std::unique_ptr<TOOEllipseShapes> FEllipseShapes;
+  std::unique_ptr<TOORectangleShapes> FRectangleShapes;
+  std::unique_ptr<TOOMeasureShapes> FMeasureShapes;
+  std::unique_ptr<TOOBarCharts> FBarCharts;
+  std::unique_ptr<TOOLineCharts> FLineCharts;
+  std::unique_ptr<TOOPieCharts> FPieCharts;
+  std::unique_ptr<TOOAreaCharts> FAreaCharts;
   Variant FSheetObj;
   Variant FDocument;
 
@@ -70,6 +95,10 @@ private:
   friend class TOOCalcSheets;
   TOOCalcCell& PointedCell(const Variant& cell);
   TOOCalcCellRange& PointedRange(const Variant& range);
+  template <class Shapes>
+  Shapes& OnDrawPage(Shapes& shapes);
+  template <class Charts>
+  Charts& OnSheet(Charts& charts);
 };
 
 }  // namespace office
