@@ -1,7 +1,7 @@
 // What the chart renderer draws: the title, the legend, the time (x) axis,
-// up to two value axes, the series with their styles, and extra dashed
-// horizontal lines (limits) on either value axis. The values are read in
-// place from columns of numbers the caller keeps alive (or hands over).
+// up to two value axes and the series with their styles (the logger's limits
+// are dashed series). The values are read in place from columns of numbers
+// the caller keeps alive (or hands over).
 #pragma once
 
 #include <QColor>
@@ -61,14 +61,6 @@ struct Axis {
   QString numberFormat = QStringLiteral("General");
 };
 
-// A dashed horizontal line across the plot area at `value` of one value axis.
-struct ReferenceLine {
-  AxisSide axis = AxisSide::Primary;
-  double value = 0;
-  QColor colour = Qt::red;
-  double widthPoints = 1;
-};
-
 struct ChartModel {
   QString title;  // empty: none
   bool legend = true;
@@ -77,7 +69,6 @@ struct ChartModel {
   Axis x;
   Axis y[2];  // primary (left), secondary (right)
   std::vector<Series> series;
-  std::vector<ReferenceLine> referenceLines;
 
   bool HasSecondary() const;
   // Whether the x values are sample times (the x axis has a date format).

@@ -324,7 +324,6 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   painter.save();
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
   const QTransform toDevice = painter.deviceTransform();
-  const QTransform fromDevice = toDevice.inverted();
   std::vector<QPointF> points, kept;
   for (const Series& s : model.series) {
     if (s.axis == AxisSide::Secondary && !l.secondary) continue;
@@ -403,13 +402,6 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       painter.drawPath(markers);
     }
     painter.restore();
-  }
-  (void)fromDevice;
-  for (const ReferenceLine& r : model.referenceLines) {
-    if (r.axis == AxisSide::Secondary && !l.secondary) continue;
-    const double y = l.YToPoint(r.value, r.axis);
-    painter.setPen(QPen(r.colour, r.widthPoints, Qt::DashLine, Qt::FlatCap));
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
   }
   painter.restore();
 
