@@ -17,13 +17,10 @@ QString DataKindName(DataChannelKind kind) {
   return QStringLiteral("none");
 }
 
-void AddNumber(JsonLine& json, const char* key, std::optional<double> value) {
-  if (value) json.AddNumber(key, *value);
-  else json.AddNull(key);
-}
-
-void AddCount(JsonLine& json, const char* key, std::optional<int> value) {
-  if (value) json.AddNumber(key, *value);
+// A number the file gives, or null when it gives none.
+template <typename Number>
+void AddNumber(JsonLine& json, const char* key, std::optional<Number> value) {
+  if (value) json.AddNumber(key, double(*value));
   else json.AddNull(key);
 }
 
@@ -53,10 +50,10 @@ QByteArray ScanLine(const QString& file) {
       .Add("dataKind", DataKindName(description.kind));
   AddNumber(json, "upperTemperatureLimit", LimitLineValue(description.upperTempLimit));
   AddNumber(json, "lowerTemperatureLimit", LimitLineValue(description.lowerTempLimit));
-  AddCount(json, "temperatureExcursions", ExcursionLineCount(description.tempExcursions));
+  AddNumber(json, "temperatureExcursions", ExcursionLineCount(description.tempExcursions));
   AddNumber(json, "upperDataLimit", LimitLineValue(description.upperDataLimit));
   AddNumber(json, "lowerDataLimit", LimitLineValue(description.lowerDataLimit));
-  AddCount(json, "dataExcursions", ExcursionLineCount(description.dataExcursions));
+  AddNumber(json, "dataExcursions", ExcursionLineCount(description.dataExcursions));
   return json.Finish();
 }
 

@@ -20,8 +20,6 @@ const QString kText = QStringLiteral("@");
 // A cell of a report row: a text, a number, or nothing (left empty).
 using CellValue = QVariant;
 
-std::optional<double> IfLimit(bool set, std::optional<double> value) { return set ? value : std::nullopt; }
-
 CellValue Number(std::optional<double> value) { return value ? CellValue(*value) : CellValue(); }
 CellValue Number(std::optional<int> value) { return value ? CellValue(double(*value)) : CellValue(); }
 
