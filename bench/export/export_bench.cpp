@@ -1,6 +1,7 @@
 // The export as a whole process: `tervika-export` on 200 generated logger
 // files of 8192 two-channel samples (and on the first 20 of them, with and
-// without the PDF copy), against python3-xlsxwriter building the
+// without the PDF copy; and with and without the limit lines and the
+// statistics sheet), against python3-xlsxwriter building the
 // same workbook from the same files (xlsxwriter_peer.py). Each run reports
 // its wall time, the process's CPU time (process_cpu_s) and its peak
 // memory (peak_MB). The files are
@@ -129,6 +130,14 @@ void TervikaExportPdf(benchmark::State& state, int devices, bool pdf) {
   CountFileSizes(state, out);
 }
 
+// The export with the logger's limit lines and the statistics sheet: they
+// should add at most 5% to the export without them.
+void TervikaExportStatistics(benchmark::State& state) {
+  const fs::path out = FreshOutputDirectory("tervika-stats");
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--stats", "--limits"});
+  CountFileSizes(state, out);
+}
+
 void XlsxWriterPeer(benchmark::State& state) {
   const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
   Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()});
@@ -139,6 +148,7 @@ BENCHMARK_CAPTURE(TervikaExportPdf, 20, 20, false)->Name("tervika-export/20x8192
 BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportStatistics)->Name("tervika-export/200x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

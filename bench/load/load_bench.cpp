@@ -3,57 +3,25 @@
 // and one refresh of the grid holding those 200 devices, which should read
 // no file at all (counter panelReads).
 #include "app/tform1.h"
-#include "genlog/genlog.h"
+#include "generated_devices.h"
 #include "logfile/logfile.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <fstream>
 
 namespace {
 
-constexpr int kDevices = 200;
-constexpr int kSamples = 8192;
-
-// Written into a temporary directory, and reused by later runs.
-const QStringList& BenchFiles() {
-  static const QStringList files = [] {
-    const QString directory = QDir::tempPath() + "/tervika-load-bench";
-    QDir().mkpath(directory);
-    QStringList paths;
-    for (int i = 1; i <= kDevices; ++i) {
-      genlog::Options o;
-      o.kind = genlog::DeviceKind::Humidity;
-      o.startSeconds = genlog::Seconds(2020, 1, 1, 0, 0, 0) + i * 3600;
-      o.intervalSeconds = 600;
-      o.count = kSamples;
-      o.seed = std::uint32_t(i);
-      const QString path = QString("%1/device-%2-%3.txt").arg(directory).arg(i, 3, 10, QChar('0')).arg(kSamples);
-      paths << path;
-      if (QFileInfo(path).size() > 0) continue;
-      std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-      genlog::Write(o, out);
-    }
-    return paths;
-  }();
-  return files;
-}
-
-qint64 TotalBytes() {
-  qint64 total = 0;
-  for (const QString& path : BenchFiles()) total += QFileInfo(path).size();
-  return total;
-}
+using bench::GeneratedDeviceFiles;
+using bench::kDevices;
 
 void BM_ScanOnly(benchmark::State& state) {
-  const QStringList& files = BenchFiles();
+  const QStringList& files = GeneratedDeviceFiles();
   for (auto _ : state)
     for (const QString& path : files) benchmark::DoNotOptimize(LoggerFileScan(path));
-  state.SetBytesProcessed(state.iterations() * TotalBytes());
+  state.SetBytesProcessed(state.iterations() * bench::GeneratedBytes());
 }
 
 struct Window {
@@ -62,7 +30,7 @@ struct Window {
   TForm1 form{prompts, ProgramPaths{program.path(), program.path() + "/config"}};
   Window() { form.show(); }
   void Load() {
-    prompts.fileSelections.push_back(BenchFiles());
+    prompts.fileSelections.push_back(GeneratedDeviceFiles());
     form.Button1Click();
   }
 };
@@ -76,7 +44,7 @@ void BM_LoadFiles(benchmark::State& state) {
     window.form.Button6Click();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * TotalBytes());
+  state.SetBytesProcessed(state.iterations() * bench::GeneratedBytes());
 }
 
 void BM_RefreshFullGrid(benchmark::State& state) {

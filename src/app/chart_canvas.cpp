@@ -1,5 +1,6 @@
 #include "app/chart_canvas.h"
 
+#include "chartview/nearest_sample.h"
 #include "chartview/number_format.h"
 
 #include <QMouseEvent>
@@ -12,19 +13,6 @@ namespace {
 constexpr double kZoomPerNotch = 0.8;
 constexpr double kShortestSpan = 1.0 / 1440;  // a minute of the time axis
 constexpr double kNearCurvePoints = 8;        // how close the pointer must be to name a curve
-
-// The value of a series at time `t`: the nearest sample in time.
-std::optional<double> ValueAt(const chartview::Series& s, double t) {
-  const std::size_t n = std::min(s.x.count, s.y.count);
-  std::optional<double> best;
-  double distance = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double d = std::abs(s.x[i] - t);
-    if (std::isnan(d) || std::isnan(s.y[i])) continue;
-    if (!best || d < distance) best = s.y[i], distance = d;
-  }
-  return best;
-}
 
 }  // namespace
 
@@ -39,6 +27,9 @@ void ChartCanvas::SetChart(const chartview::ChartModel* model, std::shared_ptr<c
   owner_ = std::move(owner);
   decimalPoint_ = decimalPoint;
   extents_ = model ? chartview::MeasureExtents(*model) : chartview::Extents();
+  timesAscend_.clear();
+  if (model)
+    for (const chartview::Series& s : model->series) timesAscend_.push_back(chartview::TimesAscend(s));
   UpdateLayout();
   update();
 }
@@ -58,13 +49,15 @@ void ChartCanvas::UpdateLayout() {
   options.decimalPoint = decimalPoint_;
   const double k = PointsPerPixel();
   layout_ = chartview::LayoutChart(*model_, extents_, QRectF(0, 0, width() * k, height() * k), this, options);
+  layoutSize_ = size();
+  layoutDpi_ = logicalDpiX();
 }
 
 void ChartCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (!model_) return;
-  UpdateLayout();
+  if (layoutSize_ != size() || layoutDpi_ != logicalDpiX()) UpdateLayout();
   const double scale = 1 / PointsPerPixel();
   painter.scale(scale, scale);
   chartview::PaintChart(painter, *model_, layout_);
@@ -124,9 +117,10 @@ QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
   // The curve nearest to the pointer at this time.
   const chartview::Series* nearest = nullptr;
   double nearestValue = 0, nearestDistance = kNearCurvePoints;
-  for (const chartview::Series& s : model_->series) {
+  for (std::size_t i = 0; i < model_->series.size(); ++i) {
+    const chartview::Series& s = model_->series[i];
     if (s.axis == chartview::AxisSide::Secondary && !layout_.secondary) continue;
-    const auto v = ValueAt(s, t);
+    const auto v = chartview::ValueNearestInTime(s, t, timesAscend_[i]);
     if (!v) continue;
     const double d = std::abs(layout_.YToPoint(*v, s.axis) - p.y());
     if (d < nearestDistance) nearest = &s, nearestValue = *v, nearestDistance = d;

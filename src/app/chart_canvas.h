@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ChartCanvas : public QWidget {
   Q_OBJECT
@@ -45,7 +46,11 @@ private:
   const chartview::ChartModel* model_ = nullptr;
   std::shared_ptr<const void> owner_;
   chartview::Extents extents_;
+  std::vector<bool> timesAscend_;  // per series: its nearest sample found by halving
   chartview::ChartLayout layout_;
+  // The widget's size and resolution when the layout was made.
+  QSize layoutSize_;
+  int layoutDpi_ = 0;
   QChar decimalPoint_ = QLatin1Char('.');
   std::optional<std::pair<double, double>> visible_;
   std::optional<QPointF> dragFrom_;  // points

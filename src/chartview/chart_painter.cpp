@@ -1,10 +1,12 @@
 #include "chartview/chart_painter.h"
 
+#include "chartview/dense_stroke.h"
 #include "chartview/number_format.h"
 #include "chartview/point_reduction.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -149,6 +151,90 @@ void DrawPolyline(QPainter& painter, const std::vector<QPointF>& pts) {
 
 QString AxisText(const NumberFormat& format, double v) { return format.Text(v); }
 
+// Maps a series' values to device coordinates, where the reduction sees
+// the device's pixel columns: x' = ax * x + bx, y' = ay * y + by.
+struct DeviceMapping {
+  DeviceMapping(const ChartLayout& l, const QRectF& plot, AxisSide axis, const QTransform& toDevice) {
+    const Scale& ys = l.y[int(axis)];
+    const double xk = plot.width() / (l.x.maximum - l.x.minimum), yk = plot.height() / (ys.maximum - ys.minimum);
+    ax = toDevice.m11() * xk;
+    bx = toDevice.m11() * (plot.left() - l.x.minimum * xk) + toDevice.dx();
+    ay = -toDevice.m22() * yk;
+    by = toDevice.m22() * (plot.bottom() + ys.minimum * yk) + toDevice.dy();
+    const double span = l.x.maximum - l.x.minimum;
+    visibleFrom = l.x.minimum - span, visibleTo = l.x.maximum + span;
+  }
+  QPointF operator()(double x, double y) const { return QPointF(ax * x + bx, ay * y + by); }
+  double ax, bx, ay, by;
+  // Far outside a zoomed-in range only the neighbours of the visible part matter.
+  double visibleFrom, visibleTo;
+};
+
+// Hands each point of the series to `take` in device coordinates, a NaN
+// point where the curve breaks.
+template <class Take>
+void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
+  const std::size_t n = std::min(s.x.count, s.y.count);
+  // Local copies: `take` writes memory, which would make the compiler
+  // reload the columns' fields for every point.
+  const ValueColumn xs = s.x, ys = s.y;
+  const DeviceMapping m = map;
+  const double nan = std::nan("");
+  bool inside = false, broken = true;  // broken: nothing yet, or a break last
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = xs[i], y = ys[i];
+    if (!Valid(x) || !Valid(y)) {
+      if (!broken) take(QPointF(nan, nan)), broken = true;
+      continue;
+    }
+    if (x < m.visibleFrom || x > m.visibleTo) {
+      if (inside) take(m(x, y)), broken = false;
+      inside = false;
+      continue;
+    }
+    if (!inside && i > 0 && Valid(xs[i - 1]) && Valid(ys[i - 1])) take(m(xs[i - 1], ys[i - 1]));
+    inside = true;
+    broken = false;
+    take(m(x, y));
+  }
+}
+
+// The points of a series to draw, in device coordinates, into `points`;
+// true when the curve is denser than the device's pixel columns. Then
+// straight segments between the kept points draw the same picture as any
+// curve through all of them: a dense curve is drawn through the centres of
+// the pixel columns its points fall into (less than half a pixel away), so
+// inside a column it is one vertical stroke from its lowest to its highest
+// point, which the column's first, lowest, highest and last point draw
+// alone. With `reduce` those go to `kept`; `points` keeps every point when
+// the series has markers or is not dense.
+bool DevicePoints(const Series& s, const DeviceMapping& map, double deviceWidth, bool reduce,
+                  std::vector<QPointF>& points, std::vector<QPointF>& kept) {
+  points.clear();
+  kept.clear();
+  const bool markers = s.marker.shape != MarkerShape::None;
+  if (reduce && !markers && double(std::min(s.x.count, s.y.count)) > deviceWidth) {
+    // Likely dense: reduced on the way, without keeping every point.
+    PixelColumnReducer reducer(kept);
+    std::size_t count = 0;
+    ForEachDevicePoint(s, map, [&](const QPointF& p) { reducer.Add(p), ++count; });
+    reducer.Finish();
+    if (double(count) > deviceWidth) return true;
+    kept.clear();
+  }
+  ForEachDevicePoint(s, map, [&](const QPointF& p) { points.push_back(p); });
+  const bool dense = double(points.size()) > deviceWidth;
+  if (dense && reduce) {
+    PixelColumnReducer reducer(kept);
+    for (const QPointF& p : points) reducer.Add(p);
+    reducer.Finish();
+  } else if (dense) {
+    for (QPointF& p : points)
+      if (!std::isnan(p.x())) p.setX(std::floor(p.x()) + 0.5);
+  }
+  return dense;
+}
+
 }  // namespace
 
 ValueColumn ValueColumn::Owning(std::vector<double> values) {
@@ -217,6 +303,7 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   l.frame = frame;
   l.decimalPoint = options.decimalPoint;
   l.reduce = options.reduce;
+  l.spans = options.spans;
   l.secondary = model.HasSecondary() && model.y[1].shown;
   QRectF inner = frame.adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin);
   const double inset = std::min(kPlotInset, frame.width() / 40);
@@ -325,70 +412,46 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
   const QTransform toDevice = painter.deviceTransform();
   std::vector<QPointF> points, kept;
+  // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
+  const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  std::vector<QRect> spans;
+  std::vector<QLineF> jumps;
   for (const Series& s : model.series) {
     if (s.axis == AxisSide::Secondary && !l.secondary) continue;
-    const std::size_t n = std::min(s.x.count, s.y.count);
-    points.clear();
-    points.reserve(n);
-    const double x0 = l.x.minimum, xk = plot.width() / (l.x.maximum - l.x.minimum);
-    const Scale& ys = l.y[int(s.axis)];
-    const double y0 = ys.minimum, yk = plot.height() / (ys.maximum - ys.minimum);
-    // Device coordinates, so that the reduction sees the device's pixel columns.
-    const double m11 = toDevice.m11(), m22 = toDevice.m22(), dx = toDevice.dx(), dy = toDevice.dy();
-    const double nan = std::nan("");
-    const double visibleFrom = l.x.minimum - (l.x.maximum - l.x.minimum), visibleTo = l.x.maximum + (l.x.maximum - l.x.minimum);
-    bool inside = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const double x = s.x[i], y = s.y[i];
-      if (!Valid(x) || !Valid(y)) {
-        if (!points.empty() && Valid(points.back().y())) points.emplace_back(nan, nan);
-        continue;
-      }
-      // Far outside a zoomed-in range: only the neighbours of the visible part matter.
-      if (x < visibleFrom || x > visibleTo) {
-        if (inside) points.emplace_back(m11 * (plot.left() + (x - x0) * xk) + dx, m22 * (plot.bottom() - (y - y0) * yk) + dy);
-        inside = false;
-        continue;
-      }
-      if (!inside && i > 0 && Valid(s.x[i - 1]) && Valid(s.y[i - 1]))
-        points.emplace_back(m11 * (plot.left() + (s.x[i - 1] - x0) * xk) + dx, m22 * (plot.bottom() - (s.y[i - 1] - y0) * yk) + dy);
-      inside = true;
-      points.emplace_back(m11 * (plot.left() + (x - x0) * xk) + dx, m22 * (plot.bottom() - (y - y0) * yk) + dy);
-    }
-    // Denser than the device's pixels: straight segments between the kept
-    // points draw the same picture as any curve through all of them.
-    const double deviceWidth = plot.width() * std::abs(m11);
-    const bool dense = double(points.size()) > deviceWidth;
-    const bool reduce = dense && l.reduce;
-    // A dense curve is drawn through the centres of the pixel columns its
-    // points fall into (less than half a pixel away): inside a column it is
-    // then one vertical stroke from its lowest to its highest point, which
-    // the column's first, lowest, highest and last point draw alone.
-    if (dense)
-      for (QPointF& p : points)
-        if (!std::isnan(p.x())) p.setX(std::floor(p.x()) + 0.5);
-    kept.clear();
-    if (reduce) ReduceToPixelColumns(points, kept);
-    const std::vector<QPointF>& drawn = reduce ? kept : points;
+    const double deviceWidth = plot.width() * std::abs(toDevice.m11());
+    const bool dense = DevicePoints(s, DeviceMapping(l, plot, s.axis, toDevice), deviceWidth, l.reduce, points, kept);
+    const std::vector<QPointF>& drawn = dense && l.reduce ? kept : points;
 
     painter.save();
     painter.setWorldTransform(QTransform());  // device coordinates
     if (s.line) {
-      QPen pen(s.colour, s.widthPoints * std::abs(m11), s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+      QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
                Qt::RoundJoin);
       painter.setPen(pen);
       painter.setBrush(Qt::NoBrush);
       // Smoothing the edges of a curve denser than the pixels would blend
       // its strokes differently for every way of splitting it.
       painter.setRenderHint(QPainter::Antialiasing, !dense);
-      if (s.smooth && !dense) painter.drawPath(SmoothPath(drawn));
-      else DrawPolyline(painter, drawn);
+      if (dense && spanDevice && !s.dashed) {
+        spans.clear();
+        jumps.clear();
+        DenseColumnSpans(drawn, pen.widthF(), spans, jumps);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(s.colour);
+        painter.drawRects(spans.data(), int(spans.size()));
+        painter.setPen(pen);
+        painter.drawLines(jumps.data(), int(jumps.size()));
+      } else if (s.smooth && !dense) {
+        painter.drawPath(SmoothPath(drawn));
+      } else {
+        DrawPolyline(painter, drawn);
+      }
       painter.setRenderHint(QPainter::Antialiasing, true);
     }
     if (s.marker.shape != MarkerShape::None) {
       // One path of all markers, one per device pixel at most.
       QPainterPath markers;
-      const double size = s.marker.sizePoints * std::abs(m11);
+      const double size = s.marker.sizePoints * std::abs(toDevice.m11());
       QPoint last(INT_MIN, INT_MIN);
       for (const QPointF& p : points) {
         if (std::isnan(p.y())) continue;
@@ -397,7 +460,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
         last = pixel;
         DrawMarker(markers, s.marker.shape, p, size);
       }
-      painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(m11), 1.0)));
+      painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(toDevice.m11()), 1.0)));
       painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
       painter.drawPath(markers);
     }

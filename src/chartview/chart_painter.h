@@ -1,8 +1,9 @@
 // Paints a chart with QPainter: the frame, the title, the axes with their
 // titles, labels, ticks and grid lines, the curves (a polyline or a smooth
 // curve per series, markers batched per series, dense curves reduced to
-// what the device's pixel columns can show), the dashed reference lines and
-// the legend below the plot area. Sizes are in points; the painter's
+// what the device's pixel columns can show and, in pictures, filled as
+// pixel spans), the dashed reference lines and the legend below the plot
+// area. Sizes are in points; the painter's
 // transform maps points to the device.
 #pragma once
 
@@ -38,6 +39,7 @@ struct ChartLayout {
   double legendColumnWidth = 0, legendRowHeight = 0;
   QChar decimalPoint = QLatin1Char('.');
   bool reduce = true;  // dense curves reduced to the device's pixel columns
+  bool spans = true;   // on a raster device, dense curves filled as pixel spans
 
   // Plot coordinates of values, and values of plot coordinates.
   double XToPoint(double x) const;
@@ -51,6 +53,7 @@ struct LayoutOptions {
   std::optional<std::pair<double, double>> xRange;
   QChar decimalPoint = QLatin1Char('.');
   bool reduce = true;  // false: every point drawn (to compare pictures)
+  bool spans = true;   // false: dense curves stroked with the pen, as in a PDF
 };
 
 // `device` gives the fonts' metrics.

@@ -51,7 +51,7 @@ QString PdfText(const QByteArray& pdf) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QImage Picture(const ChartModel& model, bool reduce) {
+QImage Picture(const ChartModel& model, bool reduce, bool spans = true) {
   QImage image(900, 650, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -59,6 +59,7 @@ QImage Picture(const ChartModel& model, bool reduce) {
   painter.scale(scale, scale);  // points to pixels
   LayoutOptions options;
   options.reduce = reduce;
+  options.spans = spans;
   const QRectF frame(0, 0, image.width() / scale, image.height() / scale);
   PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &image, options));
   return image;
@@ -84,7 +85,8 @@ TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
   }
 }
 
-TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
+// Three dense curves of 8192 points, the last on the secondary axis.
+ChartModel DenseModel() {
   ChartModel model;
   model.x.numberFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
   for (int i = 0; i < 3; ++i) {
@@ -102,14 +104,50 @@ TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
     s.name = QString::number(i);
     model.series.push_back(s);
   }
-  const QImage reduced = Picture(model, true), full = Picture(model, false);
-  int differing = 0, worst = 0;
-  for (int y = 0; y < full.height(); ++y)
-    for (int x = 0; x < full.width(); ++x) {
-      const QRgb a = full.pixel(x, y), b = reduced.pixel(x, y);
-      const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-      differing += d > 0;
-      worst = std::max(worst, d);
-    }
-  EXPECT_EQ(differing, 0) << "the largest difference is " << worst;
+  return model;
+}
+
+TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
+  const ChartModel model = DenseModel();
+  for (bool spans : {true, false}) {
+    const QImage reduced = Picture(model, true, spans), full = Picture(model, false, spans);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < full.height(); ++y)
+      for (int x = 0; x < full.width(); ++x) {
+        const QRgb a = full.pixel(x, y), b = reduced.pixel(x, y);
+        const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        differing += d > 0;
+        worst = std::max(worst, d);
+      }
+    EXPECT_EQ(differing, 0) << (spans ? "spans" : "pen") << ": the largest difference is " << worst;
+  }
+}
+
+// Pixel spans must paint what the pen paints, give or take the edge pixels
+// where the pen's outline and the spans round differently.
+TEST(ChartPainter, DenseCurvesAsSpansLookLikeThePensStroke) {
+  const ChartModel model = DenseModel();
+  const QImage spans = Picture(model, true, true), pen = Picture(model, true, false);
+  auto inked = [](const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
+  };
+  // Every inked pixel of one picture has an inked pixel of the other within one pixel.
+  auto strays = [&](const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        if (!inked(a, x, y)) continue;
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+          for (int dx = -1; dx <= 1 && !near; ++dx) near = inked(b, x + dx, y + dy);
+        count += !near;
+      }
+    return count;
+  };
+  EXPECT_EQ(strays(spans, pen), 0);
+  EXPECT_EQ(strays(pen, spans), 0);
+  int inkSpans = 0, inkPen = 0;
+  for (int y = 0; y < pen.height(); ++y)
+    for (int x = 0; x < pen.width(); ++x) inkSpans += inked(spans, x, y), inkPen += inked(pen, x, y);
+  EXPECT_NEAR(double(inkSpans) / inkPen, 1.0, 0.1) << "the curves are as thick as the pen's";
 }

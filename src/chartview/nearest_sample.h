@@ -1,0 +1,19 @@
+// The sample of a curve nearest to a time, for the preview's read-out.
+#pragma once
+
+#include "chartview/chart_model.h"
+
+#include <optional>
+
+namespace chartview {
+
+// Whether the series' times never decrease and none is missing, so that
+// the sample nearest in time can be found by halving.
+bool TimesAscend(const Series& s);
+
+// The value of the series' sample nearest to `t` in time that has a value
+// (the earlier one of two as near); nothing when no sample has one.
+// `timesAscend`: what TimesAscend says of the series.
+std::optional<double> ValueNearestInTime(const Series& s, double t, bool timesAscend);
+
+}  // namespace chartview
