@@ -3,7 +3,7 @@
 
 TERVIKA_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libzip-dev
   libgtest-dev libbenchmark-dev
   libreoffice-dev libreoffice-core libreoffice-calc libreoffice-writer python3-uno
