@@ -24,6 +24,7 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
 
 void ChartCanvas::SetChart(const chartview::ChartModel* model, std::shared_ptr<const void> owner, QChar decimalPoint) {
   model_ = model;
+  layoutModel_ = nullptr;  // a new model may lie where the old one was
   owner_ = std::move(owner);
   decimalPoint_ = decimalPoint;
   extents_ = model ? chartview::MeasureExtents(*model) : chartview::Extents();
@@ -47,10 +48,13 @@ void ChartCanvas::UpdateLayout() {
   chartview::LayoutOptions options;
   options.xRange = visible_;
   options.decimalPoint = decimalPoint_;
+  // Zooming and panning leave the legend as it was fitted.
+  if (layoutSize_ == size() && layoutDpi_ == logicalDpiX() && layoutModel_ == model_) options.legendPoints = layout_.legendPoints;
   const double k = PointsPerPixel();
   layout_ = chartview::LayoutChart(*model_, extents_, QRectF(0, 0, width() * k, height() * k), this, options);
   layoutSize_ = size();
   layoutDpi_ = logicalDpiX();
+  layoutModel_ = model_;
 }
 
 void ChartCanvas::paintEvent(QPaintEvent*) {

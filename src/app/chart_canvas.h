@@ -48,9 +48,10 @@ private:
   chartview::Extents extents_;
   std::vector<bool> timesAscend_;  // per series: its nearest sample found by halving
   chartview::ChartLayout layout_;
-  // The widget's size and resolution when the layout was made.
+  // The widget's size and resolution and the model when the layout was made.
   QSize layoutSize_;
   int layoutDpi_ = 0;
+  const chartview::ChartModel* layoutModel_ = nullptr;
   QChar decimalPoint_ = QLatin1Char('.');
   std::optional<std::pair<double, double>> visible_;
   std::optional<QPointF> dragFrom_;  // points

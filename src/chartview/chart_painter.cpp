@@ -161,11 +161,23 @@ struct DeviceMapping {
     bx = toDevice.m11() * (plot.left() - l.x.minimum * xk) + toDevice.dx();
     ay = -toDevice.m22() * yk;
     by = toDevice.m22() * (plot.bottom() + ys.minimum * yk) + toDevice.dy();
-    const double span = l.x.maximum - l.x.minimum;
-    visibleFrom = l.x.minimum - span, visibleTo = l.x.maximum + span;
+    xMinimum = l.x.minimum, xMaximum = l.x.maximum;
+    const double span = xMaximum - xMinimum;
+    visibleFrom = xMinimum - span, visibleTo = xMaximum + span;
+  }
+  // Only the points within `pixels` device pixels of the plot area count
+  // as visible: enough for a dense curve, whose kept points lie in their
+  // own pixel columns.
+  DeviceMapping NearPlot(double pixels) const {
+    DeviceMapping near = *this;
+    const double margin = pixels / std::abs(ax);
+    near.visibleFrom = std::max(visibleFrom, xMinimum - margin);
+    near.visibleTo = std::min(visibleTo, xMaximum + margin);
+    return near;
   }
   QPointF operator()(double x, double y) const { return QPointF(ax * x + bx, ay * y + by); }
   double ax, bx, ay, by;
+  double xMinimum, xMaximum;  // the x axis' visible part
   // Far outside a zoomed-in range only the neighbours of the visible part matter.
   double visibleFrom, visibleTo;
 };
@@ -217,7 +229,7 @@ bool DevicePoints(const Series& s, const DeviceMapping& map, double deviceWidth,
     // Likely dense: reduced on the way, without keeping every point.
     PixelColumnReducer reducer(kept);
     std::size_t count = 0;
-    ForEachDevicePoint(s, map, [&](const QPointF& p) { reducer.Add(p), ++count; });
+    ForEachDevicePoint(s, map.NearPlot(4), [&](const QPointF& p) { reducer.Add(p), ++count; });
     reducer.Finish();
     if (double(count) > deviceWidth) return true;
     kept.clear();
@@ -317,8 +329,8 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
 
   if (model.legend && !model.series.empty()) {
     // The legend's font gets smaller only while the names do not fit.
-    LegendGrid grid = FitLegend(model, inner.width(), device, model.legendPoints);
-    while (grid.Height() > frame.height() * kLegendShare && grid.points > kLegendMinimumPoints)
+    LegendGrid grid = FitLegend(model, inner.width(), device, options.legendPoints > 0 ? options.legendPoints : model.legendPoints);
+    while (options.legendPoints <= 0 && grid.Height() > frame.height() * kLegendShare && grid.points > kLegendMinimumPoints)
       grid = FitLegend(model, inner.width(), device, std::max(kLegendMinimumPoints, grid.points - 0.5));
     const double height = std::min(grid.Height(), inner.height() * 0.8);
     l.legendPoints = grid.points;

@@ -54,6 +54,9 @@ struct LayoutOptions {
   QChar decimalPoint = QLatin1Char('.');
   bool reduce = true;  // false: every point drawn (to compare pictures)
   bool spans = true;   // false: dense curves stroked with the pen, as in a PDF
+  // Above 0: the legend's font size that a layout of the same chart in the
+  // same frame found, so that the legend need not be fitted again.
+  double legendPoints = 0;
 };
 
 // `device` gives the fonts' metrics.
