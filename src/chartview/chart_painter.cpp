@@ -10,7 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace chartview {
 
@@ -247,6 +251,54 @@ bool DevicePoints(const Series& s, const DeviceMapping& map, double deviceWidth,
   return dense;
 }
 
+// A dense curve ready to fill on a raster device: its pixel spans and the
+// steps between them that the pen draws.
+struct DenseFill {
+  bool ready = false;
+  std::vector<QRect> spans;
+  std::vector<QLineF> jumps;
+};
+
+// The fills of the curves that can be filled as pixel spans (dense, a
+// solid line and no markers), worked out on all the machine's cores: the
+// points of every curve are read for every drawing. Curves that turn out
+// not to be dense are left to the painting, not ready.
+std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l, const QTransform& toDevice) {
+  std::vector<DenseFill> fills(model.series.size());
+  const double deviceWidth = l.plot.width() * std::abs(toDevice.m11());
+  auto fillable = [&](const Series& s) {
+    return s.line && !s.dashed && s.marker.shape == MarkerShape::None && (s.axis == AxisSide::Primary || l.secondary) &&
+           double(std::min(s.x.count, s.y.count)) > deviceWidth;
+  };
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureMutex;
+  auto work = [&] {
+    std::vector<QPointF> points, kept;
+    try {
+      for (std::size_t i; (i = next++) < model.series.size();) {
+        const Series& s = model.series[i];
+        if (!fillable(s)) continue;
+        const DeviceMapping map(l, l.plot, s.axis, toDevice);
+        if (!DevicePoints(s, map, deviceWidth, true, points, kept)) continue;
+        DenseColumnSpans(kept, s.widthPoints * std::abs(toDevice.m11()), fills[i].spans, fills[i].jumps);
+        fills[i].ready = true;
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(failureMutex);
+      failure = std::current_exception();
+      next = model.series.size();
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
+  return fills;
+}
+
 }  // namespace
 
 ValueColumn ValueColumn::Owning(std::vector<double> values) {
@@ -426,10 +478,23 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   std::vector<QPointF> points, kept;
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
-  std::vector<QRect> spans;
-  std::vector<QLineF> jumps;
-  for (const Series& s : model.series) {
+  std::vector<DenseFill> fills = spanDevice && l.reduce ? DenseFills(model, l, toDevice) : std::vector<DenseFill>();
+  for (std::size_t i = 0; i < model.series.size(); ++i) {
+    const Series& s = model.series[i];
     if (s.axis == AxisSide::Secondary && !l.secondary) continue;
+    if (i < fills.size() && fills[i].ready) {
+      painter.save();
+      painter.setWorldTransform(QTransform());  // device coordinates
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(s.colour);
+      painter.drawRects(fills[i].spans.data(), int(fills[i].spans.size()));
+      painter.setPen(QPen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawLines(fills[i].jumps.data(), int(fills[i].jumps.size()));
+      painter.restore();
+      fills[i] = DenseFill();  // its memory back
+      continue;
+    }
     const double deviceWidth = plot.width() * std::abs(toDevice.m11());
     const bool dense = DevicePoints(s, DeviceMapping(l, plot, s.axis, toDevice), deviceWidth, l.reduce, points, kept);
     const std::vector<QPointF>& drawn = dense && l.reduce ? kept : points;
@@ -445,14 +510,13 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       // its strokes differently for every way of splitting it.
       painter.setRenderHint(QPainter::Antialiasing, !dense);
       if (dense && spanDevice && !s.dashed) {
-        spans.clear();
-        jumps.clear();
-        DenseColumnSpans(drawn, pen.widthF(), spans, jumps);
+        DenseFill fill;
+        DenseColumnSpans(drawn, pen.widthF(), fill.spans, fill.jumps);
         painter.setPen(Qt::NoPen);
         painter.setBrush(s.colour);
-        painter.drawRects(spans.data(), int(spans.size()));
+        painter.drawRects(fill.spans.data(), int(fill.spans.size()));
         painter.setPen(pen);
-        painter.drawLines(jumps.data(), int(jumps.size()));
+        painter.drawLines(fill.jumps.data(), int(fill.jumps.size()));
       } else if (s.smooth && !dense) {
         painter.drawPath(SmoothPath(drawn));
       } else {
