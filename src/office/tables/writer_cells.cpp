@@ -13,12 +13,12 @@ void TOOWriterBaseCell::ReleaseObjects() {
 
 void TOOWriterBaseCell::Point(const Variant& cells, std::function<Variant()> makeCursor) {
   FCellObj = cells;
-  FTTCursor = makeCursor();
+  FTTCursor.Clear();
   FMakeCursor = std::move(makeCursor);
-  FCursorStale = false;
+  FCursorStale = true;  // made when formatting first needs it: plain values need no cursor
 }
 
-const Variant& TOOWriterBaseCell::CurrentCursor() {
+const Variant& TOOWriterBaseCell::CurrentCursor() const {
   if (FCursorStale && FMakeCursor) {
     FTTCursor = FMakeCursor();
     FCursorStale = false;
@@ -48,17 +48,17 @@ void TOOWriterBaseCell::SetBackColorTransparent(const bool& Value) {
 }
 
 std::string TOOWriterBaseCell::RangeName() const {
-  return FTTCursor.Call("GetRangeName").AsString();
+  return CurrentCursor().Call("GetRangeName").AsString();
 }
 
 void TOOWriterBaseCell::SetVertAlignment(TOpenFVO Value) {
   WriteProperty<TOpenFVO>(FCellObj, "VertOrient", Value);
 }
 
-bool TOOWriterBaseCell::Merge() { return FTTCursor.Call("MergeRange").AsBool(); }
+bool TOOWriterBaseCell::Merge() { return CurrentCursor().Call("MergeRange").AsBool(); }
 
 bool TOOWriterBaseCell::Split(int Count, bool Horizontal) {
-  return FTTCursor.Call("SplitRange", {Count, Horizontal}).AsBool();
+  return CurrentCursor().Call("SplitRange", {Count, Horizontal}).AsBool();
 }
 
 TOpenDT TOOWriterCell::DataType() const { return ReadProperty<TOpenDT>(FCellObj, "Type"); }

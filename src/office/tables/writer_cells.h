@@ -38,11 +38,12 @@ protected:
 private:
   friend class TOOTable;
   void Point(const Variant& cells, std::function<Variant()> makeCursor);
-  const Variant& CurrentCursor();
+  const Variant& CurrentCursor() const;
 
-  Variant FTTCursor;
+  // The table cursor over the cells, made on first use and anew after content was written.
+  mutable Variant FTTCursor;
   std::function<Variant()> FMakeCursor;
-  bool FCursorStale = false;
+  mutable bool FCursorStale = false;
 };
 
 // One cell of a text table.
