@@ -39,7 +39,7 @@ ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function
   connect(canvas_, &ChartCanvas::ReadOutChanged, readOut_, &QLabel::setText);
   follow_ = new QTimer(this);
   follow_->setInterval(kFollowMilliseconds);
-  connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Follow);
+  connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Poll);
 }
 
 ChartPreviewWindow::~ChartPreviewWindow() = default;
@@ -78,6 +78,13 @@ void ChartPreviewWindow::Follow() {
     readOut_->setText(preview_->Faults().isEmpty() ? QStringLiteral("Нет данных для графика.")
                                                    : preview_->Faults().join(QLatin1Char('\n')));
   }
+}
+
+void ChartPreviewWindow::Poll() {
+  const QByteArray fingerprint = Fingerprint(request_());
+  const bool settled = fingerprint == seen_;
+  seen_ = fingerprint;
+  if (settled && fingerprint != built_) Follow();
 }
 
 void ChartPreviewWindow::showEvent(QShowEvent* event) {

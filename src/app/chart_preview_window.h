@@ -27,6 +27,10 @@ public:
 
   // Builds the chart again when the settings changed since the last build.
   void Follow();
+  // What the window's timer does: Follow() once the settings have changed
+  // and then stood still for one look, so that a number being typed does
+  // not rebuild a large chart at every keystroke.
+  void Poll();
   ChartCanvas* Canvas() const { return canvas_; }
 
 protected:
@@ -40,6 +44,7 @@ private:
   std::function<ExportRequest()> request_;
   std::shared_ptr<ChartPreview> preview_;
   QByteArray built_;
+  QByteArray seen_;  // the settings at the last look of Poll()
   ChartCanvas* canvas_;
   QLabel* readOut_;
   QTimer* follow_;

@@ -112,3 +112,19 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettings) {
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_EQ(canvas->Model()->title, "Склад №4");
 }
+
+TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {
+  ChartCanvas* canvas = Open();
+  ChartPreviewWindow* window = form->PreviewWindow();
+  auto* title = form->findChild<QLineEdit*>("Edit4");
+  window->Poll();
+  for (const char* typed : {"С", "Ск", "Скл"}) {
+    title->setText(typed);
+    window->Poll();
+    ASSERT_NE(canvas->Model(), nullptr);
+    EXPECT_TRUE(canvas->Model()->title.isEmpty()) << "rebuilt while \"" << typed << "\" was being typed";
+  }
+  window->Poll();
+  ASSERT_NE(canvas->Model(), nullptr);
+  EXPECT_EQ(canvas->Model()->title, "Скл");
+}
