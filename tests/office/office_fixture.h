@@ -58,4 +58,15 @@ const std::string& PrintingProblem();
 
 bool FileStartsWith(const std::string& path, const std::string& prefix);
 
+// Runs `action` and expects it to raise the library's Exception with `message`.
+template <class Action>
+void ExpectMessage(Action action, const std::string& message) {
+  try {
+    action();
+    ADD_FAILURE() << "no exception; expected \"" << message << "\"";
+  } catch (const office::Exception& e) {
+    EXPECT_EQ(e.what(), message);
+  }
+}
+
 }  // namespace office_test

@@ -3,17 +3,8 @@
 namespace {
 
 using namespace office;
+using office_test::ExpectMessage;
 using office_test::TempDir;
-
-template <class Action>
-void ExpectMessage(Action action, const std::string& message) {
-  try {
-    action();
-    ADD_FAILURE() << "no exception; expected \"" << message << "\"";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 // A hidden text document with a table "Grid" of 4 columns and 5 rows.
 class TableModelTest : public ::testing::Test {

@@ -3,18 +3,8 @@
 namespace {
 
 using namespace office;
+using office_test::ExpectMessage;
 using office_test::TempDir;
-
-// Runs `action` and expects it to raise the library's Exception with `message`.
-template <class Action>
-void ExpectMessage(Action action, const std::string& message) {
-  try {
-    action();
-    ADD_FAILURE() << "no exception; expected \"" << message << "\"";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 class WriterBookmarksTest : public ::testing::Test {
 protected:

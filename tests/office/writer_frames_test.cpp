@@ -5,17 +5,8 @@
 namespace {
 
 using namespace office;
+using office_test::ExpectMessage;
 using office_test::TempDir;
-
-template <class Action>
-void ExpectMessage(Action action, const std::string& message) {
-  try {
-    action();
-    ADD_FAILURE() << "no exception; expected \"" << message << "\"";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 // A red PNG picture of 4 x 2 pixels.
 const char RedPng[] =

@@ -1,5 +1,6 @@
 #include "office/core/utilities.h"
 
+#include "office/bridge/service_manager.h"
 #include "office/core/types.h"
 
 #include <cctype>
@@ -107,6 +108,19 @@ std::string ColRowToCellName(int Col, int Row) {
   for (long long n = static_cast<long long>(Col) + 1; n > 0; n = (n - 1) / 26)
     letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
   return letters + std::to_string(static_cast<long long>(Row) + 1);
+}
+
+Variant LoadGraphic(const std::string& FileName) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(FileName, error)) throw Exception("File not found.");
+  Variant serviceManager = CreateServiceManager();
+  Variant provider = serviceManager.Call("CreateInstance", {"com.sun.star.graphic.GraphicProvider"});
+  Variant properties(
+      std::vector<Variant>{MakePropertyValue(serviceManager, "URL", FileNameToURL(FileName))});
+  Variant descriptor = provider.Call("QueryGraphicDescriptor", {properties});
+  if (descriptor.Call("GetPropertyValue", {"GraphicType"}).AsInt() == 0)
+    throw Exception("File format not support.");
+  return provider.Call("QueryGraphic", {properties});
 }
 
 }  // namespace office

@@ -16,6 +16,10 @@ Variant MakePropertyValue(const Variant& ServiceManager, const std::string& Name
 // blank becomes %20, "%" %25, "#" %23; characters beyond ASCII as their UTF-8 bytes).
 std::string FileNameToURL(const std::string& FileName);
 
+// The picture in a file, through the office's graphic provider: "File not found." when the
+// path names no regular file, "File format not support." when the office reads no picture in it.
+Variant LoadGraphic(const std::string& FileName);
+
 // True when two file URLs name the same file: percent escapes are decoded before comparing,
 // and only a path on a Windows drive (file:///C:/...) is compared without regard to case.
 bool SameFileURL(const std::string& a, const std::string& b);

@@ -1,10 +1,7 @@
 #include "office/shapes/shape_kinds.h"
 
-#include "office/bridge/service_manager.h"
 #include "office/core/utilities.h"
 #include "office/formatting/define_property.h"
-
-#include <sys/stat.h>
 
 namespace office {
 
@@ -14,18 +11,7 @@ OFFICE_SHAPE_KINDS(OFFICE_SHAPE_CONSTRUCTOR)
 #undef OFFICE_SHAPE_CONSTRUCTOR
 
 void TOOGraphicShape::LoadFromFile(const std::string& FileName) {
-  struct stat info {};
-  if (stat(FileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-    throw Exception("File not found.");
-  Variant serviceManager = CreateServiceManager();
-  Variant provider =
-      serviceManager.Call("CreateInstance", {"com.sun.star.graphic.GraphicProvider"});
-  Variant properties(
-      std::vector<Variant>{MakePropertyValue(serviceManager, "URL", FileNameToURL(FileName))});
-  Variant descriptor = provider.Call("QueryGraphicDescriptor", {properties});
-  if (descriptor.Call("GetPropertyValue", {"GraphicType"}).AsInt() == 0)
-    throw Exception("File format not support.");
-  FShapeObj.Set("Graphic", provider.Call("QueryGraphic", {properties}));
+  FShapeObj.Set("Graphic", LoadGraphic(FileName));
 }
 
 #define OFFICE_OBJECT FShapeObj

@@ -1,10 +1,7 @@
 #include "office/writer/graphic_frame.h"
 
-#include "office/bridge/service_manager.h"
 #include "office/core/utilities.h"
 #include "office/formatting/define_property.h"
-
-#include <filesystem>
 
 namespace office {
 
@@ -17,17 +14,9 @@ struct RecordStruct<TOpenGraphicCrop> {
 };
 
 void TOOGraphicFrame::LoadFromFile(const std::string& FileName) {
-  if (!std::filesystem::is_regular_file(FileName)) throw Exception("File not found.");
-  Variant serviceManager = CreateServiceManager();
-  Variant provider =
-      serviceManager.Call("CreateInstance", {"com.sun.star.graphic.GraphicProvider"});
-  Variant properties(
-      std::vector<Variant>{MakePropertyValue(serviceManager, "URL", FileNameToURL(FileName))});
-  Variant descriptor = provider.Call("QueryGraphicDescriptor", {properties});
-  int graphicType = descriptor.Call("GetPropertyValue", {"GraphicType"}).AsInt();
-  if (graphicType == 0) throw Exception("File format not support.");
+  Variant graphic = LoadGraphic(FileName);
   if (!FFrameObj.Get("Graphic").IsEmpty()) FFrameObj.Set("Graphic", Variant());
-  FFrameObj.Set("Graphic", provider.Call("QueryGraphic", {properties}));
+  FFrameObj.Set("Graphic", graphic);
 }
 
 #define OFFICE_CLASS TOOGraphicFrame
