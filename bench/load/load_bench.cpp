@@ -7,7 +7,6 @@
 #include "logfile/logfile.h"
 #include "support/scripted_prompts.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -60,12 +59,3 @@ BENCHMARK(BM_LoadFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshFullGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
