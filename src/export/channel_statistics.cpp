@@ -7,30 +7,46 @@ namespace {
 
 constexpr double kKelvinOffset = 273.15;
 
-// Duration that sample i stands for: until the next sample.
+// Duration that sample i stands for: until the next sample. A step back in
+// time (the logger's clock set back) stands for no time.
 double Interval(const std::vector<double>& times, std::size_t i) {
-  return i + 1 < times.size() ? times[i + 1] - times[i] : 0.0;
+  return i + 1 < times.size() ? std::max(times[i + 1] - times[i], 0.0) : 0.0;
 }
 
 void AddValueStatistics(const ChannelSamples& s, ChannelStatistics& out) {
   const std::size_t n = s.values.size();
   std::size_t minAt = 0, maxAt = 0;
-  // Welford's running mean and sum of squared deviations.
-  double mean = 0, squares = 0;
+  double largest = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const double v = s.values[i];
     if (v < s.values[minAt]) minAt = i;
     if (v > s.values[maxAt]) maxAt = i;
-    const double delta = v - mean;
-    mean += delta / double(i + 1);
-    squares += delta * (v - mean);
+    largest = std::max(largest, std::abs(v));
   }
   out.minimum = s.values[minAt];
   out.minimumTime = s.times[minAt];
   out.maximum = s.values[maxAt];
   out.maximumTime = s.times[maxAt];
-  out.mean = mean;
-  if (n > 1) out.standardDeviation = std::sqrt(std::max(0.0, squares / double(n - 1)));
+
+  // Welford's running mean and sum of squared deviations, of the values
+  // scaled by a power of two to below 1 in magnitude: the sums cannot
+  // overflow even for values near the largest double, and the scaling is
+  // exact.
+  int exponent = 0;
+  if (largest > 0) std::frexp(largest, &exponent);
+  double mean = 0, squares = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = std::ldexp(s.values[i], -exponent);
+    const double delta = v - mean;
+    mean += delta / double(i + 1);
+    squares += delta * (v - mean);
+  }
+  out.mean = std::clamp(std::ldexp(mean, exponent), *out.minimum, *out.maximum);
+  if (n > 1) {
+    // Larger than any double only when the values span nearly the whole range.
+    const double deviation = std::ldexp(std::sqrt(std::max(0.0, squares / double(n - 1))), exponent);
+    if (std::isfinite(deviation)) out.standardDeviation = deviation;
+  }
 }
 
 void AddLimitStatistics(const ChannelSamples& s, ChannelStatistics& out) {
@@ -82,7 +98,9 @@ std::optional<double> MeanKineticTemperature(const std::vector<double>& celsius)
   double sum = 0;
   for (double e : exponents) sum += std::exp(e - largest);
   const double logMean = largest + std::log(sum / double(exponents.size()));
-  return activation / -logMean - kKelvinOffset;
+  const double mkt = activation / -logMean - kKelvinOffset;
+  if (!std::isfinite(mkt)) return std::nullopt;  // temperatures near the largest double
+  return mkt;
 }
 
 ChannelStatistics ComputeChannelStatistics(const ChannelSamples& samples, ChannelKind kind,

@@ -19,7 +19,7 @@ struct ChannelLimits {
 enum class ChannelKind { Temperature, Other, Event };
 
 struct ChannelSamples {
-  std::vector<double> times;   // ascending as the file lists them
+  std::vector<double> times;   // as the file lists them: ascending unless the logger's clock was set back
   std::vector<double> values;  // one per time
   std::vector<bool> eventOn;   // event channels: one per time, true for "Есть"
 };
@@ -29,10 +29,13 @@ struct ChannelStatistics {
   double firstTime = 0, lastTime = 0;
   // Value statistics (not for event channels, and only with samples).
   std::optional<double> minimum, minimumTime, maximum, maximumTime, mean;
-  std::optional<double> standardDeviation;  // sample standard deviation: needs two samples
+  // Sample standard deviation: needs two samples; empty when it exceeds the
+  // largest double (values spanning nearly the whole range of doubles).
+  std::optional<double> standardDeviation;
   std::optional<double> meanKineticTemperature;  // temperature channels, in °C
   // Limits: each sample counts for the interval until the next sample (the
-  // last sample for none). Empty without the limit.
+  // last sample for none, a sample followed by an earlier time for none).
+  // Empty without the limit.
   ChannelLimits limits;
   std::optional<double> timeAbove, timeBelow;
   std::optional<int> excursions;  // runs of consecutive samples outside a limit
