@@ -20,10 +20,18 @@ struct Slot {
 constexpr int kSlots = 32;
 Slot marked[kSlots];
 
+std::atomic<int> held{0};          // EndingSignalsHeld objects alive
+std::atomic<int> pendingSignal{0};  // a signal that came while held
+
 void RemoveAndEnd(int signal) {
   RemoveUnfinishedFiles();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
+}
+
+void OnEndingSignal(int signal) {
+  pendingSignal.store(signal);
+  if (held.load() == 0) RemoveAndEnd(signal);
 }
 
 }  // namespace
@@ -47,6 +55,12 @@ UnfinishedFile::~UnfinishedFile() {
   marked[slot_].taken.store(false);
 }
 
+EndingSignalsHeld::EndingSignalsHeld() { held.fetch_add(1); }
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+  if (held.fetch_sub(1) == 1 && pendingSignal.load() != 0) RemoveAndEnd(pendingSignal.load());
+}
+
 void RemoveUnfinishedFiles() {
   for (Slot& slot : marked)
     if (slot.ready.load()) ::unlink(slot.path);
@@ -55,7 +69,7 @@ void RemoveUnfinishedFiles() {
 void RemoveUnfinishedFilesOnSignals() {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction action {};
-    action.sa_handler = RemoveAndEnd;
+    action.sa_handler = OnEndingSignal;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
   }

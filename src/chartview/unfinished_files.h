@@ -22,6 +22,18 @@ private:
   int slot_;
 };
 
+// While such an object lives, a signal that would end the process waits
+// for it to go: a file made meanwhile is marked unfinished before the signal
+// removes the unfinished files (made first, marked next, nothing in between
+// is left behind).
+class EndingSignalsHeld {
+public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+};
+
 // Removes every file marked unfinished. Async-signal-safe.
 void RemoveUnfinishedFiles();
 

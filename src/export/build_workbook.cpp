@@ -90,6 +90,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 
   if (!request.pictureFile.isEmpty()) {
     try {
+      const chartview::EndingSignalsHeld held;  // the picture is marked as soon as it is there
       WriteChartsPng(chartSheet, request.pictureFile);
       built.picturePath = request.pictureFile;
       built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.picturePath));
@@ -233,6 +234,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   CheckExportFits(workspace, request, range);
 
   app.SetSheetsInNewWorkbook(3);
+  auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
   built.baseName = ClaimOutputBaseName(
       OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime()),
       request.pdfCopy);
@@ -244,6 +246,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     built.pdfClaim = QFileInfo(built.baseName + QStringLiteral(".pdf")).absoluteFilePath();
     built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.pdfClaim));
   }
+  held.reset();
   Workbook& book = app.WorkbooksAdd();
   app.SetVisible(false);
   app.ErrorCheckingOptions().SetBackgroundChecking(false);
