@@ -2,6 +2,7 @@
 
 #include "workspace/prompts.h"
 #include "export/build_workbook.h"
+#include "export/export_capacity.h"
 #include "export/export_checks.h"
 #include "export/export_error.h"
 #include "export/export_locale.h"
@@ -61,7 +62,9 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     if (!ExportChecksPass(workspace, messages, exportLocale.decimalSeparator)) return;
     app_->SetSheetsInNewWorkbook(3);
     workbook::Workbook& book = app_->WorkbooksAdd();
-    FillWorkbook(workspace, request, exportLocale, ParseVisualisedRange(request.range), book, progress);
+    const VisualisedRange range = ParseVisualisedRange(request.range);
+    CheckExportFits(workspace, request, range);
+    FillWorkbook(workspace, request, exportLocale, range, book, progress);
     progress.Check();
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;
