@@ -3,6 +3,7 @@
 #include "workspace/prompts.h"
 #include "workspace/workspace.h"
 #include "export/build_workbook.h"
+#include "export/export_capacity.h"
 #include "export/export_checks.h"
 #include "export/export_command.h"
 #include "export/export_error.h"
@@ -41,7 +42,9 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     app_->SetSheetsInNewWorkbook(3);
     workbook::Workbook& book = app_->WorkbooksAdd();
     NoExportProgress progress;
-    FillWorkbook(workspace, request, locale, ParseVisualisedRange(request.range), book, progress);
+    const VisualisedRange range = ParseVisualisedRange(request.range);
+    CheckExportFits(workspace, request, range);
+    FillWorkbook(workspace, request, locale, range, book, progress);
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;
     model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
