@@ -189,7 +189,7 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   EXPECT_EQ(ws().SelectedForExport[1], 0);
   EXPECT_EQ(ws().SelectedForExport[2], 1);
   EXPECT_EQ(DroppedDevicesNote(ws()), "Отмеченные устройства, не вошедшие в экспорт:\n"
-                                      "строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
+                                      "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
 
   // The whole range gives the mark back; the user's own choice for c stays.
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
