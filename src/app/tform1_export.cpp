@@ -88,14 +88,16 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
-  QString message = ExportEndMessage(files);
+  const QString message = ExportEndMessage(files);
   const QString dropped = DroppedDevicesNote(workspace_);
-  if (!dropped.isEmpty()) message += "\n\n" + dropped;
   if (files.shown) {
-    prompts_.Message(message);
+    prompts_.Message(dropped.isEmpty() ? message : message + "\n\n" + dropped);
     return;
   }
-  if (!prompts_.Question(ExportEndTitle(), message + "\n" + OpenFolderQuestion())) return;
+  // The question stays next to the reason it follows from, or stands apart below the list.
+  const QString question = dropped.isEmpty() ? message + "\n" + OpenFolderQuestion()
+                                             : message + "\n\n" + dropped + "\n\n" + OpenFolderQuestion();
+  if (!prompts_.Question(ExportEndTitle(), question)) return;
   const QString folder = QFileInfo(files.workbookPath).absolutePath();
   if (!linkOpener_->Open(QUrl::fromLocalFile(folder)))
     prompts_.Message(QStringLiteral("Не удалось открыть папку %1: на рабочем столе нет программы для папок.")

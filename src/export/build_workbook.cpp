@@ -222,6 +222,7 @@ void FillWorkbook(const Workspace& workspace, const ExportRequest& request, cons
 
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
+  chart.SetTimeLabels();
 }
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,

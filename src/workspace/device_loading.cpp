@@ -34,13 +34,19 @@ RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, c
 
 QString RestoreOutcome::Message() const {
   if (unrestored.isEmpty() && missing.isEmpty()) return QString();
+  // One entry a line, marked, so that an entry the box wraps still reads as one.
+  const auto list = [](const QStringList& entries) {
+    QStringList lines;
+    for (const QString& entry : entries) lines << QString::fromUtf8("• ") + entry;
+    return lines.join('\n');
+  };
   QStringList parts{QString::fromUtf8("Не все файлы прошлого сеанса восстановлены.")};
   if (!unrestored.isEmpty())
     parts << QString::fromUtf8("Эти файлы не восстановлены; они останутся в списке файлов программы "
                                "до следующей загрузки файлов или «Сброс»:\n") +
-                 unrestored.join('\n');
+                 list(unrestored);
   if (!missing.isEmpty())
-    parts << QString::fromUtf8("Этих файлов больше нет; они убраны из списка файлов программы:\n") + missing.join('\n');
+    parts << QString::fromUtf8("Этих файлов больше нет; они убраны из списка файлов программы:\n") + list(missing);
   return parts.join("\n\n");
 }
 

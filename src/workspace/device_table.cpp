@@ -79,7 +79,7 @@ QStringList DroppedDeviceLines(const Workspace& ws) {
 QString DroppedDevicesNote(const Workspace& ws) {
   const QStringList lines = DroppedDeviceLines(ws);
   if (lines.isEmpty()) return QString();
-  return QString::fromUtf8("Отмеченные устройства, не вошедшие в экспорт:\n") + lines.join('\n');
+  return QString::fromUtf8("Отмеченные устройства, не вошедшие в экспорт:\n• ") + lines.join(QString::fromUtf8("\n• "));
 }
 
 bool Channel2TagsDiffer(const Workspace& ws) {

@@ -40,7 +40,7 @@ QList<DroppedDevice> DevicesDroppedFromExport(const Workspace& workspace);
 QStringList DroppedDeviceLines(const Workspace& workspace);
 
 // What the end of an export and the preview say about them: a heading and
-// the lines, one a line; empty when no marked device was dropped.
+// the lines, one a line, each after "• "; empty when no marked device was dropped.
 QString DroppedDevicesNote(const Workspace& workspace);
 
 // True when two devices selected for export have a data channel with

@@ -126,7 +126,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].startsWith("Книга сохранена в файле\n")) << prompts.messages[0].toStdString();
   EXPECT_TRUE(prompts.messages[0].endsWith("\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
-                                           "строка 2, b.txt — оба канала выключены"))
+                                           "• строка 2, b.txt — оба канала выключены"))
       << prompts.messages[0].toStdString();
 
   // With every marked device left out, the message says which and why.
@@ -135,7 +135,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   EXPECT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 2);
   EXPECT_EQ(prompts.messages[1], "Не выбран ни один файл.\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
-                                 "строка 1, a.txt — оба канала выключены\nстрока 2, b.txt — оба канала выключены");
+                                 "• строка 1, a.txt — оба канала выключены\n• строка 2, b.txt — оба канала выключены");
 }
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {

@@ -157,7 +157,7 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
 
   // The file that is gone is named once, the others are back.
   EXPECT_EQ(prompts.messages, QStringList{"Не все файлы прошлого сеанса восстановлены.\n\n"
-                                          "Этих файлов больше нет; они убраны из списка файлов программы:\n" +
+                                          "Этих файлов больше нет; они убраны из списка файлов программы:\n• " +
                                           data + "/missing.txt"});
   EXPECT_EQ(ws.FileNameList, QStringList({a, b, a}));
   EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 3);
@@ -251,10 +251,10 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
   const QString expectedMessage =
       "Не все файлы прошлого сеанса восстановлены.\n\n"
       "Эти файлы не восстановлены; они останутся в списке файлов программы до следующей загрузки файлов или "
-      "«Сброс»:\n" +
+      "«Сброс»:\n• " +
       NotADateTimeMessage(bad, 8, u"32/13/2018 10:10:00") + "\n"
-      "Неверный формат файла - " + wrong + "\n\n"
-      "Этих файлов больше нет; они убраны из списка файлов программы:\n" + gone;
+      "• Неверный формат файла - " + wrong + "\n\n"
+      "Этих файлов больше нет; они убраны из списка файлов программы:\n• " + gone;
   const auto sourceLines = [this] {
     QStringList lines = IniLines();
     return lines.filter("Исходный файл=");
