@@ -112,6 +112,7 @@ void TForm1::FormShow() {
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
   findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
+  findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->setChecked(settings.report);
   if (settings.sourceFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that a
   // message about one of them stands over the window, not over nothing.
@@ -187,6 +188,7 @@ SettingsFileContent TForm1::CurrentSettings() const {
   content.sourceFiles = workspace_.FileNameList;
   content.supportMail = workspace_.SupportMail;
   content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
+  content.report = findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->isChecked();
   return content;
 }
 

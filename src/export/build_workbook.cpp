@@ -8,7 +8,9 @@
 #include "export/device_statistics.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
+#include "export/journal_sheet.h"
 #include "export/output_name.h"
+#include "export/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
 #include "logfile/sampletime.h"
@@ -25,6 +27,13 @@ namespace {
 constexpr int kChartSheet = 1;
 constexpr int kDataSheet = 2;
 constexpr int kStatisticsSheet = 3;
+
+// The journal follows the statistics sheet; alone it takes sheet 3.
+int JournalSheet(const ExportRequest& request) {
+  return request.statistics || request.limitLines ? kStatisticsSheet + 1 : kStatisticsSheet;
+}
+
+bool JournalAsked(const ExportRequest& request) { return request.journal || request.report; }
 
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
@@ -62,7 +71,7 @@ void SaveWorkbook(Workbook& book, const QString& fileName = QString()) {
 
 // Page set-up of the chart sheet, names of the two sheets, the PDF copy.
 void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, Prompts& prompts,
-                      BuiltWorkbook& built) {
+                      BuiltWorkbook& built, const QList<ChannelReport>& reports, const QDateTime& started) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   PageSetup& page = chartSheet.PageSetup();
   page.SetOrientation(xlLandscape);
@@ -95,14 +104,26 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       prompts.Message(e.Message());
     }
   }
-  if (!request.pdfCopy) return;
-  try {
-    chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
-    built.pdfPath = built.baseName + QStringLiteral(".pdf");
-  } catch (const FileWriteError& e) {
-    prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
-  } catch (const WorkbookError&) {
-    prompts.Message(QStringLiteral("Ошибка создания PDF"));
+  if (request.pdfCopy) {
+    try {
+      chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
+      built.pdfPath = built.baseName + QStringLiteral(".pdf");
+    } catch (const FileWriteError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+    } catch (const WorkbookError&) {
+      prompts.Message(QStringLiteral("Ошибка создания PDF"));
+    }
+  }
+  if (request.report) {
+    try {
+      const QString path = PrintedReportPath(built.baseName);
+      WritePrintedReport(chartSheet, reports, request.title, started, path);
+      built.reportPath = QFileInfo(path).absoluteFilePath();
+    } catch (const FileWriteError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+    } catch (const WorkbookError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания отчёта\n") + e.Message());
+    }
   }
 }
 
@@ -122,10 +143,22 @@ void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRe
   for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet, rows[i]);
 }
 
+void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
+  if (!JournalAsked(request)) return;
+  Worksheet& sheet = book.Sheets(JournalSheet(request));
+  sheet.SetName(QStringLiteral("Журнал"));
+  WriteJournalSheet(sheet, reports);
+}
+
 }  // namespace
 
-void FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                  const VisualisedRange& range, Workbook& book, ExportProgress& progress) {
+int SheetsInExportWorkbook(const ExportRequest& request) {
+  return JournalAsked(request) ? JournalSheet(request) : kStatisticsSheet;
+}
+
+QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
+                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
+                                  ExportProgress& progress) {
   int column = 1;
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
@@ -150,7 +183,7 @@ void FillWorkbook(const Workspace& workspace, const ExportRequest& request, cons
     WriteBlockHeader(data, column, QFileInfo(path).fileName());
 
     DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
-    settings.keepNumbers = request.statistics || request.limitLines;
+    settings.keepNumbers = request.statistics || request.limitLines || JournalAsked(request);
     const DeviceColumns columns = BuildDeviceColumns(path, file, range, settings, locale);
     WriteTimeColumn(data, column, columns.dateTexts);
     WriteValueColumn(data, column + 1, columns.channel1Texts);
@@ -168,17 +201,20 @@ void FillWorkbook(const Workspace& workspace, const ExportRequest& request, cons
     if (settings.keepNumbers) {
       const ExportedDevice device{row,
                                   QFileInfo(path).fileName(),
+                                  workspace.DeviceLabels.value(row - 1),
                                   workspace.ListName1.value(row - 1),
                                   workspace.ListName2.value(row - 1),
                                   place.channel1Shown,
                                   place.channel2Shown,
                                   request.relativeValues};
-      reports += DeviceChannelReports(device, file, columns);
+      reports += DeviceChannelReports(device, file, columns, JournalAsked(request));
     }
   }
 
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
+  AddJournal(book, request, reports);
+  return reports;
 }
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
@@ -189,9 +225,9 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
 
-  app.SetSheetsInNewWorkbook(3);
-  built.baseName = ClaimOutputBaseName(
-      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime()));
+  app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
+  const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
+  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started));
   // From here on the file is ours: the export removes it if it fails.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
   Workbook& book = app.WorkbooksAdd();
@@ -202,8 +238,8 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.ErrorCheckingOptions().SetNumberAsText(false);
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
-  FillWorkbook(workspace, request, locale, range, book, progress);
-  FinishChartSheet(book, app, request, prompts, built);
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress);
+  FinishChartSheet(book, app, request, prompts, built, reports, started);
   progress.Hide();
   SaveWorkbook(book);
   try {

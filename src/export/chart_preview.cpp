@@ -37,10 +37,13 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
   KeptMessages messages(faults_);
   if (!ExportChecksPass(workspace, messages, locale.decimalSeparator)) return;
   try {
-    app_->SetSheetsInNewWorkbook(3);
+    // The chart alone: no journal for a look at it.
+    ExportRequest chartOnly = request;
+    chartOnly.journal = chartOnly.report = false;
+    app_->SetSheetsInNewWorkbook(SheetsInExportWorkbook(chartOnly));
     workbook::Workbook& book = app_->WorkbooksAdd();
     NoExportProgress progress;
-    FillWorkbook(workspace, request, locale, ParseVisualisedRange(request.range), book, progress);
+    FillWorkbook(workspace, chartOnly, locale, ParseVisualisedRange(chartOnly.range), book, progress);
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;
     model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());

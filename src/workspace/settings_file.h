@@ -36,6 +36,7 @@ struct SettingsFileContent {
   QStringList sourceFiles;               // "Исходный файл", in order, duplicates kept
   std::optional<QString> supportMail;    // "Почта поддержки"
   bool limitsAndStatistics = false;      // "Пределы и статистика=1"; no line when off
+  bool report = false;                   // "Отчёт PDF=1"; no line when off
 };
 
 // Reads the file at `path`: UTF-8, with paths of any bytes, or lines in
