@@ -145,5 +145,6 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
 
   form->FormClose();
   TForm1 next(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+  next.show();
   EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());
 }
