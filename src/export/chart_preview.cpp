@@ -2,6 +2,7 @@
 
 #include "workspace/prompts.h"
 #include "export/build_workbook.h"
+#include "export/export_capacity.h"
 #include "export/export_checks.h"
 #include "export/export_command.h"
 #include "export/export_error.h"
@@ -43,7 +44,9 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     app_->SetSheetsInNewWorkbook(SheetsInExportWorkbook(chartOnly));
     workbook::Workbook& book = app_->WorkbooksAdd();
     NoExportProgress progress;
-    FillWorkbook(workspace, chartOnly, locale, ParseVisualisedRange(chartOnly.range), book, progress);
+    const VisualisedRange range = ParseVisualisedRange(chartOnly.range);
+    CheckExportFits(workspace, chartOnly, range);
+    FillWorkbook(workspace, chartOnly, locale, range, book, progress);
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;
     model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
