@@ -248,6 +248,7 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
 
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
+  chart.SetTimeLabels();
   AddJournal(book, request, reports);
   return reports;
 }
