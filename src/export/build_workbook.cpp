@@ -9,7 +9,9 @@
 #include "export/device_statistics.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
+#include "export/journal_sheet.h"
 #include "export/output_name.h"
+#include "export/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
 #include "logfile/sampletime.h"
@@ -31,6 +33,13 @@ namespace {
 constexpr int kChartSheet = 1;
 constexpr int kDataSheet = 2;
 constexpr int kStatisticsSheet = 3;
+
+// The journal follows the statistics sheet; alone it takes sheet 3.
+int JournalSheet(const ExportRequest& request) {
+  return request.statistics || request.limitLines ? kStatisticsSheet + 1 : kStatisticsSheet;
+}
+
+bool JournalAsked(const ExportRequest& request) { return request.journal || request.report; }
 
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
@@ -65,7 +74,7 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
 
 // Page set-up of the chart sheet, names of the two sheets, the PDF copy.
 void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, Prompts& prompts,
-                      BuiltWorkbook& built) {
+                      BuiltWorkbook& built, const QList<ChannelReport>& reports, const QDateTime& started) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   PageSetup& page = chartSheet.PageSetup();
   page.SetOrientation(xlLandscape);
@@ -100,21 +109,36 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       prompts.Message(e.Message());
     }
   }
-  if (!request.pdfCopy) return;
-  QString failure;
-  try {
-    chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
-    built.pdfPath = built.pdfClaim;
-    return;
-  } catch (const FileWriteError& e) {
-    failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
-  } catch (const WorkbookError&) {
-    failure = QStringLiteral("Ошибка создания PDF");
+  if (request.pdfCopy) {
+    QString failure;
+    try {
+      chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
+      built.pdfPath = built.pdfClaim;
+    } catch (const FileWriteError& e) {
+      failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
+    } catch (const WorkbookError&) {
+      failure = QStringLiteral("Ошибка создания PDF");
+    }
+    if (!failure.isEmpty()) {
+      // The placeholder that took the name goes with the failed copy.
+      if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim)) built.pdfClaim.clear();
+      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
+      prompts.Message(failure);
+    }
   }
-  // The placeholder that took the name goes with the failed copy.
-  if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim)) built.pdfClaim.clear();
-  else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
-  prompts.Message(failure);
+  if (request.report) {
+    try {
+      const chartview::EndingSignalsHeld held;  // the report is marked as soon as it is there
+      const QString path = PrintedReportPath(built.baseName);
+      WritePrintedReport(chartSheet, reports, request.title, started, path);
+      built.reportPath = QFileInfo(path).absoluteFilePath();
+      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportPath));
+    } catch (const FileWriteError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+    } catch (const WorkbookError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания отчёта\n") + e.Message());
+    }
+  }
 }
 
 // Sheet 3 with the statistics and the points of the limit lines, and the
@@ -154,17 +178,18 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   if (!device.channels.exported) return device;
 
   DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
-  settings.keepNumbers = request.statistics || request.limitLines;
+  settings.keepNumbers = request.statistics || request.limitLines || JournalAsked(request);
   device.columns = BuildDeviceColumns(device.path, file, range, settings, locale);
   if (settings.keepNumbers) {
     const ExportedDevice exported{row,
                                   QFileInfo(device.path).fileName(),
+                                  workspace.DeviceLabels.value(row - 1),
                                   workspace.ListName1.value(row - 1),
                                   workspace.ListName2.value(row - 1),
                                   device.channels.channel1Shown,
                                   device.channels.channel2Shown,
                                   request.relativeValues};
-    device.reports = DeviceChannelReports(exported, file, device.columns);
+    device.reports = DeviceChannelReports(exported, file, device.columns, JournalAsked(request));
     // The statistics have what they need: the numbers go.
     device.columns.times = {};
     device.columns.channel1Values = {};
@@ -174,10 +199,22 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   return device;
 }
 
+void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
+  if (!JournalAsked(request)) return;
+  Worksheet& sheet = book.Sheets(JournalSheet(request));
+  sheet.SetName(QStringLiteral("Журнал"));
+  WriteJournalSheet(sheet, reports);
+}
+
 }  // namespace
 
-void FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                  const VisualisedRange& range, Workbook& book, ExportProgress& progress) {
+int SheetsInExportWorkbook(const ExportRequest& request) {
+  return JournalAsked(request) ? JournalSheet(request) : kStatisticsSheet;
+}
+
+QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
+                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
+                                  ExportProgress& progress) {
   int column = 1;
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
@@ -223,6 +260,8 @@ void FillWorkbook(const Workspace& workspace, const ExportRequest& request, cons
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
   chart.SetTimeLabels();
+  AddJournal(book, request, reports);
+  return reports;
 }
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
@@ -234,11 +273,10 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
   CheckExportFits(workspace, request, range);
 
-  app.SetSheetsInNewWorkbook(3);
+  app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
+  const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
-  built.baseName = ClaimOutputBaseName(
-      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime()),
-      request.pdfCopy);
+  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy);
   // From here on the placeholders are ours: the export replaces them with
   // its files or removes them.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
@@ -254,11 +292,11 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.ErrorCheckingOptions().SetNumberAsText(false);
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
-  FillWorkbook(workspace, request, locale, range, book, progress);
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress);
   // The devices' texts are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
-  FinishChartSheet(book, app, request, prompts, built);
+  FinishChartSheet(book, app, request, prompts, built, reports, started);
   progress.Hide();
   SaveWorkbook(book, built.workbookPath);
   built.workbookPath = book.FullName();

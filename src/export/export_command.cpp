@@ -68,6 +68,7 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   removeOrName(files.pdfClaim, QStringLiteral("\nКопия графика в формате PDF незаконченного экспорта осталась в файле %1"));
   files.pdfPath.clear();
   removeOrName(files.picturePath, QStringLiteral("\nРисунок графика незаконченного экспорта остался в файле %1"));
+  removeOrName(files.reportPath, QStringLiteral("\nОтчёт незаконченного экспорта остался в файле %1"));
   files.unfinished.clear();
   progress.Hide();
   prompts.Message(fault);

@@ -3,7 +3,7 @@
 // limits (8 bytes each), the length of the curve's name (1 byte, in pairs
 // of letters) and records of a value (8 bytes), a step in time
 // (4 bytes, seconds, negative when the logger's clock was set back) and an
-// event state (1 byte). Every figure must be finite, every duration at
+// event state (1 byte); switch 0x40 adds the days. Every figure must be finite, every duration at
 // least zero, every share within 0..1, and the sheet must take them all.
 #include "export/channel_statistics.h"
 #include "export/device_statistics.h"
@@ -35,6 +35,18 @@ void CheckFinite(const std::optional<double>& v) { Check(!v || std::isfinite(*v)
 // The sample times a logger file can give: day counts of the years 1..9999.
 constexpr double kFirstDay = -693593, kLastDay = 2958465;
 
+void CheckFigures(const ChannelStatistics& s) {
+  for (const auto* v : {&s.minimum, &s.minimumTime, &s.maximum, &s.maximumTime, &s.mean, &s.standardDeviation,
+                        &s.meanKineticTemperature, &s.timeAbove, &s.timeBelow, &s.shareOn, &s.shareOff, &s.interval})
+    CheckFinite(*v);
+  if (s.mean) Check(*s.minimum <= *s.mean && *s.mean <= *s.maximum);
+  if (s.standardDeviation) Check(*s.standardDeviation >= 0);
+  if (s.timeAbove) Check(*s.timeAbove >= 0 && *s.timeAbove <= kLastDay - kFirstDay);
+  if (s.timeBelow) Check(*s.timeBelow >= 0 && *s.timeBelow <= kLastDay - kFirstDay);
+  if (s.excursions) Check(*s.excursions >= 0 && *s.excursions <= s.samples);
+  if (s.shareOn) Check(*s.shareOn >= 0 && *s.shareOn <= 1 && *s.shareOff >= 0 && *s.shareOff <= 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,22 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     samples.eventOn.push_back(on & 1);
   }
 
-  const ChannelStatistics s = ComputeChannelStatistics(samples, kind, limits);
+  const ChannelFigures figures = ComputeChannelFigures(samples, kind, limits, head & 0x40);
+  for (const DayStatistics& day : figures.days) CheckFigures(day.figures);
+  const ChannelStatistics& s = figures.whole;
   Check(s.samples == int(samples.times.size()));
-  for (const auto* v : {&s.minimum, &s.minimumTime, &s.maximum, &s.maximumTime, &s.mean, &s.standardDeviation,
-                        &s.meanKineticTemperature, &s.timeAbove, &s.timeBelow, &s.shareOn, &s.shareOff})
-    CheckFinite(*v);
-  if (s.mean) Check(*s.minimum <= *s.mean && *s.mean <= *s.maximum);
-  if (s.standardDeviation) Check(*s.standardDeviation >= 0);
-  if (s.timeAbove) Check(*s.timeAbove >= 0 && *s.timeAbove <= kLastDay - kFirstDay);
-  if (s.timeBelow) Check(*s.timeBelow >= 0 && *s.timeBelow <= kLastDay - kFirstDay);
-  if (s.excursions) Check(*s.excursions >= 0 && *s.excursions <= s.samples);
-  if (s.shareOn) Check(*s.shareOn >= 0 && *s.shareOn <= 1 && *s.shareOff >= 0 && *s.shareOff <= 1);
+  CheckFigures(s);
 
   // The sheet: every figure as a cell, the limit lines as their table.
   static workbook::Application app;
   workbook::Workbook& book = app.WorkbooksAdd();
-  const ChannelReport report{1, QStringLiteral("fuzz.txt"), QString(2 * nameLength, QChar(0x44F)), 1, kind, s, std::nullopt};
+  ChannelReport report;
+  report.fileName = QStringLiteral("fuzz.txt");
+  report.curveName = QString(2 * nameLength, QChar(0x44F));
+  report.kind = kind;
+  report.statistics = s;
   const QList<ChannelReport> reports{report};
   try {
     const int row = WriteStatisticsSheet(book.Sheets(1), reports);
