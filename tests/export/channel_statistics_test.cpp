@@ -152,6 +152,7 @@ TEST(ChannelStatistics, TimeRunningBackwardsCountsOnlyForwardSteps) {
 
   ChannelSamples events;
   events.times = {10, 12, 11, 11.5};  // on for 2 days, back 1 day, off for half a day
+  events.values = {1, 0, 0, 1};
   events.eventOn = {true, false, false, true};
   const ChannelStatistics e = ComputeChannelStatistics(events, ChannelKind::Event, {});
   ASSERT_TRUE(e.shareOn);
@@ -159,6 +160,7 @@ TEST(ChannelStatistics, TimeRunningBackwardsCountsOnlyForwardSteps) {
   EXPECT_DOUBLE_EQ(*e.shareOff, 0.2);
 
   events.times = {12, 11, 10};  // only steps back: no time covered
+  events.values = {1, 0, 1};
   events.eventOn = {true, false, true};
   const ChannelStatistics none = ComputeChannelStatistics(events, ChannelKind::Event, {});
   EXPECT_FALSE(none.shareOn);
