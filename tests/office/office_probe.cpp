@@ -15,10 +15,13 @@
 #include "office/unattended/office_pool.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -93,10 +96,20 @@ int main(int argc, char** argv) {
       office::OfficePoolOptions options;
       options.Offices = 2;
       auto* pool = new office::OfficePool(options);
-      pool->Run([](office::OfficeConnection&) {});
-      auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-      while (pool->ProcessIds().size() < 2 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // One task on each office at once: both have started when they meet.
+      std::mutex mutex;
+      std::condition_variable met;
+      int arrived = 0;
+      auto meet = [&](office::OfficeConnection&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++arrived;
+        met.notify_all();
+        met.wait_for(lock, std::chrono::seconds(120), [&] { return arrived == 2; });
+      };
+      std::future<void> first = pool->Submit(meet);
+      std::future<void> second = pool->Submit(meet);
+      first.get();
+      second.get();
       std::cout << "offices";
       for (int pid : pool->ProcessIds()) std::cout << " " << pid;
       std::cout << std::endl;

@@ -49,6 +49,8 @@ struct OfficePool::State {
   std::condition_variable wake;
   std::deque<std::unique_ptr<QueuedTask>> queue;
   bool stopping = false;
+  // Offices running a task now (the others are free, or starting).
+  size_t running = 0;
   std::vector<std::unique_ptr<OfficeConnection>> offices;
   std::vector<std::thread> workers;
   std::thread queueWatch;
@@ -87,6 +89,7 @@ struct OfficePool::State {
         if (queue.empty()) return;
         next = std::move(queue.front());
         queue.pop_front();
+        ++running;
       }
       try {
         Prepare(office, tasksRun);
@@ -95,6 +98,10 @@ struct OfficePool::State {
         next->done.set_value();
       } catch (...) {
         next->done.set_exception(std::current_exception());
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        --running;
       }
       ++tasksRun;
       // An office that ended is started again now rather than when the next task comes.
@@ -105,12 +112,13 @@ struct OfficePool::State {
     }
   }
 
-  // Fails the tasks that waited longer than the queue time-out for an office.
+  // Fails the tasks that waited longer than the queue time-out while every office was running
+  // other tasks (an office that is starting will soon be free).
   void WatchQueue() {
     std::unique_lock<std::mutex> lock(mutex);
     while (!stopping) {
       wake.wait_for(lock, std::chrono::milliseconds(100));
-      if (options.QueueTimeoutSeconds <= 0) continue;
+      if (options.QueueTimeoutSeconds <= 0 || running < offices.size()) continue;
       auto limit = Clock::now() - std::chrono::seconds(options.QueueTimeoutSeconds);
       while (!queue.empty() && queue.front()->queued <= limit) {
         queue.front()->done.set_exception(std::make_exception_ptr(Exception(

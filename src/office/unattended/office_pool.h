@@ -14,7 +14,8 @@ struct OfficePoolOptions {
   int Offices = 0;
   // An office is restarted after this many tasks, to bound its memory (0: never).
   int TasksPerOffice = 200;
-  // A task that finds no free office within this time fails without running (0: waits on).
+  // A task that waits this long while every office runs other tasks fails without running
+  // (0: waits on). Waiting for an office that is being started does not count.
   int QueueTimeoutSeconds = 600;
   // The offices' program, start time-out, start attempts and call time-out. Each office gets a
   // pipe and a profile of its own; an office that the pool cannot reach on its pipe is started.
