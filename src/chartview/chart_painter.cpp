@@ -3,6 +3,7 @@
 #include "chartview/dense_stroke.h"
 #include "chartview/number_format.h"
 #include "chartview/point_reduction.h"
+#include "chartview/time_axis.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -44,18 +45,6 @@ void Widen(double& lo, double& hi, double v) {
   if (!Valid(v)) return;
   if (lo > hi) lo = hi = v;
   else lo = std::min(lo, v), hi = std::max(hi, v);
-}
-
-// How many intervals the x axis may have: 5 when its labels show the time
-// of day, 10 when they show dates only, but 3 when such a date-only axis
-// would need steps shorter than a day (its labels then repeat).
-ScaleRules XAxisRules(const ChartModel& model) {
-  ScaleRules rules;
-  rules.towardZero = false;
-  const QString code = model.x.numberFormat.toLower();
-  const bool timeOfDay = code.contains(QLatin1Char('h')) || code.contains(QLatin1Char('s'));
-  rules.maxIntervals = !model.TimeAxis() ? 10 : timeOfDay ? 5 : 10;
-  return rules;
 }
 
 // The legend's grid at a given font size.
@@ -187,7 +176,12 @@ struct DeviceMapping {
 };
 
 // Hands each point of the series to `take` in device coordinates, a NaN
-// point where the curve breaks.
+// point where the curve breaks. Only what lies in the mapping's visible
+// window is handed over: a segment that leaves the window is cut where it
+// leaves, and one that crosses the whole window (a limit line of two points
+// in a view zoomed far in) is cut at both sides. However far the view is
+// zoomed in, the coordinates stay within a few plot widths, and a line is
+// drawn wherever it passes, whether or not any of its points is in view.
 template <class Take>
 void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
   const std::size_t n = std::min(s.x.count, s.y.count);
@@ -195,23 +189,50 @@ void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
   // reload the columns' fields for every point.
   const ValueColumn xs = s.x, ys = s.y;
   const DeviceMapping m = map;
+  const double from = m.visibleFrom, to = m.visibleTo;
   const double nan = std::nan("");
-  bool inside = false, broken = true;  // broken: nothing yet, or a break last
+  bool broken = true;        // nothing handed over yet, or a break last
+  bool hasPrevious = false;  // the previous sample has a value: the segment to this one is drawn
+  bool atPrevious = false;   // the last point handed over is the previous sample itself
+  double px = 0, py = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const double x = xs[i], y = ys[i];
-    if (!Valid(x) || !Valid(y)) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
       if (!broken) take(QPointF(nan, nan)), broken = true;
+      hasPrevious = atPrevious = false;
       continue;
     }
-    if (x < m.visibleFrom || x > m.visibleTo) {
+    const bool inside = x >= from && x <= to;
+    bool handed = inside;  // this sample itself is handed over
+    if (!hasPrevious || (inside && atPrevious)) {
       if (inside) take(m(x, y)), broken = false;
-      inside = false;
-      continue;
+    } else {
+      // The part of the segment inside the window, as fractions of the way
+      // from the previous sample to this one.
+      const double dx = x - px;
+      // A weighted mean rather than px + dx * t: no overflow near the largest values.
+      auto at = [&](double t) { return m(px * (1 - t) + x * t, py * (1 - t) + y * t); };
+      double t0 = 0, t1 = 1;
+      if (dx != 0) {
+        const double a = (from - px) / dx, b = (to - px) / dx;
+        t0 = std::max(0.0, std::min(a, b));
+        t1 = std::min(1.0, std::max(a, b));
+      } else if (!inside) {
+        t0 = 1, t1 = 0;
+      }
+      handed = t0 <= t1 && t1 >= 1;
+      if (t0 <= t1) {
+        if (t0 > 0 || !atPrevious) {
+          if (!broken) take(QPointF(nan, nan));
+          take(at(t0));
+        }
+        take(handed ? m(x, y) : at(t1));
+        broken = false;
+      }
     }
-    if (!inside && i > 0 && Valid(xs[i - 1]) && Valid(ys[i - 1])) take(m(xs[i - 1], ys[i - 1]));
-    inside = true;
-    broken = false;
-    take(m(x, y));
+    hasPrevious = true;
+    atPrevious = handed;
+    px = x, py = y;
   }
 }
 
@@ -317,7 +338,7 @@ bool ChartModel::HasSecondary() const {
   return false;
 }
 
-bool ChartModel::TimeAxis() const { return NumberFormat(x.numberFormat).IsDateTime(); }
+bool ChartModel::TimeAxis() const { return !x.dateTimeFormat.isEmpty() || NumberFormat(x.numberFormat).IsDateTime(); }
 
 QFont ChartFont(const QString& family, double points, bool bold, const QPaintDevice* device) {
   QFont font;
@@ -422,18 +443,18 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
     xAxis.minimum = options.xRange->first;
     xAxis.maximum = options.xRange->second;
   }
-  const ScaleRules xRules = XAxisRules(model);
-  l.x = AutomaticScale(xAxis, e.xMinimum, e.xMaximum, xRules);
-  if (xRules.maxIntervals == 10 && model.TimeAxis() && l.x.step < 1 && xAxis.stepAuto) {
-    ScaleRules fewer = xRules;
-    fewer.maxIntervals = 3;
-    l.x = AutomaticScale(xAxis, e.xMinimum, e.xMaximum, fewer);
-  }
+  const XAxisScale xScale = ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
+  l.x = xScale.scale;
+  l.xNumberFormat = xScale.numberFormat;
   l.plot = plot;
 
-  // The x axis crosses the primary value axis at zero when zero is inside its range.
+  // The x axis crosses the primary value axis where that axis says: at its
+  // minimum (the labels below the plot whatever the values), its maximum,
+  // or at zero when zero is inside its range.
   const Scale& py = l.y[0];
-  const double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
+  double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
+  if (model.y[0].crosses == AxisCrossing::Minimum) crossing = py.minimum;
+  if (model.y[0].crosses == AxisCrossing::Maximum) crossing = py.maximum;
   l.xAxisAt = l.YToPoint(crossing, AxisSide::Primary);
   return l;
 }
@@ -571,7 +592,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   }
   // The x axis where it crosses the primary value axis; labels below it.
   painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
-  const NumberFormat xFormat(model.x.numberFormat, l.decimalPoint);
+  const NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
   double lastRight = -1e300;
   for (double v : xTicks) {
     const double px = l.XToPoint(v);

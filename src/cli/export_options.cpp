@@ -165,6 +165,8 @@ const char kExportUsage[] =
     "The written files' paths go to standard output; messages, the closing one that\n"
     "says where the files were saved included, go to standard error. The exit code\n"
     "is 1 when the export failed or an asked-for PDF copy or --open did not succeed,\n"
+    "2 when the command line is wrong or the export was refused before the work\n"
+    "(a device with more samples than a sheet holds, more series than a chart holds),\n"
     "3 when the workbook was written without a file that was refused (its message\n"
     "says why), 0 otherwise.\n";
 
