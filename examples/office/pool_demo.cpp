@@ -4,7 +4,8 @@
 //   pool_demo IN_DIR OUT_DIR [OFFICES]     (OFFICES: default the number of processor cores)
 //
 // Each .ods, .odt, .xlsx, .docx, .xls and .doc file of IN_DIR becomes a PDF of the same base name
-// in OUT_DIR. One line per file, a total, and exit status 1 when any file failed.
+// in OUT_DIR (of several files with one base name, the first in name order). One line per file,
+// a total, and exit status 1 when any file failed.
 
 #include "office/office.h"
 #include "office/unattended/office_pool.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -75,9 +77,20 @@ int main(int argc, char** argv) {
     OfficePool pool(options);
     std::mutex print;
     std::vector<std::future<void>> done;
+    std::map<fs::path, fs::path> madeFrom;  // PDF -> the file it is made from
     for (const fs::path& file : files) {
       fs::path pdf = outDir / file.stem();
       pdf += ".pdf";
+      auto taken = madeFrom.emplace(pdf, file);
+      if (!taken.second) {
+        // Two files of one base name: the first one makes the PDF.
+        std::promise<void> refused;
+        refused.set_exception(std::make_exception_ptr(Exception(
+            pdf.filename().string() + " is made from " +
+            taken.first->second.filename().string() + " already")));
+        done.push_back(refused.get_future());
+        continue;
+      }
       done.push_back(pool.Submit([file, pdf, &print](OfficeConnection& office) {
         Convert(file, pdf);
         std::lock_guard<std::mutex> lock(print);
