@@ -139,12 +139,19 @@ void TervikaExportStatistics(benchmark::State& state) {
 }
 
 // The export with the printed report (chart, summary, daily journal) and
-// the journal sheet it brings: it should add at most half the time of the
-// plain export of the same files ("200x8192 (PDF peer)" in the same run),
-// and the report should be no larger than the workbook.
-void TervikaExportReport(benchmark::State& state) {
-  const fs::path out = FreshOutputDirectory("tervika-report");
-  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--report"});
+// the journal sheet it brings, against the plain export of the same files
+// in the same run: the report should add at most half the time, and be no
+// larger than the workbook. A chart holds at most 255 series, so both
+// export channel 1 alone of the 200 devices (all 8192 samples each).
+void TervikaExportReport(benchmark::State& state, bool report) {
+  const fs::path out = FreshOutputDirectory(report ? "tervika-report" : "tervika-channel1");
+  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", out.string()};
+  for (int i = 1; i <= kDevices; ++i) {
+    command.push_back("--device");
+    command.push_back(std::to_string(i) + ":channel2=off");
+  }
+  if (report) command.push_back("--report");
+  Measure(state, command);
   CountFileSizes(state, out);
 }
 
@@ -159,7 +166,8 @@ BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x81
 BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(TervikaExportStatistics)->Name("tervika-export/200x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(TervikaExportReport)->Name("tervika-export/200x8192 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportReport, plain, false)->Name("tervika-export/200x8192 channel 1")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportReport, report, true)->Name("tervika-export/200x8192 channel 1 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
