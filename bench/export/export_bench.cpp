@@ -2,7 +2,8 @@
 // files of 8192 two-channel samples (and on the first 20 of them, with and
 // without the PDF copy; and with and without the limit lines and the
 // statistics sheet), against python3-xlsxwriter building the
-// same workbook from the same files (xlsxwriter_peer.py). Each run reports
+// same workbook from the same files (xlsxwriter_peer.py); and one device
+// of a million samples (the most a sheet holds), one of 2.6 million (refused). Each run reports
 // its wall time, the process's CPU time (process_cpu_s) and its peak
 // memory (peak_MB). The files are
 // written once to /tmp/tervika-export-bench (or $TERVIKA_EXPORT_BENCH_DIR).
@@ -70,8 +71,8 @@ struct ProcessCost {
   double cpuSeconds = 0;      // user + system
 };
 
-// Runs the command to its end.
-ProcessCost RunMeasured(std::vector<std::string> args) {
+// Runs the command to its end; it must exit with `expectedExit`.
+ProcessCost RunMeasured(std::vector<std::string> args, int expectedExit = 0) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -85,7 +86,7 @@ ProcessCost RunMeasured(std::vector<std::string> args) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedExit) return {};
   auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
   return {double(usage.ru_maxrss) / 1024, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
@@ -138,9 +139,37 @@ void TervikaExportStatistics(benchmark::State& state) {
   CountFileSizes(state, out);
 }
 
-void XlsxWriterPeer(benchmark::State& state) {
+void XlsxWriterPeer(benchmark::State& state, int devices) {
   const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
-  Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()});
+  Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()}, devices);
+}
+
+// One device of `samples` one-second samples: the largest a sheet holds is
+// exported, a longer one refused before the work (exit code 2).
+void TervikaExportLongDevice(benchmark::State& state, int samples, int expectedExit) {
+  const fs::path file = BenchDirectory() / "files" / ("long" + std::to_string(samples) + ".txt");
+  genlog::Options o;
+  o.startSeconds = genlog::Seconds(2026, 1, 1, 0, 0, 0);
+  o.intervalSeconds = 1;
+  o.count = samples;
+  if (!fs::exists(file) || fs::file_size(file) < std::uintmax_t(samples) * genlog::TypicalLineSize(o) * 9 / 10) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    genlog::Write(o, out);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+  }
+  const fs::path out = FreshOutputDirectory("tervika-long");
+  ProcessCost cost;
+  for (auto _ : state) {
+    cost = RunMeasured({TERVIKA_EXPORT_COMMAND, "-o", out.string(), file.string()}, expectedExit);
+    if (cost.peakMegabytes < 0) {
+      state.SkipWithError("unexpected exit code");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  state.counters["process_cpu_s"] = cost.cpuSeconds;
+  state.counters["samples"] = samples;
+  CountFileSizes(state, out);
 }
 
 BENCHMARK(TervikaExport)->Name("tervika-export/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
@@ -149,7 +178,10 @@ BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x81
 BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(TervikaExportStatistics)->Name("tervika-export/200x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 200, 200)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)->Name("xlsxwriter/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportLongDevice, 1M, 1000000, 0)->Name("tervika-export/1x1000000")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportLongDevice, 2600000, 2600000, 2)->Name("tervika-export/1x2600000 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
