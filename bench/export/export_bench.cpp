@@ -1,8 +1,10 @@
-// The export as a whole process: `tervika-export` on 200 generated logger
-// files of 8192 two-channel samples (and on the first 20 of them, with and
-// without the PDF copy; and with and without the limit lines and the
-// statistics sheet), against python3-xlsxwriter building the
-// same workbook from the same files (xlsxwriter_peer.py); and one device
+// The export as a whole process: `tervika-export` on the first 127 of 200
+// generated logger files of 8192 two-channel samples, the most one chart
+// holds (and on the first 20 of them, with and without the PDF copy; and
+// with the limit lines and the statistics sheet on 42), against
+// python3-xlsxwriter building the same workbook from the same files
+// (xlsxwriter_peer.py, which also writes all 200 into one chart); all 200
+// refused; and one device
 // of a million samples (the most a sheet holds), one of 2.6 million (refused). Each run reports
 // its wall time, the process's CPU time (process_cpu_s) and its peak
 // memory (peak_MB). The files are
@@ -26,6 +28,9 @@ namespace {
 
 constexpr int kDevices = 200;
 constexpr int kSamples = 8192;
+// The most two-channel devices one chart holds (255 series): 200 devices
+// are refused before the work.
+constexpr int kChartDevices = 127;
 namespace fs = std::filesystem;
 
 const fs::path& BenchDirectory() {
@@ -116,7 +121,24 @@ void Measure(benchmark::State& state, std::vector<std::string> command, int devi
 }
 
 void TervikaExport(benchmark::State& state) {
-  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()});
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()}, kChartDevices);
+}
+
+// 200 two-channel devices: refused (400 series), before reading a sample.
+void TervikaExportRefused(benchmark::State& state) {
+  const auto& files = LoggerFiles();
+  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika-refused").string()};
+  command.insert(command.end(), files.begin(), files.end());
+  ProcessCost cost;
+  for (auto _ : state) {
+    cost = RunMeasured(command, 2);
+    if (cost.peakMegabytes < 0) {
+      state.SkipWithError("not refused");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  state.counters["process_cpu_s"] = cost.cpuSeconds;
 }
 
 // The export of the first `devices` files, with and without the PDF copy:
@@ -135,7 +157,7 @@ void TervikaExportPdf(benchmark::State& state, int devices, bool pdf) {
 // should add at most 5% to the export without them.
 void TervikaExportStatistics(benchmark::State& state) {
   const fs::path out = FreshOutputDirectory("tervika-stats");
-  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--stats", "--limits"});
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--stats", "--limits"}, 42);
   CountFileSizes(state, out);
 }
 
@@ -172,14 +194,16 @@ void TervikaExportLongDevice(benchmark::State& state, int samples, int expectedE
   CountFileSizes(state, out);
 }
 
-BENCHMARK(TervikaExport)->Name("tervika-export/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExport)->Name("tervika-export/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 20, 20, false)->Name("tervika-export/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(TervikaExportStatistics)->Name("tervika-export/200x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 127, kChartDevices, false)->Name("tervika-export/127x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 127pdf, kChartDevices, true)->Name("tervika-export/127x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportStatistics)->Name("tervika-export/42x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(XlsxWriterPeer, 200, 200)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 127, kChartDevices)->Name("xlsxwriter/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)->Name("xlsxwriter/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportRefused)->Name("tervika-export/200x8192 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportLongDevice, 1M, 1000000, 0)->Name("tervika-export/1x1000000")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportLongDevice, 2600000, 2600000, 2)->Name("tervika-export/1x2600000 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
