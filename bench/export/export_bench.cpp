@@ -1,13 +1,12 @@
 // The export as a whole process: `tervika-export` on the first 127 of 200
 // generated logger files of 8192 two-channel samples, the most one chart
-// holds (and on the first 20 of them, with and without the PDF copy; and
-// with the limit lines and the statistics sheet on 42), against
-// python3-xlsxwriter building the same workbook from the same files
+// holds (and on the first 20 of them, with and without the PDF copy; with
+// the limit lines and the statistics sheet on 42; with the printed report),
+// against python3-xlsxwriter building the same workbook from the same files
 // (xlsxwriter_peer.py, which also writes all 200 into one chart); all 200
-// refused; and one device
-// of a million samples (the most a sheet holds), one of 2.6 million (refused). Each run reports
-// its wall time, the process's CPU time (process_cpu_s) and its peak
-// memory (peak_MB). The files are
+// refused; one device of a million samples (the most a sheet holds), one of
+// 2.6 million (refused). Each run reports its wall time, the process's CPU
+// time (process_cpu_s) and its peak memory (peak_MB). The files are
 // written once to /tmp/tervika-export-bench (or $TERVIKA_EXPORT_BENCH_DIR).
 #include "genlog/genlog.h"
 
@@ -161,6 +160,16 @@ void TervikaExportStatistics(benchmark::State& state) {
   CountFileSizes(state, out);
 }
 
+// The export with the printed report (chart, summary, daily journal) and
+// the journal sheet it brings: it should add at most half the time of the
+// plain export of the same files ("127x8192 (PDF peer)" in the same run),
+// and the report should be no larger than the workbook.
+void TervikaExportReport(benchmark::State& state) {
+  const fs::path out = FreshOutputDirectory("tervika-report");
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--report"}, kChartDevices);
+  CountFileSizes(state, out);
+}
+
 void XlsxWriterPeer(benchmark::State& state, int devices) {
   const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
   Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()}, devices);
@@ -200,6 +209,7 @@ BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x81
 BENCHMARK_CAPTURE(TervikaExportPdf, 127, kChartDevices, false)->Name("tervika-export/127x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 127pdf, kChartDevices, true)->Name("tervika-export/127x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(TervikaExportStatistics)->Name("tervika-export/42x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportReport)->Name("tervika-export/127x8192 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(XlsxWriterPeer, 200, 200)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(XlsxWriterPeer, 127, kChartDevices)->Name("xlsxwriter/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)->Name("xlsxwriter/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
