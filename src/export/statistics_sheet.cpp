@@ -6,9 +6,9 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
-#include <functional>
 
 using namespace workbook;
 
@@ -35,10 +35,6 @@ const std::vector<const char*>& StatisticsNotes() {
   };
   return notes;
 }
-
-namespace {
-
-}  // namespace
 
 const std::vector<StatisticsColumn>& StatisticsColumns() {
   static const std::vector<StatisticsColumn> columns = {
