@@ -468,7 +468,9 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   std::vector<DenseFill> fills = spanDevice && l.reduce ? DenseFills(model, l, toDevice) : std::vector<DenseFill>();
-  for (std::size_t i = 0; i < model.series.size(); ++i) {
+  // Last to first: the first series of the legend ends up on top, as
+  // LibreOffice draws a workbook's chart.
+  for (std::size_t i = model.series.size(); i-- > 0;) {
     const Series& s = model.series[i];
     if (s.axis == AxisSide::Secondary && !l.secondary) continue;
     if (i < fills.size() && fills[i].ready) {

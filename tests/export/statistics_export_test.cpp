@@ -147,7 +147,7 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
   // The program's own drawing (PDF copy, preview, picture) dashes the same series.
   const chartview::ChartModel drawn = ChartModelOf(chart);
   ASSERT_EQ(drawn.series.size(), 6u);
-  for (std::size_t i = 0; i < drawn.series.size(); ++i) EXPECT_EQ(drawn.series[i].dashed, i >= 2) << i;
+  for (const chartview::Series& s : drawn.series) EXPECT_EQ(s.dashed, s.name.contains("предел")) << s.name.toStdString();
 
   XlsxReader package(f.Book().FullName());
   const QString chartXml = package.Entry("xl/charts/chart1.xml");
