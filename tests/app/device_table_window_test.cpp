@@ -151,7 +151,9 @@ TEST_F(DeviceTableWindow, OnlyRefusedFilesAddNoRowButShowTheRangeSelectors) {
   EXPECT_EQ(prompts.messages.size(), 1);
   EXPECT_EQ(Grid()->rowCount(), 0);
   EXPECT_TRUE(Find<QComboBox>("ComboBox1")->isVisible());
+  EXPECT_EQ(RangeTextList(), QStringList(8, ""));  // no sample time to show, not the day counts' zero
   EXPECT_FALSE(Find<QPushButton>("Button3")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("Button11")->isEnabled());
 }
 
 TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
