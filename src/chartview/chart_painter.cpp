@@ -32,8 +32,9 @@ constexpr double kGap = 4;
 constexpr double kLegendSwatch = 18;   // the line sample before each name
 constexpr double kLegendSpacing = 8;   // between two columns of the legend
 constexpr double kLegendMinimumPoints = 3;
-// The legend may take this part of the chart's height before its font gets smaller.
-constexpr double kLegendShare = 0.45;
+// The legend may take this part of the chart's height before its font gets
+// smaller (it first takes as many columns as the names leave room for).
+constexpr double kLegendShare = 1.0 / 3;
 const QColor kAxisColour(0xB3, 0xB3, 0xB3);
 const QColor kGridColour(0xD9, 0xD9, 0xD9);
 const QColor kTextColour(0, 0, 0);

@@ -8,6 +8,7 @@ const QString kEventOn = QStringLiteral("(Есть)");
 const QString kEventOff = QStringLiteral("(Нет)");
 const QString kCelsius = QStringLiteral("°C");
 const QString kSeparator = QStringLiteral(" - ");
+const QString kEventUnit = QStringLiteral("есть/нет");
 
 // The data channel's kind from the first kept data line: an event channel
 // writes "(Есть)"/"(Нет)", a temperature channel "°C" (after channel 1's
@@ -22,6 +23,18 @@ ChannelKind DataChannelKind(const ExportFileContent& file, const DeviceColumns& 
     if (first >= 0) values.remove(first, kCelsius.size());
   }
   return values.contains(kCelsius) ? ChannelKind::Temperature : ChannelKind::Other;
+}
+
+// The data channel's unit as its first kept data line writes it after the
+// value ("51.7 %" gives "%"); empty when it writes none.
+QString DataChannelUnit(const ExportFileContent& file, const DeviceColumns& columns) {
+  if (columns.dataLineIndices.isEmpty()) return QString();
+  const QString& line = file.dataLines[columns.dataLineIndices.first()].text;
+  QStringList fields = line.mid(line.indexOf(kSeparator) + kSeparator.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (file.channel1Present) fields = fields.mid(2);  // channel 1's value and "°C"
+  if (fields.size() < 2) return QString();
+  const QChar first = fields[1].at(0);
+  return first.isDigit() || first == QLatin1Char('-') ? QString() : fields[1];
 }
 
 }  // namespace
@@ -42,7 +55,7 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
   if (device.channel1) {
     samples.values.assign(columns.channel1Values.begin(), columns.channel1Values.end());
     const ChannelLimits limits = TemperatureLimits(file.limitLines);
-    reports.append({device.row, device.fileName, device.curveName1, 1, ChannelKind::Temperature,
+    reports.append({device.row, device.fileName, device.curveName1, 1, kCelsius, ChannelKind::Temperature,
                     ComputeChannelStatistics(samples, ChannelKind::Temperature, limits),
                     ExcursionLineCount(file.limitLines.temperatureExcursions)});
   }
@@ -52,8 +65,14 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
     if (kind == ChannelKind::Event)
       for (int index : columns.dataLineIndices) samples.eventOn.push_back(file.dataLines[index].text.contains(kEventOn));
     const ChannelLimits limits = device.relative ? ChannelLimits{} : DataChannelLimits(file.limitLines);
-    reports.append({device.row, device.fileName, device.curveName2, 2, kind, ComputeChannelStatistics(samples, kind, limits),
-                    ExcursionLineCount(file.limitLines.dataExcursions)});
+    // Relative values are per cent of the maximum, not temperatures: no
+    // mean kinetic temperature of them.
+    const ChannelKind computed = device.relative && kind == ChannelKind::Temperature ? ChannelKind::Other : kind;
+    const QString unit = kind == ChannelKind::Event ? kEventUnit
+                         : device.relative          ? QStringLiteral("%")
+                                                    : DataChannelUnit(file, columns);
+    reports.append({device.row, device.fileName, device.curveName2, 2, unit, kind,
+                    ComputeChannelStatistics(samples, computed, limits), ExcursionLineCount(file.limitLines.dataExcursions)});
   }
   return reports;
 }

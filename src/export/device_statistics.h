@@ -15,6 +15,7 @@ struct ChannelReport {
   QString fileName;   // without directory
   QString curveName;  // the channel's curve name as the chart shows it
   int channel = 1;    // 1 or 2
+  QString unit;       // of the values: "°C", "%", ... (empty when unknown)
   ChannelKind kind = ChannelKind::Temperature;
   ChannelStatistics statistics;
   std::optional<int> loggerExcursions;  // as the logger counted them, from the file
