@@ -1,7 +1,7 @@
 // The export as a whole process: `tervika-export` on 200 generated logger
 // files of 8192 two-channel samples (and on the first 20 of them, with and
 // without the PDF copy; and with and without the limit lines and the
-// statistics sheet), against python3-xlsxwriter building the
+// statistics sheet; and with the printed report), against python3-xlsxwriter building the
 // same workbook from the same files (xlsxwriter_peer.py). Each run reports
 // its wall time, the process's CPU time (process_cpu_s) and its peak
 // memory (peak_MB). The files are
@@ -138,6 +138,16 @@ void TervikaExportStatistics(benchmark::State& state) {
   CountFileSizes(state, out);
 }
 
+// The export with the printed report (chart, summary, daily journal) and
+// the journal sheet it brings: it should add at most half the time of the
+// plain export of the same files ("200x8192 (PDF peer)" in the same run),
+// and the report should be no larger than the workbook.
+void TervikaExportReport(benchmark::State& state) {
+  const fs::path out = FreshOutputDirectory("tervika-report");
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--report"});
+  CountFileSizes(state, out);
+}
+
 void XlsxWriterPeer(benchmark::State& state) {
   const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
   Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()});
@@ -149,6 +159,7 @@ BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x81
 BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(TervikaExportStatistics)->Name("tervika-export/200x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportReport)->Name("tervika-export/200x8192 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

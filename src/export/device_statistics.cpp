@@ -48,16 +48,22 @@ ChannelLimits DataChannelLimits(const DeviceLimitLines& lines) {
 }
 
 QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileContent& file,
-                                          const DeviceColumns& columns) {
+                                          const DeviceColumns& columns, bool daily) {
   QList<ChannelReport> reports;
+  // `computed`: the kind the figures are computed as.
+  auto report = [&](int channel, const QString& curveName, const QString& unit, ChannelKind kind, ChannelKind computed,
+                    const ChannelSamples& samples, const ChannelLimits& limits, const QString& excursionLine) {
+    ChannelFigures figures = ComputeChannelFigures(samples, computed, limits, daily);
+    reports.append({device.row, device.fileName, device.label, curveName, channel, kind, std::move(figures.whole),
+                    ExcursionLineCount(excursionLine), std::move(figures.days), unit});
+  };
   ChannelSamples samples;
   samples.times.assign(columns.times.begin(), columns.times.end());
   if (device.channel1) {
     samples.values.assign(columns.channel1Values.begin(), columns.channel1Values.end());
     const ChannelLimits limits = TemperatureLimits(file.limitLines);
-    reports.append({device.row, device.fileName, device.curveName1, 1, kCelsius, ChannelKind::Temperature,
-                    ComputeChannelStatistics(samples, ChannelKind::Temperature, limits),
-                    ExcursionLineCount(file.limitLines.temperatureExcursions)});
+    report(1, device.curveName1, kCelsius, ChannelKind::Temperature, ChannelKind::Temperature, samples, limits,
+           file.limitLines.temperatureExcursions);
   }
   if (device.channel2) {
     const ChannelKind kind = DataChannelKind(file, columns);
@@ -71,8 +77,7 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
     const QString unit = kind == ChannelKind::Event ? kEventUnit
                          : device.relative          ? QStringLiteral("%")
                                                     : DataChannelUnit(file, columns);
-    reports.append({device.row, device.fileName, device.curveName2, 2, unit, kind,
-                    ComputeChannelStatistics(samples, computed, limits), ExcursionLineCount(file.limitLines.dataExcursions)});
+    report(2, device.curveName2, unit, kind, computed, samples, limits, file.limitLines.dataExcursions);
   }
   return reports;
 }

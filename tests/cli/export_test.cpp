@@ -128,6 +128,17 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
          EXPECT_TRUE(run.out[1].endsWith(".pdf"));
          EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
        }},
+      {{"--journal"}, [&](const ExportRun& run, const XlsxReader& book) {
+         EXPECT_EQ(run.out.size(), 1);
+         EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
+       }},
+      {{"--report"}, [&](const ExportRun& run, const XlsxReader& book) {
+         ASSERT_EQ(run.out.size(), 2);
+         EXPECT_EQ(run.out[1], run.out[0].chopped(5) + "-отчёт.pdf");
+         EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
+         EXPECT_TRUE(run.err.contains("Отчёт сохранён в файле\n" + run.out[1]));
+         EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\"")) << "the report brings the journal";
+       }},
       {{"--png", QDir::temp().filePath("tervika-cli-chart.png")}, [&](const ExportRun& run, const XlsxReader&) {
          ASSERT_EQ(run.out.size(), 2);
          const QImage picture(run.out[1]);
@@ -313,6 +324,7 @@ TEST_F(ExportCommandLine, HelpListsEveryOption) {
   EXPECT_EQ(run.exitCode, 0);
   const QString help = run.out.join('\n');
   for (const char* option : {"--output-dir", "--from", "--to", "--title", "--axis-name", "--relative", "--pdf", "--open",
+                             "--journal", "--report",
                              "--device", "--graph", "--scan", "name1", "smooth", "marker2", "ch2-max", "time-step",
                              "vertical-grid"})
     EXPECT_TRUE(help.contains(option)) << option;
