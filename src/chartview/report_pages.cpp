@@ -121,8 +121,14 @@ void PaintRow(QPainter& painter, const std::vector<ReportCell>& cells, const std
     const bool right = c < rightAligned.size() && rightAligned[c];
     if (c < cells.size()) {
       for (qsizetype l = 0; l < cells[c].size(); ++l) {
-        const QString text = metrics.elidedText(cells[c][l], Qt::ElideRight, inner);
-        const double left = right ? x + kPad + inner - metrics.horizontalAdvance(text) : x + kPad;
+        // Measured once; shortened only when it does not fit.
+        QString text = cells[c][l];
+        double advance = metrics.horizontalAdvance(text);
+        if (advance > inner) {
+          text = metrics.elidedText(text, Qt::ElideRight, inner);
+          advance = metrics.horizontalAdvance(text);
+        }
+        const double left = right ? x + kPad + inner - advance : x + kPad;
         painter.drawText(QPointF(left, top + kPad + m.ascent + double(l) * m.lineHeight), text);
       }
     }

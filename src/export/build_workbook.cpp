@@ -18,7 +18,10 @@
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
 #include "workbook/object_model.h"
+#include "chartview/unfinished_files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <future>
 #include <malloc.h>
@@ -59,14 +62,11 @@ bool HadDataWhenLoaded(const Workspace& ws, int row) {
   return TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
-// SaveAs and Save of the workbook: a file that cannot be written ends the
-// export with the file and the system's reason.
-void SaveWorkbook(Workbook& book, const QString& fileName = QString()) {
+// SaveAs of the workbook: a file that cannot be written ends the export with
+// the file and the system's reason.
+void SaveWorkbook(Workbook& book, const QString& fileName) {
   try {
-    if (fileName.isEmpty())
-      book.Save();
-    else
-      book.SaveAs(fileName, xlNoChange);
+    book.SaveAs(fileName, xlNoChange);
   } catch (const FileWriteError& e) {
     throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
   }
@@ -99,8 +99,10 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 
   if (!request.pictureFile.isEmpty()) {
     try {
+      const chartview::EndingSignalsHeld held;  // the picture is marked as soon as it is there
       WriteChartsPng(chartSheet, request.pictureFile);
       built.picturePath = request.pictureFile;
+      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.picturePath));
     } catch (const FileWriteError& e) {
       prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
@@ -108,20 +110,29 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     }
   }
   if (request.pdfCopy) {
+    QString failure;
     try {
       chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
-      built.pdfPath = built.baseName + QStringLiteral(".pdf");
+      built.pdfPath = built.pdfClaim;
     } catch (const FileWriteError& e) {
-      prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+      failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError&) {
-      prompts.Message(QStringLiteral("Ошибка создания PDF"));
+      failure = QStringLiteral("Ошибка создания PDF");
+    }
+    if (!failure.isEmpty()) {
+      // The placeholder that took the name goes with the failed copy.
+      if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim)) built.pdfClaim.clear();
+      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
+      prompts.Message(failure);
     }
   }
   if (request.report) {
     try {
+      const chartview::EndingSignalsHeld held;  // the report is marked as soon as it is there
       const QString path = PrintedReportPath(built.baseName);
       WritePrintedReport(chartSheet, reports, request.title, started, path);
       built.reportPath = QFileInfo(path).absoluteFilePath();
+      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportPath));
     } catch (const FileWriteError& e) {
       prompts.Message(QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
@@ -264,12 +275,18 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
   app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
-  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started));
-  // From here on the file is ours: the export removes it if it fails.
+  auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
+  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy);
+  // From here on the placeholders are ours: the export replaces them with
+  // its files or removes them.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
+  built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.workbookPath));
+  if (request.pdfCopy) {
+    built.pdfClaim = QFileInfo(built.baseName + QStringLiteral(".pdf")).absoluteFilePath();
+    built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.pdfClaim));
+  }
+  held.reset();
   Workbook& book = app.WorkbooksAdd();
-  SaveWorkbook(book, built.baseName);
-  built.workbookPath = book.FullName();
   app.SetVisible(false);
   app.ErrorCheckingOptions().SetBackgroundChecking(false);
   app.ErrorCheckingOptions().SetNumberAsText(false);
@@ -281,7 +298,9 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   malloc_trim(0);
   FinishChartSheet(book, app, request, prompts, built, reports, started);
   progress.Hide();
-  SaveWorkbook(book);
+  SaveWorkbook(book, built.workbookPath);
+  built.workbookPath = book.FullName();
+  built.unfinished.clear();
   try {
     app.SetVisible(true);
     built.shown = true;

@@ -24,8 +24,11 @@ void AddExponent(double exponent, bool first, double& largest, double& sum) {
   }
 }
 
-double KineticTemperature(double largest, double sum, int count) {
-  return kActivation / -(largest + std::log(sum / double(count))) - kKelvinOffset;
+// Empty for temperatures near the largest double, whose result is beyond the doubles.
+std::optional<double> KineticTemperature(double largest, double sum, int count) {
+  const double celsius = kActivation / -(largest + std::log(sum / double(count))) - kKelvinOffset;
+  if (!std::isfinite(celsius)) return std::nullopt;
+  return celsius;
 }
 
 }  // namespace
@@ -43,9 +46,18 @@ SampleState RunningChannelStatistics::Add(double time, double value, bool eventO
 
   if (first || value < minimum_) minimum_ = value, minimumTime_ = time;
   if (first || value > maximum_) maximum_ = value, maximumTime_ = time;
-  const double delta = value - mean_;
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  if (value != 0 && exponent > scale_) {
+    // A value larger than any so far: the sums move to its scale (powers of two, exact but for underflow).
+    mean_ = std::ldexp(mean_, scale_ - exponent);
+    squares_ = std::ldexp(squares_, 2 * (scale_ - exponent));
+    scale_ = exponent;
+  }
+  const double scaled = std::ldexp(value, -scale_);
+  const double delta = scaled - mean_;
   mean_ += delta / double(samples_);
-  squares_ += delta * (value - mean_);
+  squares_ += delta * (scaled - mean_);
   if (kind_ == ChannelKind::Temperature) {
     const double kelvin = value + kKelvinOffset;
     if (kelvin > 0) AddExponent(-kActivation / kelvin, first, largestExponent_, exponentSum_);
@@ -87,8 +99,12 @@ ChannelStatistics RunningChannelStatistics::Result() const {
   out.minimumTime = minimumTime_;
   out.maximum = maximum_;
   out.maximumTime = maximumTime_;
-  out.mean = mean_;
-  if (samples_ > 1) out.standardDeviation = std::sqrt(std::max(0.0, squares_ / double(samples_ - 1)));
+  out.mean = std::clamp(std::ldexp(mean_, scale_), minimum_, maximum_);
+  if (samples_ > 1) {
+    // Beyond the doubles only when the values span nearly their whole range: then left out.
+    const double deviation = std::ldexp(std::sqrt(std::max(0.0, squares_ / double(samples_ - 1))), scale_);
+    if (std::isfinite(deviation)) out.standardDeviation = deviation;
+  }
   if (kind_ == ChannelKind::Temperature && kelvinValid_)
     out.meanKineticTemperature = KineticTemperature(largestExponent_, exponentSum_, samples_);
   if (limits_.upper) out.timeAbove = above_;
@@ -122,7 +138,8 @@ ChannelFigures ComputeChannelFigures(const ChannelSamples& samples, ChannelKind 
     if (i > 0) {
       // The previous sample stands for the time until this one.
       const double from = samples.times[i - 1];
-      whole.Cover(previous, time - from);
+      // A step back in time (the logger's clock set back) stands for no time.
+      whole.Cover(previous, std::max(time - from, 0.0));
       if (daily && time > from) {
         // Its day gets the part up to midnight, this sample's day the part
         // after its midnight; days between them have no samples.

@@ -20,7 +20,7 @@ struct ChannelLimits {
 enum class ChannelKind { Temperature, Other, Event };
 
 struct ChannelSamples {
-  std::vector<double> times;   // ascending as the file lists them
+  std::vector<double> times;   // as the file lists them: ascending unless the logger's clock was set back
   std::vector<double> values;  // one per time
   std::vector<bool> eventOn;   // event channels: one per time, true for "Есть"
 };
@@ -33,10 +33,13 @@ struct ChannelStatistics {
   std::optional<double> interval;
   // Value statistics (not for event channels, and only with samples).
   std::optional<double> minimum, minimumTime, maximum, maximumTime, mean;
-  std::optional<double> standardDeviation;  // sample standard deviation: needs two samples
+  // Sample standard deviation: needs two samples; empty when it exceeds the
+  // largest double (values spanning nearly the whole range of doubles).
+  std::optional<double> standardDeviation;
   std::optional<double> meanKineticTemperature;  // temperature channels, in °C
   // Limits: each sample counts for the interval until the next sample (the
-  // last sample for none). Empty without the limit.
+  // last sample for none, a sample followed by an earlier time for none).
+  // Empty without the limit.
   ChannelLimits limits;
   std::optional<double> timeAbove, timeBelow;
   std::optional<int> excursions;  // runs of consecutive samples outside a limit
@@ -88,7 +91,10 @@ private:
   double firstTime_ = 0, lastTime_ = 0;
   std::map<long long, int> steps_;  // step in seconds -> how often
   double minimum_ = 0, minimumTime_ = 0, maximum_ = 0, maximumTime_ = 0;
-  double mean_ = 0, squares_ = 0;  // Welford's running mean and sum of squared deviations
+  // Welford's running mean and sum of squared deviations, of the values
+  // divided by 2^scale_: below 1 in magnitude, so that neither can overflow.
+  double mean_ = 0, squares_ = 0;
+  int scale_ = -1100;  // below any double's exponent until the first value
   double largestExponent_ = 0, exponentSum_ = 0;  // mean kinetic temperature, see MeanKineticTemperature
   bool kelvinValid_ = true;
   double above_ = 0, below_ = 0, on_ = 0, covered_ = 0;

@@ -46,7 +46,7 @@ int WriteDeviceBlock(Worksheet& sheet, int column, const JournalDevice& device) 
         PutFigure(sheet, kHeaderRows + 1 + int(d), at, c.format, value);
         shown = std::max(shown, ShownWidth(c.format, value));
       }
-      sheet.Cells(1, at).SetColumnWidth(shown + 2);
+      sheet.Cells(1, at).SetColumnWidth(std::min(shown + 2, kMaxColumnWidth));
       ++at;
     }
   }

@@ -6,9 +6,9 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
-#include <functional>
 
 using namespace workbook;
 
@@ -25,7 +25,10 @@ const std::vector<const char*>& StatisticsNotes() {
   static const std::vector<const char*> notes = {
     "Время выше и ниже пределов, выходы за пределы и доли времени: каждый отсчёт действует до следующего "
     "отсчёта, последний отсчёт не добавляет времени.",
-    "Значения взяты после поправок и сглаживания, как на листе «Данные»; стандартное отклонение - выборочное.",
+    "Шаг назад во времени (часы логгера переведены назад) не добавляет времени: отсчёт, за которым следует "
+    "более раннее время, действует ноль секунд.",
+    "Значения взяты после поправок и сглаживания, как на листе «Данные»; стандартное отклонение - выборочное; "
+    "оно не указано, если больше наибольшего числа, которое может хранить ячейка (около 1,8·10^308).",
     "Средняя кинетическая температура: только для температур в °C, по фактическим значениям; энергия активации "
     "83,144 кДж/моль, газовая постоянная 8,3144 Дж/(моль·К), все отсчёты с равным весом.",
     "Минимум, максимум, среднее, стандартное отклонение и пределы - в единице из столбца «Единица». В режиме "
@@ -35,10 +38,6 @@ const std::vector<const char*>& StatisticsNotes() {
   };
   return notes;
 }
-
-namespace {
-
-}  // namespace
 
 const std::vector<StatisticsColumn>& StatisticsColumns() {
   static const std::vector<StatisticsColumn> columns = {
@@ -91,7 +90,7 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
       PutFigure(sheet, r + 2, c + 1, column.format, value);
       width = std::max(width, ShownWidth(column.format, value));
     }
-    sheet.Cells(1, c + 1).SetColumnWidth(std::min(width + 2, 60));
+    sheet.Cells(1, c + 1).SetColumnWidth(std::min(width + 2, kMaxColumnWidth));
   }
   Range table = sheet.Range(sheet.Cells(1, 1), sheet.Cells(int(reports.size()) + 1, columnCount));
   table.Borders().SetLineStyle(xlContinuous);
@@ -153,7 +152,7 @@ QList<int> WriteLimitLineTable(Worksheet& sheet, int firstRow, const QList<Limit
       ++row;
     }
   }
-  const int widths[] = {nameWidth + 2, 21, 12};
+  const int widths[] = {std::min(nameWidth + 2, kMaxColumnWidth), 21, 12};
   for (int c = 0; c < 3; ++c) {
     const auto set = sheet.ColumnWidths().find(c + 1);
     if (set == sheet.ColumnWidths().end() || set->second < widths[c]) sheet.Cells(1, c + 1).SetColumnWidth(widths[c]);

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <cstdio>
@@ -278,6 +280,40 @@ TEST_F(ExportCommandLine, HugeValuesOddNamesAndPipes) {
   run = Export({first_, pipe});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "Файл " + pipe + " не прочитан: это именованный канал, а не файл регистратора\n");
+}
+
+// Ctrl+C or kill during an export: the files of the unfinished export
+// (the placeholders of the workbook and the PDF copy) are removed, and the
+// program still ends by the signal.
+TEST_F(ExportCommandLine, AnInterruptedExportLeavesNoFiles) {
+  genlog::Options o;
+  o.kind = genlog::DeviceKind::Humidity;
+  o.startSeconds = genlog::Seconds(2020, 1, 1, 0, 0, 0);
+  o.intervalSeconds = 60;
+  o.count = 400000;  // long enough to be caught at work
+  const QString big = dir_.filePath("big.txt");
+  {
+    std::ofstream file(big.toStdString(), std::ios::binary);
+    genlog::Write(o, file);
+  }
+  for (int signal : {SIGTERM, SIGINT}) {
+    QProcess process;
+    process.setWorkingDirectory(out_);
+    process.start(qEnvironmentVariable("TERVIKA_BUILD_DIR") + "/src/cli/tervika-export", {"--pdf", "--stats", big});
+    ASSERT_TRUE(process.waitForStarted());
+    QDir out(out_);
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    while (out.entryList({"Tervika-*.xlsx"}, QDir::Files).isEmpty() && !(ended = process.waitForFinished(1)) &&
+           waited.elapsed() < 60000) {
+    }
+    ASSERT_FALSE(ended) << "the export ended before it could be interrupted: " << process.readAllStandardError().toStdString();
+    ::kill(pid_t(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;
+    EXPECT_EQ(out.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << "signal " << signal;
+  }
 }
 
 TEST_F(ExportCommandLine, AWorkbookThatCannotBeOpenedIsStillSavedAndSaysWhy) {

@@ -59,7 +59,7 @@ void StoreWhileKilled() {
   try {
     for (int i = 0;; ++i) {
       calc.Sheets().Items(0).Cell(0, 0).SetAsNumber(i);
-      if (i % 50 == 0) calc.SaveDocument(path, "");
+      if (i % 400 == 0) calc.SaveDocument(path, "");
     }
   } catch (const std::exception& e) {
     killer.join();
