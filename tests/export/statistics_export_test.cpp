@@ -172,7 +172,7 @@ TEST(StatisticsExport, LongNamesHugeValuesAndAClockSetBack) {
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   Worksheet& limitsOnly = f.Book().Sheets(3);
   EXPECT_EQ(limitsOnly.Name(), "Пределы");
-  EXPECT_EQ(limitsOnly.ColumnWidths().at(1), 60) << "the name column is capped";
+  EXPECT_LE(limitsOnly.ColumnWidths().at(1), 60) << "the name column is capped (limit lines are named by value)";
 
   f.request.statistics = true;
   f.request.started = f.request.started.addSecs(1);
