@@ -16,15 +16,16 @@ constexpr double kZoomPerNotch = 0.8;
 constexpr double kPanPerKey = 0.1;            // of the view's width
 constexpr double kShortestTime = 1.0 / 1440;  // a minute of the time axis
 constexpr double kDeepestZoom = 1e-6;         // the narrowest view as a share of the whole axis
-// Far from zero a double has fewer digits to spare: the narrowest view
-// keeps a few thousand steps of the axis' own precision.
-constexpr double kPrecisionSteps = 4096 * 2.220446049250313e-16;
+// Far from zero a double has fewer digits to spare: the axis scale widens
+// an extent narrower than 1e-12 of its magnitude, and the narrowest view
+// stays well above that.
+constexpr double kNarrowestShare = 1e-11;
 constexpr double kNearCurvePoints = 8;        // how close the pointer must be to name a curve
 
 // The narrowest view of the axis.
 double ShortestSpan(const chartview::Scale& whole, bool timeAxis) {
   const double magnitude = std::max(std::abs(whole.minimum), std::abs(whole.maximum));
-  return std::max({timeAxis ? kShortestTime : 0.0, (whole.maximum - whole.minimum) * kDeepestZoom, magnitude * kPrecisionSteps});
+  return std::max({timeAxis ? kShortestTime : 0.0, (whole.maximum - whole.minimum) * kDeepestZoom, magnitude * kNarrowestShare});
 }
 
 // `wanted` within the whole axis and no narrower than ShortestSpan(); the

@@ -78,6 +78,9 @@ struct ChartModel {
   double legendPoints = 8;
   Axis x;
   Axis y[2];  // primary (left), secondary (right)
+  // In legend order (a workbook's chart: the primary axis' series, then the
+  // secondary axis', each in creation order); drawn last to first, so that
+  // the first is on top.
   std::vector<Series> series;
 
   bool HasSecondary() const;

@@ -32,8 +32,9 @@ constexpr double kGap = 4;
 constexpr double kLegendSwatch = 18;   // the line sample before each name
 constexpr double kLegendSpacing = 8;   // between two columns of the legend
 constexpr double kLegendMinimumPoints = 3;
-// The legend may take this part of the chart's height before its font gets smaller.
-constexpr double kLegendShare = 0.45;
+// The legend may take this part of the chart's height before its font gets
+// smaller (it first takes as many columns as the names leave room for).
+constexpr double kLegendShare = 1.0 / 3;
 const QColor kAxisColour(0xB3, 0xB3, 0xB3);
 const QColor kGridColour(0xD9, 0xD9, 0xD9);
 const QColor kTextColour(0, 0, 0);
@@ -503,7 +504,9 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   std::vector<DenseFill> fills = spanDevice && l.reduce ? DenseFills(model, l, toDevice) : std::vector<DenseFill>();
-  for (std::size_t i = 0; i < model.series.size(); ++i) {
+  // Last to first: the first series of the legend ends up on top, as
+  // LibreOffice draws a workbook's chart.
+  for (std::size_t i = model.series.size(); i-- > 0;) {
     const Series& s = model.series[i];
     if (s.axis == AxisSide::Secondary && !l.secondary) continue;
     if (i < fills.size() && fills[i].ready) {

@@ -144,14 +144,14 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 // Sheet 3 with the statistics and the points of the limit lines, and the
 // lines on the chart. Without either switch sheet 3 stays empty.
 void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRequest& request,
-                            const QList<ChannelReport>& reports) {
+                            const QList<ChannelReport>& reports, QChar decimalPoint) {
   if (!request.statistics && !request.limitLines) return;
   Worksheet& sheet = book.Sheets(kStatisticsSheet);
   sheet.SetName(request.statistics ? QStringLiteral("Статистика") : QStringLiteral("Пределы"));
   int row = 1;
   if (request.statistics) row = WriteStatisticsSheet(sheet, reports);
   if (!request.limitLines) return;
-  const QList<LimitLine> lines = LimitLinesOf(reports);
+  const QList<LimitLine> lines = LimitLinesOf(reports, decimalPoint);
   if (lines.isEmpty()) return;
   const QList<int> rows = WriteLimitLineTable(sheet, row, lines);
   for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet, rows[i]);
@@ -258,7 +258,7 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   }
 
   chart.CleanUp();
-  AddStatisticsAndLimits(book, chart, request, reports);
+  AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
   chart.SetTimeLabels();
   AddJournal(book, request, reports);
   return reports;

@@ -61,6 +61,7 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
   try {
     progress.Check();
     if (!ExportChecksPass(workspace, messages, exportLocale.decimalSeparator)) return;
+    progress.Check();
     // The chart alone: no journal for a look at it.
     ExportRequest chartOnly = request;
     chartOnly.journal = chartOnly.report = false;
@@ -68,6 +69,7 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     workbook::Workbook& book = app_->WorkbooksAdd();
     const VisualisedRange range = ParseVisualisedRange(chartOnly.range);
     CheckExportFits(workspace, chartOnly, range);
+    progress.Check();
     FillWorkbook(workspace, chartOnly, exportLocale, range, book, progress);
     progress.Check();
     const workbook::Worksheet& sheet = book.Sheets(1);

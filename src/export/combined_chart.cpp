@@ -16,6 +16,7 @@ const QString kChannel1AxisTitle = QStringLiteral("Температура,°С (
 const QString kChannel2AxisSuffix = QStringLiteral(" (Кан. 2)");
 constexpr int kDataSheet = 2;
 constexpr int kChartSheet = 1;
+constexpr RgbColor kSharedLimitColour = 0x404040;  // a limit line of curves of different colours
 
 bool IsOn(const QStringList& switches, int row) { return switches.value(row) == QLatin1String("true"); }
 
@@ -209,8 +210,13 @@ void CombinedChart::AddLimitLine(const LimitLine& line, Worksheet& sheet, int fi
   series.SetXReference({&sheet, {firstRow, 2, firstRow + 1, 2}});
   series.SetValuesReference({&sheet, {firstRow, 3, firstRow + 1, 3}});
   if (line.channel == 2 && twoAxes_) series.SetAxisGroup(xlSecondary);
+  // The curves' colour when they all have one, else a dark grey.
   const Workspace& ws = workspace_;
-  series.Border().SetColor(line.channel == 1 ? ws.LineColor1[line.row] : ws.LineColor2[line.row]);
+  auto curveColour = [&](int row) { return line.channel == 1 ? ws.LineColor1[row] : ws.LineColor2[row]; };
+  RgbColor colour = curveColour(line.rows.value(0, 1));
+  for (int row : line.rows)
+    if (curveColour(row) != colour) colour = kSharedLimitColour;
+  series.Border().SetColor(colour);
   series.Border().SetWeight(xlThin);
   series.Border().SetLineStyle(xlDash);
   series.SetMarkerStyle(xlMarkerStyleNone);

@@ -42,7 +42,7 @@ public:
   // After the last device: drops the placeholder series and the "1000" in B3.
   void CleanUp();
 
-  // A dashed horizontal line at a channel's limit in the curve's colour, on
+  // A dashed horizontal line at a channel's limit in its curves' colour, on
   // that channel's value axis; its two points are in `sheet` at rows
   // `firstRow` and `firstRow + 1`, time in column B, value in column C.
   void AddLimitLine(const LimitLine& line, workbook::Worksheet& sheet, int firstRow);

@@ -8,6 +8,7 @@ const QString kEventOn = QStringLiteral("(Есть)");
 const QString kEventOff = QStringLiteral("(Нет)");
 const QString kCelsius = QStringLiteral("°C");
 const QString kSeparator = QStringLiteral(" - ");
+const QString kEventUnit = QStringLiteral("есть/нет");
 
 // The data channel's kind from the first kept data line: an event channel
 // writes "(Есть)"/"(Нет)", a temperature channel "°C" (after channel 1's
@@ -24,6 +25,18 @@ ChannelKind DataChannelKind(const ExportFileContent& file, const DeviceColumns& 
   return values.contains(kCelsius) ? ChannelKind::Temperature : ChannelKind::Other;
 }
 
+// The data channel's unit as its first kept data line writes it after the
+// value ("51.7 %" gives "%"); empty when it writes none.
+QString DataChannelUnit(const ExportFileContent& file, const DeviceColumns& columns) {
+  if (columns.dataLineIndices.isEmpty()) return QString();
+  const QString& line = file.dataLines[columns.dataLineIndices.first()].text;
+  QStringList fields = line.mid(line.indexOf(kSeparator) + kSeparator.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (file.channel1Present) fields = fields.mid(2);  // channel 1's value and "°C"
+  if (fields.size() < 2) return QString();
+  const QChar first = fields[1].at(0);
+  return first.isDigit() || first == QLatin1Char('-') ? QString() : fields[1];
+}
+
 }  // namespace
 
 ChannelLimits TemperatureLimits(const DeviceLimitLines& lines) {
@@ -37,18 +50,20 @@ ChannelLimits DataChannelLimits(const DeviceLimitLines& lines) {
 QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileContent& file,
                                           const DeviceColumns& columns, bool daily) {
   QList<ChannelReport> reports;
-  auto report = [&](int channel, const QString& curveName, ChannelKind kind, const ChannelSamples& samples,
-                    const ChannelLimits& limits, const QString& excursionLine) {
-    ChannelFigures figures = ComputeChannelFigures(samples, kind, limits, daily);
+  // `computed`: the kind the figures are computed as.
+  auto report = [&](int channel, const QString& curveName, const QString& unit, ChannelKind kind, ChannelKind computed,
+                    const ChannelSamples& samples, const ChannelLimits& limits, const QString& excursionLine) {
+    ChannelFigures figures = ComputeChannelFigures(samples, computed, limits, daily);
     reports.append({device.row, device.fileName, device.label, curveName, channel, kind, std::move(figures.whole),
-                    ExcursionLineCount(excursionLine), std::move(figures.days)});
+                    ExcursionLineCount(excursionLine), std::move(figures.days), unit});
   };
   ChannelSamples samples;
   samples.times.assign(columns.times.begin(), columns.times.end());
   if (device.channel1) {
     samples.values.assign(columns.channel1Values.begin(), columns.channel1Values.end());
     const ChannelLimits limits = TemperatureLimits(file.limitLines);
-    report(1, device.curveName1, ChannelKind::Temperature, samples, limits, file.limitLines.temperatureExcursions);
+    report(1, device.curveName1, kCelsius, ChannelKind::Temperature, ChannelKind::Temperature, samples, limits,
+           file.limitLines.temperatureExcursions);
   }
   if (device.channel2) {
     const ChannelKind kind = DataChannelKind(file, columns);
@@ -56,7 +71,13 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
     if (kind == ChannelKind::Event)
       for (int index : columns.dataLineIndices) samples.eventOn.push_back(file.dataLines[index].text.contains(kEventOn));
     const ChannelLimits limits = device.relative ? ChannelLimits{} : DataChannelLimits(file.limitLines);
-    report(2, device.curveName2, kind, samples, limits, file.limitLines.dataExcursions);
+    // Relative values are per cent of the maximum, not temperatures: no
+    // mean kinetic temperature of them.
+    const ChannelKind computed = device.relative && kind == ChannelKind::Temperature ? ChannelKind::Other : kind;
+    const QString unit = kind == ChannelKind::Event ? kEventUnit
+                         : device.relative          ? QStringLiteral("%")
+                                                    : DataChannelUnit(file, columns);
+    report(2, device.curveName2, unit, kind, computed, samples, limits, file.limitLines.dataExcursions);
   }
   return reports;
 }

@@ -20,6 +20,7 @@ struct ChannelReport {
   ChannelStatistics statistics;
   std::optional<int> loggerExcursions;  // as the logger counted them, from the file
   std::vector<DayStatistics> days;      // the daily journal, when asked for
+  QString unit;                         // of the values: "°C", "%", ... (empty when unknown)
 };
 
 struct ExportedDevice {

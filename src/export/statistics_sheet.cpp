@@ -29,8 +29,11 @@ const std::vector<const char*>& StatisticsNotes() {
     "более раннее время, действует ноль секунд.",
     "Значения взяты после поправок и сглаживания, как на листе «Данные»; стандартное отклонение - выборочное; "
     "оно не указано, если больше наибольшего числа, которое может хранить ячейка (около 1,8·10^308).",
-    "Средняя кинетическая температура: энергия активации 83,144 кДж/моль, газовая постоянная 8,3144 Дж/(моль·К), "
-    "все отсчёты с равным весом.",
+    "Средняя кинетическая температура: только для температур в °C, по фактическим значениям; энергия активации "
+    "83,144 кДж/моль, газовая постоянная 8,3144 Дж/(моль·К), все отсчёты с равным весом.",
+    "Минимум, максимум, среднее, стандартное отклонение и пределы - в единице из столбца «Единица». В режиме "
+    "«Относительный, %» значения канала 2 - проценты от его максимума: для них средняя кинетическая температура "
+    "не вычисляется.",
     "Интервал: самый частый шаг между соседними отсчётами.",
   };
   return notes;
@@ -41,6 +44,7 @@ const std::vector<StatisticsColumn>& StatisticsColumns() {
       {"Файл", kText, [](const ChannelReport& r) { return FigureValue(r.fileName); }},
       {"Кривая", kText, [](const ChannelReport& r) { return FigureValue(r.curveName); }},
       {"Канал", kCount, [](const ChannelReport& r) { return FigureValue(double(r.channel)); }},
+      {"Единица", kText, [](const ChannelReport& r) { return FigureValue(r.unit); }},
       {"Отсчётов", kCount, [](const ChannelReport& r) { return FigureValue(double(r.statistics.samples)); }},
       {"Первый отсчёт", kDateTime,
        [](const ChannelReport& r) { return r.statistics.samples ? FigureValue(r.statistics.firstTime) : FigureValue(); }},
@@ -91,6 +95,12 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
   Range table = sheet.Range(sheet.Cells(1, 1), sheet.Cells(int(reports.size()) + 1, columnCount));
   table.Borders().SetLineStyle(xlContinuous);
   sheet.SetFrozenRows(1);
+  // Printed landscape, the table's columns fitted to one page wide.
+  PageSetup& page = sheet.PageSetup();
+  page.SetOrientation(xlLandscape);
+  page.SetZoom(PageSetup::kZoomFitToPages);
+  page.SetFitToPagesWide(1);
+  page.SetFitToPagesTall(PageSetup::kAnyNumberOfPages);
 
   int row = int(reports.size()) + 3;
   for (const char* note : StatisticsNotes()) {
@@ -99,17 +109,27 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
   return row + 1;
 }
 
-QList<LimitLine> LimitLinesOf(const QList<ChannelReport>& reports) {
+QList<LimitLine> LimitLinesOf(const QList<ChannelReport>& reports, QChar decimalPoint) {
   QList<LimitLine> lines;
+  auto add = [&](const ChannelReport& r, const char* kind, double value) {
+    QString name = QString::fromUtf8(kind) + QLatin1Char(' ') +
+                   QString::number(value, 'g', 8).replace(QLatin1Char('.'), decimalPoint);
+    if (!r.unit.isEmpty()) name += QLatin1Char(' ') + r.unit;
+    if (r.channel == 2) name += QStringLiteral(" (Кан. 2)");
+    for (LimitLine& line : lines) {
+      if (line.channel != r.channel || line.name != name) continue;
+      if (!line.rows.contains(r.row)) line.rows.append(r.row);
+      line.fromTime = std::min(line.fromTime, r.statistics.firstTime);
+      line.toTime = std::max(line.toTime, r.statistics.lastTime);
+      return;
+    }
+    lines.append({name, {r.row}, r.channel, value, r.statistics.firstTime, r.statistics.lastTime});
+  };
   for (const ChannelReport& r : reports) {
     const ChannelStatistics& s = r.statistics;
     if (!s.samples) continue;
-    if (s.limits.upper)
-      lines.append({r.curveName + QStringLiteral(": верхний предел"), r.row, r.channel, *s.limits.upper, s.firstTime,
-                    s.lastTime});
-    if (s.limits.lower)
-      lines.append({r.curveName + QStringLiteral(": нижний предел"), r.row, r.channel, *s.limits.lower, s.firstTime,
-                    s.lastTime});
+    if (s.limits.upper) add(r, "верхний предел", *s.limits.upper);
+    if (s.limits.lower) add(r, "нижний предел", *s.limits.lower);
   }
   return lines;
 }

@@ -33,18 +33,22 @@ const std::vector<const char*>& StatisticsNotes();
 
 int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<ChannelReport>& reports);
 
-// One dashed horizontal line of the chart at a channel's limit, drawn over
-// the device's own time span.
+// One dashed horizontal line of the chart at a limit value of a channel,
+// shared by every curve of that channel with the same limit: drawn over
+// the time those curves span and named by its value ("верхний предел
+// 8 °C", channel 2's followed by " (Кан. 2)").
 struct LimitLine {
-  QString name;   // "1/name: верхний предел"
-  int row = 1;    // device row of the table, for the curve's colour
+  QString name;
+  QList<int> rows;  // device rows of the table whose curves share it, for the colour
   int channel = 1;
   double value = 0;
   double fromTime = 0, toTime = 0;
 };
 
-// The lines of the reports that have limits and samples.
-QList<LimitLine> LimitLinesOf(const QList<ChannelReport>& reports);
+// One line per distinct limit (upper or lower, value and unit) of each
+// channel among the reports that have samples, in order of appearance.
+// `decimalPoint` is used in the names.
+QList<LimitLine> LimitLinesOf(const QList<ChannelReport>& reports, QChar decimalPoint = QLatin1Char('.'));
 
 // Writes the points of the lines as a table from `firstRow` on: a heading
 // row, a column header row, then two rows per line (name, time, value).

@@ -5,6 +5,7 @@
 #include "workbook/constants.h"
 #include "workbook/workbook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace workbook {
@@ -150,6 +151,10 @@ chartview::ChartModel ChartModelOf(const Chart& chart) {
     }
     model.series.push_back(std::move(out));
   }
+  // The legend's order, as the saved chart has it: the series of the
+  // primary axis, then those of the secondary one, each in creation order.
+  std::stable_partition(model.series.begin(), model.series.end(),
+                        [](const chartview::Series& s) { return s.axis == chartview::AxisSide::Primary; });
   return model;
 }
 

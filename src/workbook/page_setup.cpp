@@ -76,7 +76,7 @@ void PageSetup::SetFitToPagesWide(int pages) {
 }
 
 void PageSetup::SetFitToPagesTall(int pages) {
-  if (pages < 1) throw WorkbookError(QString("PageSetup.FitToPagesTall: %1 is not a number of pages").arg(pages));
+  if (pages < 0) throw WorkbookError(QString("PageSetup.FitToPagesTall: %1 is not a number of pages").arg(pages));
   fitTall_ = pages;
 }
 

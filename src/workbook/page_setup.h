@@ -26,7 +26,9 @@ public:
 
   // Print scale: Zoom in per cent (10..400), or, once Zoom is set to
   // kZoomFitToPages (the object model's False), whatever scale fits the
-  // sheet on FitToPagesWide x FitToPagesTall pages (each at least 1).
+  // sheet on FitToPagesWide x FitToPagesTall pages (each at least 1; a
+  // FitToPagesTall of kAnyNumberOfPages (False): as many as the width needs).
+  static constexpr int kAnyNumberOfPages = 0;
   static constexpr int kZoomFitToPages = 0;
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);

@@ -10,7 +10,7 @@ struct DefaultCurveColours {
   TColor channel1, channel2;
 };
 
-// Rows 1..19; every later row is black on both channels.
+// Rows 1..19.
 constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(0, 0, 0), Rgb(0, 255, 255)},          // black / aqua
     {Rgb(128, 0, 0), Rgb(255, 0, 0)},          // maroon / red
@@ -31,6 +31,18 @@ constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(166, 202, 240), Rgb(0, 128, 0)},      // sky blue / green
     {Rgb(255, 251, 240), Rgb(128, 0, 0)},      // cream / maroon
     {Rgb(160, 160, 164), Rgb(0, 0, 0)},        // medium grey / black
+};
+
+// Later rows take their two curves' colours from this palette in turn
+// (channel 1, then channel 2): well-separated colours (mostly Kelly's
+// colours of maximum contrast), so that rows 20 to 31 differ from each other.
+constexpr TColor kLaterRowColours[] = {
+    Rgb(0xBE, 0x00, 0x32), Rgb(0x00, 0x67, 0xA5), Rgb(0xF3, 0x84, 0x00), Rgb(0x00, 0x88, 0x56),
+    Rgb(0x87, 0x56, 0x92), Rgb(0xA1, 0xCA, 0xF1), Rgb(0x88, 0x2D, 0x17), Rgb(0x8D, 0xB6, 0x00),
+    Rgb(0xE6, 0x8F, 0xAC), Rgb(0x2B, 0x3D, 0x26), Rgb(0xFF, 0x14, 0x93), Rgb(0x33, 0x33, 0xFF),
+    Rgb(0xC2, 0xB2, 0x80), Rgb(0x84, 0x84, 0x82), Rgb(0xB3, 0x44, 0x6C), Rgb(0xDC, 0xD3, 0x00),
+    Rgb(0x7F, 0xFF, 0xD4), Rgb(0xE2, 0x58, 0x22), Rgb(0xF9, 0x93, 0x79), Rgb(0x00, 0xA3, 0xA3),
+    Rgb(0x1F, 0x1F, 0x7A), Rgb(0x7A, 0x7A, 0x00), Rgb(0xD1, 0x2E, 0xD1), Rgb(0x5C, 0x3D, 0x00),
 };
 
 constexpr TColor kMarkerColour = Rgb(0, 0, 0);
@@ -137,8 +149,10 @@ QString Workspace::DirectoryOf(const QString& path) {
 void Workspace::SetColourAndMarkerDefaults() {
   for (int row = 1; row <= ColourSlots; ++row) {
     const bool listed = row <= int(std::size(kDefaultCurveColours));
-    LineColor1[row] = listed ? kDefaultCurveColours[row - 1].channel1 : Rgb(0, 0, 0);
-    LineColor2[row] = listed ? kDefaultCurveColours[row - 1].channel2 : Rgb(0, 0, 0);
+    const std::size_t later = listed ? 0 : 2 * std::size_t(row - 1 - int(std::size(kDefaultCurveColours)));
+    constexpr std::size_t kPalette = std::size(kLaterRowColours);
+    LineColor1[row] = listed ? kDefaultCurveColours[row - 1].channel1 : kLaterRowColours[later % kPalette];
+    LineColor2[row] = listed ? kDefaultCurveColours[row - 1].channel2 : kLaterRowColours[(later + 1) % kPalette];
     MarkerStyle1[row] = MarkerStyle2[row] = 0;
     MarkerColor1[row] = MarkerColor2[row] = int(kMarkerColour);
     MarkerBack1[row] = MarkerBack2[row] = int(kMarkerBackground);

@@ -310,3 +310,33 @@ TEST_F(PreviewWindow, KeepsTheLastChartUnderTheReasonsWhenTheSettingsGiveNone) {
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_NE(canvas->Model(), good) << "built again";
 }
+
+// The canvas' own zoom arithmetic on axes far from the dates of a logger:
+// a span of a billionth of a day, and values near 1e300 and the largest
+// double, where a step of the view is worth more digits than a double
+// keeps. However far it is driven, the view stays a proper part of the axis.
+TEST(ChartCanvasZoom, StaysAProperPartOfTheAxisAtAnyMagnitude) {
+  for (auto [lo, hi] : {std::pair{45000.0, 45000.0 + 1e-9}, std::pair{1.0e300, 1.7e300}, std::pair{-1.7e308, 1.7e308},
+                        std::pair{-3.0, 4.0}}) {
+    auto model = std::make_shared<chartview::ChartModel>();
+    chartview::Series s;
+    s.x = chartview::ValueColumn::Owning({lo, (lo + hi) / 2, hi});
+    s.y = chartview::ValueColumn::Owning({1.7e308, -1.7e308, 3});
+    model->series.push_back(s);
+    ChartCanvas canvas;
+    canvas.resize(800, 600);
+    canvas.SetChart(CanvasChart::Of(*model, model, '.'));
+    const chartview::Scale whole = canvas.Layout().x;
+    for (int i = 0; i < 40; ++i) {
+      const QPointF at(400, 300);
+      QWheelEvent in(at, at, QPoint(), QPoint(0, 1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&canvas, &in);
+      canvas.PanBy(i % 2 ? 3 : -2);
+      const chartview::Scale& x = canvas.Layout().x;
+      ASSERT_LT(x.minimum, x.maximum) << lo << " after " << i;
+      ASSERT_GE(x.minimum, whole.minimum) << lo;
+      ASSERT_LE(x.maximum, whole.maximum) << lo;
+    }
+    EXPECT_FALSE(canvas.grab().isNull());
+  }
+}

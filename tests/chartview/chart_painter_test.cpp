@@ -85,6 +85,17 @@ TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
   }
 }
 
+TEST(ChartPainter, ThirtyOneDevicesLeaveTheLegendAThirdOfTheChartInAReadableSize) {
+  const ChartModel model = ModelWithSeries(62 + 4);  // both channels and two pairs of limit lines
+  QImage probe(10, 10, QImage::Format_RGB32);
+  const QRectF frame(1, 1, 670, 490);
+  const ChartLayout layout = LayoutChart(model, MeasureExtents(model), frame, &probe);
+  EXPECT_LE(layout.legendBox.height(), frame.height() / 3 + 1);
+  EXPECT_GE(layout.legendPoints, 6) << "names stay readable";
+  EXPECT_GE(layout.legendColumns, 4);
+  EXPECT_GT(layout.plot.height(), frame.height() / 2);
+}
+
 // Three dense curves of 8192 points, the last on the secondary axis.
 ChartModel DenseModel() {
   ChartModel model;

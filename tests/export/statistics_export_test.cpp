@@ -128,10 +128,10 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
     int axis;
     unsigned colour;
   };
-  const Expected expected[] = {{"1/limits.txt: верхний предел", 22, xlPrimary, 0x0000FF},
-                               {"1/limits.txt: нижний предел", 15, xlPrimary, 0x0000FF},
-                               {"2/limits.txt: верхний предел", 70, xlSecondary, 0x00FF00},
-                               {"2/limits.txt: нижний предел", 40, xlSecondary, 0x00FF00}};
+  const Expected expected[] = {{"верхний предел 22 °C", 22, xlPrimary, 0x0000FF},
+                               {"нижний предел 15 °C", 15, xlPrimary, 0x0000FF},
+                               {"верхний предел 70 % (Кан. 2)", 70, xlSecondary, 0x00FF00},
+                               {"нижний предел 40 % (Кан. 2)", 40, xlSecondary, 0x00FF00}};
   for (int i = 0; i < 4; ++i) {
     const Series& s = chart.SeriesCollection().Item(3 + i);
     SCOPED_TRACE(expected[i].name);
@@ -147,12 +147,12 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
   // The program's own drawing (PDF copy, preview, picture) dashes the same series.
   const chartview::ChartModel drawn = ChartModelOf(chart);
   ASSERT_EQ(drawn.series.size(), 6u);
-  for (std::size_t i = 0; i < drawn.series.size(); ++i) EXPECT_EQ(drawn.series[i].dashed, i >= 2) << i;
+  for (const chartview::Series& s : drawn.series) EXPECT_EQ(s.dashed, s.name.contains("предел")) << s.name.toStdString();
 
   XlsxReader package(f.Book().FullName());
   const QString chartXml = package.Entry("xl/charts/chart1.xml");
   EXPECT_EQ(chartXml.count("<a:prstDash val=\"dash\"/>"), 4);
-  EXPECT_TRUE(chartXml.contains("2/limits.txt: нижний предел"));
+  EXPECT_TRUE(chartXml.contains("нижний предел 40 % (Кан. 2)"));
 }
 
 // Hostile figures reach the sheet as finite numbers: a curve name longer
@@ -172,7 +172,7 @@ TEST(StatisticsExport, LongNamesHugeValuesAndAClockSetBack) {
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   Worksheet& limitsOnly = f.Book().Sheets(3);
   EXPECT_EQ(limitsOnly.Name(), "Пределы");
-  EXPECT_EQ(limitsOnly.ColumnWidths().at(1), 60) << "the name column is capped";
+  EXPECT_LE(limitsOnly.ColumnWidths().at(1), 60) << "the name column is capped (limit lines are named by value)";
 
   f.request.statistics = true;
   f.request.started = f.request.started.addSecs(1);
@@ -208,4 +208,71 @@ TEST(StatisticsExport, WithoutTheSwitchesNothingChanges) {
   EXPECT_EQ(offPackage.Entry("xl/worksheets/sheet2.xml"), onPackage.Entry("xl/worksheets/sheet2.xml"))
       << "the data sheet is the same either way";
   EXPECT_FALSE(offPackage.Entry("xl/charts/chart1.xml").contains("prstDash"));
+}
+
+TEST(StatisticsExport, DevicesWithTheSameLimitsShareOneLinePerLimit) {
+  QStringList otherTemperatureLimits = FileWithLimits();
+  otherTemperatureLimits.replaceInStrings("Верхний температурный предел: 22.0", "Верхний температурный предел: 8.5");
+  struct Case {
+    const char* name;
+    QStringList second;
+    QStringList limitNames;
+    unsigned upperColour;  // of the 22 °C line
+  };
+  const Case cases[] = {
+      {"equal limits", FileWithLimits(),
+       {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 70 % (Кан. 2)", "нижний предел 40 % (Кан. 2)"},
+       0x404040},
+      {"another upper limit", otherTemperatureLimits,
+       {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 70 % (Кан. 2)", "нижний предел 40 % (Кан. 2)",
+        "верхний предел 8,5 °C"},
+       0x000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExportFixture f;
+    f.AddDevice("first.txt", FileWithLimits());
+    const int second = f.AddDevice("second.txt", c.second);
+    f.workspace.LineColor1[second] = 0x0000FF;
+    f.request.limitLines = true;
+    ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+
+    const SeriesList& series = f.TheChart().SeriesCollection();
+    QStringList names;
+    for (int i = 5; i <= series.Count(); ++i) names << series.Item(i).Name();
+    EXPECT_EQ(names, c.limitNames);
+    const Series& upper = series.Item(5);
+    EXPECT_EQ(upper.XValues().Numbers(),
+              (std::vector<double>{f.Serial("01/02/2018 00:00:00"), f.Serial("01/02/2018 05:00:00")}));
+    EXPECT_EQ(upper.Border().Color(), c.upperColour) << "a dark grey when shared by curves of two colours";
+  }
+}
+
+TEST(StatisticsExport, EveryRowStatesItsUnitAndRelativeValuesGetNoMeanKineticTemperature) {
+  const QStringList twoTemperatures = {" 01/02/2018 00:00:00 - 20.0 °C  18.0 °C", " 01/02/2018 01:00:00 - 21.0 °C  16.0 °C",
+                                       " 01/02/2018 02:00:00 - 22.0 °C  20.0 °C"};
+  for (bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative" : "actual values");
+    ExportFixture f;
+    f.AddDevice("two.txt", TwoChannelHumidityFile(twoTemperatures));
+    f.AddDevice("humidity.txt", TwoChannelHumidityFile(kPlainLines));
+    f.request.statistics = true;
+    f.request.relativeValues = relative;
+    ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+
+    Worksheet& sheet = f.Book().Sheets(3);
+    const int unit = ColumnOf(sheet, "Единица");
+    const QString percent = "%";
+    const QStringList expected = {"°C", relative ? percent : QString("°C"), "°C", "%"};
+    for (int row = 2; row <= 5; ++row) EXPECT_EQ(sheet.Cells(row, unit).Value2().toString(), expected[row - 2]) << row;
+    const char* mkt = "Средняя кинетическая температура, °C";
+    EXPECT_FALSE(Empty(sheet, 2, mkt));
+    EXPECT_EQ(Empty(sheet, 3, mkt), relative) << "channel 2 of two temperatures";
+    if (relative) EXPECT_EQ(Number(sheet, 3, "Максимум"), 100);
+    EXPECT_TRUE(Empty(sheet, 5, mkt)) << "humidity";
+
+    const QString xml = XlsxReader(f.Book().FullName()).Entry("xl/worksheets/sheet3.xml");
+    EXPECT_TRUE(xml.contains("fitToWidth=\"1\" fitToHeight=\"0\"")) << "one page wide";
+    EXPECT_TRUE(xml.contains("orientation=\"landscape\""));
+  }
 }

@@ -76,8 +76,10 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
   // Saved again in LibreOffice's own format, the chart shows what was imported.
   const Package ods(ConvertWithLibreOffice(xlsx, "ods", dir.path()));
   const auto chart = ods.Xml("Object 1/content.xml");
+  // 1/device2.txt's green X markers come once more as a series of their
+  // own, since LibreOffice draws a series' markers in its line's colour.
   const auto series = chart->FindAll("chart:series");
-  ASSERT_EQ(series.size(), 4u);
+  ASSERT_EQ(series.size(), 5u);
   QStringList secondary;
   for (const XmlNode* s : series)
     if (s->Attr("chart:attached-axis") == "secondary-y") secondary << s->Attr("loext:label-string");
@@ -101,7 +103,7 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
     looks << st->Child("style:graphic-properties")->Attr("svg:stroke-color") + " " +
                  (p->Attr("chart:symbol-type") == "none" ? QString("none") : p->Attr("chart:symbol-name"));
   }
-  EXPECT_EQ(looks, (QStringList{"#ff0000 none", "#00aa00 x", "#0000ff circle", "#aa00aa square"}));
+  EXPECT_EQ(looks, (QStringList{"#ff0000 none", "#008800 x", "#00aa00 x", "#0000ff circle", "#aa00aa square"}));
   EXPECT_EQ(chart->Find("chart:title")->Find("text:p")->text, "Склад № 3");
 
   // The chart keeps its size in points, whatever width LibreOffice gives

@@ -164,8 +164,30 @@ TEST_F(SamplePackage, ChartHasTheSeriesWithReferencesCachesLinesAndMarkers) {
       {"2/device1.txt", "Данные!$A$3:$A$7", "Данные!$C$3:$C$7", "0000FF", "circle", "7", "FFFF00", "000000"},
       {"2/device2.txt", "Данные!$D$3:$D$7", "Данные!$F$3:$F$7", "AA00AA", "square", "6", "FFCCFF", "880088"},
   };
-  auto check = [](const XmlNode* group, const Expected* expected) {
-    const auto series = group->FindAll("c:ser");
+  // A series' markers of a stroked shape in a colour of their own come once
+  // more before it, markers alone, out of the legend (LibreOffice draws a
+  // series' markers in its line's colour).
+  auto curves = [](const XmlNode* group) {
+    std::vector<const XmlNode*> kept;
+    for (const XmlNode* s : group->FindAll("c:ser"))
+      if (!s->Child("c:spPr")->Find("a:ln")->Child("a:noFill")) kept.push_back(s);
+    return kept;
+  };
+  const auto copies = groups[0]->FindAll("c:ser");
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_EQ(copies[1]->Find("c:tx")->Find("c:v")->text, "1/device2.txt");
+  EXPECT_NE(copies[1]->Child("c:spPr")->Find("a:ln")->Child("a:noFill"), nullptr);
+  EXPECT_EQ(copies[1]->Child("c:marker")->Val("c:symbol"), "x");
+  EXPECT_EQ(copies[1]->Child("c:marker")->Child("c:spPr")->Child("a:solidFill")->Val("a:srgbClr"), "008800");
+  EXPECT_EQ(copies[1]->Val("c:idx"), "1");
+  const XmlNode* hidden = chart->Find("c:legend")->Child("c:legendEntry");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->Val("c:idx"), "1");
+  EXPECT_EQ(hidden->Val("c:delete"), "1");
+  EXPECT_EQ(groups[1]->FindAll("c:ser").size(), 2u) << "filled shapes keep their series alone";
+
+  auto check = [&](const XmlNode* group, const Expected* expected) {
+    const auto series = curves(group);
     ASSERT_EQ(series.size(), 2u);
     for (int i = 0; i < 2; ++i) {
       const XmlNode* s = series[i];

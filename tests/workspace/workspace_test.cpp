@@ -1,5 +1,9 @@
 #include "workspace/workspace.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,11 +37,25 @@ TEST(Workspace, StartsWithTheDefaults) {
   for (const ColourCase& c : {ColourCase{1, Rgb(0, 0, 0), Rgb(0, 255, 255)},
                               ColourCase{3, Rgb(0, 128, 0), Rgb(166, 202, 240)},
                               ColourCase{19, Rgb(160, 160, 164), Rgb(0, 0, 0)},
-                              ColourCase{20, Rgb(0, 0, 0), Rgb(0, 0, 0)},
-                              ColourCase{256, Rgb(0, 0, 0), Rgb(0, 0, 0)}}) {
+                              ColourCase{20, Rgb(0xBE, 0x00, 0x32), Rgb(0x00, 0x67, 0xA5)}}) {
     EXPECT_EQ(ws.LineColor1[c.row], c.channel1) << "row " << c.row;
     EXPECT_EQ(ws.LineColor2[c.row], c.channel2) << "row " << c.row;
   }
+  // Rows 20 and later: no black curves, and the curves of rows 20..31 all
+  // tell apart from each other by more than a shade.
+  std::vector<TColor> later;
+  for (int row = 20; row <= 256; ++row) {
+    EXPECT_NE(ws.LineColor1[row], Rgb(0, 0, 0)) << "row " << row;
+    EXPECT_NE(ws.LineColor2[row], Rgb(0, 0, 0)) << "row " << row;
+    if (row <= 31) later.insert(later.end(), {ws.LineColor1[row], ws.LineColor2[row]});
+  }
+  auto distance = [](TColor a, TColor b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return d;
+  };
+  for (std::size_t i = 0; i < later.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_GT(distance(later[i], later[j]), 40) << i << " " << j;
   for (int row : {1, 256}) {
     EXPECT_EQ(ws.MarkerStyle1[row], 0);
     EXPECT_EQ(ws.MarkerColor2[row], int(Rgb(0, 0, 0)));

@@ -155,8 +155,10 @@ private:
     Text(std::string("</c:") + tag + ">");
   }
 
-  void WriteSeries(const Chart& chart, const Series& s, int index) {
-    const std::string i = std::to_string(index);
+  // One <c:ser>: `position` is its place in the legend (its idx and order),
+  // `index` its place in the series collection (its default colour).
+  void WriteSeries(const Chart& chart, const Series& s, int index, int position) {
+    const std::string i = std::to_string(position);
     std::string x = "<c:ser><c:idx val=\"" + i + "\"/><c:order val=\"" + i + "\"/><c:tx><c:v>" + Escaped(s.Name()) +
                     "</c:v></c:tx><c:spPr>";
     const unsigned colour = LineColour(s, index);
@@ -184,12 +186,43 @@ private:
     Text(std::string("<c:smooth val=\"") + (chart.SmoothLines() ? "1" : "0") + "\"/></c:ser>");
   }
 
+  // LibreOffice draws a series' markers in its line's colour. A marker
+  // drawn in strokes only (X, star, plus) whose colour differs from the
+  // line's is therefore written once more as a series of its own, markers
+  // alone, filled with the marker's colour and left out of the legend; it
+  // comes first, as LibreOffice draws the first series on top. Other
+  // applications draw the same markers over the series' own.
+  void WriteMarkerCopy(const Series& s, int index, int position) {
+    const int style = s.MarkerStyle();
+    if (style != xlMarkerStyleX && style != xlMarkerStyleStar && style != xlMarkerStylePlus) return;
+    const unsigned colour = LineColour(s, index);
+    const unsigned marker = s.MarkerForegroundColorSet() ? s.MarkerForegroundColor() : colour;
+    if (marker == colour) return;
+    const std::string i = std::to_string(position);
+    Text("<c:ser><c:idx val=\"" + i + "\"/><c:order val=\"" + i + "\"/><c:tx><c:v>" + Escaped(s.Name()) +
+         "</c:v></c:tx><c:spPr><a:ln><a:noFill/></a:ln></c:spPr><c:marker><c:symbol val=\"" + MarkerSymbol(style) +
+         "\"/><c:size val=\"" + std::to_string(s.MarkerSize()) + "\"/><c:spPr>" + SolidFill(marker) +
+         "<a:ln w=\"9525\">" + SolidFill(marker) + "</a:ln></c:spPr></c:marker>");
+    Values("xVal", s.XValues());
+    Values("yVal", s.Values());
+    Text("<c:smooth val=\"0\"/></c:ser>");
+    hiddenLegendEntries_.push_back(position);
+  }
+
+  // The group's series in creation order; the legend lists the primary
+  // group's, then the secondary group's, and LibreOffice draws them from
+  // the last to the first.
   void WriteGroup(const Chart& chart, int group, int xId, int yId) {
     Text(std::string("<c:scatterChart><c:scatterStyle val=\"") + (chart.SmoothLines() ? "smoothMarker" : "lineMarker") +
          "\"/><c:varyColors val=\"0\"/>");
     const SeriesList& list = chart.SeriesCollection();
-    for (int i = 1; i <= list.Count(); ++i)
-      if (list.Item(i).AxisGroup() == group) WriteSeries(chart, list.Item(i), i - 1);
+    for (int i = 1; i <= list.Count(); ++i) {
+      if (list.Item(i).AxisGroup() != group) continue;
+      const std::size_t copies = hiddenLegendEntries_.size();
+      WriteMarkerCopy(list.Item(i), i - 1, position_);
+      if (hiddenLegendEntries_.size() > copies) ++position_;
+      WriteSeries(chart, list.Item(i), i - 1, position_++);
+    }
     Text("<c:axId val=\"" + std::to_string(xId) + "\"/><c:axId val=\"" + std::to_string(yId) + "\"/></c:scatterChart>");
   }
 
@@ -266,8 +299,10 @@ private:
     if (chart.HasLegend()) {
       const Legend& legend = chart.LegendSettings();
       const ChartFont& font = legend.Font();
-      x += std::string("<c:legend><c:legendPos val=\"") + LegendPosition(legend.Position()) +
-           "\"/><c:overlay val=\"0\"/><c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr sz=\"" +
+      x += std::string("<c:legend><c:legendPos val=\"") + LegendPosition(legend.Position()) + "\"/>";
+      for (int position : hiddenLegendEntries_)
+        x += "<c:legendEntry><c:idx val=\"" + std::to_string(position) + "\"/><c:delete val=\"1\"/></c:legendEntry>";
+      x += "<c:overlay val=\"0\"/><c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr sz=\"" +
            std::to_string(std::lround(font.Size() * 100)) + "\" b=\"" + (font.Bold() ? "1" : "0") +
            "\"><a:latin typeface=\"" + Escaped(font.Name()) + "\"/><a:cs typeface=\"" + Escaped(font.Name()) +
            "\"/></a:defRPr></a:pPr><a:endParaRPr lang=\"ru-RU\"/></a:p></c:txPr></c:legend>";
@@ -279,6 +314,8 @@ private:
   }
 
   std::vector<Piece> pieces_;
+  int position_ = 0;                       // of the next series in the legend
+  std::vector<int> hiddenLegendEntries_;   // the marker copies' positions
   std::size_t piece_ = 0;
   int point_ = 0;
 };
