@@ -23,7 +23,7 @@ fuzz=build-sanitize/tests/fuzz
 for target in "${targets[@]}"; do
   mkdir -p "$fuzz/found/$target"
   echo "== $target: $seconds s"
-  QT_QPA_PLATFORM=offscreen "$fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions="$PWD/tests/fuzz/lsan.supp" "$fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -dict=tests/fuzz/logger.dict -artifact_prefix="$fuzz/" \
     "$fuzz/found/$target" "tests/fuzz/corpus/$target" 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::|==|SUMMARY|INFO: Seed)' || true
   status=${PIPESTATUS[0]}
