@@ -40,9 +40,10 @@ QStringList TahomaFontFiles() {
   return files;
 }
 
-QString ReadmeFile() {
-  const QFileInfo sourceCopy(QStringLiteral(TERVIKA_README_PATH));
-  return FirstFound("README.md", {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
+QString HelpPage() {
+  const QFileInfo sourceCopy(QStringLiteral(TERVIKA_HELP_PATH));
+  return FirstFound(sourceCopy.fileName(),
+                    {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
 }
 
 bool RunsInstalled() {
@@ -58,6 +59,9 @@ QIcon ProgramIcon() {
 
 QStringList InstallInto(QCoreApplication& application) {
   QStringList problems;
+  // Dates, sizes and the standard dialogs' texts in Russian even in a C
+  // locale; numbers typed and exported keep the system's decimal separator.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   const QString translations = QtTranslationsDirectory();
   // qtbase carries the standard dialogs' texts: file and folder choice,
   // colours, Yes/No.

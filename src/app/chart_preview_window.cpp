@@ -34,6 +34,7 @@ ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function
   readOut_ = new QLabel(this);
   readOut_->setObjectName(QStringLiteral("ReadOut"));
   readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  readOut_->setTextFormat(Qt::PlainText);  // device names and messages that quote files
   layout->addWidget(canvas_, 1);
   layout->addWidget(readOut_);
   connect(canvas_, &ChartCanvas::ReadOutChanged, readOut_, &QLabel::setText);

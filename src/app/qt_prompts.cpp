@@ -7,22 +7,32 @@
 
 namespace {
 
-// "Формат Tervika|*.txt|All|*.*" -> "Формат Tervika (*.txt);;All (*.*)"
-QString QtFilter(const QString& filter) {
+int Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, title, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec();
+}
+
+}  // namespace
+
+QString QtPrompts::QtFilter(const QString& filter) {
   const QStringList parts = filter.split('|');
   QStringList entries;
   for (int i = 0; i + 1 < parts.size(); i += 2) entries << parts[i] + " (" + parts[i + 1] + ")";
   return entries.join(";;");
 }
 
-}  // namespace
-
 void QtPrompts::Message(const QString& text) {
-  QMessageBox::information(parent_, QApplication::applicationName(), text, QMessageBox::Ok);
+  Show(parent_, QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+void QtPrompts::Information(const QString& text) {
+  Show(parent_, QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
 bool QtPrompts::Question(const QString& title, const QString& text) {
-  return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return Show(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<TColor> QtPrompts::Colour(TColor initial) {
@@ -33,7 +43,17 @@ std::optional<TColor> QtPrompts::Colour(TColor initial) {
 }
 
 QStringList QtPrompts::OpenFiles(const QString& title, const QString& directory, const QString& filter) {
-  return QFileDialog::getOpenFileNames(parent_, title, directory, QtFilter(filter));
+  QFileDialog dialog(parent_, title, directory, QtFilter(filter));
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // Qt's own dialog: its texts are in the program's language and its size
+  // is kept from one opening to the next.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.resize(fileDialogSize_);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  fileDialogSize_ = dialog.size();
+  return chosen ? dialog.selectedFiles() : QStringList();
 }
 
 std::optional<QString> QtPrompts::Folder(const QString& title, const QString& startDirectory) {

@@ -79,7 +79,7 @@ void TForm1::Button3Click() {
 void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
   const QString message = ExportEndMessage(files);
   if (files.shown) {
-    prompts_.Message(message);
+    prompts_.Information(message);
     return;
   }
   if (!prompts_.Question(ExportEndTitle(), message + "\n" + OpenFolderQuestion())) return;

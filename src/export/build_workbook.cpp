@@ -92,7 +92,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     } catch (const FileWriteError& e) {
       prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
-      prompts.Message(e.Message());
+      prompts.Message(QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
     }
   }
   if (!request.pdfCopy) return;
@@ -101,8 +101,8 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     built.pdfPath = built.baseName + QStringLiteral(".pdf");
   } catch (const FileWriteError& e) {
     prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
-  } catch (const WorkbookError&) {
-    prompts.Message(QStringLiteral("Ошибка создания PDF"));
+  } catch (const WorkbookError& e) {
+    prompts.Message(QStringLiteral("Ошибка создания PDF: %1").arg(e.Message()));
   }
 }
 

@@ -46,9 +46,9 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   } catch (const LogFileError& e) {
     fault = e.Message();
   } catch (const workbook::WorkbookError& e) {
-    fault = e.Message();
+    fault = WorkbookFaultMessage(e.Message());
   } catch (const std::exception& e) {
-    fault = QString::fromUtf8(e.what());
+    fault = WorkbookFaultMessage(QString::fromUtf8(e.what()));
   }
   // The workbook on disk is the empty one of the first save: it goes, so
   // that no file the user was never told of is left behind.

@@ -1,11 +1,12 @@
 // The data the program borrows from the system: Qt's Russian translations,
-// the Tahoma-metric font and the README of the About box.
+// the Tahoma-metric font and the help page of the About box.
 #include "app/app_resources.h"
 #include "app/tform1.h"
 #include "dialogs/tform5.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,13 +33,16 @@ TEST(AppResources, StandardDialogsSpeakRussianAndTahomaIsThere) {
   EXPECT_EQ(QFontInfo(tahoma).family(), "Tahoma");
 }
 
-TEST(AppResources, AboutBoxOfTheMainWindowOpensTheReadme) {
+TEST(AppResources, AboutBoxOfTheMainWindowOpensTheRussianHelpPage) {
   QTemporaryDir temp;
   ScriptedPrompts prompts;
   TForm1 form(prompts, ProgramPaths{temp.path(), temp.path() + "/config"});
-  const QFileInfo readme(form.Form5()->DocumentationFile());
-  EXPECT_EQ(readme.fileName(), "README.md");
-  EXPECT_TRUE(readme.isFile()) << readme.filePath().toStdString();
+  QFile page(form.Form5()->DocumentationFile());
+  EXPECT_EQ(QFileInfo(page).fileName(), "tervika-help.html");
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains("<html lang=\"ru\">"));
+  EXPECT_TRUE(text.contains("«Ввести файлы»"));
 }
 
 }  // namespace

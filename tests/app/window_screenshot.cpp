@@ -64,7 +64,7 @@ int ShootAll(const QString& out, TForm1& form) {
                     "на рабочем столе нет программы, которая открывает файлы .xlsx.");
   });
   ShootModal(out + "/colour.png", [&] { prompts.Colour(0x000080); });
-  ShootModal(out + "/files.png", [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|All|*.*"); });
+  ShootModal(out + "/files.png", [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|Все файлы|*.*"); });
   ShootModal(out + "/folder.png", [&] { prompts.Folder("Выбор директории", "/tmp"); });
 
   form.workspace().CurrentDevice = 1;
