@@ -23,6 +23,26 @@ QString FirstFound(const QString& name, const QStringList& folders) {
 
 QString ProgramDirectory() { return QCoreApplication::applicationDirPath(); }
 
+// The file dialog's type column names folders, drives and links with texts
+// that Qt's Russian translations lack.
+class FileTypeTranslator : public QTranslator {
+public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    static const struct {
+      const char* english;
+      const char* russian;
+    } kTypes[] = {{"Folder", "Папка"}, {"File Folder", "Папка"}, {"Drive", "Диск"},
+                  {"Shortcut", "Ярлык"}, {"Alias", "Ярлык"},       {"Unknown", "Неизвестно"}};
+    for (const auto& type : kTypes)
+      if (qstrcmp(sourceText, type.english) == 0) return QString::fromUtf8(type.russian);
+    return {};
+  }
+};
+
 }  // namespace
 
 QString QtTranslationsDirectory() {
@@ -70,6 +90,8 @@ QStringList InstallInto(QCoreApplication& application) {
     QCoreApplication::installTranslator(qtbase);
   else
     problems << QStringLiteral("Qt translations qtbase_ru.qm not found in %1").arg(translations);
+
+  QCoreApplication::installTranslator(new FileTypeTranslator(&application));
 
   const QStringList fonts = TahomaFontFiles();
   if (fonts.isEmpty()) problems << QStringLiteral("Tahoma font files not found (Debian package fonts-wine)");

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace {
 
@@ -51,6 +53,14 @@ QStringList QtPrompts::OpenFiles(const QString& title, const QString& directory,
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.resize(fileDialogSize_);
+  // The name takes the room the size, type and date leave it.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    const int widths[] = {0, 90, 110, 150};  // size, type, date modified
+    for (int column = 1; column < header->count() && column < 4; ++column) header->resizeSection(column, widths[column]);
+  }
   const bool chosen = dialog.exec() == QDialog::Accepted;
   fileDialogSize_ = dialog.size();
   return chosen ? dialog.selectedFiles() : QStringList();

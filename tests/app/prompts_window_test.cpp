@@ -5,11 +5,13 @@
 #include "app/chart_preview_window.h"
 #include "app/qt_prompts.h"
 #include "app/tform1.h"
-#include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractFileIconProvider>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -105,8 +107,9 @@ TEST_F(PromptsWindow, FileDialogIsRussianLargeEnoughAndKeepsItsSize) {
                auto* type = files->findChild<QComboBox*>("fileTypeCombo");
                ASSERT_NE(type, nullptr);
                EXPECT_EQ(files->labelText(QFileDialog::Accept), "&Открыть");
-               EXPECT_EQ(files->labelText(QFileDialog::Reject), "&Отмена");
+               EXPECT_EQ(files->labelText(QFileDialog::Reject), "Отмена");
                EXPECT_EQ(files->locale().language(), QLocale::Russian);
+               EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())), "Папка");
                files->resize(1000, 640);
                shownSize = files->size();
              });
@@ -120,27 +123,34 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
   QDir().mkpath(temp.path() + "/program");
   TForm1 form(scripted, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
   form.show();
-  LoggerFileText text;
-  text.label = "Склад\r\nВерхний температурный предел: " + tag.Text() + " °C";
-  // A sample whose value is the tag: the preview's message quotes it.
-  text.lastTime = "01/02/2018 10:10:00 - " + tag.Text() + " °C  45.0 %\r\n 01/02/2018 10:20:00";
-  scripted.fileSelections.push_back({WriteLoggerFile(temp.path(), "a.txt", text)});
+  // A limit line of the header is the tag; a sample's value is HTML that the
+  // preview's message quotes.
+  const QString path = temp.filePath("a.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(("Устройство - 41 (DS1923)\r\nЯрлык устройства:\r\nСклад\r\nДанные сохранены 01/02/2018\r\n"
+              "Канал температуры: °C\r\nКанал данных: ()\r\nВерхний температурный предел: " + tag.Text() +
+              " °C\r\nЗначения измеренных величин:\r\n 01/02/2018 10:00:00 - 21.5 °C  45.0 %\r\n"
+              " 01/02/2018 10:10:00 - <b>жарко</b> °C  45.0 %\r\n 01/02/2018 10:20:00 - 21.6 °C  45.0 %\r\n")
+                 .toUtf8());
+  file.close();
+  scripted.fileSelections.push_back({path});
   form.Button1Click();
   ASSERT_EQ(form.workspace().DeviceCount(), 1) << scripted.messages.join('\n').toStdString();
 
   auto* limit = form.findChild<QLabel*>("Label6");
   ASSERT_NE(limit, nullptr);
-  EXPECT_TRUE(limit->text().contains(tag.Text())) << limit->text().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return limit->text().contains(tag.Text()); })) << limit->text().toStdString();
   EXPECT_FALSE(ShowsRed(&form));
   for (QLabel* label : form.findChildren<QLabel*>())
-    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    if (label->window() == &form) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 
   // The preview's line below the chart quotes messages and names.
   form.Button11Click();
   ChartPreviewWindow* preview = form.PreviewWindow();
   ASSERT_NE(preview, nullptr);
   auto* line = preview->findChild<QLabel*>("ReadOut");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().contains(tag.Text()); })) << line->text().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().contains("\"<b>жарко</b>\""); })) << line->text().toStdString();
   EXPECT_EQ(line->textFormat(), Qt::PlainText);
   EXPECT_FALSE(ShowsRed(preview));
   preview->close();

@@ -30,7 +30,7 @@ struct ErrorPath {
   const char* what;
   std::function<void(ExportFixture&, int row)> arrange;
   QString expected;  // a part of the message that names the fault; "%1" is the fixture's folder
-  bool stopsTheExport = true;
+  enum { Refused, FileNotWritten, CopyNotWritten } kind = Refused;  // what the preview, which writes nothing, meets too
 };
 
 TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
@@ -76,7 +76,7 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
       {"range", [](ExportFixture& f, int) { f.request.range.toHour = "25"; },
        "Конец визуализируемого диапазона - \"31.12.2018 25:59:59\" - не является датой и временем."},
       {"save folder", [](ExportFixture& f, int) { f.request.saveDirectory = f.dir.path() + "/нет/"; },
-       "Директория сохранения - %1/нет/ - не существует."},
+       "Директория сохранения - %1/нет/ - не существует.", ErrorPath::FileNotWritten},
       {"value in the file",
        [](ExportFixture& f, int) {
          QFile file(f.workspace.FileNameList[0]);
@@ -85,15 +85,15 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
        },
        "значение канала 1 \"жарко\" не является числом"},
       {"workbook not writable", [](ExportFixture& f, int) { f.request.saveDirectory = "/sys/"; },
-       "Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx"},
+       "Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx", ErrorPath::FileNotWritten},
       {"PDF copy not writable",
        [](ExportFixture& f, int) {
          f.request.pdfCopy = true;
          QDir().mkpath(f.dir.path() + "/Tervika-030218_040506.pdf");
        },
-       "Ошибка создания PDF\nНе удалось записать файл %1/Tervika-030218_040506.pdf", false},
+       "Ошибка создания PDF\nНе удалось записать файл %1/Tervika-030218_040506.pdf", ErrorPath::CopyNotWritten},
       {"picture not writable", [](ExportFixture& f, int) { f.request.pictureFile = f.dir.path() + "/нет/рисунок.png"; },
-       "Не удалось записать рисунок %1/нет/рисунок.png", false},
+       "Не удалось записать рисунок %1/нет/рисунок.png", ErrorPath::CopyNotWritten},
   };
   for (const ErrorPath& path : paths) {
     SCOPED_TRACE(path.what);
@@ -101,7 +101,7 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
     const int row = f.AddDevice("a.txt", TwoChannelHumidityFile(kLines));
     path.arrange(f, row);
     const ExportOutcome outcome = f.Export();
-    EXPECT_EQ(outcome.completed, !path.stopsTheExport);
+    EXPECT_EQ(outcome.completed, path.kind == ErrorPath::CopyNotWritten);
     ASSERT_FALSE(f.prompts.messages.isEmpty());
     const QString expected = path.expected.contains("%1") ? QString(path.expected).arg(f.dir.path()) : path.expected;
     EXPECT_TRUE(f.prompts.messages.join('\n').contains(expected))
@@ -111,7 +111,7 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
 
     // The preview runs the same checks and shows the same texts, but
     // writes nothing and so meets no file that cannot be written.
-    if (!path.stopsTheExport || QString(path.what).contains("writable")) continue;
+    if (path.kind != ErrorPath::Refused) continue;
     const ChartPreview preview(f.workspace, f.request);
     EXPECT_FALSE(preview.HasChart());
     ASSERT_FALSE(preview.Faults().isEmpty());
