@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kRowHeight = 21;
 constexpr int kTextMargin = 2;
+constexpr qreal kHeldBackOpacity = 0.35;
+constexpr int kFrameWidth = 2;
 
 QColor FromTColor(TColor colour) { return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)); }
 
@@ -61,16 +63,27 @@ public:
     };
     switch (column) {
       case ColumnSelect: {
-        const bool selected = ws && row < int(ws->SelectedForExport.size()) && ws->SelectedForExport[row] == 1;
+        const bool inArray = ws && row < int(ws->SelectedForExport.size());
+        const bool selected = inArray && ws->SelectedForExport[row] == 1;
+        // A mark the refresh holds back until the device can be exported again: the mark, faded.
+        const bool heldBack = inArray && ws->ExportMarkTaken[row] != 0;
         const QPoint at(r.left() + grid_->columnWidth(ColumnSelect) / 2 - 8, r.top() + kRowHeight / 2 - 8);
-        painter->drawPixmap(at, selected ? grid_->images().SelectedIcon : grid_->images().UnselectedIcon);
+        if (heldBack) painter->setOpacity(kHeldBackOpacity);
+        painter->drawPixmap(at, selected || heldBack ? grid_->images().SelectedIcon : grid_->images().UnselectedIcon);
         break;
       }
       case ColumnChannel1:
-      case ColumnChannel2:
-        if (ws && row < int(ws->LineColor1.size()))
-          painter->fillRect(r, FromTColor(column == ColumnChannel1 ? ws->LineColor1[row] : ws->LineColor2[row]));
+      case ColumnChannel2: {
+        const int channel = column == ColumnChannel1 ? 1 : 2;
+        if (ws && ws->HasChannel(row, channel) && row < int(ws->LineColor1.size())) {
+          painter->fillRect(r, FromTColor(channel == 1 ? ws->LineColor1[row] : ws->LineColor2[row]));
+        } else {
+          // A channel the device does not have: no colour to show or choose.
+          painter->setPen(grid_->palette().color(QPalette::Disabled, QPalette::Text));
+          painter->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8("—"));
+        }
         break;
+      }
       case ColumnInterval:
         if (grid_->IsMarked(row)) {
           highlighted(Qt::red, Qt::AlignHCenter);
@@ -83,10 +96,24 @@ public:
         else
           painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
+    if (index == grid_->currentIndex()) PaintCurrentCellFrame(painter, r);
     painter->restore();
   }
 
 private:
+  // The cell Enter and a click act on: a frame in the highlight colour with
+  // a white line inside, seen on the text cells and on every curve colour.
+  void PaintCurrentCellFrame(QPainter* painter, const QRect& r) const {
+    painter->setOpacity(1.0);
+    painter->setBrush(Qt::NoBrush);
+    const QColor frame = grid_->hasFocus() ? grid_->palette().color(QPalette::Active, QPalette::Highlight)
+                                           : grid_->palette().color(QPalette::Disabled, QPalette::Text);
+    painter->setPen(QPen(frame, kFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->drawRect(QRectF(r).adjusted(kFrameWidth / 2.0, kFrameWidth / 2.0, -kFrameWidth / 2.0, -kFrameWidth / 2.0));
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawRect(QRectF(r).adjusted(kFrameWidth + 0.5, kFrameWidth + 0.5, -kFrameWidth - 0.5, -kFrameWidth - 0.5));
+  }
+
   DeviceGrid* grid_;
 };
 

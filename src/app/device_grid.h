@@ -41,7 +41,7 @@ signals:
   void MouseReleased();  // after a press on a cell
   void KeyActivity();    // key down, key press and key up
   void SpacePressed();   // toggle the current row's export mark
-  void EnterPressed();   // act on the current cell as a press of the mouse does
+  void EnterPressed();   // act on the current cell as a click does
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -144,7 +144,7 @@ void SetInitialStates(QWidget* window) {
   for (const char* name : {"GroupBox1", "GroupBox2", "ProgressBar1", "ComboBox1", "ComboBox2", "ComboBox3",
                            "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8"})
     Find<QWidget>(window, name)->hide();
-  for (const char* name : {"Edit5", "Edit6", "Button3"}) Find<QWidget>(window, name)->setEnabled(false);
+  for (const char* name : {"Edit5", "Edit6", "Button3", "Button11"}) Find<QWidget>(window, name)->setEnabled(false);
   for (const char* name : {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
     Find<QCheckBox>(window, name)->setChecked(true);
 

@@ -112,10 +112,12 @@ void TForm1::FormShow() {
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
   findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
-  if (settings.sourceFiles.isEmpty()) return;
-  // The files are restored once the window is on the screen, so that a
-  // message about one of them stands over the window, not over nothing.
+  if (settings.sourceFiles.isEmpty() && settings.missingFiles.isEmpty()) return;
+  // The files are restored once the window is on the screen, so that the
+  // message about those left out stands over the window, not over nothing.
   pendingRestore_ = settings.sourceFiles;
+  pendingMissing_ = settings.missingFiles;
+  restorePending_ = true;
   if (QWindow* window = windowHandle())
     window->installEventFilter(this);
   else
@@ -133,29 +135,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::RestorePendingFiles() {
-  const QStringList files = std::exchange(pendingRestore_, {});
-  if (!files.isEmpty()) RestoreListedFiles(files);
-}
-
-void TForm1::RestoreListedFiles(const QStringList& files) {
-  for (const QString& path : files) {
-    if (workspace_.IsFull()) {
-      prompts_.Message(Workspace::DeviceLimitMessage(path));
-      break;
-    }
-    try {
-      const int row = RestoreDevice(workspace_, path);
-      AddGridRow(row);
-      Edit6->setText(workspace_.LoadDirectory);
-      Button3->setEnabled(true);
-    } catch (const LogFileError& error) {
-      // The window opens with the devices restored so far.
-      prompts_.Message(error.Message());
-      break;
-    }
+  if (!std::exchange(restorePending_, false)) return;
+  const RestoreOutcome outcome =
+      RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
+  for (int row = 1; row <= workspace_.DeviceCount(); ++row) AddGridRow(row);
+  if (workspace_.DeviceCount() > 0) {
+    Edit6->setText(workspace_.LoadDirectory);
+    ShowDevicesFromRowOne();
   }
-  ProgressBar1->hide();
-  ShowDevicesFromRowOne();
+  const QString message = outcome.Message();
+  if (!message.isEmpty()) prompts_.Message(message);
 }
 
 void TForm1::SetUpGrid() {
@@ -184,7 +173,7 @@ SettingsFileContent TForm1::CurrentSettings() const {
   SettingsFileContent content;
   content.saveDirectory = Edit5->text();
   content.loadDirectory = workspace_.LoadDirectory;
-  content.sourceFiles = workspace_.FileNameList;
+  content.sourceFiles = workspace_.SettingsFileList();
   content.supportMail = workspace_.SupportMail;
   content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
   return content;
@@ -219,6 +208,7 @@ void TForm1::Button6Click() {
   Control<QCheckBox>("CheckBox4")->setChecked(true);
   SetUpGrid();
   StringGrid1->TakeImages();
+  EnableExportButtons();
   Button1->setFocus();
   RefreshGrid();
 }

@@ -51,7 +51,7 @@ public:
   // the window is on the screen.
   void FormShow();
   // Whether listed files still wait for the window to be on the screen.
-  bool RestorePending() const { return !pendingRestore_.isEmpty(); }
+  bool RestorePending() const { return restorePending_; }
   // Writes the settings file; a failure is reported, the window closes anyway.
   void FormClose();
 
@@ -102,10 +102,11 @@ private:
   void ConnectExport();
   void SetUpGrid();
   void AddGridRow(int row);
-  void RestoreListedFiles(const QStringList& files);
   void RestorePendingFiles();
   // After files were restored or loaded: range selectors, current cell (1, 1), value mode.
   void ShowDevicesFromRowOne();
+  // "Excel" and "Просмотр" need a device.
+  void EnableExportButtons();
   SettingsFileContent CurrentSettings() const;
   // After a finished export: where the files are; the folder is offered when
   // the workbook could not be opened.
@@ -114,9 +115,8 @@ private:
   // Grid events.
   void GridMouseDown();
   void GridMouseUp();
+  void GridEnter();
   void ToggleExportMark(int row);  // "X" of the row, then the refresh
-  // Whether the device's file has that channel; a channel it lacks has no colour or marker to choose.
-  bool HasChannel(int row, int channel);
   void AskRangeFromInterval(int row);
   void ChooseCurveColour(int row, int channel);
   void ShowLabel(int row);
@@ -148,7 +148,9 @@ private:
   ProgramPaths paths_;
   QString settingsFile_;
   bool shown_ = false;
+  bool restorePending_ = false;
   QStringList pendingRestore_;  // listed files not restored yet
+  QStringList pendingMissing_;  // listed files that no longer exist
   PanelScanCache panelScans_;
   QString panelFailure_;   // the panel scan failure last reported
   bool refreshing_ = false;

@@ -46,7 +46,7 @@ void TForm1::ConnectDeviceTable() {
   connect(StringGrid1, &DeviceGrid::MouseReleased, this, &TForm1::GridMouseUp);
   connect(StringGrid1, &DeviceGrid::KeyActivity, this, &TForm1::RefreshGrid);
   connect(StringGrid1, &DeviceGrid::SpacePressed, this, [this] { ToggleExportMark(StringGrid1->currentRow() + 1); });
-  connect(StringGrid1, &DeviceGrid::EnterPressed, this, &TForm1::GridMouseDown);
+  connect(StringGrid1, &DeviceGrid::EnterPressed, this, &TForm1::GridEnter);
 
   connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
   connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
@@ -80,7 +80,6 @@ void TForm1::Button1Click() {
         ProgressBar1->setValue(i + 1);
         AddGridRow(result.row);
         Edit6->setText(workspace_.LoadDirectory);
-        Button3->setEnabled(true);
       }
       if (!result.message.isEmpty()) prompts_.Message(result.message);
       stop = result.verdict == LoadResult::WorkspaceFull;
@@ -98,6 +97,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ShowDevicesFromRowOne() {
+  EnableExportButtons();
   UpdateChannel2ValueMode();
   FillRangeSelectors();
   if (StringGrid1->rowCount() > 0) StringGrid1->setCurrentCell(0, ColumnFileName);
@@ -146,8 +146,14 @@ void TForm1::ClearRangeSelectors() {
 }
 
 void TForm1::FillRangeSelectors() {
-  fillingRange_ = true;
   const QList<QComboBox*> s = RangeSelectors();
+  if (workspace_.globmin == 0) {
+    // No sample time loaded yet: the selectors are shown, empty.
+    ClearRangeSelectors();
+    for (QComboBox* selector : s) selector->show();
+    return;
+  }
+  fillingRange_ = true;
   const QStringList dates = RangeDateItems(workspace_.globmin, workspace_.globmax);
   // Lists that already hold the right items are kept; only the texts are set
   // anew. Every list is a run of consecutive values, so its ends and length tell it.
@@ -185,7 +191,8 @@ void TForm1::ShowRangeValidity() {
 }
 
 void TForm1::Button4Click() {
-  const TimeRange whole = WholeRange(workspace_.IntervalTexts);
-  SetRangeTexts(RangeTextsFor(whole.from, whole.to));
+  const auto whole = WholeRange(workspace_.IntervalTexts);
+  if (!whole) return;  // no device with data: nothing to span
+  SetRangeTexts(RangeTextsFor(whole->from, whole->to));
   RefreshGrid();
 }

@@ -46,6 +46,12 @@ void TForm1::ConnectExport() {
   connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &TForm1::Button11Click);
 }
 
+void TForm1::EnableExportButtons() {
+  const bool devices = workspace_.DeviceCount() > 0;
+  Button3->setEnabled(devices);
+  Control<QPushButton>("Button11")->setEnabled(devices);
+}
+
 ExportRequest TForm1::CurrentExportRequest() const {
   ExportRequest request;
   request.saveDirectory = Edit5->text();
@@ -70,6 +76,11 @@ void TForm1::Button3Click() {
   // The selection must be current: devices outside the range or with both
   // channels off take no part.
   RefreshGrid();
+  if (SelectedDeviceCount(workspace_) == 0 && !DroppedDevicesNote(workspace_).isEmpty()) {
+    // Every marked device was dropped: say which and why rather than only that none is marked.
+    prompts_.Message(QStringLiteral("Не выбран ни один файл.\n\n") + DroppedDevicesNote(workspace_));
+    return;
+  }
   const ExportRequest request = CurrentExportRequest();
   ProgressBarExportProgress progress(ProgressBar1);
   const ExportOutcome outcome = ExportCommand(workspace_, request, prompts_, progress);
@@ -78,11 +89,17 @@ void TForm1::Button3Click() {
 
 void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
   const QString message = ExportEndMessage(files);
+  const QString dropped = DroppedDevicesNote(workspace_);
   if (files.shown) {
-    prompts_.Information(message);
+    // Devices left out make the note a warning.
+    if (dropped.isEmpty()) prompts_.Information(message);
+    else prompts_.Message(message + "\n\n" + dropped);
     return;
   }
-  if (!prompts_.Question(ExportEndTitle(), message + "\n" + OpenFolderQuestion())) return;
+  // The question stays next to the reason it follows from, or stands apart below the list.
+  const QString question = dropped.isEmpty() ? message + "\n" + OpenFolderQuestion()
+                                             : message + "\n\n" + dropped + "\n\n" + OpenFolderQuestion();
+  if (!prompts_.Question(ExportEndTitle(), question)) return;
   const QString folder = QFileInfo(files.workbookPath).absolutePath();
   if (!linkOpener_->Open(QUrl::fromLocalFile(folder)))
     prompts_.Message(QStringLiteral("Не удалось открыть папку %1: на рабочем столе нет программы для папок.")

@@ -144,7 +144,7 @@ void TForm1::GridMouseDown() {
       case ColumnChannel1:
       case ColumnChannel2: {
         const int channel = StringGrid1->currentColumn() == ColumnChannel1 ? 1 : 2;
-        if (HasChannel(row, channel)) ChooseCurveColour(row, channel);
+        if (workspace_.HasChannel(row, channel)) ChooseCurveColour(row, channel);
         break;
       }
       case ColumnLabel: ShowLabel(row); break;
@@ -152,6 +152,14 @@ void TForm1::GridMouseDown() {
     }
   }
   RefreshGrid();
+}
+
+void TForm1::GridEnter() {
+  // Enter acts on the cell the grid marks as current: on "X" it is the click's mark.
+  if (StringGrid1->currentColumn() == ColumnSelect)
+    ToggleExportMark(StringGrid1->currentRow() + 1);
+  else
+    GridMouseDown();
 }
 
 void TForm1::GridMouseUp() {
@@ -164,21 +172,9 @@ void TForm1::GridMouseUp() {
 }
 
 void TForm1::ToggleExportMark(int row) {
-  if (row >= 1 && row <= workspace_.DeviceCount()) {
-    auto& selected = workspace_.SelectedForExport[row];
-    selected = selected == 1 ? 0 : 1;
-  }
+  ::ToggleExportMark(workspace_, row);
   RefreshGrid();
   UpdateChannel2ValueMode();
-}
-
-bool TForm1::HasChannel(int row, int channel) {
-  try {
-    const DeviceDescription& d = panelScans_.Scan(workspace_.FileNameList[row - 1]);
-    return channel == 1 ? !d.channel1Absent : !d.channel2Absent;
-  } catch (const LogFileError&) {
-    return false;  // the refresh after the press says why
-  }
 }
 
 void TForm1::AskRangeFromInterval(int row) {

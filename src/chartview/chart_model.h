@@ -50,6 +50,10 @@ struct Series {
   ValueColumn x, y;
 };
 
+// Where the x axis crosses a value axis: at zero when zero is inside the
+// axis' range (else at the nearer end), at its minimum or at its maximum.
+enum class AxisCrossing { AutoZero, Minimum, Maximum };
+
 // A value axis, or the x axis (the sample times as day counts).
 struct Axis {
   bool shown = true;
@@ -59,6 +63,12 @@ struct Axis {
   bool gridLines = false;
   // A spreadsheet number format code: "General", "dd.mm.yyyy hh:mm:ss" ...
   QString numberFormat = QStringLiteral("General");
+  // An x axis of sample times whose labels follow its step: the date and
+  // the time while the step is under a day, the date alone from a day up
+  // (spreadsheet format codes). Empty: `numberFormat` whatever the step.
+  QString dateTimeFormat, dateFormat;
+  // Value axes: where the x axis crosses this one.
+  AxisCrossing crosses = AxisCrossing::AutoZero;
 };
 
 struct ChartModel {
@@ -71,7 +81,8 @@ struct ChartModel {
   std::vector<Series> series;
 
   bool HasSecondary() const;
-  // Whether the x values are sample times (the x axis has a date format).
+  // Whether the x values are sample times (the x axis has a date format,
+  // or labels that follow the step).
   bool TimeAxis() const;
 };
 

@@ -3,6 +3,7 @@
 #include "chartview/dense_stroke.h"
 #include "chartview/number_format.h"
 #include "chartview/point_reduction.h"
+#include "chartview/time_axis.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -44,18 +45,6 @@ void Widen(double& lo, double& hi, double v) {
   if (!Valid(v)) return;
   if (lo > hi) lo = hi = v;
   else lo = std::min(lo, v), hi = std::max(hi, v);
-}
-
-// How many intervals the x axis may have: 5 when its labels show the time
-// of day, 10 when they show dates only, but 3 when such a date-only axis
-// would need steps shorter than a day (its labels then repeat).
-ScaleRules XAxisRules(const ChartModel& model) {
-  ScaleRules rules;
-  rules.towardZero = false;
-  const QString code = model.x.numberFormat.toLower();
-  const bool timeOfDay = code.contains(QLatin1Char('h')) || code.contains(QLatin1Char('s'));
-  rules.maxIntervals = !model.TimeAxis() ? 10 : timeOfDay ? 5 : 10;
-  return rules;
 }
 
 // The legend's grid at a given font size.
@@ -317,7 +306,7 @@ bool ChartModel::HasSecondary() const {
   return false;
 }
 
-bool ChartModel::TimeAxis() const { return NumberFormat(x.numberFormat).IsDateTime(); }
+bool ChartModel::TimeAxis() const { return !x.dateTimeFormat.isEmpty() || NumberFormat(x.numberFormat).IsDateTime(); }
 
 QFont ChartFont(const QString& family, double points, bool bold, const QPaintDevice* device) {
   QFont font;
@@ -422,18 +411,18 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
     xAxis.minimum = options.xRange->first;
     xAxis.maximum = options.xRange->second;
   }
-  const ScaleRules xRules = XAxisRules(model);
-  l.x = AutomaticScale(xAxis, e.xMinimum, e.xMaximum, xRules);
-  if (xRules.maxIntervals == 10 && model.TimeAxis() && l.x.step < 1 && xAxis.stepAuto) {
-    ScaleRules fewer = xRules;
-    fewer.maxIntervals = 3;
-    l.x = AutomaticScale(xAxis, e.xMinimum, e.xMaximum, fewer);
-  }
+  const XAxisScale xScale = ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
+  l.x = xScale.scale;
+  l.xNumberFormat = xScale.numberFormat;
   l.plot = plot;
 
-  // The x axis crosses the primary value axis at zero when zero is inside its range.
+  // The x axis crosses the primary value axis where that axis says: at its
+  // minimum (the labels below the plot whatever the values), its maximum,
+  // or at zero when zero is inside its range.
   const Scale& py = l.y[0];
-  const double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
+  double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
+  if (model.y[0].crosses == AxisCrossing::Minimum) crossing = py.minimum;
+  if (model.y[0].crosses == AxisCrossing::Maximum) crossing = py.maximum;
   l.xAxisAt = l.YToPoint(crossing, AxisSide::Primary);
   return l;
 }
@@ -571,7 +560,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   }
   // The x axis where it crosses the primary value axis; labels below it.
   painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
-  const NumberFormat xFormat(model.x.numberFormat, l.decimalPoint);
+  const NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
   double lastRight = -1e300;
   for (double v : xTicks) {
     const double px = l.XToPoint(v);

@@ -31,6 +31,7 @@ struct ChartLayout {
   QRectF frame;
   QRectF plot;
   Scale x, y[2];
+  QString xNumberFormat;      // of the x axis' labels (a time axis' follows its step)
   bool secondary = false;
   double xAxisAt = 0;         // the height of the x axis line (where it crosses the primary axis)
   QRectF titleBox, legendBox;

@@ -116,6 +116,7 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
 
   NoExportProgress progress;
   const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, app);
+  if (outcome.refused) return kUsageExitCode;
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);

@@ -209,8 +209,11 @@ const char kExportUsage[] =
     "  -h, --help               this text\n"
     "The written files' paths go to standard output; messages, the closing one that\n"
     "says where the files were saved included, go to standard error. The exit code\n"
-    "is 2 when an option or its value is refused (before any file is read), 1 when\n"
-    "the export failed or an asked-for PDF copy or --open did not succeed,\n"
+    "is 1 when the export failed or an asked-for PDF copy or --open did not succeed,\n"
+    "2 when the command line is wrong, an option's value is one the export would\n"
+    "refuse (said before any file is read), or the export was refused before the\n"
+    "work (a device with more samples than a sheet holds, more series than a chart\n"
+    "holds),\n"
     "3 when the workbook was written without a file that was refused (its message\n"
     "says why), 0 otherwise.\n";
 

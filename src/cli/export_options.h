@@ -50,3 +50,8 @@ bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspa
 std::optional<QStringList> RangeSelectorParts(const QString& text);
 
 extern const char kExportUsage[];
+
+// Exit code of a command line that is wrong, and of an export refused before
+// the work because the workbook could not hold it: what was asked cannot be
+// done as asked.
+inline constexpr int kUsageExitCode = 2;

@@ -15,7 +15,7 @@ namespace {
 
 int UsageError(const QString& message) {
   std::fprintf(stderr, "tervika-export: %s\n%s", message.toUtf8().constData(), kExportUsage);
-  return 2;
+  return kUsageExitCode;
 }
 
 // Qt's own notes about the platform are no messages of this program.

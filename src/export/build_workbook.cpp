@@ -4,6 +4,7 @@
 #include "workspace/workspace.h"
 #include "export/combined_chart.h"
 #include "export/data_sheet.h"
+#include "export/export_capacity.h"
 #include "export/device_columns.h"
 #include "export/device_statistics.h"
 #include "export/export_error.h"
@@ -17,6 +18,8 @@
 #include "workbook/object_model.h"
 
 #include <QFileInfo>
+#include <future>
+#include <malloc.h>
 
 using namespace workbook;
 
@@ -122,6 +125,47 @@ void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRe
   for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet, rows[i]);
 }
 
+// One device as the device loop computes it, apart from the workbook.
+struct ComputedDevice {
+  QString path;
+  ExportedChannels channels;
+  DeviceColumns columns;
+  QList<ChannelReport> reports;  // with the statistics or the limit lines
+};
+
+ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                             const VisualisedRange& range, int row) {
+  ComputedDevice device;
+  device.path = workspace.FileNameList.value(row - 1);
+  const ExportFileContent file = ReadExportFile(device.path);
+  if (file.dataLines.isEmpty() && HadDataWhenLoaded(workspace, row))
+    throw ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
+                                     "Загрузите его заново.")
+                          .arg(device.path));
+  device.channels = ExportedChannelsOf(workspace, row, file);
+  if (!device.channels.exported) return device;
+
+  DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
+  settings.keepNumbers = request.statistics || request.limitLines;
+  device.columns = BuildDeviceColumns(device.path, file, range, settings, locale);
+  if (settings.keepNumbers) {
+    const ExportedDevice exported{row,
+                                  QFileInfo(device.path).fileName(),
+                                  workspace.ListName1.value(row - 1),
+                                  workspace.ListName2.value(row - 1),
+                                  device.channels.channel1Shown,
+                                  device.channels.channel2Shown,
+                                  request.relativeValues};
+    device.reports = DeviceChannelReports(exported, file, device.columns);
+    // The statistics have what they need: the numbers go.
+    device.columns.times = {};
+    device.columns.channel1Values = {};
+    device.columns.channel2Values = {};
+    device.columns.dataLineIndices = {};
+  }
+  return device;
+}
+
 }  // namespace
 
 void FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
@@ -132,53 +176,45 @@ void FillWorkbook(const Workspace& workspace, const ExportRequest& request, cons
   progress.Show(0, rowCount);
   QList<ChannelReport> reports;
 
+  QList<int> selected;
+  for (int row = 1; row < rowCount && row <= Workspace::MaxDevices; ++row)
+    if (workspace.SelectedForExport[row] == 1) selected << row;
+  // Devices are independent: the next one is read and computed on another
+  // thread while this one goes into the workbook, in the table's order.
+  auto compute = [&workspace, &request, &range](int row, ExportLocale deviceLocale) {
+    return ComputeDevice(workspace, request, deviceLocale, range, row);
+  };
+  std::future<ComputedDevice> next;
+  qsizetype nextIndex = 0;
+  if (!selected.isEmpty()) next = std::async(std::launch::async, compute, selected[0], locale);
+
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
-    if (row > Workspace::MaxDevices || workspace.SelectedForExport[row] != 1) continue;
-
-    const QString path = workspace.FileNameList.value(row - 1);
-    const ExportFileContent file = ReadExportFile(path);
-    if (file.dataLines.isEmpty() && HadDataWhenLoaded(workspace, row))
-      throw ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
-                                       "Загрузите его заново.")
-                            .arg(path));
-    const bool channel1Exported = file.channel1Present && Switch(workspace.Check1, row) != QLatin1String("false");
-    const bool channel2Exported = file.channel2Present && Switch(workspace.Check2, row) != QLatin1String("false");
-    if (!channel1Exported && !channel2Exported) continue;
+    if (nextIndex >= selected.size() || selected[nextIndex] != row) continue;
+    const ComputedDevice device = next.get();
+    if (++nextIndex < selected.size()) next = std::async(std::launch::async, compute, selected[nextIndex], locale);
+    if (!device.channels.exported) continue;
 
     Worksheet& data = book.Sheets(kDataSheet);
-    WriteBlockHeader(data, column, QFileInfo(path).fileName());
-
-    DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
-    settings.keepNumbers = request.statistics || request.limitLines;
-    const DeviceColumns columns = BuildDeviceColumns(path, file, range, settings, locale);
-    WriteTimeColumn(data, column, columns.dateTexts);
-    WriteValueColumn(data, column + 1, columns.channel1Texts);
-    WriteValueColumn(data, column + 2, columns.channel2Texts);
+    WriteBlockHeader(data, column, QFileInfo(device.path).fileName());
+    WriteTimeColumn(data, column, device.columns.dateTexts);
+    WriteValueColumn(data, column + 1, device.columns.channel1Texts);
+    WriteValueColumn(data, column + 2, device.columns.channel2Texts);
 
     DeviceBlockPlace place;
     place.row = row;
     place.column = column;
-    place.lastRow = int(columns.dateTexts.size()) + 2;
-    place.channel1Shown = file.channel1Present && settings.channel1On;
-    place.channel2Shown = file.channel2Present && settings.channel2On;
+    place.lastRow = int(device.columns.dateTexts.size()) + 2;
+    place.channel1Shown = device.channels.channel1Shown;
+    place.channel2Shown = device.channels.channel2Shown;
     chart.AddDevice(place);
     column += 3;
-
-    if (settings.keepNumbers) {
-      const ExportedDevice device{row,
-                                  QFileInfo(path).fileName(),
-                                  workspace.ListName1.value(row - 1),
-                                  workspace.ListName2.value(row - 1),
-                                  place.channel1Shown,
-                                  place.channel2Shown,
-                                  request.relativeValues};
-      reports += DeviceChannelReports(device, file, columns);
-    }
+    reports += device.reports;
   }
 
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
+  chart.SetTimeLabels();
 }
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
@@ -188,6 +224,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
+  CheckExportFits(workspace, request, range);
 
   app.SetSheetsInNewWorkbook(3);
   built.baseName = ClaimOutputBaseName(
@@ -203,6 +240,9 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
   FillWorkbook(workspace, request, locale, range, book, progress);
+  // The devices' texts are gone; what the allocator keeps of them goes back
+  // to the system before the workbook is written.
+  malloc_trim(0);
   FinishChartSheet(book, app, request, prompts, built);
   progress.Hide();
   SaveWorkbook(book);

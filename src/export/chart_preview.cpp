@@ -1,7 +1,9 @@
 #include "export/chart_preview.h"
 
 #include "workspace/prompts.h"
+#include "workspace/workspace.h"
 #include "export/build_workbook.h"
+#include "export/export_capacity.h"
 #include "export/export_checks.h"
 #include "export/export_command.h"
 #include "export/export_error.h"
@@ -40,10 +42,15 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     app_->SetSheetsInNewWorkbook(3);
     workbook::Workbook& book = app_->WorkbooksAdd();
     NoExportProgress progress;
-    FillWorkbook(workspace, request, locale, ParseVisualisedRange(request.range), book, progress);
+    const VisualisedRange range = ParseVisualisedRange(request.range);
+    CheckExportFits(workspace, request, range);
+    FillWorkbook(workspace, request, locale, range, book, progress);
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;
     model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
+    // The workbook fixes the automatic time step it chose for the whole
+    // range; zoomed in, the preview chooses again.
+    model_.x.stepAuto = workspace.GraphSettings.TimeAuto != QLatin1String("NO");
     hasChart_ = true;
   } catch (const ExportError& e) {
     faults_ << e.Message();

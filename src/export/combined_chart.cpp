@@ -3,6 +3,9 @@
 #include "workspace/workspace.h"
 #include "export/marker_styles.h"
 #include "export/statistics_sheet.h"
+#include "chartview/chart_painter.h"
+#include "chartview/time_axis.h"
+#include "workbook/chart_model_of.h"
 #include "workbook/object_model.h"
 
 using namespace workbook;
@@ -102,6 +105,10 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   } else {
     chart_->SetHasTitle(false);
   }
+
+  // The time labels lie below the plot whatever the values: the x axis
+  // crosses the value axis at its minimum, not at zero.
+  chart_->Axes(xlValue, xlPrimary).SetCrosses(xlAxisCrossesMinimum);
 
   const GraphSettingsRecord& graph = workspace_.GraphSettings;
   const QString channel2Title = texts_.channel2AxisName + kChannel2AxisSuffix;
@@ -207,4 +214,19 @@ void CombinedChart::AddLimitLine(const LimitLine& line, Worksheet& sheet, int fi
   series.Border().SetWeight(xlThin);
   series.Border().SetLineStyle(xlDash);
   series.SetMarkerStyle(xlMarkerStyleNone);
+}
+
+void CombinedChart::SetTimeLabels() {
+  if (!chart_) return;
+  chartview::ChartModel model = ChartModelOf(*chart_);
+  const SheetLocale& locale = book_.Parent().Locale();
+  model.x.dateTimeFormat = locale.DateTimeNumberFormat();
+  model.x.dateFormat = locale.DateNumberFormat();
+  const chartview::Extents extents = chartview::MeasureExtents(model);
+  const chartview::XAxisScale scale = chartview::ScaleXAxis(model.x, true, extents.xMinimum, extents.xMaximum);
+  Axis& time = chart_->Axes(xlCategory, xlPrimary);
+  time.TickLabels().SetNumberFormat(scale.numberFormat);
+  // An automatic step is written too: the format was chosen for it, and an
+  // application choosing its own could put a date alone on every half day.
+  if (time.MajorUnitIsAuto()) time.SetMajorUnit(scale.scale.step);
 }

@@ -47,6 +47,12 @@ public:
   // `firstRow` and `firstRow + 1`, time in column B, value in column C.
   void AddLimitLine(const LimitLine& line, workbook::Worksheet& sheet, int firstRow);
 
+  // Once every series is in: the time axis gets its own label format,
+  // chosen from its step (the date and time under a day, the date alone
+  // from a day up), instead of the first sample's, which is the date alone
+  // at midnight. An automatic step is fixed at the one chosen.
+  void SetTimeLabels();
+
   bool Created() const { return state_ != State::NotCreated; }
 
 private:

@@ -1,6 +1,7 @@
 #include "export/export_command.h"
 
 #include "workspace/prompts.h"
+#include "export/export_capacity.h"
 #include "export/export_checks.h"
 #include "export/export_error.h"
 #include "export/export_locale.h"
@@ -41,6 +42,9 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
     BuildWorkbook(workspace, request, app, prompts, progress, outcome.files);
     outcome.completed = true;
     return outcome;
+  } catch (const ExportRefused& e) {
+    outcome.refused = true;
+    fault = e.Message();
   } catch (const ExportError& e) {
     fault = e.Message();
   } catch (const LogFileError& e) {

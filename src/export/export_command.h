@@ -16,6 +16,7 @@ class Application;
 struct ExportOutcome {
   bool checksPassed = false;  // the build started
   bool completed = false;     // the workbook was finished, saved and shown
+  bool refused = false;       // refused before the work: the workbook could not hold it (no file)
   BuiltWorkbook files;        // what is on disk; after a fault no workbook (its empty file is removed)
 };
 

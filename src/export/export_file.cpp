@@ -1,6 +1,11 @@
 #include "export/export_file.h"
 
+#include "export/visualised_range.h"
 #include "logfile/logfilelines.h"
+#include "logfile/sampletime.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -40,16 +45,21 @@ public:
       if (!IsBlankLine(line)) content_.dataLines.append({line, lineNumber});
       return;
     }
+    TakeHeaderLine(line);
+  }
+  // A line before the data; true when it is the data header.
+  bool TakeHeaderLine(const QString& line) {
     if (!headerPartOver_ && line.startsWith(kOneChannelDevice)) content_.channel2Present = false;
     if (line.startsWith(kLabel)) headerPartOver_ = true;
     if (line.startsWith(kDataHeader) || line.startsWith(kTemperatureDataHeader)) {
       headerPartOver_ = inData_ = true;
-      return;
+      return true;
     }
     if (line.startsWith(kDataChannel) && line.contains(kAbsent)) content_.channel2Present = false;
     if (line.startsWith(kTemperatureChannel) && line.contains(kAbsent)) content_.channel1Present = false;
     for (const LimitLineKind& kind : kLimitLineKinds)
       if (line.startsWith(QStringView(kind.marker))) content_.limitLines.*kind.field = line;
+    return false;
   }
   ExportFileContent Result() { return std::move(content_); }
 
@@ -77,4 +87,23 @@ ExportFileContent ReadExportFile(LogFileLines& lines) {
   ExportLineScan scan;
   while (lines.Next()) scan.Take(lines.Text(), int(lines.LineNumber()));
   return scan.Result();
+}
+
+ExportFileContent ReadExportHeader(LogFileLines& lines) {
+  ExportLineScan scan;
+  while (lines.Next())
+    if (scan.TakeHeaderLine(lines.Text())) break;
+  return scan.Result();
+}
+
+qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range) {
+  qint64 count = 0;
+  while (lines.Next()) {
+    const std::string_view line(lines.Bytes(), lines.ByteCount());
+    const auto nonBlank = std::find_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+    if (nonBlank == line.end()) continue;
+    const auto time = TryParseSampleTimeBytes(line.substr(0, line.find(" - ")));
+    if (time && range.Contains(*time)) ++count;
+  }
+  return count;
 }

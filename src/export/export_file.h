@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class LogFileLines;
+struct VisualisedRange;
 
 struct ExportDataLine {
   QString text;
@@ -36,3 +37,13 @@ ExportFileContent ScanExportLines(const QStringList& lines);
 // LogFileError when the file cannot be read.
 ExportFileContent ReadExportFile(const QString& path);
 ExportFileContent ReadExportFile(LogFileLines& lines);
+
+// The pass up to and including the data header, which leaves `lines` on it:
+// what the file says before its data (no data lines).
+ExportFileContent ReadExportHeader(LogFileLines& lines);
+
+// From where `lines` stands: the data lines whose sample time lies in
+// `range`, counted from the bytes without decoding or keeping a line. A line
+// whose time is not a date and time is not counted (the export's own pass
+// names it).
+qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range);

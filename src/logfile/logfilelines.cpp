@@ -18,14 +18,23 @@ LogFileLines::LogFileLines(const LoggerFileBytes& file)
 LogFileLines::~LogFileLines() = default;
 
 bool LogFileLines::Next() {
-  const char* line;
-  std::size_t size;
-  if (!reader_->Next(line, size)) {
-    text_.clear();
+  text_.clear();
+  if (!reader_->Next(bytes_, byteCount_)) {
+    bytes_ = nullptr;
+    byteCount_ = 0;
+    decoded_ = true;
     return false;
   }
-  text_ = logfile::ToQString(logfile::DecodeLine(line, size, encoding_));
+  decoded_ = false;
   return true;
+}
+
+const QString& LogFileLines::Text() const {
+  if (!decoded_) {
+    text_ = logfile::ToQString(logfile::DecodeLine(bytes_, byteCount_, encoding_));
+    decoded_ = true;
+  }
+  return text_;
 }
 
 long LogFileLines::LineNumber() const { return reader_->LineNumber(); }

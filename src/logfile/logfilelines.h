@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <memory>
 
 struct LoggerFileBytes;
@@ -26,8 +27,13 @@ public:
   // LogFileError when reading fails.
   bool Next();
 
-  // The current line without its line end.
-  const QString& Text() const { return text_; }
+  // The current line without its line end, decoded when first asked for.
+  const QString& Text() const;
+  // The current line's bytes as the file holds them, without its line end;
+  // valid until the next call of Next. ASCII bytes are the characters they
+  // stand for in either encoding.
+  const char* Bytes() const { return bytes_; }
+  std::size_t ByteCount() const { return byteCount_; }
   // 1-based number of the current line.
   long LineNumber() const;
   const QString& Path() const { return path_; }
@@ -40,5 +46,8 @@ private:
   QString path_;
   std::unique_ptr<logfile::RawLineReader> reader_;
   logfile::TextEncoding encoding_;
-  QString text_;
+  const char* bytes_ = nullptr;
+  std::size_t byteCount_ = 0;
+  mutable QString text_;
+  mutable bool decoded_ = true;
 };

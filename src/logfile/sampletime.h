@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string_view>
 
 // Day count of a date and a time of day given in seconds.
 double DayCount(const QDate& date, int secondsOfDay);
@@ -21,6 +22,9 @@ QDateTime DayCountToDateTime(double dayCount);
 // ignored, and so is whatever follows the time after a blank (the " -" of a
 // minute-resolution data line). Empty when the text is not a date and time.
 std::optional<double> TryParseSampleTime(QStringView text);
+// The same over the bytes of a line in either encoding of the logger files:
+// a time is ASCII, so the bytes give the same result as the decoded text.
+std::optional<double> TryParseSampleTimeBytes(std::string_view bytes);
 
 // The same, raising LogFileError that names the file, the line and the text.
 double ParseSampleTime(QStringView text, const QString& path, long lineNumber);

@@ -26,6 +26,12 @@ void Legend::SetPosition(int position) {
   position_ = position;
 }
 
+void TickLabels::SetNumberFormat(const QString& code) {
+  if (code.trimmed().isEmpty()) throw WorkbookError("TickLabels.NumberFormat: the format is empty");
+  format_ = code;
+  linked_ = false;
+}
+
 ChartTitle& Axis::AxisTitle() {
   if (!hasTitle_) throw WorkbookError("Axis.AxisTitle: the axis has no title (set HasTitle first)");
   return title_;

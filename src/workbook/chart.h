@@ -63,6 +63,20 @@ private:
   ChartFont font_;
 };
 
+// Axis.TickLabels: the number format of the axis' labels, linked to the
+// source cells (the format of the first x value) until a format is set.
+class TickLabels {
+public:
+  QString NumberFormat() const { return format_; }
+  void SetNumberFormat(const QString& code);  // not empty; unlinks
+  bool NumberFormatLinked() const { return linked_; }
+  void SetNumberFormatLinked(bool v) { linked_ = v; }
+
+private:
+  QString format_ = QStringLiteral("General");
+  bool linked_ = true;
+};
+
 // A value axis (xlValue) or the x axis (xlCategory, also a value axis in an
 // XY chart) of the primary or secondary group. Limits and units are in
 // the axis' own values (days for a date-time x axis).
@@ -103,6 +117,11 @@ public:
   bool HasMinorGridlines() const { return minorGrid_; }
   void SetHasMinorGridlines(bool v) { minorGrid_ = v; }
 
+  workbook::TickLabels& TickLabels() { return tickLabels_; }
+  const workbook::TickLabels& TickLabels() const { return tickLabels_; }
+
+  // Where the other axis crosses this one (an x axis: where the value axis
+  // stands; a value axis: where the x axis and its labels lie).
   int Crosses() const { return crosses_; }
   // xlAxisCrossesAutomatic, xlAxisCrossesMinimum, xlAxisCrossesMaximum
   void SetCrosses(int v);
@@ -115,6 +134,7 @@ private:
   bool minAuto_ = true, maxAuto_ = true, majorAuto_ = true, minorAuto_ = true;
   bool majorGrid_ = false, minorGrid_ = false;
   int crosses_ = -4105;
+  workbook::TickLabels tickLabels_;
 };
 
 class Chart {

@@ -1,5 +1,6 @@
 #include "workbook/chart_model_of.h"
 
+#include "workbook/application.h"
 #include "workbook/chart.h"
 #include "workbook/constants.h"
 #include "workbook/workbook.h"
@@ -68,6 +69,31 @@ QString FirstXFormat(const Chart& chart) {
   return QStringLiteral("General");
 }
 
+chartview::AxisCrossing CrossingOf(int crosses) {
+  switch (crosses) {
+    case xlAxisCrossesMinimum: return chartview::AxisCrossing::Minimum;
+    case xlAxisCrossesMaximum: return chartview::AxisCrossing::Maximum;
+    default: return chartview::AxisCrossing::AutoZero;
+  }
+}
+
+// The x axis' label format: linked to the first x value, or its own. Its
+// own format of the locale's date and time (or date alone) follows the
+// step: a zoomed-in picture of a day shows the time again.
+void SetXAxisFormat(const Chart& chart, chartview::Axis& axis) {
+  const TickLabels& labels = chart.AxisAt(xlCategory, xlPrimary).TickLabels();
+  if (labels.NumberFormatLinked()) {
+    axis.numberFormat = FirstXFormat(chart);
+    return;
+  }
+  axis.numberFormat = labels.NumberFormat();
+  const SheetLocale& locale = chart.Parent().Parent().Locale();
+  if (axis.numberFormat == locale.DateTimeNumberFormat() || axis.numberFormat == locale.DateNumberFormat()) {
+    axis.dateTimeFormat = locale.DateTimeNumberFormat();
+    axis.dateFormat = locale.DateNumberFormat();
+  }
+}
+
 chartview::Axis AxisOf(const Axis& a) {
   chartview::Axis axis;
   if (a.HasTitle()) axis.title = a.AxisTitleText().Text();
@@ -78,6 +104,7 @@ chartview::Axis AxisOf(const Axis& a) {
   axis.maximum = a.MaximumScale();
   axis.step = a.MajorUnit();
   axis.gridLines = a.HasMajorGridlines();
+  axis.crosses = CrossingOf(a.Crosses());
   return axis;
 }
 
@@ -90,7 +117,7 @@ chartview::ChartModel ChartModelOf(const Chart& chart) {
   model.legendFamily = chart.LegendSettings().Font().Name();
   model.legendPoints = chart.LegendSettings().Font().Size();
   model.x = AxisOf(chart.AxisAt(xlCategory, xlPrimary));
-  model.x.numberFormat = FirstXFormat(chart);
+  SetXAxisFormat(chart, model.x);
   model.y[0] = AxisOf(chart.AxisAt(xlValue, xlPrimary));
   model.y[1] = AxisOf(chart.AxisAt(xlValue, xlSecondary));
 

@@ -3,11 +3,21 @@
 
 #include "workspace/workspace.h"
 
-// Start-up restore of one listed file: scans it (without the format test),
-// adds it and switches off the channels its file marks absent. Returns the
-// row. Raises LogFileError when the file cannot be read; the workspace is
-// then unchanged.
-int RestoreDevice(Workspace& workspace, const QString& path);
+// What the start-up restore could not bring back.
+struct RestoreOutcome {
+  QStringList unrestored;  // one text per listed file left out, naming it and why
+  QStringList missing;     // listed files that no longer exist
+  // The one message about them all; empty when every listed file is back.
+  QString Message() const;
+};
+
+// Start-up restore of the files the settings file lists (`listed`, in
+// order; `missing` are those that no longer exist): every one that can be
+// read and passes the format test of loading becomes a device, with its
+// absent channels switched off; the others are left out with their reason.
+// When a listed file that still exists was left out, the listed order stays
+// in ListedAtStartup so that the settings file keeps it.
+RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, const QStringList& missing);
 
 // What became of one file picked in the open dialog.
 struct LoadResult {

@@ -79,7 +79,10 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirect
         content.saveDirectory = DirectoryExistsAt(value) ? value : WithSeparator(startDirectory);
         break;
       case Setting::SourceFile:
-        if (RegularFileExistsAt(value)) content.sourceFiles << value;
+        if (RegularFileExistsAt(value))
+          content.sourceFiles << value;
+        else if (!value.isEmpty())  // an empty value names no file to miss
+          content.missingFiles << value;
         break;
       case Setting::LoadDirectory: content.loadDirectory = value; break;
       case Setting::SupportMail: content.supportMail = value; break;

@@ -34,6 +34,7 @@ struct SettingsFileContent {
   std::optional<QString> saveDirectory;  // "Директория сохранения", with a trailing "/"
   std::optional<QString> loadDirectory;  // "Директория запуска"
   QStringList sourceFiles;               // "Исходный файл", in order, duplicates kept
+  QStringList missingFiles;              // "Исходный файл" lines whose file no longer exists
   std::optional<QString> supportMail;    // "Почта поддержки"
   bool limitsAndStatistics = false;      // "Пределы и статистика=1"; no line when off
 };
@@ -41,7 +42,7 @@ struct SettingsFileContent {
 // Reads the file at `path`: UTF-8, with paths of any bytes, or lines in
 // Windows-1251. A save directory that no longer exists becomes
 // `startDirectory` (with a trailing "/"); source files that no longer exist
-// are dropped. A missing or unreadable file gives an empty content; a line
+// are dropped from sourceFiles and named in missingFiles. A missing or unreadable file gives an empty content; a line
 // longer than any setting (logfile/rawlines.h) ends the read, and the lines
 // before it count.
 SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory);

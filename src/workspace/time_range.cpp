@@ -126,7 +126,7 @@ bool IsOutsideRange(const QString& intervalText, const std::optional<TimeRange>&
   return range->from > *last || range->to < *first;
 }
 
-TimeRange WholeRange(const QStringList& intervalTexts) {
+std::optional<TimeRange> WholeRange(const QStringList& intervalTexts) {
   std::optional<TimeRange> whole;
   for (const QString& interval : intervalTexts) {
     const int separator = interval.indexOf(kIntervalSeparator);
@@ -138,7 +138,7 @@ TimeRange WholeRange(const QStringList& intervalTexts) {
     whole->from = std::min(whole->from, *first);
     whole->to = std::max(whole->to, *last);
   }
-  return whole.value_or(TimeRange{});
+  return whole;
 }
 
 std::optional<RangeTexts> RangeTextsFromInterval(const QString& intervalText) {

@@ -48,8 +48,9 @@ std::array<bool, 8> InvalidRangeTexts(const RangeTexts& texts);
 bool IsOutsideRange(const QString& intervalText, const std::optional<TimeRange>& range);
 
 // "Весь диапазон": the earliest first and the latest last sample time of the
-// interval texts; intervals without data are passed over; {0, 0} without any.
-TimeRange WholeRange(const QStringList& intervalTexts);
+// interval texts; intervals without data are passed over; nothing without
+// any (an empty table), and the selectors are then left as they are.
+std::optional<TimeRange> WholeRange(const QStringList& intervalTexts);
 
 // The range of one device's interval cell, cut out of its text as the
 // selectors show it (hours keep their leading zero); nothing when the cell

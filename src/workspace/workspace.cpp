@@ -66,11 +66,14 @@ void Workspace::Reset() {
 
 void Workspace::ClearDeviceLists() {
   for (QStringList* list : {&FileNameList, &ListName1, &ListName2, &ListKoif1, &Koif11, &Koif12, &Koif21,
-                            &Koif22, &ListTemp, &ListTemp2, &DeviceLabels, &IntervalTexts})
+                            &Koif22, &ListTemp, &ListTemp2, &DeviceLabels, &IntervalTexts, &ListedAtStartup})
     list->clear();
+  Channel1Present.clear();
+  Channel2Present.clear();
   Check1 = QStringList(ChannelSwitches, "true");
   Check2 = QStringList(ChannelSwitches, "true");
   SelectedForExport.fill(0);
+  ExportMarkTaken.fill(0);
 }
 
 int Workspace::AddDevice(const QString& path, const DeviceSummary& summary) {
@@ -90,6 +93,8 @@ int Workspace::AddDevice(const QString& path, const DeviceSummary& summary) {
   if (summary.latest != 0) WidenBounds(summary.latest);
   DeviceLabels << summary.label;
   IntervalTexts << summary.firstTimeText + " - " + summary.lastTimeText;
+  Channel1Present << (summary.channel1Present != "NO");
+  Channel2Present << (summary.channel2Present != "NO");
   SelectedForExport[row] = 1;
   StrokaSt = row + 1;
   ListTemp << QString::number(row);
@@ -107,6 +112,11 @@ void Workspace::WidenBounds(double t) {
 void Workspace::SwitchOffAbsentChannels(int row, const DeviceSummary& summary) {
   if (summary.channel1Present == "NO") Check1[row] = "false";
   if (summary.channel2Present == "NO") Check2[row] = "false";
+}
+
+bool Workspace::HasChannel(int row, int channel) const {
+  const QList<bool>& present = channel == 1 ? Channel1Present : Channel2Present;
+  return row >= 1 && row <= present.size() && present[row - 1];
 }
 
 QString Workspace::DeviceLimitMessage(const QString& path) {

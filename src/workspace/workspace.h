@@ -12,6 +12,12 @@
 #include <array>
 #include <cstdint>
 
+// Why a device cannot take part in the export just now.
+enum ExportMarkTakenReason : std::uint8_t {
+  OutsideRange = 1,  // its interval lies outside the visualised range
+  ChannelsOff = 2,   // both of its channels are switched off
+};
+
 // Axis and time-axis settings of the chart.
 struct GraphSettingsRecord {
   double Channel1Step = 0;
@@ -46,6 +52,7 @@ public:
   QStringList ListTemp2;        // channel-2 comparison tags
   QStringList DeviceLabels;     // label of the device (grid column "Ярлык")
   QStringList IntervalTexts;    // first + " - " + last sample time (grid column "Интервал регистрации")
+  QList<bool> Channel1Present, Channel2Present;  // the device's file has that channel
 
   // Lists indexed by the row itself: "true" / "false".
   QStringList Check1, Check2;
@@ -57,6 +64,10 @@ public:
   double a = 0, m = 0, min = 0;     // working values of loading and "Весь диапазон"
 
   std::array<std::uint8_t, MaxDevices + 1> SelectedForExport{};
+  // Why the grid's refresh took a marked device's export mark away
+  // (ExportMarkTaken bits, index = row); 0 while the user's own choice stands.
+  // The mark comes back once the reasons have gone.
+  std::array<std::uint8_t, MaxDevices + 1> ExportMarkTaken{};
   RowArray<TColor> LineColor1{}, LineColor2{};
   RowArray<int> MarkerStyle1{}, MarkerColor1{}, MarkerBack1{}, MarkerSize1{};
   RowArray<int> MarkerStyle2{}, MarkerColor2{}, MarkerBack2{}, MarkerSize2{};
@@ -64,6 +75,10 @@ public:
   int CurrentDevice = 1;    // row on which the marker dialogs act
   QStringList LabelLines;   // what the label viewer shows
   QString LoadDirectory;    // directory of the last loaded file, with a trailing separator
+  // The files the settings file listed at start-up, in order, while some of
+  // them that still exist could not be restored: the settings file keeps
+  // them until the user loads a file or resets. Empty otherwise.
+  QStringList ListedAtStartup;
   QString SupportMail;      // support address shown in the About box; empty = none
   GraphSettingsRecord GraphSettings;
 
@@ -71,6 +86,11 @@ public:
   Workspace();
 
   int DeviceCount() const { return FileNameList.size(); }
+  // Whether the device of `row` has channel 1 or 2: a one-channel device,
+  // or one whose sensor was removed, has no channel 2 to show or to set up.
+  bool HasChannel(int row, int channel) const;
+  // The files the settings file lists: ListedAtStartup while it holds any, else the devices' files.
+  const QStringList& SettingsFileList() const { return ListedAtStartup.isEmpty() ? FileNameList : ListedAtStartup; }
   bool IsFull() const { return DeviceCount() >= MaxDevices; }
 
   // Graph settings, bounds, lists, channel switches, colours and markers as

@@ -166,31 +166,61 @@ TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
   EXPECT_EQ(ws.StrokaSt, Workspace::MaxDevices + 1);
 }
 
-TEST_F(DeviceTableWindow, NarrowedRangeDeselectsDevicesOutsideAndWholeRangeRestoresIt) {
+TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGetItBack) {
   WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
   WriteLoggerFile(data, "b.txt", {"Склад 2 правый", false, "03/02/2018 10:00:00", "05/02/2018 09:00:00"});
-  Load({data + "/a.txt", data + "/b.txt"});
+  WriteLoggerFile(data, "c.txt", {"Склад 3 дальний", false, "03/02/2018 10:00:00", "05/02/2018 09:00:00"});
+  Load({data + "/a.txt", data + "/b.txt", data + "/c.txt"});
   EXPECT_EQ(ws().SelectedForExport[1], 1);
+  ClickCell(3, 0);  // the user takes c out
+  EXPECT_EQ(ws().SelectedForExport[3], 0);
+  const auto startAt = [this](const QString& second) {
+    TypeInto(Find<QComboBox>("ComboBox3")->lineEdit(), "9");
+    Find<QComboBox>("ComboBox1")->setCurrentText("03.02.2018");
+    TypeInto(Find<QComboBox>("ComboBox7")->lineEdit(), second);
+  };
 
   // Start at 03.02.2018 09:00:00: device a touches the range and stays.
-  TypeInto(Find<QComboBox>("ComboBox3")->lineEdit(), "9");
-  Find<QComboBox>("ComboBox1")->setCurrentText("03.02.2018");
+  startAt("00");
   EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_TRUE(DroppedDevicesNote(ws()).isEmpty());
   // One second later it is outside.
-  TypeInto(Find<QComboBox>("ComboBox7")->lineEdit(), "01");
+  startAt("01");
   EXPECT_EQ(ws().SelectedForExport[1], 0);
   EXPECT_EQ(ws().SelectedForExport[2], 1);
+  EXPECT_EQ(DroppedDevicesNote(ws()), "Отмеченные устройства, не вошедшие в экспорт:\n"
+                                      "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
 
-  // Selecting it again does not last while it is outside.
-  ClickCell(1, 0);
-  EXPECT_EQ(ws().SelectedForExport[1], 0);
-
+  // The whole range gives the mark back; the user's own choice for c stays.
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
   EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "05.02.2018", "9", "00", "00"}));
-  ClickCell(1, 0);
   EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_EQ(ws().SelectedForExport[3], 0);
+  EXPECT_TRUE(DroppedDevicesNote(ws()).isEmpty());
+
+  // Both channels of b off, then one of them on again.
+  ClickCell(2, 1);
+  QTest::mouseClick(Find<QCheckBox>("CheckBox5"), Qt::LeftButton);
+  QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
+  EXPECT_EQ(ws().SelectedForExport[2], 0);
+  EXPECT_EQ(DroppedDeviceLines(ws()), QStringList{"строка 2, b.txt — оба канала выключены"});
+  QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
+  EXPECT_EQ(ws().SelectedForExport[2], 1);
+
+  // "X" on a device whose mark was taken takes it out for good; a second
+  // "X" marks it, and the rule holds that mark back until the range allows it.
+  startAt("01");
+  EXPECT_EQ(ws().SelectedForExport[1], 0);
+  ClickCell(1, 0);
+  EXPECT_TRUE(DroppedDevicesNote(ws()).isEmpty());
+  QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+  EXPECT_EQ(ws().SelectedForExport[1], 0);
+  startAt("01");
   ClickCell(1, 0);
   EXPECT_EQ(ws().SelectedForExport[1], 0);
+  EXPECT_EQ(DroppedDeviceLines(ws()).size(), 1);
+  QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
 }
 
 TEST_F(DeviceTableWindow, ARangeThatIsNoDateTimeKeepsEveryDeviceAndIsShownRed) {
@@ -364,15 +394,61 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   EXPECT_EQ(ws().CurrentDevice, 1);
 }
 
-TEST_F(DeviceTableWindow, AChannelTheDeviceLacksOpensNoDialog) {
+TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoColourOrDialog) {
+  WriteLoggerFile(data, "a.txt");
   WriteLoggerFile(data, "one-channel.txt", {"Склад 2 средний", true});
-  Load({data + "/one-channel.txt"});
+  Load({data + "/a.txt", data + "/one-channel.txt"});
+  QTableWidget* grid = Grid();
+  grid->setFocus();
+  grid->setCurrentCell(1, 3);
+  grid->viewport()->repaint();
+
+  const QImage image = grid->viewport()->grab().toImage();
+  const qreal scale = image.devicePixelRatio();
+  const auto pixel = [&](QPoint at) { return image.pixelColor(at * scale); };
+  const auto cell = [&](int row, int column) { return grid->visualRect(grid->model()->index(row - 1, column)); };
+  const QColor frame = grid->hasFocus() ? grid->palette().color(QPalette::Active, QPalette::Highlight)
+                                        : grid->palette().color(QPalette::Disabled, QPalette::Text);
+  const auto framed = [&](int row, int column) {
+    const QRect r = cell(row, column);
+    return pixel({r.left(), r.center().y()}) == frame && pixel({r.center().x(), r.top()}) == frame &&
+           pixel({r.right(), r.center().y()}) == frame && pixel({r.left() + 2, r.center().y()}) == QColor(Qt::white);
+  };
+  const auto colourOf = [](TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
+  // Only the current cell is framed, over its curve colour; not its row, not its column.
+  EXPECT_TRUE(framed(2, 3));
+  for (const auto& [row, column] : {std::pair{2, 2}, {2, 4}, {1, 3}, {2, 0}})
+    EXPECT_FALSE(framed(row, column)) << row << "," << column;
+  EXPECT_EQ(pixel(cell(2, 3).center()), colourOf(ws().LineColor1[2]));
+  // Channel 2 shows its colour where the device has one, and none where it has not.
+  EXPECT_EQ(pixel(cell(1, 4).center() + QPoint(10, 0)), colourOf(ws().LineColor2[1]));
+  EXPECT_EQ(pixel(cell(2, 4).center() + QPoint(10, 0)), grid->palette().color(QPalette::Base));
+
+  // Neither a click, nor Enter, nor Space opens a dialog for the missing channel.
   prompts.colours = {TColor(0x123456)};
-  const TColor before = ws().LineColor2[1];
-  ClickCell(1, 4);
+  const TColor before = ws().LineColor2[2];
+  auto marker2 = CloseWhenShown(form->Form8());
+  ClickCell(2, 4);
+  grid->setCurrentCell(1, 4);
+  QTest::keyClick(grid, Qt::Key_Return);
+  QTest::keyClick(grid, Qt::Key_Space);  // the row's "X"
+  EXPECT_EQ(ws().SelectedForExport[2], 0);
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  QApplication::processEvents();
+  EXPECT_FALSE(*marker2);
   EXPECT_TRUE(prompts.colourStarts.isEmpty());
-  EXPECT_FALSE(form->Form8()->isVisible());
-  EXPECT_EQ(ws().LineColor2[1], before);
+  EXPECT_EQ(ws().LineColor2[2], before);
+
+  // Enter on "X" does what a click on it does.
+  QTest::keyClick(grid, Qt::Key_Left);
+  QTest::keyClick(grid, Qt::Key_Left);
+  QTest::keyClick(grid, Qt::Key_Left);
+  QTest::keyClick(grid, Qt::Key_Left);
+  ASSERT_EQ(grid->currentColumn(), 0);
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(ws().SelectedForExport[2], 0);
+  EXPECT_EQ(ws().SelectedForExport[1], 1);
 }
 
 TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {

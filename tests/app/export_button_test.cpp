@@ -118,6 +118,26 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
   EXPECT_EQ(folderOpener.opened.size(), 1);
 }
 
+TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
+  Workspace& ws = form->workspace();
+  ws.Check1[2] = ws.Check2[2] = "false";
+  Click("Button3");
+  ASSERT_EQ(viewer->opened.size(), 1);
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_TRUE(prompts.messages[0].startsWith("Книга сохранена в файле\n")) << prompts.messages[0].toStdString();
+  EXPECT_TRUE(prompts.messages[0].endsWith("\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
+                                           "• строка 2, b.txt — оба канала выключены"))
+      << prompts.messages[0].toStdString();
+
+  // With every marked device left out, the message says which and why.
+  ws.Check1[1] = ws.Check2[1] = "false";
+  Click("Button3");
+  EXPECT_EQ(viewer->opened.size(), 1);
+  ASSERT_EQ(prompts.messages.size(), 2);
+  EXPECT_EQ(prompts.messages[1], "Не выбран ни один файл.\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
+                                 "• строка 1, a.txt — оба канала выключены\n• строка 2, b.txt — оба канала выключены");
+}
+
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
   form->workspace().Koif11[1] = "два";
   Click("Button3");

@@ -4,6 +4,7 @@
 #include "dialogs/tform4.h"
 #include "dialogs/tform5.h"
 #include "dialogs/tform8.h"
+#include "logfile/sampletime.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -154,7 +155,10 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   ShowAndRestore(form);
   Workspace& ws = form.workspace();
 
-  ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
+  // The file that is gone is named once, the others are back.
+  EXPECT_EQ(prompts.messages, QStringList{"Не все файлы прошлого сеанса восстановлены.\n\n"
+                                          "Этих файлов больше нет; они убраны из списка файлов программы:\n• " +
+                                          data + "/missing.txt"});
   EXPECT_EQ(ws.FileNameList, QStringList({a, b, a}));
   EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 3);
   EXPECT_EQ(Cell(form, 1, 1), "a.txt");
@@ -191,13 +195,22 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox1")->isChecked());
   EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox1")->isEnabled());
   EXPECT_FALSE(Find<QCheckBox>(form, "CheckBox2")->isChecked());
-  EXPECT_EQ(Find<QComboBox>(form, "ComboBox3")->count(), 0);
+  // The range is empty and there is nothing to export or to span.
+  for (const char* name : {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5", "ComboBox6",
+                           "ComboBox8"}) {
+    EXPECT_EQ(Find<QComboBox>(form, name)->count(), 0) << name;
+    EXPECT_EQ(Find<QComboBox>(form, name)->currentText(), "") << name;
+  }
+  EXPECT_FALSE(Find<QPushButton>(form, "Button3")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(form, "Button11")->isEnabled());
+  QTest::mouseClick(Find<QPushButton>(form, "Button4"), Qt::LeftButton);
+  EXPECT_EQ(Find<QComboBox>(form, "ComboBox1")->currentText(), "");
+  EXPECT_EQ(Find<QComboBox>(form, "ComboBox2")->currentText(), "");
   // What the user typed and chose stays.
   EXPECT_EQ(Find<QLineEdit>(form, "Edit4")->text(), "Заголовок графика");
   EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox8")->isChecked());
   EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), root + "/save/");
   EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), data + "/");
-  EXPECT_TRUE(Find<QPushButton>(form, "Button3")->isEnabled());
 
   // Closing after the reset lists no file.
   QTest::mouseClick(Find<QPushButton>(form, "Button10"), Qt::LeftButton);
@@ -220,24 +233,65 @@ TEST_F(MainWindow, ClosingWritesTheRestoredFilesAgain) {
   EXPECT_TRUE(IniLines().contains("Директория запуска=" + root + "/data/"));
 }
 
-TEST_F(MainWindow, RestoreStopsAtAnUnreadableFileWithItsMessage) {
-  const QString a = WriteLoggerFile(root + "/data", "a.txt");
-  const QString bad = WriteLoggerFile(root + "/data", "bad.txt", {"Склад номер 2", false, "32/13/2018 10:10:00"});
-  const QString c = WriteLoggerFile(root + "/data", "c.txt");
-  WriteIni({"Исходный файл=" + a, "Исходный файл=" + bad, "Исходный файл=" + c});
+TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
+  const QString data = root + "/data";
+  const QString a = WriteLoggerFile(data, "a.txt");
+  const QString bad = WriteLoggerFile(data, "bad.txt", {"Склад номер 2", false, "32/13/2018 10:10:00"});
+  const QString wrong = data + "/notes.txt";
+  {
+    QFile file(wrong);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Список покупок\r\n");
+  }
+  const QString c = WriteLoggerFile(data, "c.txt", {"Склад номер 3"});
+  const QString gone = data + "/gone.txt";
+  const QStringList listed = {"Исходный файл=" + a, "Исходный файл=" + bad, "Исходный файл=" + gone,
+                              "Исходный файл=" + wrong, "Исходный файл=" + c};
+  WriteIni(listed);
+  const QString expectedMessage =
+      "Не все файлы прошлого сеанса восстановлены.\n\n"
+      "Эти файлы не восстановлены; они останутся в списке файлов программы до следующей загрузки файлов или "
+      "«Сброс»:\n• " +
+      NotADateTimeMessage(bad, 8, u"32/13/2018 10:10:00") + "\n"
+      "• Неверный формат файла - " + wrong + "\n\n"
+      "Этих файлов больше нет; они убраны из списка файлов программы:\n• " + gone;
+  const auto sourceLines = [this] {
+    QStringList lines = IniLines();
+    return lines.filter("Исходный файл=");
+  };
 
-  TForm1 form(prompts, paths);
-  form.show();
-  // The window comes first, the files and their message after it.
-  EXPECT_TRUE(form.RestorePending());
-  EXPECT_TRUE(prompts.messages.isEmpty());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
-  ASSERT_EQ(prompts.messages.size(), 1);
-  EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
-  EXPECT_EQ(form.workspace().FileNameList, QStringList{a});
-  EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 1);
-  EXPECT_EQ(form.workspace().StrokaSt, 2);
+  {
+    TForm1 form(prompts, paths);
+    form.show();
+    // The window comes first, the files and the message after it.
+    EXPECT_TRUE(form.RestorePending());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
+    EXPECT_EQ(prompts.messages, QStringList{expectedMessage});
+    EXPECT_EQ(form.workspace().FileNameList, QStringList({a, c}));
+    EXPECT_EQ(Cell(form, 2, 2), "Склад номер 3");
+    EXPECT_EQ(form.workspace().StrokaSt, 3);
+    EXPECT_TRUE(Find<QPushButton>(form, "Button3")->isEnabled());
+    form.close();
+  }
+  // The files left out stay listed, in their places; the one that is gone does not.
+  EXPECT_EQ(sourceLines(), QStringList({"Исходный файл=" + a, "Исходный файл=" + bad, "Исходный файл=" + wrong,
+                                        "Исходный файл=" + c}));
+
+  // The next start says the same; a file the user loads ends the list of the last session.
+  prompts.messages.clear();
+  {
+    TForm1 form(prompts, paths);
+    ShowAndRestore(form);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
+    EXPECT_FALSE(prompts.messages[0].contains(gone));
+    prompts.fileSelections.push_back({WriteLoggerFile(data, "d.txt")});
+    QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
+    form.close();
+  }
+  EXPECT_EQ(sourceLines(), QStringList({"Исходный файл=" + a, "Исходный файл=" + c, "Исходный файл=" + data + "/d.txt"}));
 }
 
 TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {

@@ -265,6 +265,20 @@ TEST_F(ExportCommandLine, ValuesTheChartDoesNotTakeAreRefusedBeforeAnyWork) {
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
+// An export the workbook cannot hold is refused before the work, with the
+// exit code of a request that cannot be done as asked, and leaves no file.
+TEST_F(ExportCommandLine, AnExportTooLargeForTheChartIsRefusedWithTheUsageCode) {
+  QStringList files;
+  for (int i = 0; i < 128; ++i) files << Generate(QString("d%1.txt").arg(i), std::uint32_t(i + 1), genlog::DeviceKind::Humidity);
+  const ExportRun run = Export(files);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_TRUE(run.err.startsWith("На графике было бы 256 рядов, а Excel допускает на одном графике не более 255. Из 128 "
+                                 "выбранных устройств помещаются первые 127."))
+      << run.err.toStdString();
+  EXPECT_TRUE(QDir(out_).entryList(QDir::Files).isEmpty());
+}
+
 // Hostile input through the command line: a coefficient that makes values
 // of 10^60 (the workbook holds them whole), a file name that is not UTF-8,
 // a named pipe among the files.

@@ -87,6 +87,7 @@ TEST_F(SettingsFile, ReadingChecksWhatStillExists) {
     std::optional<QString> saveDirectory;
     std::optional<QString> loadDirectory;
     QStringList sourceFiles;
+    QStringList missingFiles = {};
   };
   const Case cases[] = {
       {"existing save directory", "Директория сохранения=" + saveDirectory, saveDirectory, {}, {}},
@@ -94,8 +95,8 @@ TEST_F(SettingsFile, ReadingChecksWhatStillExists) {
        "Директория сохранения=" + root + "/gone/", programDirectory + "/", {}, {}},
       {"missing start directory is kept", "Директория запуска=" + root + "/gone/", {}, root + "/gone/", {}},
       {"empty start directory", "Директория запуска=", {}, QString(""), {}},
-      {"missing source file is dropped",
-       "Исходный файл=" + root + "/data/gone.txt\r\nИсходный файл=" + kept, {}, {}, {kept}},
+      {"missing source file is dropped and named",
+       "Исходный файл=" + root + "/data/gone.txt\r\nИсходный файл=" + kept, {}, {}, {kept}, {root + "/data/gone.txt"}},
       {"duplicate source lines are both kept", "Исходный файл=" + kept + "\nИсходный файл=" + kept, {}, {},
        {kept, kept}},
       {"other lines are ignored", "#Tervika#\r\n \r\nИсходный файл\r\nЦвет=1", {}, {}, {}},
@@ -106,6 +107,7 @@ TEST_F(SettingsFile, ReadingChecksWhatStillExists) {
     EXPECT_EQ(read.saveDirectory, c.saveDirectory) << c.what;
     EXPECT_EQ(read.loadDirectory, c.loadDirectory) << c.what;
     EXPECT_EQ(read.sourceFiles, c.sourceFiles) << c.what;
+    EXPECT_EQ(read.missingFiles, c.missingFiles) << c.what;
   }
 }
 

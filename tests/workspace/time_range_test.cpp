@@ -88,12 +88,13 @@ TEST(RangeTest, TouchingTheRangeAtOneInstantIsInside) {
 }
 
 TEST(RangeTest, WholeRangeSpansEveryIntervalWithData) {
-  const TimeRange whole = WholeRange({"02/02/2018 10:00:00 - 03/02/2018 09:00:00", "null - ",
-                                      "01/02/2018 12:30:00 - 02/02/2018 09:00:00"});
-  EXPECT_DOUBLE_EQ(whole.from, At("01/02/2018 12:30:00"));
-  EXPECT_DOUBLE_EQ(whole.to, At("03/02/2018 09:00:00"));
-  EXPECT_EQ(WholeRange({}).from, 0);
-  EXPECT_EQ(WholeRange({}).to, 0);
+  const auto whole = WholeRange({"02/02/2018 10:00:00 - 03/02/2018 09:00:00", "null - ",
+                                  "01/02/2018 12:30:00 - 02/02/2018 09:00:00"});
+  ASSERT_TRUE(whole);
+  EXPECT_DOUBLE_EQ(whole->from, At("01/02/2018 12:30:00"));
+  EXPECT_DOUBLE_EQ(whole->to, At("03/02/2018 09:00:00"));
+  EXPECT_FALSE(WholeRange({}));
+  EXPECT_FALSE(WholeRange({"null - "}));
 }
 
 TEST(RangeTest, IntervalCellGivesTheSelectorTextsWithLeadingZeros) {

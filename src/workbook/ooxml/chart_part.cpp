@@ -209,7 +209,10 @@ private:
       x += "<c:title>" + RichText(axis.AxisTitleText().Text(), vertical ? " rot=\"-5400000\" vert=\"horz\"" : "", 1000) +
            "<c:overlay val=\"0\"/></c:title>";
     }
-    x += "<c:numFmt formatCode=\"" + Escaped(QString::fromStdString(numberFormat)) + "\" sourceLinked=\"1\"/>"
+    const bool linked = axis.TickLabels().NumberFormatLinked();
+    const std::string format = linked ? numberFormat : axis.TickLabels().NumberFormat().toStdString();
+    x += "<c:numFmt formatCode=\"" + Escaped(QString::fromStdString(format)) + "\" sourceLinked=\"" +
+         (linked ? "1" : "0") + "\"/>"
          "<c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/><c:tickLblPos val=\"nextTo\"/>" +
          LineProperties(kAxisColour) + "<c:crossAx val=\"" + std::to_string(crossId) + "\"/><c:crosses val=\"" + crosses + "\"/>"
          "<c:crossBetween val=\"midCat\"/>";
@@ -219,7 +222,8 @@ private:
     Text(x);
   }
 
-  // The number format of the first x value of the first series.
+  // The number format of the first x value of the first series (what an
+  // axis linked to its source shows).
   static std::string XFormat(const Chart& chart) {
     const SeriesList& list = chart.SeriesCollection();
     for (int i = 1; i <= list.Count(); ++i) {
@@ -255,7 +259,8 @@ private:
     WriteAxis(py, kPrimaryY, kPrimaryX, "l", false, CrossesName(px.Crosses()), "General");
     if (secondary) {
       WriteAxis(chart.AxisAt(xlValue, xlSecondary), kSecondaryY, kSecondaryX, "r", false, "max", "General");
-      WriteAxis(chart.AxisAt(xlCategory, xlSecondary), kSecondaryX, kSecondaryY, "b", true, "autoZero", xFormat);
+      // The hidden x axis of the secondary group shows what the visible one does.
+      WriteAxis(px, kSecondaryX, kSecondaryY, "b", true, "autoZero", xFormat);
     }
     x = "</c:plotArea>";
     if (chart.HasLegend()) {
