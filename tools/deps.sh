@@ -4,7 +4,7 @@
 TERVIKA_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libzip-dev
+  libzip-dev libdeflate-dev
   libgtest-dev libbenchmark-dev
   libreoffice-dev libreoffice-core libreoffice-calc libreoffice-writer python3-uno
   cups-daemon cups-client printer-driver-cups-pdf

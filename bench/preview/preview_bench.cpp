@@ -3,6 +3,10 @@
 // and building the chart), then a redraw of the whole chart, a redraw after
 // a wheel notch of zoom, and a redraw after a drag along the time axis, all
 // at the window's opening size. The redraws should take under 100 ms each.
+// Then the window's event loop while the chart is rebuilt after a changed
+// setting: it should answer within 50 ms throughout (the longest wait of a
+// 5 ms timer past its time, the new chart's first drawing included), and
+// of settings changed in quick succession only the newest is built in full.
 #include "app/chart_canvas.h"
 #include "app/chart_preview_window.h"
 #include "app/tform1.h"
@@ -10,7 +14,11 @@
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -36,9 +44,14 @@ struct Window {
   }
   ChartCanvas* OpenPreview() {
     form.Button11Click();
+    WaitForTheChart();
     ChartCanvas* canvas = form.PreviewWindow()->Canvas();
     Draw(canvas);
     return canvas;
+  }
+  // Runs the event loop until the chart asked for is shown.
+  void WaitForTheChart() {
+    while (form.PreviewWindow()->Rebuilding()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   }
 };
 
@@ -104,9 +117,67 @@ void BM_RedrawAfterPan(benchmark::State& state) {
   }
 }
 
+// Changes the chart's title and runs the window's event loop until the
+// new chart is shown and drawn. A precise 5 ms timer watches the loop; its
+// longest lateness is how long the window did not answer.
+void BM_AnswersWhileRebuilding(benchmark::State& state) {
+  Window& window = TheWindow();
+  window.OpenPreview();
+  ChartPreviewWindow* preview = window.form.PreviewWindow();
+  auto* title = window.form.findChild<QLineEdit*>("Edit4");
+  constexpr int kTick = 5;
+  double worstMs = 0;
+  int rebuilds = 0;
+  for (auto _ : state) {
+    title->setText(QString("Склад %1").arg(++rebuilds));
+    preview->Follow();
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(kTick);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    int ticksAfter = 0;  // after the build came back: its drawing is watched too
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      const qint64 now = clock.nsecsElapsed();
+      worstMs = std::max(worstMs, (now - last) / 1e6 - kTick);
+      last = now;
+      if (!preview->Rebuilding() && ++ticksAfter > 20) loop.quit();
+    });
+    tick.start();
+    loop.exec();
+  }
+  state.counters["worst_answer_ms"] = worstMs;
+}
+
+// Five settings 100 ms apart, as typed: the time until the last one's
+// chart is shown, against one rebuild's time above.
+void BM_NewestOfFiveChanges(benchmark::State& state) {
+  Window& window = TheWindow();
+  window.OpenPreview();
+  ChartPreviewWindow* preview = window.form.PreviewWindow();
+  auto* title = window.form.findChild<QLineEdit*>("Edit4");
+  int changes = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 5; ++i) {
+      title->setText(QString("Склад №%1").arg(++changes));
+      preview->Follow();
+      if (i < 4) {
+        QEventLoop pause;
+        QTimer::singleShot(100, &pause, &QEventLoop::quit);
+        pause.exec();
+      }
+    }
+    window.WaitForTheChart();
+  }
+}
+
 BENCHMARK(BM_FirstDrawing)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAfterZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAfterPan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswersWhileRebuilding)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_NewestOfFiveChanges)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -1,22 +1,40 @@
 #include "app/chart_preview_window.h"
 
 #include "app/chart_canvas.h"
-#include "workspace/workspace.h"
 #include "export/chart_preview.h"
+#include "export/chart_preview_builder.h"
+#include "export/export_command.h"
+#include "workbook/application.h"
+#include "workspace/workspace.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kFollowMilliseconds = 500;
+constexpr int kFaultsMargin = 24;  // between the faults' box and the canvas' edges
+
+const QString kHint = QStringLiteral(
+    "Колесо мыши, + и −: масштаб  ·  Перетаскивание, ← и →: сдвиг  ·  Двойной щелчок, 0 или Home: весь график  ·  "
+    "Esc: закрыть");
 
 template <typename Array>
 void Add(QDataStream& out, const Array& values) {
   for (const auto& v : values) out << v;
+}
+
+QLabel* PlainLabel(QWidget* parent, const QString& name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
 }
 
 }  // namespace
@@ -31,26 +49,43 @@ ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function
   layout->setContentsMargins(4, 4, 4, 4);
   canvas_ = new ChartCanvas(this);
   canvas_->setObjectName(QStringLiteral("ChartCanvas"));
-  readOut_ = new QLabel(this);
-  readOut_->setObjectName(QStringLiteral("ReadOut"));
+  faults_ = PlainLabel(canvas_, QStringLiteral("Faults"));
+  faults_->setWordWrap(true);
+  faults_->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 243, 243, 235); color: #8b0000; "
+                                        "border: 2px solid #c62828; border-radius: 4px; padding: 10px; "
+                                        "font-weight: bold; }"));
+  faults_->hide();
+  readOut_ = PlainLabel(this, QStringLiteral("ReadOut"));
   readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  readOut_->setTextFormat(Qt::PlainText);  // device names and messages that quote files
+  auto* hint = PlainLabel(this, QStringLiteral("Hint"));
+  hint->setText(kHint);
+  hint->setForegroundRole(QPalette::PlaceholderText);
+  hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // cut rather than widen the window
+  status_ = PlainLabel(this, QStringLiteral("Status"));
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(hint, 1);
+  bottom->addWidget(status_);
   layout->addWidget(canvas_, 1);
   layout->addWidget(readOut_);
+  layout->addLayout(bottom);
   connect(canvas_, &ChartCanvas::ReadOutChanged, readOut_, &QLabel::setText);
   follow_ = new QTimer(this);
   follow_->setInterval(kFollowMilliseconds);
   connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Poll);
+  builder_ = std::make_unique<ChartPreviewBuilder>([this](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+    QMetaObject::invokeMethod(this, [this, preview, number] { Take(preview, number); }, Qt::QueuedConnection);
+  });
 }
 
-ChartPreviewWindow::~ChartPreviewWindow() = default;
+ChartPreviewWindow::~ChartPreviewWindow() { builder_.reset(); }
 
 QByteArray ChartPreviewWindow::Fingerprint(const ExportRequest& r) const {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
   const Workspace& w = workspace_;
-  out << r.title << r.channel2AxisName << r.relativeValues << r.range.fromDate << r.range.fromHour << r.range.fromMinute
-      << r.range.fromSecond << r.range.toDate << r.range.toHour << r.range.toMinute << r.range.toSecond;
+  out << r.title << r.channel2AxisName << r.relativeValues << r.statistics << r.limitLines << r.range.fromDate
+      << r.range.fromHour << r.range.fromMinute << r.range.fromSecond << r.range.toDate << r.range.toHour
+      << r.range.toMinute << r.range.toSecond;
   out << w.FileNameList << w.ListName1 << w.ListName2 << w.ListKoif1 << w.Koif11 << w.Koif12 << w.Koif21 << w.Koif22
       << w.Check1 << w.Check2;
   Add(out, w.SelectedForExport);
@@ -68,28 +103,63 @@ QByteArray ChartPreviewWindow::Fingerprint(const ExportRequest& r) const {
 void ChartPreviewWindow::Follow() {
   const ExportRequest request = request_();
   const QByteArray fingerprint = Fingerprint(request);
-  if (preview_ && fingerprint == built_) return;
-  built_ = fingerprint;
-  canvas_->SetChart(nullptr, nullptr, QLatin1Char('.'));
-  preview_ = std::make_shared<ChartPreview>(workspace_, request);
-  if (preview_->HasChart()) {
-    canvas_->SetChart(&preview_->Model(), preview_, preview_->DecimalPoint());
-    readOut_->clear();
-  } else {
-    readOut_->setText(preview_->Faults().isEmpty() ? QStringLiteral("Нет данных для графика.")
-                                                   : preview_->Faults().join(QLatin1Char('\n')));
+  if (newest_ != 0 && fingerprint == requested_) return;
+  requested_ = fingerprint;
+  newest_ = builder_->Request(workspace_, request, ExportApplication().Locale().Locale());
+  status_->setText(QStringLiteral("Строится график…"));
+}
+
+bool ChartPreviewWindow::Rebuilding() const { return taken_ != newest_; }
+
+void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+  if (number != newest_) return;  // a newer request is on its way
+  taken_ = number;
+  status_->clear();
+  if (!preview->HasChart()) {
+    ShowFaults(preview->Faults().isEmpty() ? QStringList{QStringLiteral("Нет данных для графика.")} : preview->Faults());
+    return;
   }
+  shown_ = std::move(preview);
+  faults_->hide();
+  canvas_->SetChart(&shown_->Model(), shown_, shown_->DecimalPoint());
+  readOut_->clear();
+}
+
+void ChartPreviewWindow::ShowFaults(const QStringList& faults) {
+  const QString heading = shown_ ? QStringLiteral("С этими настройками графика нет; показан последний построенный график.")
+                                 : QStringLiteral("С этими настройками графика нет.");
+  faults_->setText(heading + QStringLiteral("\n\n") + faults.join(QLatin1Char('\n')));
+  faults_->show();
+  faults_->raise();
+  resizeEvent(nullptr);
 }
 
 void ChartPreviewWindow::Poll() {
   const QByteArray fingerprint = Fingerprint(request_());
   const bool settled = fingerprint == seen_;
   seen_ = fingerprint;
-  if (settled && fingerprint != built_) Follow();
+  if (settled && fingerprint != requested_) Follow();
+}
+
+void ChartPreviewWindow::PlaceOverParent() {
+  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  QScreen* screen = main ? main->screen() : this->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  const QSize decoration = frameGeometry().size() - size();
+  if (area.isValid()) resize(size().boundedTo(area.size() - decoration).expandedTo(minimumSizeHint()));
+  QRect placed(QPoint(), size() + decoration);
+  placed.moveCenter(main ? main->frameGeometry().center() : area.center());
+  if (area.isValid()) {
+    placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height() + 1)));
+  }
+  move(placed.topLeft());  // where the frame goes
 }
 
 void ChartPreviewWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!event->spontaneous()) PlaceOverParent();
+  canvas_->setFocus();
   Follow();
   follow_->start();
 }
@@ -97,4 +167,21 @@ void ChartPreviewWindow::showEvent(QShowEvent* event) {
 void ChartPreviewWindow::hideEvent(QHideEvent* event) {
   follow_->stop();
   QWidget::hideEvent(event);
+}
+
+void ChartPreviewWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ChartPreviewWindow::resizeEvent(QResizeEvent* event) {
+  if (event) QWidget::resizeEvent(event);
+  if (faults_->isHidden()) return;
+  const int width = std::max(100, canvas_->width() - 2 * kFaultsMargin);
+  faults_->setFixedWidth(width);
+  faults_->adjustSize();
+  faults_->move(kFaultsMargin, kFaultsMargin);
 }

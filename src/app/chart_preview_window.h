@@ -1,19 +1,23 @@
 // "Просмотр графика": the chart the export would make of the current
 // selection and range, drawn by the chart renderer, with zoom and pan along
-// the time axis and a read-out under the chart. While it is open it follows
-// the main window's settings: whenever what the export would be asked
-// changes, the chart is built again.
+// the time axis, a read-out and a line of hints under the chart. While it
+// is open it follows the main window's settings: whenever what the export
+// would be asked changes, the chart is built again on a thread of its own,
+// and the window keeps answering meanwhile. Settings the export would
+// refuse leave the last chart in view, with the reasons shown over it.
 #pragma once
 
 #include "export/export_request.h"
 
 #include <QByteArray>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class ChartCanvas;
 class ChartPreview;
+class ChartPreviewBuilder;
 class QLabel;
 class QTimer;
 class Workspace;
@@ -25,27 +29,43 @@ public:
   ChartPreviewWindow(const Workspace& workspace, std::function<ExportRequest()> request, QWidget* parent = nullptr);
   ~ChartPreviewWindow() override;
 
-  // Builds the chart again when the settings changed since the last build.
+  // Starts building the chart again when the settings changed since the
+  // last request.
   void Follow();
   // What the window's timer does: Follow() once the settings have changed
   // and then stood still for one look, so that a number being typed does
-  // not rebuild a large chart at every keystroke.
+  // not start a build at every keystroke.
   void Poll();
+  // Whether a build the window asked for has not come back yet.
+  bool Rebuilding() const;
   ChartCanvas* Canvas() const { return canvas_; }
+  // The reasons the settings give no chart, shown over the last chart;
+  // hidden while the settings give one.
+  QLabel* Faults() const { return faults_; }
 
 protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   QByteArray Fingerprint(const ExportRequest& request) const;
+  // Takes a finished build (on the window's thread).
+  void Take(std::shared_ptr<const ChartPreview> preview, std::uint64_t number);
+  void ShowFaults(const QStringList& faults);
+  void PlaceOverParent();
 
   const Workspace& workspace_;
   std::function<ExportRequest()> request_;
-  std::shared_ptr<ChartPreview> preview_;
-  QByteArray built_;
-  QByteArray seen_;  // the settings at the last look of Poll()
+  std::shared_ptr<const ChartPreview> shown_;  // the chart on the canvas
+  QByteArray requested_;                       // the settings of the newest request
+  QByteArray seen_;                            // the settings at the last look of Poll()
+  std::uint64_t newest_ = 0, taken_ = 0;       // the numbers of the newest request and of the last build taken
   ChartCanvas* canvas_;
+  QLabel* faults_;
   QLabel* readOut_;
+  QLabel* status_;
   QTimer* follow_;
+  std::unique_ptr<ChartPreviewBuilder> builder_;  // last: its thread stops before the rest goes
 };

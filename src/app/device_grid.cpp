@@ -1,11 +1,13 @@
 #include "app/device_grid.h"
 
+#include "workspace/device_table.h"
 #include "workspace/workspace.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -158,4 +160,20 @@ void DeviceGrid::keyPressEvent(QKeyEvent* event) {
 void DeviceGrid::keyReleaseEvent(QKeyEvent* event) {
   QTableWidget::keyReleaseEvent(event);
   emit KeyActivity();
+}
+
+// Over a mark the refresh holds back, the grid says why and what brings it back.
+bool DeviceGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && workspace_) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const bool explained = index.isValid() && (index.column() == ColumnSelect || index.column() == ColumnInterval);
+    const QString text = explained ? HeldBackMarkText(*workspace_, index.row() + 1) : QString();
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
+  }
+  return QTableWidget::viewportEvent(event);
 }

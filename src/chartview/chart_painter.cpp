@@ -176,7 +176,12 @@ struct DeviceMapping {
 };
 
 // Hands each point of the series to `take` in device coordinates, a NaN
-// point where the curve breaks.
+// point where the curve breaks. Only what lies in the mapping's visible
+// window is handed over: a segment that leaves the window is cut where it
+// leaves, and one that crosses the whole window (a limit line of two points
+// in a view zoomed far in) is cut at both sides. However far the view is
+// zoomed in, the coordinates stay within a few plot widths, and a line is
+// drawn wherever it passes, whether or not any of its points is in view.
 template <class Take>
 void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
   const std::size_t n = std::min(s.x.count, s.y.count);
@@ -184,23 +189,50 @@ void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
   // reload the columns' fields for every point.
   const ValueColumn xs = s.x, ys = s.y;
   const DeviceMapping m = map;
+  const double from = m.visibleFrom, to = m.visibleTo;
   const double nan = std::nan("");
-  bool inside = false, broken = true;  // broken: nothing yet, or a break last
+  bool broken = true;        // nothing handed over yet, or a break last
+  bool hasPrevious = false;  // the previous sample has a value: the segment to this one is drawn
+  bool atPrevious = false;   // the last point handed over is the previous sample itself
+  double px = 0, py = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const double x = xs[i], y = ys[i];
-    if (!Valid(x) || !Valid(y)) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
       if (!broken) take(QPointF(nan, nan)), broken = true;
+      hasPrevious = atPrevious = false;
       continue;
     }
-    if (x < m.visibleFrom || x > m.visibleTo) {
+    const bool inside = x >= from && x <= to;
+    bool handed = inside;  // this sample itself is handed over
+    if (!hasPrevious || (inside && atPrevious)) {
       if (inside) take(m(x, y)), broken = false;
-      inside = false;
-      continue;
+    } else {
+      // The part of the segment inside the window, as fractions of the way
+      // from the previous sample to this one.
+      const double dx = x - px;
+      // A weighted mean rather than px + dx * t: no overflow near the largest values.
+      auto at = [&](double t) { return m(px * (1 - t) + x * t, py * (1 - t) + y * t); };
+      double t0 = 0, t1 = 1;
+      if (dx != 0) {
+        const double a = (from - px) / dx, b = (to - px) / dx;
+        t0 = std::max(0.0, std::min(a, b));
+        t1 = std::min(1.0, std::max(a, b));
+      } else if (!inside) {
+        t0 = 1, t1 = 0;
+      }
+      handed = t0 <= t1 && t1 >= 1;
+      if (t0 <= t1) {
+        if (t0 > 0 || !atPrevious) {
+          if (!broken) take(QPointF(nan, nan));
+          take(at(t0));
+        }
+        take(handed ? m(x, y) : at(t1));
+        broken = false;
+      }
     }
-    if (!inside && i > 0 && Valid(xs[i - 1]) && Valid(ys[i - 1])) take(m(xs[i - 1], ys[i - 1]));
-    inside = true;
-    broken = false;
-    take(m(x, y));
+    hasPrevious = true;
+    atPrevious = handed;
+    px = x, py = y;
   }
 }
 

@@ -12,6 +12,18 @@ bool TimesAscend(const Series& s) {
   return true;
 }
 
+std::optional<std::pair<double, double>> TimeSpan(const Series& s) {
+  const std::size_t n = std::min(s.x.count, s.y.count);
+  std::optional<std::pair<double, double>> span;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = s.x[i];
+    if (std::isnan(x) || std::isnan(s.y[i])) continue;
+    if (!span) span.emplace(x, x);
+    else span->first = std::min(span->first, x), span->second = std::max(span->second, x);
+  }
+  return span;
+}
+
 std::optional<double> ValueNearestInTime(const Series& s, double t, bool timesAscend) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   if (!timesAscend) {

@@ -4,12 +4,17 @@
 #include "chartview/chart_model.h"
 
 #include <optional>
+#include <utility>
 
 namespace chartview {
 
 // Whether the series' times never decrease and none is missing, so that
 // the sample nearest in time can be found by halving.
 bool TimesAscend(const Series& s);
+
+// The earliest and the latest time of the series' samples that have a
+// value; nothing when none has one.
+std::optional<std::pair<double, double>> TimeSpan(const Series& s);
 
 // The value of the series' sample nearest to `t` in time that has a value
 // (the earlier one of two as near); nothing when no sample has one.

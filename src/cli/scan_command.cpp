@@ -31,8 +31,9 @@ void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
 
 QByteArray ScanLine(const QString& file) {
   bool loggerFile = IsLoggerFile(file);
-  DeviceSummary summary = LoggerFileScan(file);
-  DeviceDescription description = DevicePanelScan(file);
+  const LoggerFileFindings findings = ScanSummaryAndDescription(file);
+  const DeviceSummary& summary = findings.summary;
+  const DeviceDescription& description = findings.description;
   bool hasData = summary.earliest != 0 || summary.latest != 0;
   JsonLine json;
   json.Add("file", file)

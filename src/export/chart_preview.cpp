@@ -5,13 +5,14 @@
 #include "export/build_workbook.h"
 #include "export/export_capacity.h"
 #include "export/export_checks.h"
-#include "export/export_command.h"
 #include "export/export_error.h"
 #include "export/export_locale.h"
 #include "export/visualised_range.h"
 #include "logfile/logfile.h"
 #include "workbook/chart_model_of.h"
 #include "workbook/object_model.h"
+
+#include <new>
 
 namespace {
 
@@ -29,22 +30,43 @@ private:
   QStringList& messages_;
 };
 
+struct NoLongerWanted {};
+
+// The export's progress, moved to each device row: where a build that is
+// no longer wanted stops.
+class StopWhenUnwanted : public ExportProgress {
+public:
+  explicit StopWhenUnwanted(const std::function<bool()>& wanted) : wanted_(wanted) {}
+  void Show(int, int) override { Check(); }
+  void SetPosition(int) override { Check(); }
+  void Hide() override {}
+  void Check() const {
+    if (wanted_ && !wanted_()) throw NoLongerWanted();
+  }
+
+private:
+  const std::function<bool()>& wanted_;
+};
+
 }  // namespace
 
-ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& request)
+ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& request, const QLocale& locale,
+                           const std::function<bool()>& wanted)
     : app_(std::make_unique<workbook::Application>()) {
-  app_->SetLocale(ExportApplication().Locale().Locale());
-  const ExportLocale locale = ExportLocaleOf(app_->Locale());
+  app_->SetLocale(locale);
+  const ExportLocale exportLocale = ExportLocaleOf(app_->Locale());
   decimalPoint_ = app_->Locale().Locale().decimalPoint().at(0);
   KeptMessages messages(faults_);
-  if (!ExportChecksPass(workspace, messages, locale.decimalSeparator)) return;
+  StopWhenUnwanted progress(wanted);
   try {
+    progress.Check();
+    if (!ExportChecksPass(workspace, messages, exportLocale.decimalSeparator)) return;
     app_->SetSheetsInNewWorkbook(3);
     workbook::Workbook& book = app_->WorkbooksAdd();
-    NoExportProgress progress;
     const VisualisedRange range = ParseVisualisedRange(request.range);
     CheckExportFits(workspace, request, range);
-    FillWorkbook(workspace, request, locale, range, book, progress);
+    FillWorkbook(workspace, request, exportLocale, range, book, progress);
+    progress.Check();
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;
     model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
@@ -52,12 +74,17 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     // range; zoomed in, the preview chooses again.
     model_.x.stepAuto = workspace.GraphSettings.TimeAuto != QLatin1String("NO");
     hasChart_ = true;
+  } catch (const NoLongerWanted&) {
+    abandoned_ = true;
+    faults_.clear();
   } catch (const ExportError& e) {
     faults_ << e.Message();
   } catch (const LogFileError& e) {
     faults_ << e.Message();
   } catch (const workbook::WorkbookError& e) {
     faults_ << WorkbookFaultMessage(e.Message());
+  } catch (const std::bad_alloc&) {
+    faults_ << QStringLiteral("Не хватило памяти, чтобы построить график.");
   }
 }
 

@@ -6,7 +6,9 @@
 #include "export/export_request.h"
 #include "chartview/chart_model.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Workspace;
@@ -17,14 +19,19 @@ class Application;
 
 class ChartPreview {
 public:
-  // Builds the chart of the selected devices in the request's range. When
-  // the export would refuse or fail, there is no chart and Faults() says why.
-  ChartPreview(const Workspace& workspace, const ExportRequest& request);
+  // Builds the chart of the selected devices in the request's range, with
+  // the numbers of `locale` (the export's). When the export would refuse
+  // or fail, there is no chart and Faults() says why. `wanted` is asked
+  // before each device: once it says no, the build stops there, with
+  // neither chart nor faults, and Abandoned() says so.
+  ChartPreview(const Workspace& workspace, const ExportRequest& request, const QLocale& locale,
+               const std::function<bool()>& wanted = {});
   ~ChartPreview();
   ChartPreview(const ChartPreview&) = delete;
   ChartPreview& operator=(const ChartPreview&) = delete;
 
   bool HasChart() const { return hasChart_; }
+  bool Abandoned() const { return abandoned_; }
   const chartview::ChartModel& Model() const { return model_; }
   QChar DecimalPoint() const { return decimalPoint_; }
   const QStringList& Faults() const { return faults_; }
@@ -33,6 +40,7 @@ private:
   std::unique_ptr<workbook::Application> app_;  // owns the workbook the model reads
   chartview::ChartModel model_;
   bool hasChart_ = false;
+  bool abandoned_ = false;
   QChar decimalPoint_ = QLatin1Char('.');
   QStringList faults_;
 };

@@ -80,6 +80,14 @@ DeviceSummary LoggerFileScan(const LoggerFileBytes& file);
 DeviceDescription DevicePanelScan(const QString& path);
 DeviceDescription DevicePanelScan(const LoggerFileBytes& file);
 
+// The load-time scan and the description scan in one pass over the file:
+// what the batch command's --scan reports.
+struct LoggerFileFindings {
+  DeviceSummary summary;
+  DeviceDescription description;
+};
+LoggerFileFindings ScanSummaryAndDescription(const QString& path);
+
 // Header lines for the label viewer: every line up to the data header.
 QStringList LabelTextScan(const QString& path);
 QStringList LabelTextScan(const LoggerFileBytes& file);

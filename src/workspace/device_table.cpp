@@ -14,6 +14,13 @@ const ReasonText kReasonTexts[] = {
     {ChannelsOff, "оба канала выключены"},
 };
 
+QString ReasonsText(std::uint8_t reasons) {
+  QStringList why;
+  for (const ReasonText& r : kReasonTexts)
+    if (reasons & r.reason) why << QString::fromUtf8(r.text);
+  return why.join(QString::fromUtf8(" и "));
+}
+
 }  // namespace
 
 std::vector<bool> DropUnexportableDevices(Workspace& ws, const std::optional<TimeRange>& range) {
@@ -67,13 +74,17 @@ QList<DroppedDevice> DevicesDroppedFromExport(const Workspace& ws) {
 
 QStringList DroppedDeviceLines(const Workspace& ws) {
   QStringList lines;
-  for (const DroppedDevice& device : DevicesDroppedFromExport(ws)) {
-    QStringList why;
-    for (const ReasonText& r : kReasonTexts)
-      if (device.reasons & r.reason) why << QString::fromUtf8(r.text);
-    lines << QString::fromUtf8("строка %1, %2 — %3").arg(device.row).arg(device.fileName, why.join(QString::fromUtf8(" и ")));
-  }
+  for (const DroppedDevice& device : DevicesDroppedFromExport(ws))
+    lines << QString::fromUtf8("строка %1, %2 — %3").arg(device.row).arg(device.fileName, ReasonsText(device.reasons));
   return lines;
+}
+
+QString HeldBackMarkText(const Workspace& ws, int row) {
+  if (row < 1 || row > std::min(ws.DeviceCount(), int(Workspace::MaxDevices)) || ws.ExportMarkTaken[row] == 0)
+    return QString();
+  return QString::fromUtf8("Отметка снята на время: %1. Она вернётся сама, когда устройство снова можно будет "
+                           "экспортировать; щелчок по «X» снимает её совсем.")
+      .arg(ReasonsText(ws.ExportMarkTaken[row]));
 }
 
 QString DroppedDevicesNote(const Workspace& ws) {

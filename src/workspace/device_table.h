@@ -39,6 +39,10 @@ QList<DroppedDevice> DevicesDroppedFromExport(const Workspace& workspace);
 // "строка 2, b.txt — интервал регистрации вне визуализируемого диапазона".
 QStringList DroppedDeviceLines(const Workspace& workspace);
 
+// What the grid says over the row's "X" and interval while the refresh
+// holds its mark back; empty otherwise.
+QString HeldBackMarkText(const Workspace& workspace, int row);
+
 // What the end of an export and the preview say about them: a heading and
 // the lines, one a line, each after "• "; empty when no marked device was dropped.
 QString DroppedDevicesNote(const Workspace& workspace);

@@ -1,6 +1,8 @@
 // "Просмотр": the preview window of the real main window draws the export's
-// chart, zooms, pans and resets along the time axis, reads out the values
-// under the pointer and follows the window's settings.
+// chart, zooms, pans and resets along the time axis by mouse and keyboard
+// within bounds, reads out the values under the pointer, follows the
+// window's settings on a thread of its own, and keeps its last chart under
+// the reasons when the settings give none.
 #include "app/chart_canvas.h"
 #include "app/chart_preview_window.h"
 #include "app/tform1.h"
@@ -8,9 +10,13 @@
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -30,17 +36,26 @@ protected:
     LoggerFileText second;
     second.firstTime = "01/02/2018 10:05:00";
     second.lastTime = "01/02/2018 12:00:00";
+    second.headerLines = "Верхний температурный предел: 30 °C\r\nНижний температурный предел: 10 °C\r\n";
     prompts.fileSelections.push_back(
         {WriteLoggerFile(temp.path(), "a.txt"), WriteLoggerFile(temp.path(), "b.txt", second)});
     QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   }
 
+  ChartPreviewWindow* Window() const { return form->PreviewWindow(); }
+
+  // Waits for the build the window asked for.
+  void Built() const {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window()->Rebuilding(); }, 30000)) << "the chart is still being built";
+  }
+
   ChartCanvas* Open() {
     QTest::mouseClick(form->findChild<QPushButton*>("Button11"), Qt::LeftButton);
-    ChartPreviewWindow* window = form->PreviewWindow();
+    ChartPreviewWindow* window = Window();
     EXPECT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Просмотр графика");
+    Built();
     ChartCanvas* canvas = window->Canvas();
     canvas->repaint();
     return canvas;
@@ -51,6 +66,8 @@ protected:
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
   }
+
+  static double Span(const ChartCanvas* canvas) { return canvas->Layout().x.maximum - canvas->Layout().x.minimum; }
 };
 
 }  // namespace
@@ -65,9 +82,35 @@ TEST_F(PreviewWindow, TheButtonSitsInFreeSpace) {
       EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
 }
 
+TEST_F(PreviewWindow, OpensCentredOverTheMainWindowWithAHintAndClosesOnEscape) {
+  form->move(40, 30);
+  ChartCanvas* canvas = Open();
+  ChartPreviewWindow* window = Window();
+  // Centred, as far as the screen allows (the offscreen screen is small).
+  const QRect preview = window->frameGeometry(), main = form->frameGeometry();
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(preview) || preview.width() > screen.width() || preview.height() > screen.height());
+  EXPECT_TRUE(std::abs(preview.center().x() - main.center().x()) <= 1 || preview.left() == screen.left() ||
+              preview.right() == screen.right()) << preview.left() << " " << main.center().x();
+  EXPECT_TRUE(std::abs(preview.center().y() - main.center().y()) <= 1 || preview.top() == screen.top() ||
+              preview.bottom() == screen.bottom()) << preview.top() << " " << main.center().y();
+  form->move(screen.center() - main.center() + main.topLeft());
+  window->close();
+  Open();
+  EXPECT_LE((window->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2)
+      << "over the main window in the middle of the screen";
+  const QString hint = window->findChild<QLabel*>("Hint")->text();
+  for (const char* what : {"Колесо мыши", "Перетаскивание", "Двойной щелчок", "Esc"})
+    EXPECT_TRUE(hint.contains(QString::fromUtf8(what))) << hint.toStdString();
+  EXPECT_FALSE(hint.contains('\n'));
+  EXPECT_EQ(window->focusWidget(), canvas) << "the keys reach the chart at once";
+  QTest::keyClick(canvas, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
   ChartCanvas* canvas = Open();
-  ASSERT_NE(canvas->Model(), nullptr) << form->PreviewWindow()->findChild<QLabel*>("ReadOut")->text().toStdString();
+  ASSERT_NE(canvas->Model(), nullptr) << Window()->Faults()->text().toStdString();
   EXPECT_EQ(canvas->Model()->series.size(), 4u) << "two channels of two devices";
   const chartview::ChartLayout full = canvas->Layout();
   const double fullSpan = full.x.maximum - full.x.minimum;
@@ -94,37 +137,158 @@ TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
   QTest::mouseDClick(canvas, Qt::LeftButton, Qt::NoModifier, from);
   EXPECT_FALSE(canvas->VisibleTime().has_value());
 
-  // The read-out names the time and the axes' values under the pointer.
-  const QPointF early(full.XToPoint(43132 + 10.0 / 24 + 30.0 / 86400) * pixels, full.YToPoint(21.5, chartview::AxisSide::Primary) * pixels);
-  const QString text = canvas->ReadOutAt(early).replace(',', '.');  // the export's decimal separator
+  // The keyboard: + zooms in around the middle, the arrows pan by a tenth,
+  // - zooms out, 0 and Home show everything.
+  QTest::keyClick(canvas, Qt::Key_Plus);
+  ASSERT_TRUE(canvas->VisibleTime().has_value());
+  const auto keyed = *canvas->VisibleTime();
+  EXPECT_NEAR(keyed.second - keyed.first, fullSpan * 0.8, fullSpan * 1e-6);
+  EXPECT_NEAR(keyed.first + keyed.second, full.x.minimum + full.x.maximum, fullSpan * 1e-6);
+  QTest::keyClick(canvas, Qt::Key_Right);
+  EXPECT_NEAR(canvas->VisibleTime()->first - keyed.first, fullSpan * 0.08, fullSpan * 1e-6);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(canvas, Qt::Key_Left);
+  EXPECT_NEAR(canvas->VisibleTime()->first, full.x.minimum, fullSpan * 1e-6) << "no further than the axis' start";
+  QTest::keyClick(canvas, Qt::Key_Minus);
+  EXPECT_FALSE(canvas->VisibleTime().has_value()) << "zoomed out to the whole axis";
+  for (Qt::Key reset : {Qt::Key_0, Qt::Key_Home}) {
+    QTest::keyClick(canvas, Qt::Key_Plus);
+    QTest::keyClick(canvas, reset);
+    EXPECT_FALSE(canvas->VisibleTime().has_value());
+  }
+
+  // The read-out names the time and the axes' values under the pointer and
+  // the nearest curve that has samples then.
+  auto at = [&](int hour, int minute, int second, double value) {
+    return QPointF(full.XToPoint(43132 + hour / 24.0 + minute / 1440.0 + second / 86400.0) * pixels,
+                   full.YToPoint(value, chartview::AxisSide::Primary) * pixels);
+  };
+  QString text = canvas->ReadOutAt(at(10, 0, 30, 21.5)).replace(',', '.');  // the export's decimal separator
   EXPECT_TRUE(text.contains("Время: 01.02.2018 10:00:")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Кан. 1: 21.5")) << text.toStdString();
-  EXPECT_TRUE(text.contains("1/a.txt: 21.5")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Левая ось: 21.5")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Правая ось: ")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Кривая 1/a.txt: 21.5")) << text.toStdString();
+  // An hour after a.txt ends only b.txt has samples, though a.txt's last value is nearer the pointer.
+  text = canvas->ReadOutAt(at(11, 0, 0, 21.6)).replace(',', '.');
+  EXPECT_FALSE(text.contains("a.txt")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Кривая [12]/b.txt: "))) << text.toStdString();
   EXPECT_TRUE(canvas->ReadOutAt(QPointF(1, 1)).isEmpty()) << "outside the plot area";
 }
 
-TEST_F(PreviewWindow, FollowsTheWindowsSettings) {
+TEST_F(PreviewWindow, ZoomEndsAtAMinuteAndTheWholeAxisHoweverFarItIsDriven) {
+  ChartCanvas* canvas = Open();
+  ASSERT_NE(canvas->Model(), nullptr);
+  const chartview::Scale whole = canvas->Layout().x;
+  const double pixels = canvas->logicalDpiX() / 72.0;
+  const QPointF middle = canvas->Layout().plot.center() * pixels;
+  for (int i = 0; i < 60; ++i) Wheel(canvas, middle, 40);
+  ASSERT_TRUE(canvas->VisibleTime().has_value());
+  EXPECT_NEAR(Span(canvas), 1.0 / 1440, 1e-9) << "a minute at the closest";
+  EXPECT_FALSE(canvas->grab().isNull());
+  // Panned as far as it goes, and with shifts that are no numbers.
+  canvas->PanBy(1e300);
+  EXPECT_NEAR(canvas->VisibleTime()->second, whole.maximum, 1e-9) << "up to the axis' end, not past it";
+  canvas->PanBy(-std::numeric_limits<double>::infinity());
+  canvas->PanBy(std::nan(""));
+  EXPECT_NEAR(canvas->VisibleTime()->first, whole.minimum, 1e-9) << "back to the axis' start, not before it";
+  EXPECT_NEAR(Span(canvas), 1.0 / 1440, 1e-9);
+  canvas->ZoomAround(whole.minimum, 0);
+  EXPECT_NEAR(Span(canvas), 1.0 / 1440, 1e-9);
+  EXPECT_FALSE(canvas->grab().isNull());
+  for (int i = 0; i < 60; ++i) Wheel(canvas, middle, -40);
+  EXPECT_FALSE(canvas->VisibleTime().has_value());
+  EXPECT_EQ(canvas->Layout().x.minimum, whole.minimum);
+  EXPECT_EQ(canvas->Layout().x.maximum, whole.maximum);
+}
+
+TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed) {
   ChartCanvas* canvas = Open();
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_TRUE(canvas->Model()->title.isEmpty());
   form->findChild<QLineEdit*>("Edit4")->setText("Склад №4");
-  form->PreviewWindow()->Follow();
+  Window()->Follow();
+  Built();
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_EQ(canvas->Model()->title, "Склад №4");
+
+  // Ticking "Пределы и статистика" adds the limit lines of b.txt.
+  auto dashed = [&] {
+    std::vector<const chartview::Series*> lines;
+    for (const chartview::Series& s : canvas->Model()->series)
+      if (s.dashed) lines.push_back(&s);
+    return lines;
+  };
+  EXPECT_TRUE(dashed().empty());
+  form->findChild<QCheckBox*>("CheckBoxStatistics")->setChecked(true);
+  Window()->Follow();
+  Built();
+  ASSERT_EQ(dashed().size(), 2u);
+
+  // Ten notches of zoom into the middle of b.txt: the lines' ends are far
+  // outside the view, the lines still cross it.
+  const double pixels = canvas->logicalDpiX() / 72.0;
+  const chartview::ChartLayout before = canvas->Layout();
+  const QPointF inB(before.XToPoint(43132 + 11.0 / 24) * pixels, before.plot.center().y() * pixels);
+  Wheel(canvas, inB, 10);
+  ASSERT_LT(Span(canvas), (before.x.maximum - before.x.minimum) / 8);
+  const chartview::ChartLayout& layout = canvas->Layout();
+  const QImage picture = canvas->grab().toImage();
+  for (const chartview::Series* line : dashed()) {
+    const double y = layout.YToPoint(line->y[0], line->axis) * pixels;
+    int inked = 0;
+    const int left = int(layout.plot.left() * pixels) + 2, right = int(layout.plot.right() * pixels) - 2;
+    for (int x = left; x < right; ++x) {
+      bool near = false;
+      for (int dy = -2; dy <= 2 && !near; ++dy) {
+        const QColor c = picture.pixelColor(x, int(std::round(y)) + dy);
+        near = std::abs(c.hueF() - line->colour.hueF()) < 0.05 && c.saturationF() > 0.2;
+      }
+      inked += near;
+    }
+    EXPECT_GT(inked, (right - left) / 4) << line->name.toStdString() << " at " << line->y[0];
+  }
 }
 
 TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {
   ChartCanvas* canvas = Open();
-  ChartPreviewWindow* window = form->PreviewWindow();
+  ChartPreviewWindow* window = Window();
   auto* title = form->findChild<QLineEdit*>("Edit4");
   window->Poll();
   for (const char* typed : {"С", "Ск", "Скл"}) {
     title->setText(typed);
     window->Poll();
-    ASSERT_NE(canvas->Model(), nullptr);
-    EXPECT_TRUE(canvas->Model()->title.isEmpty()) << "rebuilt while \"" << typed << "\" was being typed";
+    EXPECT_FALSE(window->Rebuilding()) << "a build started while \"" << typed << "\" was being typed";
   }
   window->Poll();
+  EXPECT_TRUE(window->Rebuilding());
+  Built();
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_EQ(canvas->Model()->title, "Скл");
+}
+
+TEST_F(PreviewWindow, KeepsTheLastChartUnderTheReasonsWhenTheSettingsGiveNone) {
+  ChartCanvas* canvas = Open();
+  const chartview::ChartModel* good = canvas->Model();
+  ASSERT_NE(good, nullptr);
+  QLabel* faults = Window()->Faults();
+  EXPECT_TRUE(faults->isHidden());
+
+  auto* slope = form->findChild<QLineEdit*>("Edit8");
+  slope->selectAll();
+  QTest::keyClicks(slope, "1,2,3");
+  Window()->Follow();
+  Built();
+  EXPECT_EQ(canvas->Model(), good) << "the last chart stays";
+  ASSERT_TRUE(faults->isVisible());
+  EXPECT_EQ(faults->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(faults->text().contains("заполнено не верно")) << faults->text().toStdString();
+  EXPECT_TRUE(faults->text().contains("последний построенный график")) << faults->text().toStdString();
+  EXPECT_TRUE(canvas->rect().contains(faults->geometry())) << "over the chart";
+
+  slope->selectAll();
+  QTest::keyClicks(slope, "1");
+  Window()->Follow();
+  Built();
+  EXPECT_TRUE(faults->isHidden());
+  ASSERT_NE(canvas->Model(), nullptr);
+  EXPECT_NE(canvas->Model(), good) << "built again";
 }

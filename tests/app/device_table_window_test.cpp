@@ -151,7 +151,9 @@ TEST_F(DeviceTableWindow, OnlyRefusedFilesAddNoRowButShowTheRangeSelectors) {
   EXPECT_EQ(prompts.messages.size(), 1);
   EXPECT_EQ(Grid()->rowCount(), 0);
   EXPECT_TRUE(Find<QComboBox>("ComboBox1")->isVisible());
+  EXPECT_EQ(RangeTextList(), QStringList(8, ""));  // no sample time to show, not the day counts' zero
   EXPECT_FALSE(Find<QPushButton>("Button3")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("Button11")->isEnabled());
 }
 
 TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
@@ -190,6 +192,10 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   EXPECT_EQ(ws().SelectedForExport[2], 1);
   EXPECT_EQ(DroppedDevicesNote(ws()), "Отмеченные устройства, не вошедшие в экспорт:\n"
                                       "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
+  EXPECT_EQ(HeldBackMarkText(ws(), 1), "Отметка снята на время: интервал регистрации вне визуализируемого "
+                                       "диапазона. Она вернётся сама, когда устройство снова можно будет "
+                                       "экспортировать; щелчок по «X» снимает её совсем.");
+  EXPECT_EQ(HeldBackMarkText(ws(), 3), "");  // unmarked by the user, not held back
 
   // The whole range gives the mark back; the user's own choice for c stays.
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);

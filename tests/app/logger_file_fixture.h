@@ -11,6 +11,7 @@ struct LoggerFileText {
   QString firstTime = "01/02/2018 10:00:00";
   QString lastTime = "01/02/2018 10:10:00";
   bool eventChannel = false;  // channel 2 records events instead of humidity
+  QString headerLines;        // more header lines (the logger's limits), each ending in "\r\n"
 };
 
 // Writes a two-channel logger file in UTF-8 and returns its path.
@@ -24,7 +25,7 @@ inline QString WriteLoggerFile(const QString& directory, const QString& name, co
                           text.label + "\r\n" +
                           "Данные сохранены 01/02/2018\r\n"
                           "Канал температуры: °C\r\n" +
-                          channel2 + "\r\n" +
+                          channel2 + "\r\n" + text.headerLines +
                           "Значения измеренных величин:\r\n"
                           " " + text.firstTime + " - 21.5 °C" + value2 + "\r\n" +
                           " " + text.lastTime + " - 21.6 °C" + value2 + "\r\n";

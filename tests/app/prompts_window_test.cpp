@@ -149,9 +149,15 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
   form.Button11Click();
   ChartPreviewWindow* preview = form.PreviewWindow();
   ASSERT_NE(preview, nullptr);
-  auto* line = preview->findChild<QLabel*>("ReadOut");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().contains("\"<b>жарко</b>\""); })) << line->text().toStdString();
-  EXPECT_EQ(line->textFormat(), Qt::PlainText);
+  // The message that quotes the value, wherever the preview shows it.
+  QLabel* line = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QLabel* label : preview->findChildren<QLabel*>())
+      if (label->text().contains("\"<b>жарко</b>\"")) line = label;
+    return line != nullptr;
+  }));
+  for (QLabel* label : preview->findChildren<QLabel*>())
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
   EXPECT_FALSE(ShowsRed(preview));
   preview->close();
 }

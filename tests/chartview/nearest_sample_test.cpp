@@ -1,5 +1,5 @@
 // The read-out's nearest sample: found by halving when the times ascend,
-// the same answer as looking at every sample.
+// the same answer as looking at every sample; and a curve's time span.
 #include "chartview/nearest_sample.h"
 
 #include <cmath>
@@ -24,6 +24,7 @@ TEST(NearestSample, HalvingFindsWhatTheFullScanFinds) {
   // Times with a repeated one, values with gaps at the start, inside and at the end.
   const Series s = SeriesOf({1, 2, 3, 3, 4, 6, 7, 9, 10}, {gap, 20, 30, 31, gap, gap, 70, 90, gap});
   ASSERT_TRUE(TimesAscend(s));
+  EXPECT_EQ(TimeSpan(s), std::make_pair(2.0, 9.0)) << "from the first to the last sample with a value";
   struct Case {
     double t;
     double expected;
@@ -45,6 +46,8 @@ TEST(NearestSample, TimesThatDoNotAscendAreScannedAndNoValueGivesNothing) {
   EXPECT_FALSE(TimesAscend(SeriesOf({1, gap, 3}, {1, 2, 3})));
   const Series backwards = SeriesOf({5, 1, 3}, {50, 10, 30});
   EXPECT_EQ(*ValueNearestInTime(backwards, 2.9, false), 30);
+  EXPECT_EQ(TimeSpan(backwards), std::make_pair(1.0, 5.0));
+  EXPECT_FALSE(TimeSpan(SeriesOf({1, 2}, {gap, gap})));
   EXPECT_FALSE(ValueNearestInTime(SeriesOf({1, 2}, {gap, gap}), 1.5, true));
   EXPECT_FALSE(ValueNearestInTime(SeriesOf({}, {}), 1.5, true));
 }

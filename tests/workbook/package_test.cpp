@@ -266,3 +266,26 @@ TEST(Package, ChartSheetNotPlacedOnAWorksheetIsSavedAsAChartSheet) {
   EXPECT_NE(package.Xml("xl/drawings/drawing1.xml")->Find("xdr:absoluteAnchor"), nullptr);
   EXPECT_EQ(package.Xml("xl/charts/chart1.xml")->Find("c:yVal")->Find("c:f")->text, "Лист2!$B$3:$B$4");
 }
+
+// A sheet of many megabytes is made in pieces and deflated in chunks; it
+// reads back whole, cell by cell.
+TEST(Package, ASheetOfManyChunksReadsBackWhole) {
+  QTemporaryDir dir;
+  Application app;
+  app.SetLocale(QLocale("en_US"));
+  Workbook& book = app.WorkbooksAdd();
+  constexpr int kRows = 30000;
+  QStringList texts;
+  for (int row = 0; row < kRows; ++row) texts << QString::number(row * 0.25, 'f', 2);
+  for (int column = 1; column <= 5; ++column)
+    book.Sheets(1).Range(book.Sheets(1).Cells(1, column), book.Sheets(1).Cells(kRows, column)).SetValue(texts);
+  book.SaveAs(dir.filePath("large"));
+  const Package package(dir.filePath("large.xlsx"));
+  const QByteArray sheet = package.Bytes("xl/worksheets/sheet1.xml");
+  ASSERT_GT(sheet.size(), 2 << 20) << "several chunks";
+  const auto xml = package.Xml("xl/worksheets/sheet1.xml");
+  const auto values = xml->FindAll("v");
+  ASSERT_EQ(values.size(), std::size_t(kRows) * 5);
+  for (std::size_t i = 0; i < values.size(); i += 4999) EXPECT_EQ(values[i]->text.toDouble(), (i / 5) * 0.25) << i;
+  EXPECT_EQ(values.back()->text.toDouble(), (kRows - 1) * 0.25);
+}

@@ -1,5 +1,6 @@
 #include "workbook/ooxml/part_compressor.h"
 
+#include "workbook/ooxml/chunked_deflate.h"
 #include "workbook/ooxml/part_checksum.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 #include <sys/mman.h>
-#include <zlib.h>
+#include <cstring>
 
 namespace workbook::ooxml {
 
@@ -28,38 +29,40 @@ DeflatedBlock& Room(CompressedPart& out) {
   return out.deflated.back();
 }
 
+// Input bytes compressed at a time: each chunk is deflated on its own and
+// joined to the stream (chunked_deflate.h).
+constexpr std::size_t kChunkBytes = 1 << 20;
+
+// Appends deflated bytes to the part's blocks.
+void Append(CompressedPart& out, const unsigned char* bytes, std::size_t size) {
+  out.deflatedSize += size;
+  while (size > 0) {
+    DeflatedBlock& block = Room(out);
+    const std::size_t n = std::min(size, block.FreeBytes());
+    std::memcpy(block.FreeSpace(), bytes, n);
+    block.Grow(n);
+    bytes += n;
+    size -= n;
+  }
+}
+
 void Compress(PackagePart& part, int level, CompressedPart& out) {
   out.name = part.name;
-  z_stream z{};
-  if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::runtime_error("cannot start compressing " + part.name);
-  std::string piece;
+  ChunkedDeflate deflate(level, [&out](const unsigned char* bytes, std::size_t size) { Append(out, bytes, size); });
+  std::string piece, chunk;
   std::uint32_t crc = 0;
   bool more = true;
-  try {
-    while (more) {
-      piece.clear();
-      more = part.source->Next(piece);
-      out.size += piece.size();
-      crc = PartChecksum(crc, piece.data(), piece.size());
-      z.next_in = reinterpret_cast<Bytef*>(piece.data());
-      z.avail_in = uInt(piece.size());
-      const int flush = more ? Z_NO_FLUSH : Z_FINISH;
-      do {
-        DeflatedBlock& block = Room(out);
-        z.next_out = block.FreeSpace();
-        z.avail_out = uInt(block.FreeBytes());
-        if (deflate(&z, flush) == Z_STREAM_ERROR) throw std::runtime_error("compressing " + part.name + " failed");
-        const std::size_t written = block.FreeBytes() - z.avail_out;
-        block.Grow(written);
-        out.deflatedSize += written;
-      } while (z.avail_out == 0);
+  while (more) {
+    piece.clear();
+    more = part.source->Next(piece);
+    out.size += piece.size();
+    crc = PartChecksum(crc, piece.data(), piece.size());
+    chunk += piece;
+    if (!more || chunk.size() >= kChunkBytes) {
+      deflate.Add(chunk.data(), chunk.size(), !more);
+      chunk.clear();
     }
-  } catch (...) {
-    deflateEnd(&z);
-    throw;
   }
-  deflateEnd(&z);
   out.crc = crc;
   part.source.reset();  // done with it
 }

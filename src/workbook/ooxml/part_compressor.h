@@ -1,6 +1,6 @@
 // Deflates the package's parts side by side on a few threads: each part's
-// XML is made piece by piece and compressed as it comes, so only the
-// compressed bytes are held. The packager stores them without deflating
+// XML is made piece by piece and compressed a chunk at a time as it comes
+// (chunked_deflate.h), so only the compressed bytes are held. The packager stores them without deflating
 // them again.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 namespace workbook::ooxml {
 
-// A piece of a part's deflated bytes. zlib writes straight into it; the
+// A piece of a part's deflated bytes. Compressed chunks are copied into it; the
 // large ones are asked to sit on huge pages, which spares the system tens
 // of thousands of page faults on a large workbook.
 class DeflatedBlock {
