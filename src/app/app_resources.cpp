@@ -77,6 +77,23 @@ QIcon ProgramIcon() {
   return QIcon::fromTheme(QStringLiteral(TERVIKA_APP_ID));
 }
 
+void PreferRussianDates() {
+  // The value in force for LC_TIME, as the C library and Qt read it.
+  QByteArray time = qgetenv("LC_ALL");
+  if (time.isEmpty()) time = qgetenv("LC_TIME");
+  if (time.isEmpty()) time = qgetenv("LANG");
+  const bool cLocale = time.isEmpty() || time == "C" || time == "POSIX" || time.startsWith("C.");
+  if (!cLocale) return;
+  // LC_ALL would override the one category: it goes, its value stays with
+  // every other category.
+  const QByteArray all = qgetenv("LC_ALL");
+  if (!all.isEmpty()) {
+    for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES"}) qputenv(category, all);
+    qunsetenv("LC_ALL");
+  }
+  qputenv("LC_TIME", "ru_RU.UTF-8");
+}
+
 QStringList InstallInto(QCoreApplication& application) {
   QStringList problems;
   // Dates, sizes and the standard dialogs' texts in Russian even in a C

@@ -29,6 +29,11 @@ bool RunsInstalled();
 // share/icons folder beside the program's bin folder (any install prefix).
 QIcon ProgramIcon();
 
+// In a C (or POSIX) locale, makes the environment's date and time category
+// Russian, so that Qt's standard dialogs show dates in Russian; numbers keep
+// the environment's format. Call before the application object exists.
+void PreferRussianDates();
+
 // Makes Russian the default locale (dates, sizes), loads Qt's Russian
 // translations into the application and registers the
 // Tahoma fonts with it, whatever the locale: the program speaks Russian.

@@ -12,6 +12,8 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -31,6 +33,37 @@ TEST(AppResources, StandardDialogsSpeakRussianAndTahomaIsThere) {
   QFont tahoma("Tahoma");
   tahoma.setPixelSize(11);
   EXPECT_EQ(QFontInfo(tahoma).family(), "Tahoma");
+}
+
+TEST(AppResources, DatesAreRussianInACLocaleAndNumbersKeepTheirFormat) {
+  const char* const kNames[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_CTYPE", "LC_MESSAGES", "LANG"};
+  std::map<std::string, QByteArray> saved;
+  for (const char* name : kNames) saved[name] = qgetenv(name);
+  auto set = [&](std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const char* name : kNames) qunsetenv(name);
+    for (const auto& [name, value] : values) qputenv(name, value);
+  };
+
+  set({{"LC_ALL", "C.UTF-8"}});
+  app_resources::PreferRussianDates();
+  EXPECT_EQ(qgetenv("LC_TIME"), "ru_RU.UTF-8");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("LC_ALL"));
+  EXPECT_EQ(qgetenv("LC_NUMERIC"), "C.UTF-8");
+  EXPECT_EQ(qgetenv("LC_CTYPE"), "C.UTF-8");
+
+  set({{"LANG", "C"}});
+  app_resources::PreferRussianDates();
+  EXPECT_EQ(qgetenv("LC_TIME"), "ru_RU.UTF-8");
+  EXPECT_EQ(qgetenv("LANG"), "C");
+
+  set({{"LANG", "de_DE.UTF-8"}});  // the user's own language stays
+  app_resources::PreferRussianDates();
+  EXPECT_FALSE(qEnvironmentVariableIsSet("LC_TIME"));
+
+  for (const char* name : kNames) {
+    if (saved[name].isNull()) qunsetenv(name);
+    else qputenv(name, saved[name]);
+  }
 }
 
 TEST(AppResources, AboutBoxOfTheMainWindowOpensTheRussianHelpPage) {

@@ -82,6 +82,7 @@ int ShootAll(const QString& out, TForm1& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app_resources::PreferRussianDates();
   QApplication application(argc, argv);
   QApplication::setStyle("Windows");
   app_resources::InstallInto(application);
