@@ -15,7 +15,7 @@ seconds=${1:-3600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(logger_file_fuzzer sample_time_fuzzer device_columns_fuzzer value_text_fuzzer
-                                     settings_file_fuzzer xml_text_fuzzer)
+                                     settings_file_fuzzer xml_text_fuzzer statistics_fuzzer axis_scale_fuzzer chart_layout_fuzzer)
 source tools/deps.sh
 tervika_build build-sanitize -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTERVIKA_SANITIZE=ON -DTERVIKA_FUZZ=ON -DTERVIKA_OFFICE=OFF -DTERVIKA_BENCH=OFF

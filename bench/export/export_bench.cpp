@@ -1,10 +1,12 @@
-// The export as a whole process: `tervika-export` on 200 generated logger
-// files of 8192 two-channel samples (and on the first 20 of them, with and
-// without the PDF copy; and with and without the limit lines and the
-// statistics sheet), against python3-xlsxwriter building the
-// same workbook from the same files (xlsxwriter_peer.py). Each run reports
-// its wall time, the process's CPU time (process_cpu_s) and its peak
-// memory (peak_MB). The files are
+// The export as a whole process: `tervika-export` on the first 127 of 200
+// generated logger files of 8192 two-channel samples, the most one chart
+// holds (and on the first 20 of them, with and without the PDF copy; with
+// the limit lines and the statistics sheet on 42; with the printed report),
+// against python3-xlsxwriter building the same workbook from the same files
+// (xlsxwriter_peer.py, which also writes all 200 into one chart); all 200
+// refused; one device of a million samples (the most a sheet holds), one of
+// 2.6 million (refused). Each run reports its wall time, the process's CPU
+// time (process_cpu_s) and its peak memory (peak_MB). The files are
 // written once to /tmp/tervika-export-bench (or $TERVIKA_EXPORT_BENCH_DIR).
 #include "genlog/genlog.h"
 
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kDevices = 200;
 constexpr int kSamples = 8192;
+// The most two-channel devices one chart holds (255 series): 200 devices
+// are refused before the work.
+constexpr int kChartDevices = 127;
 namespace fs = std::filesystem;
 
 const fs::path& BenchDirectory() {
@@ -70,8 +75,8 @@ struct ProcessCost {
   double cpuSeconds = 0;      // user + system
 };
 
-// Runs the command to its end.
-ProcessCost RunMeasured(std::vector<std::string> args) {
+// Runs the command to its end; it must exit with `expectedExit`.
+ProcessCost RunMeasured(std::vector<std::string> args, int expectedExit = 0) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -85,7 +90,7 @@ ProcessCost RunMeasured(std::vector<std::string> args) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedExit) return {};
   auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
   return {double(usage.ru_maxrss) / 1024, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
@@ -115,7 +120,24 @@ void Measure(benchmark::State& state, std::vector<std::string> command, int devi
 }
 
 void TervikaExport(benchmark::State& state) {
-  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()});
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()}, kChartDevices);
+}
+
+// 200 two-channel devices: refused (400 series), before reading a sample.
+void TervikaExportRefused(benchmark::State& state) {
+  const auto& files = LoggerFiles();
+  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika-refused").string()};
+  command.insert(command.end(), files.begin(), files.end());
+  ProcessCost cost;
+  for (auto _ : state) {
+    cost = RunMeasured(command, 2);
+    if (cost.peakMegabytes < 0) {
+      state.SkipWithError("not refused");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  state.counters["process_cpu_s"] = cost.cpuSeconds;
 }
 
 // The export of the first `devices` files, with and without the PDF copy:
@@ -134,22 +156,83 @@ void TervikaExportPdf(benchmark::State& state, int devices, bool pdf) {
 // should add at most 5% to the export without them.
 void TervikaExportStatistics(benchmark::State& state) {
   const fs::path out = FreshOutputDirectory("tervika-stats");
-  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--stats", "--limits"});
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--stats", "--limits"}, 42);
   CountFileSizes(state, out);
 }
 
-void XlsxWriterPeer(benchmark::State& state) {
-  const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
-  Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()});
+// The export with the printed report (chart, summary, daily journal) and
+// the journal sheet it brings: it should add at most half the time of the
+// plain export of the same files ("127x8192 (PDF peer)" in the same run),
+// and the report should be no larger than the workbook.
+void TervikaExportReport(benchmark::State& state) {
+  const fs::path out = FreshOutputDirectory("tervika-report");
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", out.string(), "--report"}, kChartDevices);
+  CountFileSizes(state, out);
 }
 
-BENCHMARK(TervikaExport)->Name("tervika-export/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+// The same with all 200 devices, against the plain export of the same files
+// in the same run ("200x8192 channel 1"). A chart holds at most 255 series,
+// so both export channel 1 alone of each device (all 8192 samples).
+void TervikaExportReportAll(benchmark::State& state, bool report) {
+  const fs::path out = FreshOutputDirectory(report ? "tervika-200-report" : "tervika-200-channel1");
+  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", out.string()};
+  for (int i = 1; i <= kDevices; ++i) {
+    command.push_back("--device");
+    command.push_back(std::to_string(i) + ":channel2=off");
+  }
+  if (report) command.push_back("--report");
+  Measure(state, command);
+  CountFileSizes(state, out);
+}
+
+void XlsxWriterPeer(benchmark::State& state, int devices) {
+  const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
+  Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()}, devices);
+}
+
+// One device of `samples` one-second samples: the largest a sheet holds is
+// exported, a longer one refused before the work (exit code 2).
+void TervikaExportLongDevice(benchmark::State& state, int samples, int expectedExit) {
+  const fs::path file = BenchDirectory() / "files" / ("long" + std::to_string(samples) + ".txt");
+  genlog::Options o;
+  o.startSeconds = genlog::Seconds(2026, 1, 1, 0, 0, 0);
+  o.intervalSeconds = 1;
+  o.count = samples;
+  if (!fs::exists(file) || fs::file_size(file) < std::uintmax_t(samples) * genlog::TypicalLineSize(o) * 9 / 10) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    genlog::Write(o, out);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+  }
+  const fs::path out = FreshOutputDirectory("tervika-long");
+  ProcessCost cost;
+  for (auto _ : state) {
+    cost = RunMeasured({TERVIKA_EXPORT_COMMAND, "-o", out.string(), file.string()}, expectedExit);
+    if (cost.peakMegabytes < 0) {
+      state.SkipWithError("unexpected exit code");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  state.counters["process_cpu_s"] = cost.cpuSeconds;
+  state.counters["samples"] = samples;
+  CountFileSizes(state, out);
+}
+
+BENCHMARK(TervikaExport)->Name("tervika-export/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 20, 20, false)->Name("tervika-export/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 200, 200, false)->Name("tervika-export/200x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 200pdf, 200, true)->Name("tervika-export/200x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(TervikaExportStatistics)->Name("tervika-export/200x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(XlsxWriterPeer)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 127, kChartDevices, false)->Name("tervika-export/127x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 127pdf, kChartDevices, true)->Name("tervika-export/127x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportStatistics)->Name("tervika-export/42x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportReport)->Name("tervika-export/127x8192 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportReportAll, plain, false)->Name("tervika-export/200x8192 channel 1")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportReportAll, report, true)->Name("tervika-export/200x8192 channel 1 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 200, 200)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 127, kChartDevices)->Name("xlsxwriter/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)->Name("xlsxwriter/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(TervikaExportRefused)->Name("tervika-export/200x8192 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportLongDevice, 1M, 1000000, 0)->Name("tervika-export/1x1000000")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportLongDevice, 2600000, 2600000, 2)->Name("tervika-export/1x2600000 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The preview window ("Просмотр") over 200 generated devices of 8192
-// samples: the first drawing (reading the files through the export's code
+// samples, channel 1 of each (a chart holds at most 255 curves): the first drawing (reading the files through the export's code
 // and building the chart), then a redraw of the whole chart, a redraw after
 // a wheel notch of zoom, and a redraw after a drag along the time axis, all
 // at the window's opening size. The redraws should take under 100 ms each.
@@ -10,6 +10,7 @@
 #include "app/chart_canvas.h"
 #include "app/chart_preview_window.h"
 #include "app/tform1.h"
+#include "workspace/workspace.h"
 #include "generated_devices.h"
 #include "support/scripted_prompts.h"
 
@@ -17,12 +18,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -41,6 +44,10 @@ struct Window {
     form.show();
     prompts.fileSelections.push_back(bench::GeneratedDeviceFiles());
     form.Button1Click();
+    // One channel each: a chart holds at most 255 curves.
+    Workspace& ws = form.workspace();
+    for (int row = 1; row <= ws.DeviceCount(); ++row) ws.Check2[row] = "false";
+    form.RefreshGrid();
   }
   ChartCanvas* OpenPreview() {
     form.Button11Click();
@@ -84,13 +91,18 @@ void Drag(ChartCanvas* canvas, double dx) {
 void BM_FirstDrawing(benchmark::State& state) {
   Window& window = TheWindow();
   for (auto _ : state) window.OpenPreview();
-  if (!window.form.PreviewWindow()->Canvas()->Model()) state.SkipWithError("the preview has no chart");
+  if (!window.form.PreviewWindow()->Canvas()->Model()) {
+    const std::string why = "the preview has no chart: " + window.form.PreviewWindow()->Faults()->text().toStdString();
+    state.SkipWithError(why.c_str());
+  }
 }
 
 void BM_Redraw(benchmark::State& state) {
   ChartCanvas* canvas = TheWindow().OpenPreview();
-  canvas->ShowAll();
-  for (auto _ : state) Draw(canvas);
+  for (auto _ : state) {
+    canvas->ShowAll();  // laid out and drawn again, not the picture kept
+    Draw(canvas);
+  }
   state.counters["curves"] = double(canvas->Model() ? canvas->Model()->series.size() : 0);
 }
 
@@ -117,16 +129,25 @@ void BM_RedrawAfterPan(benchmark::State& state) {
   }
 }
 
+// The processor time this thread has used.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Changes the chart's title and runs the window's event loop until the
 // new chart is shown and drawn. A precise 5 ms timer watches the loop; its
-// longest lateness is how long the window did not answer.
+// longest lateness is how long the window did not answer. On a loaded
+// machine that includes waiting for a core; the window thread's own
+// longest work between two ticks (processor time) does not.
 void BM_AnswersWhileRebuilding(benchmark::State& state) {
   Window& window = TheWindow();
   window.OpenPreview();
   ChartPreviewWindow* preview = window.form.PreviewWindow();
   auto* title = window.form.findChild<QLineEdit*>("Edit4");
   constexpr int kTick = 5;
-  double worstMs = 0;
+  double worstMs = 0, rebuildMs = 0, worstBusyMs = 0;
   int rebuilds = 0;
   for (auto _ : state) {
     title->setText(QString("Склад %1").arg(++rebuilds));
@@ -138,17 +159,28 @@ void BM_AnswersWhileRebuilding(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
+    double lastCpu = ThreadCpuMs();
     int ticksAfter = 0;  // after the build came back: its drawing is watched too
     QObject::connect(&tick, &QTimer::timeout, [&] {
       const qint64 now = clock.nsecsElapsed();
+      const double cpu = ThreadCpuMs();
       worstMs = std::max(worstMs, (now - last) / 1e6 - kTick);
+      worstBusyMs = std::max(worstBusyMs, cpu - lastCpu);
       last = now;
+      lastCpu = cpu;
       if (!preview->Rebuilding() && ++ticksAfter > 20) loop.quit();
+    });
+    QElapsedTimer rebuild;
+    rebuild.start();
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      if (!preview->Rebuilding() && ticksAfter == 1) rebuildMs += rebuild.nsecsElapsed() / 1e6;
     });
     tick.start();
     loop.exec();
   }
   state.counters["worst_answer_ms"] = worstMs;
+  state.counters["worst_busy_ms"] = worstBusyMs;
+  state.counters["rebuild_ms"] = rebuildMs / rebuilds;
 }
 
 // Five settings 100 ms apart, as typed: the time until the last one's

@@ -1,6 +1,8 @@
 // Builds a small spreadsheet through the office library and stores it as .ods, .xls and .xlsx:
-// a merged and formatted header, a sorted table with a named range, sized columns, a frozen
-// header row and a data block of 100 000 cells written in one call.
+// a merged and formatted header, a sorted table with a named range, sized columns, and a data
+// block of 100 000 cells written in one call whose header row is printed on every page.
+// (The document is hidden, and the office keeps no view settings such as frozen rows for a
+// hidden document.)
 //
 //   calc_demo [OUTPUT_DIRECTORY]     (default: the current directory)
 //
@@ -61,8 +63,7 @@ void BuildData(TOOCalc& calc, TOOCalcSheet& sheet) {
   sheet.CellRange(0, 0, cols - 1, rows).SetAsArray(block);
   sheet.CellRange(0, 0, cols - 1, 0).Font().SetWeight(150);
   for (int c = 0; c < cols; ++c) sheet.Columns().Items(c).SetWidth(2200);
-  calc.Sheets().SetActiveByName(sheet.Name());
-  calc.FreezeAtCurrentSheet(0, 1);
+  sheet.CellRange(0, 0, cols - 1, 0).SetAsTitleRows();
 }
 
 }  // namespace
@@ -79,7 +80,6 @@ int main(int argc, char** argv) {
     BuildSummary(calc, calc.Sheets().Items(0));
     calc.Sheets().Insert("Data", 1, false);
     BuildData(calc, calc.Sheets().Items(1));
-    calc.Sheets().SetActiveByIndex(0);
     calc.SetScreenUpdating(true);
     for (const char* name : {"calc_demo.ods", "calc_demo.xls", "calc_demo.xlsx"}) {
       std::string path = (dir / name).string();

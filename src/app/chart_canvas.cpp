@@ -21,7 +21,97 @@ constexpr double kDeepestZoom = 1e-6;         // the narrowest view as a share o
 constexpr double kPrecisionSteps = 4096 * 2.220446049250313e-16;
 constexpr double kNearCurvePoints = 8;        // how close the pointer must be to name a curve
 
+// The narrowest view of the axis.
+double ShortestSpan(const chartview::Scale& whole, bool timeAxis) {
+  const double magnitude = std::max(std::abs(whole.minimum), std::abs(whole.maximum));
+  return std::max({timeAxis ? kShortestTime : 0.0, (whole.maximum - whole.minimum) * kDeepestZoom, magnitude * kPrecisionSteps});
+}
+
+// `wanted` within the whole axis and no narrower than ShortestSpan(); the
+// whole axis (nothing) when it is as wide, or not a view of numbers.
+TimeView Bounded(const TimeView& wanted, const chartview::Scale& whole, bool timeAxis) {
+  if (!wanted) return std::nullopt;
+  const auto [lo, hi] = *wanted;
+  const double span = std::max(hi - lo, ShortestSpan(whole, timeAxis));
+  // NaN and infinite ends fail these tests too.
+  if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(whole.maximum - whole.minimum) &&
+        span < whole.maximum - whole.minimum))
+    return std::nullopt;
+  const double from = std::clamp(lo, whole.minimum, whole.maximum - span);
+  return std::make_pair(from, from + span);
+}
+
+// An image of the frame's pixels and resolution (1 x 1: to measure text).
+QImage FrameImage(const CanvasFrame& frame, bool full) {
+  const QSize pixels = full ? QSize(std::lround(frame.size.width() * frame.pixelRatio), std::lround(frame.size.height() * frame.pixelRatio))
+                            : QSize(1, 1);
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  const int dotsPerMeter = int(std::lround(frame.dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  if (full) image.setDevicePixelRatio(frame.pixelRatio);
+  return image;
+}
+
 }  // namespace
+
+std::shared_ptr<const CanvasChart> CanvasChart::Of(const chartview::ChartModel& model, std::shared_ptr<const void> owner,
+                                                   QChar decimalPoint) {
+  auto chart = std::make_shared<CanvasChart>();
+  chart->model = &model;
+  chart->owner = std::move(owner);
+  chart->decimalPoint = decimalPoint;
+  chart->extents = chartview::MeasureExtents(model);
+  for (const chartview::Series& s : model.series) {
+    Curve c;
+    c.timesAscend = chartview::TimesAscend(s);
+    if (const auto span = chartview::TimeSpan(s)) c.first = span->first, c.last = span->second;
+    chart->curves.push_back(c);
+  }
+  return chart;
+}
+
+CanvasPicture CanvasPicture::LayOut(std::shared_ptr<const CanvasChart> chart, const CanvasFrame& frame,
+                                    const TimeView& wanted, const CanvasPicture* fitted) {
+  CanvasPicture p;
+  p.chart = std::move(chart);
+  p.frame = frame;
+  p.wanted = wanted;
+  if (!p.chart || frame.size.isEmpty() || frame.dpi <= 0) return p;
+  const chartview::ChartModel& model = *p.chart->model;
+  const QImage probe = FrameImage(frame, false);
+  const double k = 72.0 / frame.dpi;
+  const QRectF points(0, 0, frame.size.width() * k, frame.size.height() * k);
+  chartview::LayoutOptions options;
+  options.decimalPoint = p.chart->decimalPoint;
+  std::optional<chartview::ChartLayout> whole;
+  if (fitted && fitted->chart == p.chart && fitted->frame == frame && fitted->legendPoints > 0) {
+    p.whole = fitted->whole;
+    p.legendPoints = fitted->legendPoints;
+  } else {
+    whole = chartview::LayoutChart(model, p.chart->extents, points, &probe, options);
+    p.whole = whole->x;
+    p.legendPoints = whole->legendPoints;
+  }
+  p.view = Bounded(wanted, p.whole, model.TimeAxis());
+  if (whole && !p.view) {
+    p.layout = *whole;
+  } else {
+    options.xRange = p.view;
+    options.legendPoints = p.legendPoints;
+    p.layout = chartview::LayoutChart(model, p.chart->extents, points, &probe, options);
+  }
+  return p;
+}
+
+void CanvasPicture::Paint() {
+  if (!chart || frame.size.isEmpty() || frame.dpi <= 0) return;
+  image = FrameImage(frame, true);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(frame.dpi / 72.0, frame.dpi / 72.0);  // points to pixels
+  chartview::PaintChart(painter, *chart->model, layout);
+}
 
 ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -30,108 +120,73 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ChartCanvas::SetChart(const chartview::ChartModel* model, std::shared_ptr<const void> owner, QChar decimalPoint) {
-  model_ = model;
-  layoutModel_ = nullptr;  // a new model may lie where the old one was
-  owner_ = std::move(owner);
-  decimalPoint_ = decimalPoint;
-  extents_ = model ? chartview::MeasureExtents(*model) : chartview::Extents();
-  curves_.clear();
-  if (model)
-    for (const chartview::Series& s : model->series) {
-      Curve c;
-      c.timesAscend = chartview::TimesAscend(s);
-      if (const auto span = chartview::TimeSpan(s)) c.first = span->first, c.last = span->second;
-      curves_.push_back(c);
-    }
-  const auto view = visible_;
-  visible_.reset();
-  UpdateLayout();
-  whole_ = layout_.x;
-  if (view) SetView(view->first, view->second);
+void ChartCanvas::SetChart(std::shared_ptr<const CanvasChart> chart, CanvasPicture drawn) {
+  chart_ = chart && chart->model ? std::move(chart) : nullptr;
+  const TimeView view = picture_.view;
+  if (chart_ && drawn.chart == chart_ && drawn.frame == Frame() && drawn.wanted == view && !drawn.image.isNull())
+    picture_ = std::move(drawn);
+  else
+    picture_ = CanvasPicture::LayOut(chart_, Frame(), view);
   update();
 }
 
-void ChartCanvas::ShowAll() {
-  visible_.reset();
-  UpdateLayout();
-  update();
-}
+CanvasFrame ChartCanvas::Frame() const { return {size(), logicalDpiX(), devicePixelRatioF()}; }
 
-double ChartCanvas::ShortestSpan() const {
-  const double magnitude = std::max(std::abs(whole_.minimum), std::abs(whole_.maximum));
-  return std::max({model_ && model_->TimeAxis() ? kShortestTime : 0.0, (whole_.maximum - whole_.minimum) * kDeepestZoom,
-                   magnitude * kPrecisionSteps});
-}
+void ChartCanvas::ShowAll() { SetView(std::nullopt); }
 
-void ChartCanvas::SetView(double lo, double hi) {
-  if (!model_) return;
-  const double whole = whole_.maximum - whole_.minimum;
-  const double span = std::max(hi - lo, ShortestSpan());
-  // NaN and infinite ends fail these tests too and show the whole axis.
-  if (std::isfinite(lo) && std::isfinite(hi) && std::isfinite(whole) && span < whole) {
-    lo = std::clamp(lo, whole_.minimum, whole_.maximum - span);
-    visible_ = std::make_pair(lo, lo + span);
-  } else {
-    visible_.reset();
-  }
-  UpdateLayout();
+void ChartCanvas::SetView(const TimeView& view) {
+  if (!chart_) return;
+  picture_ = CanvasPicture::LayOut(chart_, Frame(), view, &picture_);
   update();
 }
 
 void ChartCanvas::ZoomAround(double at, double factor) {
-  if (!model_) return;
-  const double lo = layout_.x.minimum, span = layout_.x.maximum - lo;
+  if (!chart_) return;
+  const chartview::Scale& x = picture_.layout.x;
+  const double lo = x.minimum, span = x.maximum - lo;
   if (!(span > 0) || !std::isfinite(at)) return;
   const double share = std::clamp((at - lo) / span, 0.0, 1.0);
-  const double wider = std::max(span * factor, ShortestSpan());
-  SetView(at - share * wider, at - share * wider + wider);
+  const double wider = std::max(span * factor, ShortestSpan(picture_.whole, chart_->model->TimeAxis()));
+  SetView(std::make_pair(at - share * wider, at - share * wider + wider));
 }
 
 void ChartCanvas::PanBy(double share) {
-  if (!model_ || !visible_) return;
+  const TimeView& view = picture_.view;
+  if (!chart_ || !view) return;
   // Never further than the whole axis: the view's ends keep their digits.
-  const double whole = whole_.maximum - whole_.minimum;
-  const double shift = std::clamp((visible_->second - visible_->first) * share, -whole, whole);
+  const double whole = picture_.whole.maximum - picture_.whole.minimum;
+  const double shift = std::clamp((view->second - view->first) * share, -whole, whole);
   if (std::isnan(shift)) return;
-  SetView(visible_->first + shift, visible_->second + shift);
+  SetView(std::make_pair(view->first + shift, view->second + shift));
 }
 
 double ChartCanvas::PointsPerPixel() const { return 72.0 / logicalDpiX(); }
 
-void ChartCanvas::UpdateLayout() {
-  if (!model_) return;
-  chartview::LayoutOptions options;
-  options.xRange = visible_;
-  options.decimalPoint = decimalPoint_;
-  // Zooming and panning leave the legend as it was fitted.
-  if (layoutSize_ == size() && layoutDpi_ == logicalDpiX() && layoutModel_ == model_) options.legendPoints = layout_.legendPoints;
-  const double k = PointsPerPixel();
-  layout_ = chartview::LayoutChart(*model_, extents_, QRectF(0, 0, width() * k, height() * k), this, options);
-  layoutSize_ = size();
-  layoutDpi_ = logicalDpiX();
-  layoutModel_ = model_;
-}
-
 void ChartCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (!model_) return;
-  if (layoutSize_ != size() || layoutDpi_ != logicalDpiX()) UpdateLayout();
-  const double scale = 1 / PointsPerPixel();
-  painter.scale(scale, scale);
-  chartview::PaintChart(painter, *model_, layout_);
+  if (!chart_) {
+    painter.fillRect(rect(), Qt::white);
+    return;
+  }
+  if (picture_.frame != Frame()) picture_ = CanvasPicture::LayOut(chart_, Frame(), picture_.view, &picture_);
+  if (picture_.image.isNull()) picture_.Paint();
+  painter.drawImage(QPointF(0, 0), picture_.image);
+}
+
+void ChartCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (chart_) picture_ = CanvasPicture::LayOut(chart_, Frame(), picture_.view, &picture_);
 }
 
 void ChartCanvas::wheelEvent(QWheelEvent* event) {
-  if (!model_ || event->angleDelta().y() == 0) return;
+  if (!chart_ || event->angleDelta().y() == 0) return;
   const double notches = std::clamp(event->angleDelta().y() / 120.0, -10.0, 10.0);
-  ZoomAround(layout_.PointToX(event->position().x() * PointsPerPixel()), std::pow(kZoomPerNotch, notches));
+  ZoomAround(picture_.layout.PointToX(event->position().x() * PointsPerPixel()), std::pow(kZoomPerNotch, notches));
   event->accept();
 }
 
 void ChartCanvas::keyPressEvent(QKeyEvent* event) {
-  const double middle = (layout_.x.minimum + layout_.x.maximum) / 2;
+  const double middle = (picture_.layout.x.minimum + picture_.layout.x.maximum) / 2;
   switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal: ZoomAround(middle, kZoomPerNotch); break;
@@ -147,17 +202,17 @@ void ChartCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void ChartCanvas::mousePressEvent(QMouseEvent* event) {
-  if (!model_ || event->button() != Qt::LeftButton) return;
+  if (!chart_ || event->button() != Qt::LeftButton) return;
   dragFrom_ = event->position() * PointsPerPixel();
-  dragRange_ = {layout_.x.minimum, layout_.x.maximum};
+  dragRange_ = {picture_.layout.x.minimum, picture_.layout.x.maximum};
 }
 
 void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (!model_) return;
-  if (dragFrom_ && (event->buttons() & Qt::LeftButton) && visible_) {
+  if (!chart_) return;
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton) && picture_.view) {
     const double dx = event->position().x() * PointsPerPixel() - dragFrom_->x();
-    const double shift = -dx / layout_.plot.width() * (dragRange_.second - dragRange_.first);
-    SetView(dragRange_.first + shift, dragRange_.second + shift);
+    const double shift = -dx / picture_.layout.plot.width() * (dragRange_.second - dragRange_.first);
+    SetView(std::make_pair(dragRange_.first + shift, dragRange_.second + shift));
   }
   emit ReadOutChanged(ReadOutAt(event->position()));
 }
@@ -167,34 +222,37 @@ void ChartCanvas::mouseReleaseEvent(QMouseEvent*) { dragFrom_.reset(); }
 void ChartCanvas::mouseDoubleClickEvent(QMouseEvent*) { ShowAll(); }
 
 QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
-  if (!model_) return QString();
+  if (!chart_) return QString();
+  const chartview::ChartModel& model = *chart_->model;
+  const chartview::ChartLayout& layout = picture_.layout;
+  const QChar decimalPoint = chart_->decimalPoint;
   const QPointF p = pixel * PointsPerPixel();
-  if (!layout_.plot.contains(p)) return QString();
-  const double t = layout_.PointToX(p.x());
-  const chartview::NumberFormat time(model_->TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"),
-                                     decimalPoint_);
-  const chartview::NumberFormat value(QStringLiteral("General"), decimalPoint_);
+  if (!layout.plot.contains(p)) return QString();
+  const double t = layout.PointToX(p.x());
+  const chartview::NumberFormat time(model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"),
+                                     decimalPoint);
+  const chartview::NumberFormat value(QStringLiteral("General"), decimalPoint);
   // A value under the pointer, to a hundredth of the axis' step.
   auto onAxis = [&](chartview::AxisSide side) {
-    const double v = layout_.PointToY(p.y(), side), step = layout_.y[int(side)].step;
+    const double v = layout.PointToY(p.y(), side), step = layout.y[int(side)].step;
     const double unit = std::pow(10.0, std::floor(std::log10(step)) - 2);
     const double rounded = std::round(v / unit) * unit;
     return value.Text(std::isfinite(rounded) ? rounded : v);
   };
   QString text = QStringLiteral("Время: %1   Левая ось: %2").arg(time.Text(t), onAxis(chartview::AxisSide::Primary));
-  if (layout_.secondary) text += QStringLiteral("   Правая ось: %1").arg(onAxis(chartview::AxisSide::Secondary));
+  if (layout.secondary) text += QStringLiteral("   Правая ось: %1").arg(onAxis(chartview::AxisSide::Secondary));
   // The curve nearest to the pointer of those that have samples at this
   // time (give or take the pointer's reach).
-  const double reach = kNearCurvePoints / layout_.plot.width() * (layout_.x.maximum - layout_.x.minimum);
+  const double reach = kNearCurvePoints / layout.plot.width() * (layout.x.maximum - layout.x.minimum);
   const chartview::Series* nearest = nullptr;
   double nearestValue = 0, nearestDistance = kNearCurvePoints;
-  for (std::size_t i = 0; i < model_->series.size(); ++i) {
-    const chartview::Series& s = model_->series[i];
-    if (s.axis == chartview::AxisSide::Secondary && !layout_.secondary) continue;
-    if (!(curves_[i].first - reach <= t && t <= curves_[i].last + reach)) continue;
-    const auto v = chartview::ValueNearestInTime(s, t, curves_[i].timesAscend);
+  for (std::size_t i = 0; i < model.series.size(); ++i) {
+    const chartview::Series& s = model.series[i];
+    if (s.axis == chartview::AxisSide::Secondary && !layout.secondary) continue;
+    if (!(chart_->curves[i].first - reach <= t && t <= chart_->curves[i].last + reach)) continue;
+    const auto v = chartview::ValueNearestInTime(s, t, chart_->curves[i].timesAscend);
     if (!v) continue;
-    const double d = std::abs(layout_.YToPoint(*v, s.axis) - p.y());
+    const double d = std::abs(layout.YToPoint(*v, s.axis) - p.y());
     if (d < nearestDistance) nearest = &s, nearestValue = *v, nearestDistance = d;
   }
   if (nearest) text += QStringLiteral("   Кривая %1: %2").arg(nearest->name, value.Text(nearestValue));

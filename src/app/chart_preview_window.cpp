@@ -5,6 +5,7 @@
 #include "export/chart_preview_builder.h"
 #include "export/export_command.h"
 #include "workbook/application.h"
+#include "workspace/device_table.h"
 #include "workspace/workspace.h"
 
 #include <QCryptographicHash>
@@ -62,19 +63,23 @@ ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function
   hint->setForegroundRole(QPalette::PlaceholderText);
   hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // cut rather than widen the window
   status_ = PlainLabel(this, QStringLiteral("Status"));
+  dropped_ = PlainLabel(this, QStringLiteral("DroppedDevices"));
+  dropped_->setWordWrap(true);
+  dropped_->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; }"));
+  dropped_->hide();
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(hint, 1);
   bottom->addWidget(status_);
   layout->addWidget(canvas_, 1);
   layout->addWidget(readOut_);
+  layout->addWidget(dropped_);
   layout->addLayout(bottom);
   connect(canvas_, &ChartCanvas::ReadOutChanged, readOut_, &QLabel::setText);
   follow_ = new QTimer(this);
   follow_->setInterval(kFollowMilliseconds);
   connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Poll);
-  builder_ = std::make_unique<ChartPreviewBuilder>([this](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
-    QMetaObject::invokeMethod(this, [this, preview, number] { Take(preview, number); }, Qt::QueuedConnection);
-  });
+  builder_ = std::make_unique<ChartPreviewBuilder>(
+      [this](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) { Prepare(std::move(preview), number); });
 }
 
 ChartPreviewWindow::~ChartPreviewWindow() { builder_.reset(); }
@@ -101,17 +106,49 @@ QByteArray ChartPreviewWindow::Fingerprint(const ExportRequest& r) const {
 }
 
 void ChartPreviewWindow::Follow() {
+  ShowDroppedDevices();
   const ExportRequest request = request_();
   const QByteArray fingerprint = Fingerprint(request);
   if (newest_ != 0 && fingerprint == requested_) return;
   requested_ = fingerprint;
+  {
+    std::lock_guard<std::mutex> lock(canvasMutex_);
+    canvasFrame_ = canvas_->Frame();
+    canvasView_ = canvas_->VisibleTime();
+  }
   newest_ = builder_->Request(workspace_, request, ExportApplication().Locale().Locale());
   status_->setText(QStringLiteral("Строится график…"));
 }
 
+void ChartPreviewWindow::ShowDroppedDevices() {
+  const QStringList lines = DroppedDeviceLines(workspace_);
+  dropped_->setVisible(!lines.isEmpty());
+  dropped_->setText(lines.isEmpty() ? QString() : QStringLiteral("Не вошли в график: ") + lines.join(QStringLiteral("; ")));
+}
+
+void ChartPreviewWindow::Prepare(std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+  std::shared_ptr<const CanvasChart> chart;
+  CanvasPicture drawn;
+  if (preview->HasChart()) {
+    CanvasFrame frame;
+    TimeView view;
+    {
+      std::lock_guard<std::mutex> lock(canvasMutex_);
+      frame = canvasFrame_;
+      view = canvasView_;
+    }
+    chart = CanvasChart::Of(preview->Model(), preview, preview->DecimalPoint());
+    drawn = CanvasPicture::LayOut(chart, frame, view);
+    drawn.Paint();
+  }
+  QMetaObject::invokeMethod(
+      this, [this, preview, chart, drawn, number] { Take(preview, chart, drawn, number); }, Qt::QueuedConnection);
+}
+
 bool ChartPreviewWindow::Rebuilding() const { return taken_ != newest_; }
 
-void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
+                              CanvasPicture drawn, std::uint64_t number) {
   if (number != newest_) return;  // a newer request is on its way
   taken_ = number;
   status_->clear();
@@ -121,7 +158,7 @@ void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::
   }
   shown_ = std::move(preview);
   faults_->hide();
-  canvas_->SetChart(&shown_->Model(), shown_, shown_->DecimalPoint());
+  canvas_->SetChart(std::move(chart), std::move(drawn));
   readOut_->clear();
 }
 
@@ -135,6 +172,7 @@ void ChartPreviewWindow::ShowFaults(const QStringList& faults) {
 }
 
 void ChartPreviewWindow::Poll() {
+  ShowDroppedDevices();
   const QByteArray fingerprint = Fingerprint(request_());
   const bool settled = fingerprint == seen_;
   seen_ = fingerprint;

@@ -7,6 +7,7 @@
 // refuse leave the last chart in view, with the reasons shown over it.
 #pragma once
 
+#include "app/chart_canvas.h"
 #include "export/export_request.h"
 
 #include <QByteArray>
@@ -14,8 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
-class ChartCanvas;
 class ChartPreview;
 class ChartPreviewBuilder;
 class QLabel;
@@ -51,14 +52,23 @@ protected:
 
 private:
   QByteArray Fingerprint(const ExportRequest& request) const;
+  // Runs on the builder's thread: the new chart made ready and drawn for
+  // the canvas as it was when the build was asked for, then handed over.
+  void Prepare(std::shared_ptr<const ChartPreview> preview, std::uint64_t number);
   // Takes a finished build (on the window's thread).
-  void Take(std::shared_ptr<const ChartPreview> preview, std::uint64_t number);
+  void Take(std::shared_ptr<const ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
+            CanvasPicture drawn, std::uint64_t number);
+  // The devices whose export mark the table took away, on the status line.
+  void ShowDroppedDevices();
   void ShowFaults(const QStringList& faults);
   void PlaceOverParent();
 
   const Workspace& workspace_;
   std::function<ExportRequest()> request_;
   std::shared_ptr<const ChartPreview> shown_;  // the chart on the canvas
+  std::mutex canvasMutex_;                     // guards the two below, read by the builder's thread
+  CanvasFrame canvasFrame_;                    // the canvas' frame and view at the newest request
+  TimeView canvasView_;
   QByteArray requested_;                       // the settings of the newest request
   QByteArray seen_;                            // the settings at the last look of Poll()
   std::uint64_t newest_ = 0, taken_ = 0;       // the numbers of the newest request and of the last build taken
@@ -66,6 +76,7 @@ private:
   QLabel* faults_;
   QLabel* readOut_;
   QLabel* status_;
+  QLabel* dropped_;
   QTimer* follow_;
   std::unique_ptr<ChartPreviewBuilder> builder_;  // last: its thread stops before the rest goes
 };

@@ -104,6 +104,7 @@ constexpr Place kPlaces[] = {
     {Kind::Button, "Button11", nullptr, 651, 588, 104, 25, "Просмотр"},
     {Kind::CheckBox, "CheckBox8", nullptr, 382, 619, 202, 17, "Сделать копию в формате PDF"},
     {Kind::CheckBox, "CheckBoxStatistics", nullptr, 382, 641, 202, 17, "Пределы и статистика"},
+    {Kind::CheckBox, "CheckBoxReport", nullptr, 590, 641, 150, 17, "Отчёт PDF"},
     {Kind::Button, "Button6", nullptr, 761, 588, 75, 25, "Сброс"},
     {Kind::Button, "Button3", nullptr, 842, 588, 75, 25, "Excel"},
     {Kind::Button, "Button5", nullptr, 747, 632, 89, 25, "О программе"},

@@ -112,6 +112,7 @@ void TForm1::FormShow() {
   }
   if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
   findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
+  findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->setChecked(settings.report);
   if (settings.sourceFiles.isEmpty() && settings.missingFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that the
   // message about those left out stands over the window, not over nothing.
@@ -176,6 +177,7 @@ SettingsFileContent TForm1::CurrentSettings() const {
   content.sourceFiles = workspace_.SettingsFileList();
   content.supportMail = workspace_.SupportMail;
   content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
+  content.report = findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->isChecked();
   return content;
 }
 

@@ -60,6 +60,7 @@ ExportRequest TForm1::CurrentExportRequest() const {
   request.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
   request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
   request.statistics = request.limitLines = Control<QCheckBox>("CheckBoxStatistics")->isChecked();
+  request.report = Control<QCheckBox>("CheckBoxReport")->isChecked();
   request.range = CurrentRangeTexts();
   return request;
 }

@@ -13,17 +13,32 @@ constexpr double kOnStep = 1e-9;
 // An end of the data closer to the axis end than this part of the data's
 // extent counts as touching it.
 constexpr double kNearBorder = 1.0 / 20;
+// The narrowest extent, as a part of the extent's largest magnitude.
+constexpr double kNarrowestExtent = 1e-12;
+// More multiples of a step than a double tells apart: the value is one.
+constexpr double kWholeMultiples = 4503599627370496.0;  // 2^52
+// Step 7 needs a few larger steps at most; this many can never be needed.
+constexpr int kMostLargerSteps = 64;
 
 double FloorToStep(double v, double step) {
   const double q = v / step;
+  if (!(std::abs(q) < kWholeMultiples)) return v;
   const double r = std::round(q);
   return (std::abs(q - r) < kOnStep ? r : std::floor(q)) * step;
 }
 
 double CeilToStep(double v, double step) {
   const double q = v / step;
+  if (!(std::abs(q) < kWholeMultiples)) return v;
   const double r = std::round(q);
   return (std::abs(q - r) < kOnStep ? r : std::ceil(q)) * step;
+}
+
+// A value within the axes' range: beyond ±kLargestAxisValue it is taken
+// as that, below kSmallestAxisValue in magnitude as zero.
+double AxisValue(double v) {
+  if (!(std::abs(v) >= kSmallestAxisValue)) return 0;
+  return std::clamp(v, -kLargestAxisValue, kLargestAxisValue);
 }
 
 // 1, 2 or 5 times a power of ten, at least `distance`.
@@ -49,9 +64,9 @@ double LargerStep(double step) {
 
 Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, const ScaleRules& rules) {
   const bool hasData = dataMinimum <= dataMaximum;
-  const double inputMinimum = hasData ? dataMinimum : 0, inputMaximum = hasData ? dataMaximum : 0;
-  double lo = axis.minimumAuto ? inputMinimum : axis.minimum;
-  double hi = axis.maximumAuto ? inputMaximum : axis.maximum;
+  const double inputMinimum = hasData ? AxisValue(dataMinimum) : 0, inputMaximum = hasData ? AxisValue(dataMaximum) : 0;
+  double lo = axis.minimumAuto ? inputMinimum : AxisValue(axis.minimum);
+  double hi = axis.maximumAuto ? inputMaximum : AxisValue(axis.maximum);
   const bool autoLo = axis.minimumAuto, autoHi = axis.maximumAuto;
 
   // Step 2: an automatic end beyond the fixed one, then an empty extent.
@@ -73,6 +88,12 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
       hi = lo + 1;  // both fixed and equal: nothing sensible to show
     }
   }
+  // An extent too narrow for steps that tell its ends apart.
+  const double narrowest = std::max(std::abs(lo), std::abs(hi)) * kNarrowestExtent;
+  if (hi - lo < narrowest) {
+    if (autoLo && !autoHi) lo = hi - narrowest;
+    else hi = lo + narrowest;
+  }
 
   const double extent = hi - lo;  // the data's, for what counts as touching an end
   if (rules.towardZero) {
@@ -89,16 +110,21 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
 
   Scale scale{lo, hi, 0};
   const bool autoStep = axis.stepAuto || !(axis.step > 0);
-  double step = autoStep ? NiceStep((hi - lo) / std::max(rules.maxIntervals, 1)) : axis.step;
-  for (;;) {
+  double step = autoStep ? NiceStep((hi - lo) / std::max(rules.maxIntervals, 1)) : std::min(axis.step, kLargestAxisValue);
+  for (int larger = 0;; ++larger) {
     // Step 6: round the automatic ends outward, one more step where the data touch them.
     double axisLo = autoLo ? FloorToStep(lo, step) : lo;
     double axisHi = autoHi ? CeilToStep(hi, step) : hi;
     if (hasData && autoLo && axisLo != 0 && (inputMinimum - axisLo) < extent * kNearBorder) axisLo -= step;
     if (hasData && autoHi && axisHi != 0 && (axisHi - inputMaximum) < extent * kNearBorder) axisHi += step;
+    if (!(axisLo < axisHi)) {  // a step so large that both ends round onto one multiple
+      if (autoHi) axisHi = axisLo + step;
+      else axisLo = axisHi - step;
+    }
     scale = {axisLo, axisHi, step};
     // Step 7: too many intervals for an automatic step.
     if (!autoStep || (axisHi - axisLo) / step <= rules.maxIntervals + kOnStep) break;
+    if (larger == kMostLargerSteps || step >= kLargestAxisValue) break;  // as few intervals as can be
     step = LargerStep(step);
   }
   return scale;
@@ -109,7 +135,7 @@ std::vector<double> TickValues(const Scale& scale, int limit) {
   if (!(scale.step > 0) || !(scale.maximum > scale.minimum)) return ticks;
   const double first = CeilToStep(scale.minimum, scale.step);
   const double count = std::floor((scale.maximum - first) / scale.step + kOnStep) + 1;
-  if (count > limit) return ticks;
+  if (!(count <= limit)) return ticks;  // too many, or ends and step beyond the doubles
   for (int i = 0; i < int(count); ++i) {
     double v = first + i * scale.step;
     if (std::abs(v) < scale.step * kOnStep) v = 0;  // no "-0" or 1e-17 labels

@@ -10,6 +10,11 @@ struct Scale {
   double minimum = 0, maximum = 1, step = 0.1;
 };
 
+// The largest magnitude an axis takes, and the smallest that counts as
+// more than zero.
+inline constexpr double kLargestAxisValue = 1e300;
+inline constexpr double kSmallestAxisValue = 1e-300;
+
 // The automatic rule, as LibreOffice applies it to the value axes of an XY
 // chart (found by printing workbooks of varied data with LibreOffice and
 // reading the axes of its PDF):
@@ -36,6 +41,16 @@ struct Scale {
 //  7. With an automatic step, more than 10 intervals take the next larger
 //     step (1, 2, 5, 10, ...) and steps 6 and 7 are done again.
 //
+// Extreme numbers (a value or a limit near the largest double, a span near
+// the smallest) are brought into the range where every step above is exact
+// enough to end: data ends, fixed ends and fixed steps beyond ±1e300 are
+// taken as ±1e300 (the curve then leaves the plot at its edge), magnitudes
+// below 1e-300 count as zero, and an extent narrower than 1e-12 of its
+// largest magnitude is widened to that (the automatic end moves, or the
+// maximum when both are fixed). A fixed step above 1e300 is taken as 1e300;
+// one too small for the extent leaves the ends where they are (and the axis
+// without ticks, see TickValues). Step 7 ends after at most 64 larger steps.
+//
 // The x axis (the sample times as day counts) follows steps 1, 2 and 5 to
 // 7 without the moves toward zero. Its interval limit depends on its labels:
 // 5 when they show the time of day (50 hours of samples get a step of one
@@ -51,7 +66,8 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
 
 // The tick values from the scale's minimum to its maximum: the multiples of
 // the step inside the range (both ends included when they are multiples).
-// At most `limit` ticks; an empty list when there would be more.
+// At most `limit` ticks; an empty list when there would be more, or when
+// the ends or the step are not finite.
 std::vector<double> TickValues(const Scale& scale, int limit = 2000);
 
 }  // namespace chartview

@@ -1,10 +1,13 @@
 #include "chartview/file_output.h"
 
+#include "chartview/unfinished_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -18,10 +21,18 @@ QString Reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 }  // namespace
 
+QString TemporaryNameBeside(const QString& target) {
+  const QFileInfo info(target);
+  const QString suffix = QStringLiteral(".~") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  const bool fits = QFile::encodeName(info.fileName()).size() + suffix.size() <= NAME_MAX;
+  return QDir(info.path()).filePath((fits ? info.fileName() : QString()) + suffix);
+}
+
 void WriteWholeFile(const QString& path, const QByteArray& bytes, const WriteCall& write) {
   const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-  const QString temporary = target + QStringLiteral(".~") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  const QString temporary = TemporaryNameBeside(target);
   const QByteArray temporaryName = QFile::encodeName(temporary);
+  const UnfinishedFile unfinished(temporary);
 
   const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) throw FileOutputError(target, Reason(errno));

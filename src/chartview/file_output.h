@@ -30,4 +30,9 @@ using WriteCall = std::function<ssize_t(int fd, const void* data, size_t size)>;
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes, const WriteCall& write = {});
 
+// A fresh name for the temporary file of `target`, in the target's folder:
+// the target's name with ".~" and 12 random characters, or only those 14
+// when that name would exceed the system's limit on a file name.
+QString TemporaryNameBeside(const QString& target);
+
 }  // namespace chartview

@@ -45,7 +45,9 @@ NumberFormat::NumberFormat(const QString& code, QChar decimalPoint) : code_(code
 
 QString NumberFormat::Text(double value) const {
   if (!std::isfinite(value)) return QString();
-  if (!dateTime_) {
+  // Day counts before 1 January of year 1 or after 31 December 9999 are no
+  // dates: shown as numbers.
+  if (!dateTime_ || value < -693593 || value >= 2958466) {
     QString text = QString::number(value, 'g', 10).toUpper();
     text.replace(QLatin1Char('.'), decimalPoint_);
     return text;

@@ -104,6 +104,8 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   request.pdfCopy = options.pdf;
   request.statistics = options.statistics;
   request.limitLines = options.limits;
+  request.journal = options.journal;
+  request.report = options.report;
   if (!options.png.isEmpty()) request.pictureFile = QFileInfo(options.png).absoluteFilePath();
   request.range = RequestedRange(options, workspace);
   // What the grid's refresh and the channel-2 decision leave for the window's export.
@@ -121,8 +123,10 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
   if (!outcome.files.picturePath.isEmpty()) Print(out, outcome.files.picturePath);
+  if (!outcome.files.reportPath.isEmpty()) Print(out, outcome.files.reportPath);
   prompts.Message(ExportEndMessage(outcome.files));
   const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) ||
+                       (options.report && outcome.files.reportPath.isEmpty()) ||
                        (!options.png.isEmpty() && outcome.files.picturePath.isEmpty()) || !outcome.files.shown;
   if (missing) return 1;
   return loaded == Loaded::SomeRefused ? 3 : 0;

@@ -193,6 +193,11 @@ const char kExportUsage[] =
     "  --stats                  add the \"Статистика\" sheet: per device and channel the\n"
     "                           extremes, mean, time outside the logger's limits ...\n"
     "  --limits                 draw the logger's limits as dashed lines on the chart\n"
+    "  --journal                add the \"Журнал\" sheet: per device, channel and day\n"
+    "                           the extremes, mean and time outside the limits\n"
+    "  --report                 also write the report \"<workbook>-отчёт.pdf\": chart,\n"
+    "                           summary table, daily journal, lines to sign (adds\n"
+    "                           the \"Журнал\" sheet)\n"
     "  --device N:KEY=VALUE     setting of the device in row N (1-based, in the order\n"
     "                           of FILE), repeatable. KEY: name1, name2, a, b, c, d,\n"
     "                           smooth (texts as typed in the panels); channel1,\n"
@@ -209,7 +214,7 @@ const char kExportUsage[] =
     "  -h, --help               this text\n"
     "The written files' paths go to standard output; messages, the closing one that\n"
     "says where the files were saved included, go to standard error. The exit code\n"
-    "is 1 when the export failed or an asked-for PDF copy or --open did not succeed,\n"
+    "is 1 when the export failed or an asked-for PDF copy, report or --open did not succeed,\n"
     "2 when the command line is wrong, an option's value is one the export would\n"
     "refuse (said before any file is read), or the export was refused before the\n"
     "work (a device with more samples than a sheet holds, more series than a chart\n"
@@ -270,6 +275,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
       options.statistics = true;
     } else if (arg == "--limits") {
       options.limits = true;
+    } else if (arg == "--journal") {
+      options.journal = true;
+    } else if (arg == "--report") {
+      options.report = true;
     } else if (arg == "--device") {
       const auto v = value();
       if (!v) return std::nullopt;

@@ -30,6 +30,8 @@ struct ExportOptions {
   bool open = false;
   bool statistics = false;  // --stats
   bool limits = false;      // --limits
+  bool journal = false;     // --journal
+  bool report = false;      // --report
   std::vector<DeviceOption> devices;
   std::vector<GraphOption> graph;
   QStringList files;

@@ -1,6 +1,7 @@
 // tervika-export: Tervika without its window.
 //   tervika-export [options] FILE...   export the logger files to a workbook
 //   tervika-export --scan FILE...      what the reader finds in each logger file
+#include "chartview/unfinished_files.h"
 #include "cli/export_mode.h"
 #include "cli/scan_command.h"
 #include "logfile/file_name.h"
@@ -58,5 +59,7 @@ int main(int argc, char** argv) {
   QString error;
   const auto options = ParseExportOptions(args, error);
   if (!options) return UsageError(error);
+  // Interrupted (Ctrl+C, kill), the export leaves none of its files behind.
+  chartview::RemoveUnfinishedFilesOnSignals();
   return RunExportMode(*options, stdout, stderr);
 }

@@ -9,14 +9,19 @@
 #include "export/device_statistics.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
+#include "export/journal_sheet.h"
 #include "export/output_name.h"
+#include "export/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
 #include "logfile/sampletime.h"
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
 #include "workbook/object_model.h"
+#include "chartview/unfinished_files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <future>
 #include <malloc.h>
@@ -28,6 +33,13 @@ namespace {
 constexpr int kChartSheet = 1;
 constexpr int kDataSheet = 2;
 constexpr int kStatisticsSheet = 3;
+
+// The journal follows the statistics sheet; alone it takes sheet 3.
+int JournalSheet(const ExportRequest& request) {
+  return request.statistics || request.limitLines ? kStatisticsSheet + 1 : kStatisticsSheet;
+}
+
+bool JournalAsked(const ExportRequest& request) { return request.journal || request.report; }
 
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
@@ -50,14 +62,11 @@ bool HadDataWhenLoaded(const Workspace& ws, int row) {
   return TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
-// SaveAs and Save of the workbook: a file that cannot be written ends the
-// export with the file and the system's reason.
-void SaveWorkbook(Workbook& book, const QString& fileName = QString()) {
+// SaveAs of the workbook: a file that cannot be written ends the export with
+// the file and the system's reason.
+void SaveWorkbook(Workbook& book, const QString& fileName) {
   try {
-    if (fileName.isEmpty())
-      book.Save();
-    else
-      book.SaveAs(fileName, xlNoChange);
+    book.SaveAs(fileName, xlNoChange);
   } catch (const FileWriteError& e) {
     throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
   }
@@ -65,7 +74,7 @@ void SaveWorkbook(Workbook& book, const QString& fileName = QString()) {
 
 // Page set-up of the chart sheet, names of the two sheets, the PDF copy.
 void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, Prompts& prompts,
-                      BuiltWorkbook& built) {
+                      BuiltWorkbook& built, const QList<ChannelReport>& reports, const QDateTime& started) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   PageSetup& page = chartSheet.PageSetup();
   page.SetOrientation(xlLandscape);
@@ -90,22 +99,45 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 
   if (!request.pictureFile.isEmpty()) {
     try {
+      const chartview::EndingSignalsHeld held;  // the picture is marked as soon as it is there
       WriteChartsPng(chartSheet, request.pictureFile);
       built.picturePath = request.pictureFile;
+      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.picturePath));
     } catch (const FileWriteError& e) {
       prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
       prompts.Message(QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
     }
   }
-  if (!request.pdfCopy) return;
-  try {
-    chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
-    built.pdfPath = built.baseName + QStringLiteral(".pdf");
-  } catch (const FileWriteError& e) {
-    prompts.Message(QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
-  } catch (const WorkbookError& e) {
-    prompts.Message(QStringLiteral("Ошибка создания PDF: %1").arg(e.Message()));
+  if (request.pdfCopy) {
+    QString failure;
+    try {
+      chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
+      built.pdfPath = built.pdfClaim;
+    } catch (const FileWriteError& e) {
+      failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
+    } catch (const WorkbookError& e) {
+      failure = QStringLiteral("Ошибка создания PDF: %1").arg(e.Message());
+    }
+    if (!failure.isEmpty()) {
+      // The placeholder that took the name goes with the failed copy.
+      if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim)) built.pdfClaim.clear();
+      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
+      prompts.Message(failure);
+    }
+  }
+  if (request.report) {
+    try {
+      const chartview::EndingSignalsHeld held;  // the report is marked as soon as it is there
+      const QString path = PrintedReportPath(built.baseName);
+      WritePrintedReport(chartSheet, reports, request.title, started, path);
+      built.reportPath = QFileInfo(path).absoluteFilePath();
+      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportPath));
+    } catch (const FileWriteError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+    } catch (const WorkbookError& e) {
+      prompts.Message(QStringLiteral("Ошибка создания отчёта\n") + e.Message());
+    }
   }
 }
 
@@ -146,17 +178,18 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   if (!device.channels.exported) return device;
 
   DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
-  settings.keepNumbers = request.statistics || request.limitLines;
+  settings.keepNumbers = request.statistics || request.limitLines || JournalAsked(request);
   device.columns = BuildDeviceColumns(device.path, file, range, settings, locale);
   if (settings.keepNumbers) {
     const ExportedDevice exported{row,
                                   QFileInfo(device.path).fileName(),
+                                  workspace.DeviceLabels.value(row - 1),
                                   workspace.ListName1.value(row - 1),
                                   workspace.ListName2.value(row - 1),
                                   device.channels.channel1Shown,
                                   device.channels.channel2Shown,
                                   request.relativeValues};
-    device.reports = DeviceChannelReports(exported, file, device.columns);
+    device.reports = DeviceChannelReports(exported, file, device.columns, JournalAsked(request));
     // The statistics have what they need: the numbers go.
     device.columns.times = {};
     device.columns.channel1Values = {};
@@ -166,10 +199,22 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   return device;
 }
 
+void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
+  if (!JournalAsked(request)) return;
+  Worksheet& sheet = book.Sheets(JournalSheet(request));
+  sheet.SetName(QStringLiteral("Журнал"));
+  WriteJournalSheet(sheet, reports);
+}
+
 }  // namespace
 
-void FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                  const VisualisedRange& range, Workbook& book, ExportProgress& progress) {
+int SheetsInExportWorkbook(const ExportRequest& request) {
+  return JournalAsked(request) ? JournalSheet(request) : kStatisticsSheet;
+}
+
+QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
+                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
+                                  ExportProgress& progress) {
   int column = 1;
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
@@ -215,6 +260,8 @@ void FillWorkbook(const Workspace& workspace, const ExportRequest& request, cons
   chart.CleanUp();
   AddStatisticsAndLimits(book, chart, request, reports);
   chart.SetTimeLabels();
+  AddJournal(book, request, reports);
+  return reports;
 }
 
 void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
@@ -226,26 +273,34 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
   CheckExportFits(workspace, request, range);
 
-  app.SetSheetsInNewWorkbook(3);
-  built.baseName = ClaimOutputBaseName(
-      OutputBaseName(request.saveDirectory, request.started.isValid() ? request.started : QDateTime::currentDateTime()));
-  // From here on the file is ours: the export removes it if it fails.
+  app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
+  const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
+  auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
+  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy);
+  // From here on the placeholders are ours: the export replaces them with
+  // its files or removes them.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
+  built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.workbookPath));
+  if (request.pdfCopy) {
+    built.pdfClaim = QFileInfo(built.baseName + QStringLiteral(".pdf")).absoluteFilePath();
+    built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.pdfClaim));
+  }
+  held.reset();
   Workbook& book = app.WorkbooksAdd();
-  SaveWorkbook(book, built.baseName);
-  built.workbookPath = book.FullName();
   app.SetVisible(false);
   app.ErrorCheckingOptions().SetBackgroundChecking(false);
   app.ErrorCheckingOptions().SetNumberAsText(false);
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
-  FillWorkbook(workspace, request, locale, range, book, progress);
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress);
   // The devices' texts are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
-  FinishChartSheet(book, app, request, prompts, built);
+  FinishChartSheet(book, app, request, prompts, built, reports, started);
   progress.Hide();
-  SaveWorkbook(book);
+  SaveWorkbook(book, built.workbookPath);
+  built.workbookPath = book.FullName();
+  built.unfinished.clear();
   try {
     app.SetVisible(true);
     built.shown = true;

@@ -6,99 +6,158 @@
 namespace {
 
 constexpr double kKelvinOffset = 273.15;
+constexpr double kActivation = kMktActivationEnergy / kMktGasConstant;  // kelvin
+constexpr double kSecondsPerDay = 86400;
 
-// Duration that sample i stands for: until the next sample.
-double Interval(const std::vector<double>& times, std::size_t i) {
-  return i + 1 < times.size() ? times[i + 1] - times[i] : 0.0;
+// The exponents -ΔH/(R·T) are around -30; the sum of their exponentials
+// is kept relative to the largest so far, so that it neither underflows
+// nor loses digits.
+void AddExponent(double exponent, bool first, double& largest, double& sum) {
+  if (first) {
+    largest = exponent;
+    sum = 1;
+  } else if (exponent > largest) {
+    sum = sum * std::exp(largest - exponent) + 1;
+    largest = exponent;
+  } else {
+    sum += std::exp(exponent - largest);
+  }
 }
 
-void AddValueStatistics(const ChannelSamples& s, ChannelStatistics& out) {
-  const std::size_t n = s.values.size();
-  std::size_t minAt = 0, maxAt = 0;
-  // Welford's running mean and sum of squared deviations.
-  double mean = 0, squares = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double v = s.values[i];
-    if (v < s.values[minAt]) minAt = i;
-    if (v > s.values[maxAt]) maxAt = i;
-    const double delta = v - mean;
-    mean += delta / double(i + 1);
-    squares += delta * (v - mean);
-  }
-  out.minimum = s.values[minAt];
-  out.minimumTime = s.times[minAt];
-  out.maximum = s.values[maxAt];
-  out.maximumTime = s.times[maxAt];
-  out.mean = mean;
-  if (n > 1) out.standardDeviation = std::sqrt(std::max(0.0, squares / double(n - 1)));
-}
-
-void AddLimitStatistics(const ChannelSamples& s, ChannelStatistics& out) {
-  const ChannelLimits& limits = out.limits;
-  if (!limits.upper && !limits.lower) return;
-  double above = 0, below = 0;
-  int runs = 0;
-  int previousSide = 0;  // +1 above, -1 below, 0 inside
-  for (std::size_t i = 0; i < s.values.size(); ++i) {
-    const double v = s.values[i];
-    const int side = limits.upper && v > *limits.upper ? 1 : limits.lower && v < *limits.lower ? -1 : 0;
-    if (side > 0) above += Interval(s.times, i);
-    if (side < 0) below += Interval(s.times, i);
-    if (side != 0 && side != previousSide) ++runs;
-    previousSide = side;
-  }
-  if (limits.upper) out.timeAbove = above;
-  if (limits.lower) out.timeBelow = below;
-  out.excursions = runs;
-}
-
-void AddEventShares(const ChannelSamples& s, ChannelStatistics& out) {
-  double on = 0, total = 0;
-  for (std::size_t i = 0; i < s.times.size(); ++i) {
-    const double interval = Interval(s.times, i);
-    total += interval;
-    if (i < s.eventOn.size() && s.eventOn[i]) on += interval;
-  }
-  if (total <= 0) return;
-  out.shareOn = on / total;
-  out.shareOff = 1 - on / total;
+// Empty for temperatures near the largest double, whose result is beyond the doubles.
+std::optional<double> KineticTemperature(double largest, double sum, int count) {
+  const double celsius = kActivation / -(largest + std::log(sum / double(count))) - kKelvinOffset;
+  if (!std::isfinite(celsius)) return std::nullopt;
+  return celsius;
 }
 
 }  // namespace
 
+RunningChannelStatistics::RunningChannelStatistics(ChannelKind kind, const ChannelLimits& limits)
+    : kind_(kind), limits_(kind == ChannelKind::Event ? ChannelLimits{} : limits) {}
+
+SampleState RunningChannelStatistics::Add(double time, double value, bool eventOn) {
+  const bool first = samples_ == 0;
+  if (first) firstTime_ = time;
+  else if (time > lastTime_) ++steps_[std::llround((time - lastTime_) * kSecondsPerDay)];
+  lastTime_ = time;
+  ++samples_;
+  if (kind_ == ChannelKind::Event) return {0, eventOn};
+
+  if (first || value < minimum_) minimum_ = value, minimumTime_ = time;
+  if (first || value > maximum_) maximum_ = value, maximumTime_ = time;
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  if (value != 0 && exponent > scale_) {
+    // A value larger than any so far: the sums move to its scale (powers of two, exact but for underflow).
+    mean_ = std::ldexp(mean_, scale_ - exponent);
+    squares_ = std::ldexp(squares_, 2 * (scale_ - exponent));
+    scale_ = exponent;
+  }
+  const double scaled = std::ldexp(value, -scale_);
+  const double delta = scaled - mean_;
+  mean_ += delta / double(samples_);
+  squares_ += delta * (scaled - mean_);
+  if (kind_ == ChannelKind::Temperature) {
+    const double kelvin = value + kKelvinOffset;
+    if (kelvin > 0) AddExponent(-kActivation / kelvin, first, largestExponent_, exponentSum_);
+    else kelvinValid_ = false;
+  }
+
+  const int side = limits_.upper && value > *limits_.upper ? 1 : limits_.lower && value < *limits_.lower ? -1 : 0;
+  if (side != 0 && side != previousSide_) ++runs_;
+  previousSide_ = side;
+  return {side, eventOn};
+}
+
+void RunningChannelStatistics::Cover(const SampleState& state, double duration) {
+  covered_ += duration;
+  if (state.on) on_ += duration;
+  if (state.side > 0) above_ += duration;
+  if (state.side < 0) below_ += duration;
+}
+
+ChannelStatistics RunningChannelStatistics::Result() const {
+  ChannelStatistics out;
+  out.samples = samples_;
+  out.limits = limits_;
+  if (samples_ == 0) return out;
+  out.firstTime = firstTime_;
+  out.lastTime = lastTime_;
+  // The most common step; of equally common ones the shortest.
+  const auto common = std::max_element(steps_.begin(), steps_.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (common != steps_.end()) out.interval = double(common->first) / kSecondsPerDay;
+  if (kind_ == ChannelKind::Event) {
+    if (covered_ > 0) {
+      out.shareOn = on_ / covered_;
+      out.shareOff = 1 - on_ / covered_;
+    }
+    return out;
+  }
+  out.minimum = minimum_;
+  out.minimumTime = minimumTime_;
+  out.maximum = maximum_;
+  out.maximumTime = maximumTime_;
+  out.mean = std::clamp(std::ldexp(mean_, scale_), minimum_, maximum_);
+  if (samples_ > 1) {
+    // Beyond the doubles only when the values span nearly their whole range: then left out.
+    const double deviation = std::ldexp(std::sqrt(std::max(0.0, squares_ / double(samples_ - 1))), scale_);
+    if (std::isfinite(deviation)) out.standardDeviation = deviation;
+  }
+  if (kind_ == ChannelKind::Temperature && kelvinValid_)
+    out.meanKineticTemperature = KineticTemperature(largestExponent_, exponentSum_, samples_);
+  if (limits_.upper) out.timeAbove = above_;
+  if (limits_.lower) out.timeBelow = below_;
+  if (limits_.upper || limits_.lower) out.excursions = runs_;
+  return out;
+}
+
 std::optional<double> MeanKineticTemperature(const std::vector<double>& celsius) {
   if (celsius.empty()) return std::nullopt;
-  const double activation = kMktActivationEnergy / kMktGasConstant;  // kelvin
-  // The exponents -ΔH/(R·T) are around -30; the largest is factored out so
-  // that the sum of the exponentials neither underflows nor loses digits.
-  std::vector<double> exponents;
-  exponents.reserve(celsius.size());
-  for (double t : celsius) {
-    const double kelvin = t + kKelvinOffset;
+  double largest = 0, sum = 0;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const double kelvin = celsius[i] + kKelvinOffset;
     if (!(kelvin > 0)) return std::nullopt;
-    exponents.push_back(-activation / kelvin);
+    AddExponent(-kActivation / kelvin, i == 0, largest, sum);
   }
-  const double largest = *std::max_element(exponents.begin(), exponents.end());
-  double sum = 0;
-  for (double e : exponents) sum += std::exp(e - largest);
-  const double logMean = largest + std::log(sum / double(exponents.size()));
-  return activation / -logMean - kKelvinOffset;
+  return KineticTemperature(largest, sum, int(celsius.size()));
+}
+
+ChannelFigures ComputeChannelFigures(const ChannelSamples& samples, ChannelKind kind, const ChannelLimits& limits,
+                                     bool daily) {
+  RunningChannelStatistics whole(kind, limits);
+  std::map<long long, RunningChannelStatistics> days;
+  const std::size_t n = std::min(samples.times.size(), samples.values.size());
+  SampleState previous;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double time = samples.times[i];
+    const bool on = i < samples.eventOn.size() && samples.eventOn[i];
+    RunningChannelStatistics* today = nullptr;
+    if (daily) today = &days.try_emplace(std::llround(std::floor(time)), kind, limits).first->second;
+    if (i > 0) {
+      // The previous sample stands for the time until this one.
+      const double from = samples.times[i - 1];
+      // A step back in time (the logger's clock set back) stands for no time.
+      whole.Cover(previous, std::max(time - from, 0.0));
+      if (daily && time > from) {
+        // Its day gets the part up to midnight, this sample's day the part
+        // after its midnight; days between them have no samples.
+        const double fromDay = std::floor(from), toDay = std::floor(time);
+        days.at(std::llround(fromDay)).Cover(previous, std::min(time, fromDay + 1) - from);
+        if (toDay > fromDay) today->Cover(previous, time - toDay);
+      }
+    }
+    previous = whole.Add(time, samples.values[i], on);
+    if (today) today->Add(time, samples.values[i], on);
+  }
+  ChannelFigures out;
+  out.whole = whole.Result();
+  for (const auto& [day, figures] : days) out.days.push_back({double(day), figures.Result()});
+  return out;
 }
 
 ChannelStatistics ComputeChannelStatistics(const ChannelSamples& samples, ChannelKind kind,
                                            const ChannelLimits& limits) {
-  ChannelStatistics out;
-  out.samples = int(samples.times.size());
-  if (kind != ChannelKind::Event) out.limits = limits;
-  if (samples.times.empty()) return out;
-  out.firstTime = samples.times.front();
-  out.lastTime = samples.times.back();
-  if (kind == ChannelKind::Event) {
-    AddEventShares(samples, out);
-    return out;
-  }
-  AddValueStatistics(samples, out);
-  AddLimitStatistics(samples, out);
-  if (kind == ChannelKind::Temperature) out.meanKineticTemperature = MeanKineticTemperature(samples.values);
-  return out;
+  return ComputeChannelFigures(samples, kind, limits, false).whole;
 }

@@ -61,11 +61,14 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
   try {
     progress.Check();
     if (!ExportChecksPass(workspace, messages, exportLocale.decimalSeparator)) return;
-    app_->SetSheetsInNewWorkbook(3);
+    // The chart alone: no journal for a look at it.
+    ExportRequest chartOnly = request;
+    chartOnly.journal = chartOnly.report = false;
+    app_->SetSheetsInNewWorkbook(SheetsInExportWorkbook(chartOnly));
     workbook::Workbook& book = app_->WorkbooksAdd();
-    const VisualisedRange range = ParseVisualisedRange(request.range);
-    CheckExportFits(workspace, request, range);
-    FillWorkbook(workspace, request, exportLocale, range, book, progress);
+    const VisualisedRange range = ParseVisualisedRange(chartOnly.range);
+    CheckExportFits(workspace, chartOnly, range);
+    FillWorkbook(workspace, chartOnly, exportLocale, range, book, progress);
     progress.Check();
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;

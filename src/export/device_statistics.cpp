@@ -35,16 +35,20 @@ ChannelLimits DataChannelLimits(const DeviceLimitLines& lines) {
 }
 
 QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileContent& file,
-                                          const DeviceColumns& columns) {
+                                          const DeviceColumns& columns, bool daily) {
   QList<ChannelReport> reports;
+  auto report = [&](int channel, const QString& curveName, ChannelKind kind, const ChannelSamples& samples,
+                    const ChannelLimits& limits, const QString& excursionLine) {
+    ChannelFigures figures = ComputeChannelFigures(samples, kind, limits, daily);
+    reports.append({device.row, device.fileName, device.label, curveName, channel, kind, std::move(figures.whole),
+                    ExcursionLineCount(excursionLine), std::move(figures.days)});
+  };
   ChannelSamples samples;
   samples.times.assign(columns.times.begin(), columns.times.end());
   if (device.channel1) {
     samples.values.assign(columns.channel1Values.begin(), columns.channel1Values.end());
     const ChannelLimits limits = TemperatureLimits(file.limitLines);
-    reports.append({device.row, device.fileName, device.curveName1, 1, ChannelKind::Temperature,
-                    ComputeChannelStatistics(samples, ChannelKind::Temperature, limits),
-                    ExcursionLineCount(file.limitLines.temperatureExcursions)});
+    report(1, device.curveName1, ChannelKind::Temperature, samples, limits, file.limitLines.temperatureExcursions);
   }
   if (device.channel2) {
     const ChannelKind kind = DataChannelKind(file, columns);
@@ -52,8 +56,7 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
     if (kind == ChannelKind::Event)
       for (int index : columns.dataLineIndices) samples.eventOn.push_back(file.dataLines[index].text.contains(kEventOn));
     const ChannelLimits limits = device.relative ? ChannelLimits{} : DataChannelLimits(file.limitLines);
-    reports.append({device.row, device.fileName, device.curveName2, 2, kind, ComputeChannelStatistics(samples, kind, limits),
-                    ExcursionLineCount(file.limitLines.dataExcursions)});
+    report(2, device.curveName2, kind, samples, limits, file.limitLines.dataExcursions);
   }
   return reports;
 }

@@ -13,16 +13,19 @@
 struct ChannelReport {
   int row = 1;        // the device's row of the table
   QString fileName;   // without directory
+  QString label;      // the device's label (grid column "Ярлык")
   QString curveName;  // the channel's curve name as the chart shows it
   int channel = 1;    // 1 or 2
   ChannelKind kind = ChannelKind::Temperature;
   ChannelStatistics statistics;
   std::optional<int> loggerExcursions;  // as the logger counted them, from the file
+  std::vector<DayStatistics> days;      // the daily journal, when asked for
 };
 
 struct ExportedDevice {
   int row = 1;                     // the device's row of the table
   QString fileName;                // without directory
+  QString label;                   // the device's label
   QString curveName1, curveName2;  // the curve names of the two channels
   bool channel1 = false;           // present in the file and switched on
   bool channel2 = false;
@@ -31,9 +34,9 @@ struct ExportedDevice {
 
 // `columns` must have been built with keepNumbers. In relative mode the data
 // channel's values are no longer in the unit of its limits, so they are left
-// out for it.
+// out for it. With `daily` each report also gets its days, from the same pass.
 QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileContent& file,
-                                          const DeviceColumns& columns);
+                                          const DeviceColumns& columns, bool daily = false);
 
 // What a device's file says of its channel limits (empty without).
 ChannelLimits TemperatureLimits(const DeviceLimitLines& lines);

@@ -10,6 +10,7 @@
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 
+#include <QDir>
 #include <QFile>
 
 workbook::Application& ExportApplication() {
@@ -54,14 +55,21 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   } catch (const std::exception& e) {
     fault = WorkbookFaultMessage(QString::fromUtf8(e.what()));
   }
-  // The workbook on disk is the empty one of the first save: it goes, so
-  // that no file the user was never told of is left behind.
-  if (!outcome.files.workbookPath.isEmpty()) {
-    if (QFile::remove(outcome.files.workbookPath) || !QFile::exists(outcome.files.workbookPath))
-      outcome.files.workbookPath.clear();
-    else
-      fault += QStringLiteral("\nНезаконченная пустая книга осталась в файле %1").arg(outcome.files.workbookPath);
-  }
+  // The files of the failed export go (the workbook's and the PDF copy's
+  // placeholders, a copy or picture already written), so that no file the
+  // user was never told of is left behind; one that cannot be removed is named.
+  BuiltWorkbook& files = outcome.files;
+  const auto removeOrName = [&fault](QString& path, const QString& left) {
+    if (path.isEmpty()) return;
+    if (QFile::remove(path) || !QFile::exists(path)) path.clear();
+    else fault += left.arg(QDir::toNativeSeparators(path));
+  };
+  removeOrName(files.workbookPath, QStringLiteral("\nНезаконченная пустая книга осталась в файле %1"));
+  removeOrName(files.pdfClaim, QStringLiteral("\nКопия графика в формате PDF незаконченного экспорта осталась в файле %1"));
+  files.pdfPath.clear();
+  removeOrName(files.picturePath, QStringLiteral("\nРисунок графика незаконченного экспорта остался в файле %1"));
+  removeOrName(files.reportPath, QStringLiteral("\nОтчёт незаконченного экспорта остался в файле %1"));
+  files.unfinished.clear();
   progress.Hide();
   prompts.Message(fault);
   return outcome;

@@ -19,6 +19,8 @@ struct ExportRequest {
   QDateTime started;                                // time stamp of the files; invalid = now
   bool statistics = false;                          // the "Статистика" sheet
   bool limitLines = false;                          // the logger's limits as dashed lines on the chart
+  bool journal = false;                             // the "Журнал" sheet of daily figures
+  bool report = false;                              // the "Отчёт" PDF beside the workbook (with the journal sheet)
 };
 
 // ProgressBar1 during an export: shown with the table's row count as its

@@ -15,20 +15,39 @@ QString OutputBaseName(const QString& saveDirectory, const QDateTime& started) {
   return directory + QStringLiteral("Tervika-") + started.toString(QStringLiteral("ddMMyy_HHmmss"));
 }
 
-QString ClaimOutputBaseName(const QString& baseName) {
+namespace {
+
+// Creates the file empty unless it exists: 0 when made, else errno.
+int CreateNew(const QString& path) {
+  int fd;
+  do {
+    fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+[[noreturn]] void CannotCreate(const QString& what, const QString& path, int code) {
+  throw ExportError(what.arg(QDir::toNativeSeparators(path), SystemReason(code)));
+}
+
+}  // namespace
+
+QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy) {
   for (int n = 1;; ++n) {
     const QString candidate = n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
     const QString workbook = candidate + QStringLiteral(".xlsx");
-    int fd;
-    do {
-      fd = ::open(QFile::encodeName(workbook).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd >= 0) {
-      ::close(fd);
-      return candidate;
+    const bool last = n == 10000;
+    if (const int code = CreateNew(workbook)) {
+      if (code != EEXIST || last) CannotCreate(QStringLiteral("Не удалось сохранить книгу %1: %2"), workbook, code);
+      continue;
     }
-    if (errno != EEXIST || n == 10000)
-      throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2")
-                            .arg(QDir::toNativeSeparators(workbook), SystemReason(errno)));
+    if (!pdfCopy) return candidate;
+    const QString pdf = candidate + QStringLiteral(".pdf");
+    const int code = CreateNew(pdf);
+    if (code == 0) return candidate;
+    QFile::remove(workbook);
+    if (code != EEXIST || last) CannotCreate(QStringLiteral("Не удалось сохранить копию графика в формате PDF %1: %2"), pdf, code);
   }
 }

@@ -7,10 +7,12 @@
 
 QString OutputBaseName(const QString& saveDirectory, const QDateTime& started);
 
-// The first save never replaces a file. The base name whose workbook
-// ("<base>.xlsx") does not exist yet: `baseName` itself, else `baseName` +
-// "-2", "-3" ... (two exports in the same second). The workbook's name is taken at once by
-// creating it empty, so that a second export cannot take it meanwhile.
-// Raises ExportError naming the file and the system's reason when it
+// An export never replaces a file. The base name whose workbook
+// ("<base>.xlsx") and, with `pdfCopy`, PDF copy ("<base>.pdf") do not exist
+// yet: `baseName` itself, else `baseName` + "-2", "-3" ... (two exports in
+// the same second). Both names are taken at once by creating the files
+// empty, so that a second export cannot take them meanwhile; the export
+// replaces these placeholders with the finished files, or removes them.
+// Raises ExportError naming the file and the system's reason when one
 // cannot be created.
-QString ClaimOutputBaseName(const QString& baseName);
+QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy);

@@ -1,118 +1,100 @@
 #include "export/statistics_sheet.h"
 
+#include "export/figure_cells.h"
 #include "workbook/object_model.h"
 
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 using namespace workbook;
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
-const QString kDurationFormat = QStringLiteral("[h]:mm");
-const QString kValueFormat = QStringLiteral("0.00");
-const QString kCountFormat = QStringLiteral("0");
-const QString kShareFormat = QStringLiteral("0.0%");
-const QString kText = QStringLiteral("@");
+using namespace figure_format;
 
-// A cell of a report row: a text, a number, or nothing (left empty).
-using CellValue = QVariant;
-
-CellValue Number(std::optional<double> value) { return value ? CellValue(*value) : CellValue(); }
-CellValue Number(std::optional<int> value) { return value ? CellValue(double(*value)) : CellValue(); }
-
-struct StatisticsColumn {
-  const char* header;
-  const QString& format;
-  std::function<CellValue(const ChannelReport&)> value;
-};
-
-const StatisticsColumn kColumns[] = {
-    {"Файл", kText, [](const ChannelReport& r) { return CellValue(r.fileName); }},
-    {"Кривая", kText, [](const ChannelReport& r) { return CellValue(r.curveName); }},
-    {"Канал", kCountFormat, [](const ChannelReport& r) { return CellValue(double(r.channel)); }},
-    {"Отсчётов", kCountFormat, [](const ChannelReport& r) { return CellValue(double(r.statistics.samples)); }},
-    {"Первый отсчёт", kTimeFormat,
-     [](const ChannelReport& r) { return r.statistics.samples ? CellValue(r.statistics.firstTime) : CellValue(); }},
-    {"Последний отсчёт", kTimeFormat,
-     [](const ChannelReport& r) { return r.statistics.samples ? CellValue(r.statistics.lastTime) : CellValue(); }},
-    {"Минимум", kValueFormat, [](const ChannelReport& r) { return Number(r.statistics.minimum); }},
-    {"Время минимума", kTimeFormat, [](const ChannelReport& r) { return Number(r.statistics.minimumTime); }},
-    {"Максимум", kValueFormat, [](const ChannelReport& r) { return Number(r.statistics.maximum); }},
-    {"Время максимума", kTimeFormat, [](const ChannelReport& r) { return Number(r.statistics.maximumTime); }},
-    {"Среднее", kValueFormat, [](const ChannelReport& r) { return Number(r.statistics.mean); }},
-    {"Стандартное отклонение", kValueFormat,
-     [](const ChannelReport& r) { return Number(r.statistics.standardDeviation); }},
-    {"Нижний предел", kValueFormat, [](const ChannelReport& r) { return Number(r.statistics.limits.lower); }},
-    {"Верхний предел", kValueFormat, [](const ChannelReport& r) { return Number(r.statistics.limits.upper); }},
-    {"Время выше верхнего предела", kDurationFormat,
-     [](const ChannelReport& r) { return Number(r.statistics.timeAbove); }},
-    {"Время ниже нижнего предела", kDurationFormat,
-     [](const ChannelReport& r) { return Number(r.statistics.timeBelow); }},
-    {"Выходов за пределы", kCountFormat, [](const ChannelReport& r) { return Number(r.statistics.excursions); }},
-    {"Выходов по данным логгера", kCountFormat, [](const ChannelReport& r) { return Number(r.loggerExcursions); }},
-    {"Средняя кинетическая температура, °C", kValueFormat,
-     [](const ChannelReport& r) { return Number(r.statistics.meanKineticTemperature); }},
-    {"Доля времени «Есть»", kShareFormat, [](const ChannelReport& r) { return Number(r.statistics.shareOn); }},
-    {"Доля времени «Нет»", kShareFormat, [](const ChannelReport& r) { return Number(r.statistics.shareOff); }},
-};
-
-const char* const kNotes[] = {
-    "Время выше и ниже пределов, выходы за пределы и доли времени: каждый отсчёт действует до следующего "
-    "отсчёта, последний отсчёт не добавляет времени.",
-    "Значения взяты после поправок и сглаживания, как на листе «Данные»; стандартное отклонение - выборочное.",
-    "Средняя кинетическая температура: энергия активации 83,144 кДж/моль, газовая постоянная 8,3144 Дж/(моль·К), "
-    "все отсчёты с равным весом.",
-};
-
-// Characters a value of the format takes when shown.
-int ShownWidth(const QString& format, const CellValue& value) {
-  if (!value.isValid()) return 0;
-  if (format == kText) return int(value.toString().size());
-  if (format == kTimeFormat) return 19;
-  return int(QString::number(value.toDouble(), 'f', 2).size());
-}
-
-void Put(Worksheet& sheet, int row, int column, const QString& format, const CellValue& value) {
-  Range cell = sheet.Cells(row, column);
-  cell.SetNumberFormat(format);
-  if (!value.isValid()) return;
-  if (value.typeId() == QMetaType::Double) cell.SetValue2(value.toDouble());
-  else cell.SetValue2(value.toString());
-}
-
-void Header(Worksheet& sheet, int row, int column, const QString& text) {
-  Range cell = sheet.Cells(row, column);
-  cell.SetNumberFormat(kText);
-  cell.SetValue2(text);
-  cell.Font().SetBold(true);
-}
+FigureValue Number(std::optional<double> value) { return value ? FigureValue(*value) : FigureValue(); }
+FigureValue Number(std::optional<int> value) { return value ? FigureValue(double(*value)) : FigureValue(); }
 
 }  // namespace
 
+const std::vector<const char*>& StatisticsNotes() {
+  static const std::vector<const char*> notes = {
+    "Время выше и ниже пределов, выходы за пределы и доли времени: каждый отсчёт действует до следующего "
+    "отсчёта, последний отсчёт не добавляет времени.",
+    "Шаг назад во времени (часы логгера переведены назад) не добавляет времени: отсчёт, за которым следует "
+    "более раннее время, действует ноль секунд.",
+    "Значения взяты после поправок и сглаживания, как на листе «Данные»; стандартное отклонение - выборочное; "
+    "оно не указано, если больше наибольшего числа, которое может хранить ячейка (около 1,8·10^308).",
+    "Средняя кинетическая температура: энергия активации 83,144 кДж/моль, газовая постоянная 8,3144 Дж/(моль·К), "
+    "все отсчёты с равным весом.",
+    "Интервал: самый частый шаг между соседними отсчётами.",
+  };
+  return notes;
+}
+
+const std::vector<StatisticsColumn>& StatisticsColumns() {
+  static const std::vector<StatisticsColumn> columns = {
+      {"Файл", kText, [](const ChannelReport& r) { return FigureValue(r.fileName); }},
+      {"Кривая", kText, [](const ChannelReport& r) { return FigureValue(r.curveName); }},
+      {"Канал", kCount, [](const ChannelReport& r) { return FigureValue(double(r.channel)); }},
+      {"Отсчётов", kCount, [](const ChannelReport& r) { return FigureValue(double(r.statistics.samples)); }},
+      {"Первый отсчёт", kDateTime,
+       [](const ChannelReport& r) { return r.statistics.samples ? FigureValue(r.statistics.firstTime) : FigureValue(); }},
+      {"Последний отсчёт", kDateTime,
+       [](const ChannelReport& r) { return r.statistics.samples ? FigureValue(r.statistics.lastTime) : FigureValue(); }},
+      {"Интервал", kInterval, [](const ChannelReport& r) { return Number(r.statistics.interval); }},
+      {"Минимум", kValue, [](const ChannelReport& r) { return Number(r.statistics.minimum); }},
+      {"Время минимума", kDateTime, [](const ChannelReport& r) { return Number(r.statistics.minimumTime); }},
+      {"Максимум", kValue, [](const ChannelReport& r) { return Number(r.statistics.maximum); }},
+      {"Время максимума", kDateTime, [](const ChannelReport& r) { return Number(r.statistics.maximumTime); }},
+      {"Среднее", kValue, [](const ChannelReport& r) { return Number(r.statistics.mean); }},
+      {"Стандартное отклонение", kValue, [](const ChannelReport& r) { return Number(r.statistics.standardDeviation); }},
+      {"Нижний предел", kValue, [](const ChannelReport& r) { return Number(r.statistics.limits.lower); }},
+      {"Верхний предел", kValue, [](const ChannelReport& r) { return Number(r.statistics.limits.upper); }},
+      {"Время выше верхнего предела", kDuration, [](const ChannelReport& r) { return Number(r.statistics.timeAbove); }},
+      {"Время ниже нижнего предела", kDuration, [](const ChannelReport& r) { return Number(r.statistics.timeBelow); }},
+      {"Выходов за пределы", kCount, [](const ChannelReport& r) { return Number(r.statistics.excursions); }},
+      {"Выходов по данным логгера", kCount, [](const ChannelReport& r) { return Number(r.loggerExcursions); }},
+      {"Средняя кинетическая температура, °C", kValue,
+       [](const ChannelReport& r) { return Number(r.statistics.meanKineticTemperature); }},
+      {"Доля времени «Есть»", kShare, [](const ChannelReport& r) { return Number(r.statistics.shareOn); }},
+      {"Доля времени «Нет»", kShare, [](const ChannelReport& r) { return Number(r.statistics.shareOff); }},
+  };
+  return columns;
+}
+
+const StatisticsColumn& StatisticsColumnOf(const char* header) {
+  for (const StatisticsColumn& column : StatisticsColumns())
+    if (std::strcmp(column.header, header) == 0) return column;
+  throw std::out_of_range(std::string("no statistics column ") + header);
+}
+
 int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) {
-  const int columnCount = int(std::size(kColumns));
+  const std::vector<StatisticsColumn>& columns = StatisticsColumns();
+  const int columnCount = int(columns.size());
   for (int c = 0; c < columnCount; ++c) {
-    const StatisticsColumn& column = kColumns[c];
+    const StatisticsColumn& column = columns[c];
     const QString header = QString::fromUtf8(column.header);
-    Header(sheet, 1, c + 1, header);
+    PutHeader(sheet, 1, c + 1, header);
     int width = int(header.size());
     for (int r = 0; r < reports.size(); ++r) {
-      const CellValue value = column.value(reports[r]);
-      Put(sheet, r + 2, c + 1, column.format, value);
+      const FigureValue value = column.value(reports[r]);
+      PutFigure(sheet, r + 2, c + 1, column.format, value);
       width = std::max(width, ShownWidth(column.format, value));
     }
-    sheet.Cells(1, c + 1).SetColumnWidth(std::min(width + 2, 60));
+    sheet.Cells(1, c + 1).SetColumnWidth(std::min(width + 2, kMaxColumnWidth));
   }
   Range table = sheet.Range(sheet.Cells(1, 1), sheet.Cells(int(reports.size()) + 1, columnCount));
   table.Borders().SetLineStyle(xlContinuous);
   sheet.SetFrozenRows(1);
 
   int row = int(reports.size()) + 3;
-  for (const char* note : kNotes) {
-    Put(sheet, row++, 1, kText, QString::fromUtf8(note));
+  for (const char* note : StatisticsNotes()) {
+    PutFigure(sheet, row++, 1, kText, QString::fromUtf8(note));
   }
   return row + 1;
 }
@@ -133,10 +115,10 @@ QList<LimitLine> LimitLinesOf(const QList<ChannelReport>& reports) {
 }
 
 QList<int> WriteLimitLineTable(Worksheet& sheet, int firstRow, const QList<LimitLine>& lines) {
-  Header(sheet, firstRow, 1, QStringLiteral("Линии пределов на графике"));
-  Header(sheet, firstRow + 1, 1, QStringLiteral("Линия"));
-  Header(sheet, firstRow + 1, 2, QStringLiteral("Время"));
-  Header(sheet, firstRow + 1, 3, QStringLiteral("Значение"));
+  PutHeader(sheet, firstRow, 1, QStringLiteral("Линии пределов на графике"));
+  PutHeader(sheet, firstRow + 1, 1, QStringLiteral("Линия"));
+  PutHeader(sheet, firstRow + 1, 2, QStringLiteral("Время"));
+  PutHeader(sheet, firstRow + 1, 3, QStringLiteral("Значение"));
   QList<int> rows;
   int row = firstRow + 2;
   int nameWidth = 0;
@@ -144,13 +126,13 @@ QList<int> WriteLimitLineTable(Worksheet& sheet, int firstRow, const QList<Limit
     nameWidth = std::max(nameWidth, int(line.name.size()));
     rows.append(row);
     for (double time : {line.fromTime, line.toTime}) {
-      Put(sheet, row, 1, kText, line.name);
-      Put(sheet, row, 2, kTimeFormat, time);
-      Put(sheet, row, 3, kValueFormat, line.value);
+      PutFigure(sheet, row, 1, kText, line.name);
+      PutFigure(sheet, row, 2, kDateTime, time);
+      PutFigure(sheet, row, 3, kValue, line.value);
       ++row;
     }
   }
-  const int widths[] = {nameWidth + 2, 21, 12};
+  const int widths[] = {std::min(nameWidth + 2, kMaxColumnWidth), 21, 12};
   for (int c = 0; c < 3; ++c) {
     const auto set = sheet.ColumnWidths().find(c + 1);
     if (set == sheet.ColumnWidths().end() || set->second < widths[c]) sheet.Cells(1, c + 1).SetColumnWidth(widths[c]);

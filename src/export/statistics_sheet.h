@@ -5,13 +5,31 @@
 #pragma once
 
 #include "export/device_statistics.h"
+#include "export/figure_formats.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace workbook {
 class Worksheet;
 }
+
+// A column of the sheet: its header, its number format and its value in a
+// channel's row. The printed report takes its figures from the same columns.
+struct StatisticsColumn {
+  const char* header;
+  const QString& format;
+  std::function<FigureValue(const ChannelReport&)> value;
+};
+const std::vector<StatisticsColumn>& StatisticsColumns();
+
+// The column of that header; raises std::out_of_range when there is none.
+const StatisticsColumn& StatisticsColumnOf(const char* header);
+
+// The notes under the table: how the figures are counted.
+const std::vector<const char*>& StatisticsNotes();
 
 int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<ChannelReport>& reports);
 

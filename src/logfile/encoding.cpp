@@ -138,6 +138,22 @@ std::u32string DecodeLine(const char* data, std::size_t size, TextEncoding encod
   return text;
 }
 
+QString DecodeLineToQString(const char* data, std::size_t size, TextEncoding encoding) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  if (encoding == TextEncoding::Windows1251) {
+    const auto& table = Windows1251Table();
+    QString text(qsizetype(size), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (std::size_t i = 0; i < size; ++i) out[i] = char16_t(table[p[i]]);
+    return text;
+  }
+  const unsigned char* q = p;
+  SkipAscii(q, p + size);
+  while (q < p + size && *q < 0x80) ++q;
+  if (q == p + size) return QString::fromLatin1(data, qsizetype(size));
+  return ToQString(DecodeLine(data, size, encoding));
+}
+
 QString ToQString(const std::u32string& text) {
   return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }

@@ -39,4 +39,8 @@ std::u32string DecodeLine(const char* data, std::size_t size, TextEncoding encod
 
 QString ToQString(const std::u32string& text);
 
+// DecodeLine straight to UTF-16: every Windows-1251 character is one UTF-16
+// unit, and an ASCII line is the same in both encodings.
+QString DecodeLineToQString(const char* data, std::size_t size, TextEncoding encoding);
+
 }  // namespace logfile

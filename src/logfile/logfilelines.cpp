@@ -31,7 +31,7 @@ bool LogFileLines::Next() {
 
 const QString& LogFileLines::Text() const {
   if (!decoded_) {
-    text_ = logfile::ToQString(logfile::DecodeLine(bytes_, byteCount_, encoding_));
+    text_ = logfile::DecodeLineToQString(bytes_, byteCount_, encoding_);
     decoded_ = true;
   }
   return text_;

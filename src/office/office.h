@@ -4,6 +4,8 @@
 
 #include "office/bridge/automation_error.h"
 #include "office/bridge/cell_array.h"
+#include "office/bridge/exceptions.h"
+#include "office/bridge/office_connection.h"
 #include "office/bridge/office_process.h"
 #include "office/bridge/service_manager.h"
 #include "office/bridge/variant.h"

@@ -7,6 +7,7 @@
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace workbook {
@@ -111,6 +112,11 @@ void Range::SetValue2(const QString& text) {
 }
 
 void Range::SetValue2(double number) {
+  // No cell holds infinity or NaN: the package would carry "inf" or "nan",
+  // which readers refuse or show as 0.
+  if (!std::isfinite(number))
+    throw WorkbookError(QStringLiteral("Ячейка %1 листа «%2» не может хранить значение %3: это не конечное число")
+                            .arg(A1Address(block_, false), sheet_->Name(), QString::number(number)));
   CellStore& cells = sheet_->CellData();
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
     for (int row = block_.firstRow; row <= block_.lastRow; ++row)

@@ -24,13 +24,14 @@ const QString kLoadDirectoryName = QString::fromUtf8("Директория за�
 const QString kSourceFileName = QString::fromUtf8("Исходный файл");
 const QString kSupportMailName = QString::fromUtf8("Почта поддержки");
 const QString kLimitsAndStatisticsName = QString::fromUtf8("Пределы и статистика");
+const QString kReportName = QString::fromUtf8("Отчёт PDF");
 
 QString WithSeparator(QString directory) {
   if (!directory.endsWith('/')) directory += '/';
   return directory;
 }
 
-enum class Setting { SaveDirectory, LoadDirectory, SourceFile, SupportMail, LimitsAndStatistics };
+enum class Setting { SaveDirectory, LoadDirectory, SourceFile, SupportMail, LimitsAndStatistics, Report };
 
 struct SettingLine {
   const QString& name;
@@ -44,6 +45,7 @@ const SettingLine kSettingLines[] = {
     {kLoadDirectoryName, Setting::LoadDirectory, true},
     {kSupportMailName, Setting::SupportMail, false},
     {kLimitsAndStatisticsName, Setting::LimitsAndStatistics, false},
+    {kReportName, Setting::Report, false},
 };
 
 // The setting a line holds and its value: the text from the character after
@@ -87,6 +89,7 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirect
       case Setting::LoadDirectory: content.loadDirectory = value; break;
       case Setting::SupportMail: content.supportMail = value; break;
       case Setting::LimitsAndStatistics: content.limitsAndStatistics = value == QLatin1String("1"); break;
+      case Setting::Report: content.report = value == QLatin1String("1"); break;
     }
   }
 }
@@ -145,6 +148,7 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
   for (const QString& file : content.sourceFiles) lines << PathEntry(kSourceFileName, file);
   if (content.supportMail && !content.supportMail->isEmpty()) lines << Entry(kSupportMailName, *content.supportMail);
   if (content.limitsAndStatistics) lines << Entry(kLimitsAndStatisticsName, QStringLiteral("1"));
+  if (content.report) lines << Entry(kReportName, QStringLiteral("1"));
 
   const auto failure = [&](const QString& reason) {
     return QString::fromUtf8("Не удалось записать файл настроек %1: %2. "

@@ -37,6 +37,7 @@ struct SettingsFileContent {
   QStringList missingFiles;              // "Исходный файл" lines whose file no longer exists
   std::optional<QString> supportMail;    // "Почта поддержки"
   bool limitsAndStatistics = false;      // "Пределы и статистика=1"; no line when off
+  bool report = false;                   // "Отчёт PDF=1"; no line when off
 };
 
 // Reads the file at `path`: UTF-8, with paths of any bytes, or lines in

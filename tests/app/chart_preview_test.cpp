@@ -6,6 +6,7 @@
 #include "app/chart_canvas.h"
 #include "app/chart_preview_window.h"
 #include "app/tform1.h"
+#include "workspace/workspace.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -246,6 +247,23 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed)
     }
     EXPECT_GT(inked, (right - left) / 4) << line->name.toStdString() << " at " << line->y[0];
   }
+}
+
+TEST_F(PreviewWindow, NamesTheMarkedDevicesTheTableLeftOut) {
+  Open();
+  QLabel* dropped = Window()->findChild<QLabel*>("DroppedDevices");
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_TRUE(dropped->isHidden());
+  Workspace& ws = form->workspace();
+  ws.Check1[2] = ws.Check2[2] = "false";
+  form->RefreshGrid();
+  Window()->Follow();
+  EXPECT_TRUE(dropped->isVisible());
+  EXPECT_EQ(dropped->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(dropped->text().contains("строка 2, b.txt — оба канала выключены")) << dropped->text().toStdString();
+  Built();
+  ASSERT_NE(Window()->Canvas()->Model(), nullptr);
+  EXPECT_EQ(Window()->Canvas()->Model()->series.size(), 2u) << "a.txt alone";
 }
 
 TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {

@@ -149,3 +149,22 @@ TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
 }
 
 }  // namespace
+
+TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInTheSettings) {
+  Find<QCheckBox>("CheckBoxReport")->setChecked(true);
+  Click("Button3");
+  ASSERT_EQ(viewer->opened.size(), 1);
+  const QFileInfo workbookFile(viewer->opened.first());
+  const QString report = output + "/" + workbookFile.completeBaseName() + "-отчёт.pdf";
+  EXPECT_TRUE(QFileInfo(report).size() > 0) << report.toStdString();
+  EXPECT_EQ(prompts.messages, QStringList{"Книга сохранена в файле\n" + workbookFile.filePath() +
+                                          "\nОтчёт сохранён в файле\n" + report});
+  XlsxReader book(workbookFile.filePath());
+  ASSERT_TRUE(book.IsOpen());
+  EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
+
+  form->FormClose();
+  TForm1 next(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+  next.show();
+  EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());
+}

@@ -3,7 +3,9 @@
 #include "chartview/axis_scale.h"
 #include "chartview/number_format.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace chartview;
 
@@ -101,6 +103,76 @@ TEST(AxisScale, FixedLimitsAndSteps) {
   EXPECT_EQ(s.maximum, 10);
 }
 
+// Values, limits and fixed ends at the edges of the doubles: every scale
+// ends, has finite ends and a positive step, covers what it can of the data
+// and gives a bounded, finite list of ticks.
+TEST(AxisScale, ExtremeNumbersGiveFiniteScalesThatEnd) {
+  const double max = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+  Axis fixedEnds;
+  fixedEnds.minimumAuto = fixedEnds.maximumAuto = false;
+  fixedEnds.minimum = -1e308;
+  fixedEnds.maximum = 1e308;
+  Axis fixedTinyStep;
+  fixedTinyStep.stepAuto = false;
+  fixedTinyStep.step = 1e-300;
+  Axis fixedHugeStep;
+  fixedHugeStep.stepAuto = false;
+  fixedHugeStep.step = max;
+  Axis fixedTinyMaximum;
+  fixedTinyMaximum.maximumAuto = false;
+  fixedTinyMaximum.maximum = 1e-320;
+  const struct {
+    const char* why;
+    Axis axis;
+    double dataMin, dataMax;
+    double shownMin, shownMax;  // must lie inside the scale
+  } cases[] = {
+      {"a limit of 1.7e308 with ordinary values", Axis(), 20, 1.7e308, 20, 1e300},
+      {"one sample of 1.7e308", Axis(), 1.7e308, 1.7e308, 0, 1e300},
+      {"the largest double", Axis(), max, max, 0, 1e300},
+      {"both ends of the doubles", Axis(), -max, max, -1e300, 1e300},
+      {"the most negative double", Axis(), -max, -1, -1e300, -1},
+      {"axis limits of plus and minus 1e308", fixedEnds, 0, 1, -1e300, 1e300},
+      {"all zero and a limit of 1e-320", Axis(), 0, 1e-320, 0, 0},
+      {"the smallest span", Axis(), 1, std::nextafter(1.0, 2.0), 1, 1},
+      {"the smallest subnormal", Axis(), tiny, 2 * tiny, 0, 0},
+      {"a fixed maximum of 1e-320", fixedTinyMaximum, 0, 0, 0, 0},
+      {"a fixed step far too small", fixedTinyStep, -5e300, 5e300, -1e300, 1e300},
+      {"a fixed step of the largest double", fixedHugeStep, 1, 2, 1, 2},
+      {"a huge span near the largest doubles", Axis(), 1e300, max, 1e300, 1e300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (int intervals : {3, 5, 10}) {
+      ScaleRules rules;
+      rules.maxIntervals = intervals;
+      const Scale s = AutomaticScale(c.axis, c.dataMin, c.dataMax, rules);
+      ASSERT_TRUE(std::isfinite(s.minimum) && std::isfinite(s.maximum) && std::isfinite(s.step));
+      EXPECT_LT(s.minimum, s.maximum);
+      EXPECT_TRUE(std::isfinite(s.maximum - s.minimum)) << "a span the painter can divide by";
+      EXPECT_GT(s.step, 0);
+      EXPECT_LE(s.minimum, c.shownMin);
+      EXPECT_GE(s.maximum, c.shownMax);
+      const std::vector<double> ticks = TickValues(s);
+      EXPECT_LE(ticks.size(), 2000u);
+      for (double t : ticks) EXPECT_TRUE(std::isfinite(t));
+    }
+  }
+}
+
+TEST(AxisScale, TicksOfAnyScaleAreBoundedAndFinite) {
+  const double max = std::numeric_limits<double>::max(), inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Scale scales[] = {{-max, max, 1}, {-max, max, max}, {0, 1, 1e-300}, {0, inf, 1}, {-inf, 0, inf},
+                          {0, 1, nan},    {nan, 1, 0.1},    {1e300, 1e300 + 1e285, 1e284}, {0, 1e-320, 1e-321}};
+  for (const Scale& s : scales) {
+    const std::vector<double> ticks = TickValues(s);
+    EXPECT_LE(ticks.size(), 2000u) << s.minimum << ".." << s.maximum << " step " << s.step;
+    for (double t : ticks) EXPECT_TRUE(std::isfinite(t));
+  }
+  EXPECT_EQ(TickValues({0, 1, 1e-300}).size(), 0u) << "more ticks than the limit: none";
+}
+
 TEST(NumberFormat, GeneralAndDateTimeLabels) {
   EXPECT_EQ(NumberFormat().Text(21.6), "21.6");
   EXPECT_EQ(NumberFormat("General", QLatin1Char(',')).Text(-0.25), "-0,25");
@@ -112,6 +184,10 @@ TEST(NumberFormat, GeneralAndDateTimeLabels) {
   EXPECT_EQ(NumberFormat("[$-419]dd\\ mmm").Text(46357), "01 12");  // mmm: the month's number here
   EXPECT_TRUE(NumberFormat("dd.mm.yyyy").IsDateTime());
   EXPECT_FALSE(NumberFormat("0.00").IsDateTime());
+  // Day counts beyond the years 1..9999 are shown as numbers.
+  EXPECT_EQ(NumberFormat("dd.mm.yyyy").Text(2958465), "31.12.9999");
+  EXPECT_EQ(NumberFormat("dd.mm.yyyy").Text(1e300), "1E+300");
+  EXPECT_EQ(NumberFormat("dd.mm.yyyy hh:mm").Text(-1.7e308), "-1.7E+308");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -50,4 +51,23 @@ TEST(FileOutput, AFullDiskMidwayKeepsTheOldFileAndNamesTheReason) {
   EXPECT_THROW(WriteWholeFile(dir.filePath("missing/copy.pdf"), "new"), FileOutputError);
   WriteWholeFile(target, "new");
   EXPECT_EQ(ReadAll(target), "new");
+}
+
+// A target name near the system's limit of 255 bytes still gets a
+// temporary name within that limit, beside it.
+TEST(FileOutput, NamesNearTheLengthLimitAreWritten) {
+  QTemporaryDir dir;
+  for (int bytes : {241, 242, 250, 255}) {
+    const QString name = QString(bytes - 4, 'n') + ".png";
+    const QString target = dir.filePath(name);
+    ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+    const QString temporary = TemporaryNameBeside(target);
+    EXPECT_LE(QFile::encodeName(QFileInfo(temporary).fileName()).size(), 255) << bytes;
+    EXPECT_EQ(QFileInfo(temporary).absolutePath(), dir.path()) << bytes;
+    EXPECT_NO_THROW(WriteWholeFile(target, "picture")) << bytes;
+    EXPECT_EQ(ReadAll(target), "picture") << bytes;
+  }
+  const QString cyrillic = dir.filePath(QString(125, QChar(0x44F)) + ".png");  // two-byte letters, 254 bytes
+  EXPECT_NO_THROW(WriteWholeFile(cyrillic, "picture"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
 }

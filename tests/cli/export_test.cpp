@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <cstdio>
@@ -127,6 +129,17 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
          ASSERT_EQ(run.out.size(), 2);
          EXPECT_TRUE(run.out[1].endsWith(".pdf"));
          EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
+       }},
+      {{"--journal"}, [&](const ExportRun& run, const XlsxReader& book) {
+         EXPECT_EQ(run.out.size(), 1);
+         EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
+       }},
+      {{"--report"}, [&](const ExportRun& run, const XlsxReader& book) {
+         ASSERT_EQ(run.out.size(), 2);
+         EXPECT_EQ(run.out[1], run.out[0].chopped(5) + "-отчёт.pdf");
+         EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
+         EXPECT_TRUE(run.err.contains("Отчёт сохранён в файле\n" + run.out[1]));
+         EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\"")) << "the report brings the journal";
        }},
       {{"--png", QDir::temp().filePath("tervika-cli-chart.png")}, [&](const ExportRun& run, const XlsxReader&) {
          ASSERT_EQ(run.out.size(), 2);
@@ -308,6 +321,40 @@ TEST_F(ExportCommandLine, HugeValuesOddNamesAndPipes) {
   EXPECT_EQ(run.err, "Файл " + pipe + " не прочитан: это именованный канал, а не файл регистратора\n");
 }
 
+// Ctrl+C or kill during an export: the files of the unfinished export
+// (the placeholders of the workbook and the PDF copy) are removed, and the
+// program still ends by the signal.
+TEST_F(ExportCommandLine, AnInterruptedExportLeavesNoFiles) {
+  genlog::Options o;
+  o.kind = genlog::DeviceKind::Humidity;
+  o.startSeconds = genlog::Seconds(2020, 1, 1, 0, 0, 0);
+  o.intervalSeconds = 60;
+  o.count = 400000;  // long enough to be caught at work
+  const QString big = dir_.filePath("big.txt");
+  {
+    std::ofstream file(big.toStdString(), std::ios::binary);
+    genlog::Write(o, file);
+  }
+  for (int signal : {SIGTERM, SIGINT}) {
+    QProcess process;
+    process.setWorkingDirectory(out_);
+    process.start(qEnvironmentVariable("TERVIKA_BUILD_DIR") + "/src/cli/tervika-export", {"--pdf", "--stats", big});
+    ASSERT_TRUE(process.waitForStarted());
+    QDir out(out_);
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    while (out.entryList({"Tervika-*.xlsx"}, QDir::Files).isEmpty() && !(ended = process.waitForFinished(1)) &&
+           waited.elapsed() < 60000) {
+    }
+    ASSERT_FALSE(ended) << "the export ended before it could be interrupted: " << process.readAllStandardError().toStdString();
+    ::kill(pid_t(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;
+    EXPECT_EQ(out.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << "signal " << signal;
+  }
+}
+
 TEST_F(ExportCommandLine, AWorkbookThatCannotBeOpenedIsStillSavedAndSaysWhy) {
   // Qt's offscreen platform opens no document.
   const ExportRun run = Export({"--open", "--pdf", first_});
@@ -352,6 +399,7 @@ TEST_F(ExportCommandLine, HelpListsEveryOption) {
   EXPECT_EQ(run.exitCode, 0);
   const QString help = run.out.join('\n');
   for (const char* option : {"--output-dir", "--from", "--to", "--title", "--axis-name", "--relative", "--pdf", "--open",
+                             "--journal", "--report",
                              "--device", "--graph", "--scan", "name1", "smooth", "marker2", "ch2-max", "time-step",
                              "vertical-grid"})
     EXPECT_TRUE(help.contains(option)) << option;

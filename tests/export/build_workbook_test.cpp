@@ -1,10 +1,14 @@
 #include "export_fixture.h"
 #include "qt_printers.h"
+#include "chartview/unfinished_files.h"
 
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace workbook;
 
@@ -281,16 +285,31 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
   EXPECT_TRUE(f.prompts.messages.isEmpty());
 
-  // The PDF cannot be written: one message, the workbook is still saved and shown.
+  // Something in the way of the PDF's name is never replaced: the export
+  // takes the next free name for both files.
   f.request.started = f.request.started.addSecs(1);
-  const QString blocked = f.dir.path() + "/Tervika-030218_040507.pdf";
-  ASSERT_TRUE(QDir().mkpath(blocked));
+  const QString taken = f.dir.path() + "/Tervika-030218_040507.pdf";
+  ASSERT_TRUE(QDir().mkpath(taken));
+  outcome = f.Build();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(outcome.files.workbookPath, f.dir.path() + "/Tervika-030218_040507-2.xlsx");
+  EXPECT_EQ(outcome.files.pdfPath, f.dir.path() + "/Tervika-030218_040507-2.pdf");
+  EXPECT_TRUE(QFileInfo(taken).isDir());
+  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040507.xlsx")) << "no claim is left on the skipped name";
+
+  // The PDF cannot be made (no chart to copy): one message, the workbook is
+  // still saved and shown, and the PDF's placeholder is gone.
+  const int row = f.AddDevice("b.txt", NoTemperatureChannelFile({" 01/02/2018 00:00:00 - 40 %"}));
+  f.workspace.SelectedForExport[1] = 0;
+  f.workspace.Check2[row] = "false";
+  f.request.started = f.request.started.addSecs(1);
   outcome = f.Build();
   EXPECT_TRUE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF\nНе удалось записать файл " + blocked + ": Это каталог"});
+  EXPECT_EQ(f.prompts.messages, QStringList{"Ошибка создания PDF"});
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
   EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
-  EXPECT_EQ(f.viewer->opened.size(), 2);
+  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040508.pdf"));
+  EXPECT_EQ(f.viewer->opened.size(), 3);
 }
 
 TEST(BuildWorkbook, NoExportedDeviceStillFinishesTheWorkbookWithoutChart) {
@@ -388,6 +407,68 @@ TEST(ExportCommand, SameSecondExportsTakeTheNextFreeNameAndFailuresLeaveNothing)
   ASSERT_TRUE(third.completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(third.files.workbookPath, base + "-3.xlsx");
   EXPECT_EQ(ReadAll(first.files.workbookPath), finished);
+}
+
+// Until the workbook is finished its name and the PDF copy's are held by
+// empty placeholders (no half-made workbook is ever seen under the name),
+// which a signal that ends the process removes.
+TEST(ExportCommand, NamesAreHeldByEmptyPlaceholdersThatASignalRemoves) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.request.pdfCopy = true;
+  const QString base = f.dir.path() + "/Tervika-030218_040506";
+  qint64 workbookSize = -1, pdfSize = -1;
+  int signal = 0;
+  bool removed = false;
+  f.progress.onEvent = [&](const QString& event) {
+    if (event != "1") return;
+    workbookSize = QFileInfo(base + ".xlsx").size();
+    pdfSize = QFileInfo(base + ".pdf").size();
+    const pid_t child = ::fork();
+    if (child == 0) {  // the process as a signal finds it mid-export
+      chartview::RemoveUnfinishedFilesOnSignals();
+      ::raise(SIGTERM);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    removed = !QFileInfo::exists(base + ".xlsx") && !QFileInfo::exists(base + ".pdf");
+  };
+  const ExportOutcome outcome = f.Export();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(workbookSize, 0);
+  EXPECT_EQ(pdfSize, 0);
+  EXPECT_EQ(signal, SIGTERM) << "the process still ends by its signal";
+  EXPECT_TRUE(removed);
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), (QStringList{"Tervika-030218_040506.pdf", "Tervika-030218_040506.xlsx"}));
+  EXPECT_GT(QFileInfo(base + ".xlsx").size(), 0);
+}
+
+// A workbook that cannot be saved at the end (here its name is taken by a
+// folder at the last moment) takes the PDF copy and the picture of its
+// export with it.
+TEST(ExportCommand, AWorkbookThatCannotBeSavedLeavesNoCopyOrPictureBehind) {
+  ExportFixture f;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.request.pdfCopy = true;
+  f.request.pictureFile = f.dir.filePath("chart.png");
+  const QString workbook = f.dir.path() + "/Tervika-030218_040506.xlsx";
+  bool blocked = false;
+  f.progress.onEvent = [&](const QString& event) {
+    if (event != "hide" || blocked) return;
+    blocked = QFile::remove(workbook) && QDir().mkpath(workbook);
+  };
+  const ExportOutcome outcome = f.Export();
+  ASSERT_TRUE(blocked);
+  EXPECT_FALSE(outcome.completed);
+  ASSERT_EQ(f.prompts.messages.size(), 1);
+  EXPECT_TRUE(f.prompts.messages[0].startsWith("Не удалось сохранить книгу " + workbook + ": ")) << f.prompts.messages[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.pdf"));
+  EXPECT_FALSE(QFileInfo::exists(f.request.pictureFile));
+  EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
+  EXPECT_TRUE(outcome.files.picturePath.isEmpty());
+  EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter("Tervika"), QStringList());
 }
 
 TEST(ExportCommand, ExportedWorkbooksAreNotKeptInTheApplication) {

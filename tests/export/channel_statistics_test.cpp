@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -106,4 +107,62 @@ TEST(ChannelStatistics, EventChannelGetsTheShareOfTimeInEachState) {
   EXPECT_FALSE(r.minimum) << "an event channel gets no value statistics";
   EXPECT_FALSE(r.limits.upper);
   EXPECT_FALSE(r.excursions);
+}
+
+// Values near the largest doubles: mean and deviation stay finite and right
+// where they can be represented at all.
+TEST(ChannelStatistics, HugeValuesGiveFiniteFigures) {
+  const double max = std::numeric_limits<double>::max();
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    double mean;
+    std::optional<double> deviation;  // empty: beyond any double
+  };
+  const Case cases[] = {
+      {"around 1e155", {1e155, 3e155}, 2e155, std::sqrt(2.0) * 1e155},
+      {"around -1e155", {-1e155, -3e155, -2e155}, -2e155, 1e155},
+      {"near the largest double", {max, max, max}, max, 0.0},
+      {"near the most negative double", {-1.7e308, -1.6e308}, -1.65e308, std::sqrt(0.5) * 1e307},
+      {"spanning the whole range", {-1.7e308, 1.7e308}, 0, std::nullopt},
+      {"tiny", {1e-320, 3e-320}, 2e-320, std::sqrt(2.0) * 1e-320},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChannelStatistics r = ComputeChannelStatistics(Hourly(c.values), ChannelKind::Temperature, {});
+    ASSERT_TRUE(r.mean);
+    EXPECT_TRUE(std::isfinite(*r.mean));
+    EXPECT_NEAR(*r.mean, c.mean, std::abs(c.mean) * 1e-12 + 1e-322);
+    ASSERT_EQ(r.standardDeviation.has_value(), c.deviation.has_value());
+    if (c.deviation) EXPECT_NEAR(*r.standardDeviation, *c.deviation, *c.deviation * 1e-6 + 1e-322);
+    if (r.meanKineticTemperature) EXPECT_TRUE(std::isfinite(*r.meanKineticTemperature));
+  }
+}
+
+// The logger's clock set back: a sample followed by an earlier time stands
+// for no time, so durations never go negative and shares stay within 0..1.
+TEST(ChannelStatistics, TimeRunningBackwardsCountsOnlyForwardSteps) {
+  ChannelSamples s;
+  s.times = {10, 11, 9, 10, 12};  // forward 1, back 2, forward 1, forward 2
+  s.values = {9, 9, 0, 9, 5};
+  const ChannelStatistics r = ComputeChannelStatistics(s, ChannelKind::Other, {8.0, 1.0});
+  EXPECT_DOUBLE_EQ(*r.timeAbove, 1 + 0 + 2) << "the step back adds nothing";
+  EXPECT_DOUBLE_EQ(*r.timeBelow, 1);
+  EXPECT_EQ(*r.excursions, 3);
+
+  ChannelSamples events;
+  events.times = {10, 12, 11, 11.5};  // on for 2 days, back 1 day, off for half a day
+  events.values = {1, 0, 0, 1};
+  events.eventOn = {true, false, false, true};
+  const ChannelStatistics e = ComputeChannelStatistics(events, ChannelKind::Event, {});
+  ASSERT_TRUE(e.shareOn);
+  EXPECT_DOUBLE_EQ(*e.shareOn, 0.8);
+  EXPECT_DOUBLE_EQ(*e.shareOff, 0.2);
+
+  events.times = {12, 11, 10};  // only steps back: no time covered
+  events.values = {1, 0, 1};
+  events.eventOn = {true, false, true};
+  const ChannelStatistics none = ComputeChannelStatistics(events, ChannelKind::Event, {});
+  EXPECT_FALSE(none.shareOn);
+  EXPECT_FALSE(none.shareOff);
 }

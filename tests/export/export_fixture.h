@@ -9,6 +9,7 @@
 #include "workbook/object_model.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class RecordingViewer : public workbook::WorkbookViewer {
@@ -20,9 +21,16 @@ public:
 class RecordingProgress : public ExportProgress {
 public:
   QStringList events;
-  void Show(int minimum, int maximum) override { events << QString("show %1..%2").arg(minimum).arg(maximum); }
-  void SetPosition(int position) override { events << QString::number(position); }
-  void Hide() override { events << "hide"; }
+  std::function<void(const QString& event)> onEvent;  // runs after each event is recorded
+  void Show(int minimum, int maximum) override { Record(QString("show %1..%2").arg(minimum).arg(maximum)); }
+  void SetPosition(int position) override { Record(QString::number(position)); }
+  void Hide() override { Record("hide"); }
+
+private:
+  void Record(const QString& event) {
+    events << event;
+    if (onEvent) onEvent(event);
+  }
 };
 
 // Logger file contents.

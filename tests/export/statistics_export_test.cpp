@@ -155,6 +155,45 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
   EXPECT_TRUE(chartXml.contains("2/limits.txt: нижний предел"));
 }
 
+// Hostile figures reach the sheet as finite numbers: a curve name longer
+// than any column may be wide, values and a limit near the largest double,
+// and a logger clock set back.
+TEST(StatisticsExport, LongNamesHugeValuesAndAClockSetBack) {
+  ExportFixture f;
+  QStringList lines = FileWithLimits();
+  lines.replaceInStrings("Верхний температурный предел: 22.0 °C", "Верхний температурный предел: 1.7e308 °C");
+  const int data = int(lines.indexOf("Значения измеренных величин:")) + 1;
+  lines = lines.mid(0, data) + QStringList{" 01/02/2018 02:00:00 - 1.7e308 °C  30.0 %",
+                                           " 01/02/2018 01:00:00 - -1.7e308 °C  80.0 %",
+                                           " 01/02/2018 03:00:00 - 20.0 °C  50.0 %"};
+  const int row = f.AddDevice("limits.txt", lines);
+  f.workspace.ListName1[row - 1] = QString(300, QChar(0x434));
+  f.request.limitLines = true;
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  Worksheet& limitsOnly = f.Book().Sheets(3);
+  EXPECT_EQ(limitsOnly.Name(), "Пределы");
+  EXPECT_EQ(limitsOnly.ColumnWidths().at(1), 60) << "the name column is capped";
+
+  f.request.statistics = true;
+  f.request.started = f.request.started.addSecs(1);
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  Worksheet& sheet = f.Book().Sheets(3);
+  EXPECT_EQ(Number(sheet, 2, "Среднее"), 20.0 / 3) << "+1.7e308 and -1.7e308 cancel";
+  EXPECT_NEAR(Number(sheet, 2, "Стандартное отклонение"), 1.7e308, 1e300) << "no overflow on the way";
+  EXPECT_TRUE(Empty(sheet, 2, "Средняя кинетическая температура, °C")) << "-1.7e308 °C is below absolute zero";
+  EXPECT_EQ(Number(sheet, 2, "Время выше верхнего предела"), 0);
+  EXPECT_EQ(Number(sheet, 3, "Время ниже нижнего предела"), 0) << "30 % at 02:00 is followed by 01:00";
+  EXPECT_NEAR(Number(sheet, 3, "Время выше верхнего предела"), 2.0 / 24, 1e-9) << "80 % from 01:00 to 03:00";
+  for (int column = 1; column <= 21; ++column)
+    EXPECT_LE(sheet.ColumnWidths().at(column), 60) << column;
+
+  // The package holds no cell a reader refuses.
+  XlsxReader package(f.Book().FullName());
+  const QString sheetXml = package.Entry("xl/worksheets/sheet3.xml");
+  EXPECT_FALSE(sheetXml.contains("inf")) << "no infinite value";
+  EXPECT_FALSE(sheetXml.contains("nan"));
+}
+
 TEST(StatisticsExport, WithoutTheSwitchesNothingChanges) {
   ExportFixture off, on;
   for (ExportFixture* f : {&off, &on}) f->AddDevice("limits.txt", FileWithLimits());

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "logfile/encoding.h"
 #include "logfile/logfile.h"
 #include "logfile/logfilelines.h"
 
@@ -51,6 +52,27 @@ TEST(LogFileLines, NumbersAndDecodesLines) {
     EXPECT_EQ(e.Message(), QStringLiteral("Файл %1, строка 4: \"31/02/2026 10:00\" не является датой и временем")
                                .arg(lines.Path()));
   }
+}
+
+// The export's lines go straight to UTF-16; they must read as the scans'
+// decoding reads them: every Windows-1251 byte, UTF-8 with damaged bytes,
+// characters beyond the basic plane, ASCII.
+TEST(LogFileLines, DecodingStraightToUtf16ReadsAsTheScans) {
+  using namespace logfile;
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte += char(b);
+  const std::pair<std::string, TextEncoding> cases[] = {
+      {everyByte, TextEncoding::Windows1251},
+      {everyByte, TextEncoding::Utf8},
+      {" 01/02/2018 00:00:00 - 20.5 \xC2\xB0" "C  40.0 %", TextEncoding::Utf8},
+      {"\xF0\x9F\x98\x80 \xE2\x82 \xED\xA0\x80 end", TextEncoding::Utf8},
+      {"plain ASCII line of some length, longer than thirty-two bytes", TextEncoding::Utf8},
+      {"", TextEncoding::Windows1251},
+  };
+  for (const auto& [bytes, encoding] : cases)
+    EXPECT_EQ(DecodeLineToQString(bytes.data(), bytes.size(), encoding),
+              ToQString(DecodeLine(bytes.data(), bytes.size(), encoding)))
+        << bytes;
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ TEST_F(CalcTest, ArraysRoundTripNumbersTextsAndEmptyCells) {
 }
 
 // A block of the wrong shape is refused before any cell changes, with both sizes named.
+// An error cell is told apart from an empty one, with the error as the office shows it.
+TEST_F(CalcTest, ErrorCellsOfABlockCarryTheirError) {
+  TOOCalcSheet& sheet = calc.Sheets().Items(0);
+  sheet.Cell(1, 1).SetAsNumber(2);
+  sheet.Cell(2, 1).SetAsFormula("=1/0");
+  sheet.Cell(3, 1).SetAsFormula("=B2*2");
+  sheet.Cell(1, 2).SetAsFormula("=B9");
+  // Row 9 goes: the formula that referred to it now gives #REF!.
+  calc.SheetObj(0).Call("GetRows").Call("RemoveByIndex", {8, 1});
+  EXPECT_EQ(sheet.CellRangeByName("B2:D3").AsArray(),
+            (CellArray{{2.0, CellError{"#DIV/0!"}, 4.0},
+                       {CellError{"#REF!"}, CellValue(), CellValue()}}));
+  // A block without empty cells asks for no errors.
+  EXPECT_EQ(sheet.CellRangeByName("B2:B2").AsArray(), (CellArray{{2.0}}));
+}
+
 TEST_F(CalcTest, ArrayOfTheWrongShapeChangesNothing) {
   TOOCalcSheet& sheet = calc.Sheets().Items(0);
   CellArray before = {{1.0, 2.0}, {3.0, 4.0}};
@@ -244,7 +260,12 @@ TEST_F(CalcTest, RowsAndColumnsAreSizedHiddenInsertedAndDeleted) {
 }
 
 TEST_F(CalcTest, DocumentSettingsAndViews) {
-  // A hidden document's view does not freeze; a shown one does.
+  // The office keeps no view settings for a hidden document: freezing it is refused rather than
+  // lost. A shown document freezes, and its stored file keeps the frozen panes.
+  office_test::ExpectMessage([&] { calc.FreezeAtCurrentSheet(1, 2); },
+                             "Cannot freeze rows and columns of a hidden document: the office "
+                             "keeps no view settings for it.");
+  office_test::TempDir dir;
   office_test::OpenCalc shown;
   shown.SetConnect(true);
   shown.OpenDocument("");
@@ -252,6 +273,12 @@ TEST_F(CalcTest, DocumentSettingsAndViews) {
   Variant controller = shown.Document().Call("GetCurrentController");
   EXPECT_TRUE(controller.Call("HasFrozenPanes").AsBool());
   EXPECT_EQ(controller.Get("SplitColumn").AsInt(), 1);
+  EXPECT_EQ(controller.Get("SplitRow").AsInt(), 2);
+  shown.SaveDocument(dir.Path("frozen.ods"), "");
+  shown.CloseDocument();
+  shown.OpenDocument(dir.Path("frozen.ods"));
+  controller = shown.Document().Call("GetCurrentController");
+  EXPECT_TRUE(controller.Call("HasFrozenPanes").AsBool());
   EXPECT_EQ(controller.Get("SplitRow").AsInt(), 2);
   shown.CloseDocument();
 

@@ -79,6 +79,19 @@ TEST_F(CalcTest, SavedDocumentsReopenInEachFormat) {
   }
 }
 
+// A POSIX path may begin with two slashes and is still a local path.
+TEST_F(CalcTest, APathWithALeadingDoubleSlashIsStoredAndReopened) {
+  TempDir dir;
+  calc.Sheets().Items(0).Cell(0, 0).SetAsText("slashes");
+  std::string path = "/" + dir.Path("slashes.ods");
+  ASSERT_EQ(path.rfind("//", 0), 0u);
+  calc.SaveDocument(path, "");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path("slashes.ods")));
+  calc.CloseDocument();
+  calc.OpenDocument(path, {oomHidden});
+  EXPECT_EQ(calc.Sheets().Items(0).Cell(0, 0).AsText(), "slashes");
+}
+
 TEST(CalcOpen, ACsvFileOpensAsASpreadsheet) {
   TempDir dir;
   std::string path = dir.Path("log data.csv");

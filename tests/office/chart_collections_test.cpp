@@ -148,4 +148,30 @@ TEST_F(ChartCollectionsTest, DataRowsAndPoints) {
   EXPECT_EQ(MessageOf([&] { chart.DataPoint(1, -1); }), "Data point index out of bounds.");
 }
 
+// The office draws an XY chart's curves in the series' colour and ignores "LineColor" there:
+// the colour has to reach the stored file. Data row 0 holds the x values, so data row 1 is the
+// first series.
+TEST_F(ChartCollectionsTest, AnXYChartsCurveColourIsStored) {
+  TOOLineCharts& lines = Sheet().LineCharts();
+  lines.Append("lines", {0, 4000, 10000, 6000}, {{0, 0, 0, 3, 5}}, true, false);
+  const TColor red = 0x000000FF, blue = 0x00FF0000;
+  lines.Items(0).DataRow(1).DataPoints().Line().SetColor(red);
+  lines.Items(0).DataPoint(2, 3).Line().SetColor(blue);
+  EXPECT_EQ(lines.Items(0).DataRow(1).DataPoints().Line().Color(), red);
+
+  office_test::TempDir dir;
+  StoreCopy(dir.Path("curves.ods"));
+  office_test::OpenCalc reopened;
+  reopened.SetConnect(true);
+  reopened.OpenDocument(dir.Path("curves.ods"), {oomHidden});
+  Variant series = SeriesOf(reopened.SheetObj(0), "lines");
+  EXPECT_EQ(series.Element(0).Get("Color").AsInt(), 0xFF0000);
+  EXPECT_NE(series.Element(1).Get("Color").AsInt(), 0xFF0000);
+  EXPECT_EQ(series.Element(1).Call("GetDataPointByIndex", {3}).Get("Color").AsInt(), 0x0000FF);
+  TOOLineChart& stored = reopened.Sheets().Items(0).LineCharts().Items(0);
+  EXPECT_EQ(stored.DataRow(1).DataPoints().Line().Color(), red);
+  EXPECT_EQ(stored.DataPoint(2, 3).Line().Color(), blue);
+  reopened.CloseDocument();
+}
+
 }  // namespace

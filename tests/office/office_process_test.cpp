@@ -192,4 +192,28 @@ TEST(OfficeProcess, WhatAKilledRunLeftIsRemovedAtTheNextStart) {
   EXPECT_EQ(next.Wait(), 0);
 }
 
+TEST(OfficeProcess, AnOfficeKilledWhileTheHostWritesEndsTheCallNotTheHost) {
+  for (int run = 0; run < 2; ++run) {
+    Probe probe("killed");
+    std::string line = probe.ReadLine(180);
+    EXPECT_EQ(line.rfind("ended The office has ended; its documents are lost", 0), 0u) << line;
+    EXPECT_EQ(probe.Wait(), 0) << "run " << run;  // -13 would be SIGPIPE
+  }
+}
+
+TEST(OfficeProcess, APoolsOfficesEndWithAHostThatExitsWithoutEndingThem) {
+  Probe probe("pool");
+  std::istringstream line(probe.ReadLine(180));
+  std::string word;
+  line >> word;
+  ASSERT_EQ(word, "offices");
+  std::vector<int> offices;
+  for (int pid; line >> pid;) offices.push_back(pid);
+  ASSERT_EQ(offices.size(), 2u);
+  pid_t host = probe.Pid();
+  EXPECT_EQ(probe.Wait(), 0);
+  for (int pid : offices) EXPECT_TRUE(EndsWithin(pid, 20)) << "office " << pid << " still runs";
+  EXPECT_TRUE(WorkDirsOf(host).empty());
+}
+
 }  // namespace

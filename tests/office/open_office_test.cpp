@@ -257,9 +257,9 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
   EXPECT_FALSE(writer.Connect());
   EXPECT_EQ(office::StartedOfficeProcessId(), 0);
   EXPECT_NE(kill(pid, 0), 0);
-  // A reference into the ended office raises an error and starts no office.
-  EXPECT_THROW(cell.Call("GetString"), AutomationError);
-  EXPECT_THROW(cursor.Get("ParaAdjust"), AutomationError);
+  // A reference into the ended office says so and starts no office.
+  EXPECT_THROW(cell.Call("GetString"), office::OfficeEndedError);
+  EXPECT_THROW(cursor.Get("ParaAdjust"), office::OfficeEndedError);
   EXPECT_EQ(office::StartedOfficeProcessId(), 0);
 
   office::OfficeOptions saved = office::CurrentOfficeOptions();

@@ -61,6 +61,18 @@ TEST_F(PageStyleCollectionTest, RefusalsNameWhatIsWrong) {
             "Specified page style is the default style.");
   EXPECT_EQ(styles.Count(), count);
   EXPECT_EQ(styles.Items(0).Name(), defaultName);
+
+  // A name that another page style has is refused; a style may keep its own.
+  styles.Append("First");
+  styles.Append("Second");
+  EXPECT_EQ(message([&] { styles.ItemsByName("Second").SetName("First"); }),
+            "Page style with specified name already exist.");
+  EXPECT_EQ(message([&] { styles.ItemsByName("Second").SetName(defaultName); }),
+            "Page style with specified name already exist.");
+  EXPECT_TRUE(Family().Call("HasByName", {"Second"}).AsBool());
+  EXPECT_EQ(styles.Count(), count + 2);
+  styles.ItemsByName("Second").SetName("Second");
+  EXPECT_EQ(styles.ItemsByName("Second").Name(), "Second");
 }
 
 }  // namespace

@@ -104,6 +104,37 @@ std::string PrintedText(const std::string& path, int* pages) {
   return text;
 }
 
+// A spreadsheet's page fields have no numbering type; they are inserted all the same and print
+// the page numbers, also from the stored document.
+TEST_F(CalcHeaderFooterTest, PageNumberAndCountArePrintedInTheFooter) {
+  TOOCalcPageStyle& style = Styles().ItemsByName("Default");
+  TOOModelCursor& footer = style.ModelCursor(ochRightPageFooterCenter);
+  footer.SetText("Sheet page ");
+  footer.GotoEnd(false);
+  footer.InsertPageNumber();
+  TOOModelCursor& right = style.ModelCursor(ochRightPageFooterRight);
+  right.SetText("pages: ");
+  right.GotoEnd(false);
+  right.InsertPageCount();
+  TOOCalcSheet& sheet = calc.Sheets().Items(0);
+  sheet.Cell(0, 0).SetAsText("first page");
+  sheet.Cell(0, 150).SetAsText("a later page");
+  std::string path = dir.Path("numbered.ods");
+  calc.SaveDocument(path, "");
+  calc.CloseDocument();
+
+  calc.SetConnect(true);
+  calc.OpenDocument(path, {oomHidden});
+  calc.ExportToPDF(dir.Path("numbered.pdf"));
+  int pages = 0;
+  std::string printed = PrintedText(dir.Path("numbered.pdf"), &pages);
+  ASSERT_GE(pages, 2);
+  for (int page = 1; page <= pages; ++page)
+    EXPECT_NE(printed.find("Sheet page " + std::to_string(page)), std::string::npos)
+        << "page " << page << " is not numbered in:\n" << printed;
+  EXPECT_NE(printed.find("pages: " + std::to_string(pages)), std::string::npos) << printed;
+}
+
 TEST(WriterHeaderFooterTest, HeaderWithPageNumberAndFooterArePrintedAndStored) {
   ASSERT_EQ(office_test::PrintingProblem(), "");
   office_test::TempDir dir;

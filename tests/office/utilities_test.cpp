@@ -21,6 +21,9 @@ TEST(FileNameToURL, WindowsAndLinuxPaths) {
       {"/tmp/отчёт.ods", "file:///tmp/%D0%BE%D1%82%D1%87%D1%91%D1%82.ods"},
       {"/tmp/a-b_c~d.e:f", "file:///tmp/a-b_c~d.e:f"},
       {R"(\\server\share\x.ods)", "file://server/share/x.ods"},
+      // A POSIX path that begins with // is local.
+      {"//tmp/x.ods", "file:///tmp/x.ods"},
+      {"///tmp//x.ods", "file:///tmp//x.ods"},
   };
   for (const Case& c : cases) EXPECT_EQ(FileNameToURL(c.path), c.url) << c.path;
 }

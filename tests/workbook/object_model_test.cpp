@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace workbook;
@@ -298,4 +299,23 @@ TEST(ObjectModel, CloseLetsTheWorkbookGoAndActivatesTheLastOtherOne) {
   EXPECT_EQ(app->WorkbooksCount(), 0);
   EXPECT_THROW(app->ActiveWorkbook(), WorkbookError);
   EXPECT_THROW(app->ActiveWindow(), WorkbookError);
+}
+
+// No cell holds infinity or NaN: the value is refused with a message that
+// names the cell and its sheet, and the cell keeps what it had.
+TEST(ObjectModel, NonFiniteNumbersAreRefusedByTheCell) {
+  auto app = MakeApp("ru_RU");
+  Worksheet& sheet = app->WorkbooksAdd().Sheets(1);
+  sheet.Cells(2, 3).SetValue2(1.5);
+  for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+    try {
+      sheet.Cells(2, 3).SetValue2(bad);
+      ADD_FAILURE() << "stored " << bad;
+    } catch (const WorkbookError& e) {
+      EXPECT_TRUE(e.Message().startsWith("Ячейка C2 листа «" + sheet.Name() + "» не может хранить значение "))
+          << e.Message().toStdString();
+    }
+    EXPECT_EQ(sheet.Cells(2, 3).Value2().toDouble(), 1.5);
+  }
 }

@@ -56,7 +56,7 @@ TEST_F(SettingsFile, IsWrittenLineByLineInUtf8WithCrLf) {
             "Исходный файл=/home/user/loggers/b.txt\r\n");
 }
 
-TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatisticsSwitch) {
+TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatisticsAndReportSwitches) {
   const QString deep = "a-directory-name-that-is-quite-long/and-another-one-that-is-longer-still/third-level";
   SettingsFileContent written;
   written.saveDirectory = MakeDirectory(deep + "/Сохранение");
@@ -67,8 +67,9 @@ TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatis
   written.sourceFiles = QStringList{longFile, shortFile, longFile};
   written.supportMail = "support@example.org";
   written.limitsAndStatistics = true;
+  written.report = true;
   ASSERT_FALSE(WriteSettingsFile(iniPath, written));
-  EXPECT_TRUE(QString::fromUtf8(ReadRaw()).endsWith("Пределы и статистика=1\r\n"));
+  EXPECT_TRUE(QString::fromUtf8(ReadRaw()).endsWith("Пределы и статистика=1\r\nОтчёт PDF=1\r\n"));
 
   const SettingsFileContent read = ReadSettingsFile(iniPath, programDirectory);
   EXPECT_EQ(read.saveDirectory, written.saveDirectory);
@@ -76,6 +77,12 @@ TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatis
   EXPECT_EQ(read.sourceFiles, written.sourceFiles);
   EXPECT_EQ(read.supportMail, written.supportMail);
   EXPECT_TRUE(read.limitsAndStatistics);
+  EXPECT_TRUE(read.report);
+
+  written.report = false;
+  ASSERT_FALSE(WriteSettingsFile(iniPath, written));
+  EXPECT_FALSE(QString::fromUtf8(ReadRaw()).contains("Отчёт PDF")) << "no line when off";
+  EXPECT_FALSE(ReadSettingsFile(iniPath, programDirectory).report);
 }
 
 TEST_F(SettingsFile, ReadingChecksWhatStillExists) {

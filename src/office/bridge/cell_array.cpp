@@ -19,6 +19,7 @@ namespace {
 Any AnyOfCell(const CellValue& value) {
   if (const double* number = std::get_if<double>(&value)) return Any(*number);
   if (const std::string* text = std::get_if<std::string>(&value)) return Any(FromUtf8(*text));
+  if (const CellError* error = std::get_if<CellError>(&value)) return Any(FromUtf8(error->Text));
   return Any(OUString());
 }
 

@@ -44,7 +44,7 @@ void CacheName(Access access, const std::string& key, const OUString& name) {
 }
 
 css::script::XInvocation2& InvocationOf(Node& node) {
-  if (!node.invocation.is()) node.invocation = CreateInvocation(node.value);
+  if (!node.invocation.is()) node.invocation = CreateInvocation(node);
   return *node.invocation;
 }
 

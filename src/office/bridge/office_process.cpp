@@ -207,10 +207,30 @@ void OfficeProcess::SpawnHere() {
                           "cannot run " + args_[0] + ": " + std::strerror(err) +
                               " (install LibreOffice: apt-get install libreoffice-core)");
   }
-  pid_ = pid;
+  std::lock_guard<std::mutex> lock(handle_->mutex_);
+  handle_->pid_ = pid;
+}
+
+void ProcessHandle::Kill() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pid_ <= 0) return;
+  kill(-pid_, SIGKILL);
+  kill(pid_, SIGKILL);
+}
+
+bool OfficeProcess::Running() const {
+  std::lock_guard<std::mutex> lock(handle_->mutex_);
+  return handle_->pid_ > 0;
+}
+
+pid_t OfficeProcess::Pid() const {
+  std::lock_guard<std::mutex> lock(handle_->mutex_);
+  return handle_->pid_;
 }
 
 bool OfficeProcess::Exited(std::string* how) {
+  std::unique_lock<std::mutex> lock(handle_->mutex_);
+  pid_t& pid_ = handle_->pid_;
   if (pid_ <= 0) return true;
   int status = 0;
   pid_t r = waitpid(pid_, &status, WNOHANG);
@@ -218,6 +238,7 @@ bool OfficeProcess::Exited(std::string* how) {
   const int kRestartRequested = 81;
   if (r == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == kRestartRequested) {
     pid_ = 0;
+    lock.unlock();
     Spawn();
     return false;
   }
@@ -238,7 +259,7 @@ bool OfficeProcess::Exited(std::string* how) {
 void OfficeProcess::Stop(int graceMilliseconds) {
   using namespace std::chrono;
   auto deadline = steady_clock::now() + milliseconds(graceMilliseconds);
-  while (pid_ > 0 && !Exited(nullptr)) {
+  while (Running() && !Exited(nullptr)) {
     if (steady_clock::now() >= deadline) {
       Kill();
       return;
@@ -248,6 +269,8 @@ void OfficeProcess::Stop(int graceMilliseconds) {
 }
 
 void OfficeProcess::Kill() {
+  std::lock_guard<std::mutex> lock(handle_->mutex_);
+  pid_t& pid_ = handle_->pid_;
   if (pid_ > 0) {
     kill(-pid_, SIGKILL);
     kill(pid_, SIGKILL);

@@ -18,6 +18,10 @@ struct OfficeOptions {
   bool StartIfNotRunning = true;
   // How long to wait for a started office to accept connections.
   int StartTimeoutSeconds = 90;
+  // How often to start an office that ends before it accepts connections, before giving up.
+  int StartAttempts = 3;
+  // How long one call to the office may take before the office is ended (0: no limit).
+  int CallTimeoutSeconds = 120;
 };
 
 OfficeOptions DefaultOfficeOptions();
@@ -25,6 +29,9 @@ OfficeOptions DefaultOfficeOptions();
 // ShutdownOffice is called (objects of the office that the host holds stay valid).
 void SetOfficeOptions(const OfficeOptions& options);
 OfficeOptions CurrentOfficeOptions();
+
+// These act on the office of the calling thread (see OfficeConnection in office_connection.h);
+// the options on the process-wide default office.
 
 // Connects to the office now, starting it if the options allow; raises AutomationError with
 // what was tried when that fails.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 #include <sys/types.h>
@@ -11,6 +13,20 @@ namespace office::bridge_detail {
 // temporary folders, that later starts reuse and that RemoveProfile deletes. The process is
 // killed if the host process dies first, whichever of the host's threads started it; a
 // working directory that a killed host left behind is removed when an office is next started.
+// The process id of a running office, shared with those that may have to kill it from another
+// thread (the watch over calls that do not return): the id is reaped and killed under one lock,
+// so a kill never reaches a process that has ended and whose id went to another.
+class ProcessHandle {
+public:
+  // Kills the process and its group at once, if it runs; it is reaped by its owner later.
+  void Kill();
+
+private:
+  friend class OfficeProcess;
+  std::mutex mutex_;
+  pid_t pid_ = 0;
+};
+
 class OfficeProcess {
 public:
   OfficeProcess() = default;
@@ -25,8 +41,10 @@ public:
   // Starts the program accepting connections on the pipe; raises AutomationError when the
   // program cannot be started.
   void Start(const std::string& program, const std::string& pipeName);
-  bool Running() const { return pid_ > 0; }
-  pid_t Pid() const { return pid_; }
+  bool Running() const;
+  pid_t Pid() const;
+  // The handle through which another thread kills the process while it runs.
+  const std::shared_ptr<ProcessHandle>& Handle() const { return handle_; }
   // True (and reaped) when the process has ended; fills a description of how it ended. The
   // office ends with status 81 after it set up a new profile and wants to be started again;
   // it is then started again and counts as running.
@@ -47,7 +65,7 @@ private:
 
   std::vector<std::string> args_;
   std::vector<std::string> env_;
-  pid_t pid_ = 0;
+  std::shared_ptr<ProcessHandle> handle_ = std::make_shared<ProcessHandle>();
   std::string profileDir_;
   std::string commandLine_;
 };

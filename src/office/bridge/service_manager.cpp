@@ -1,14 +1,9 @@
 #include "office/bridge/service_manager.h"
 
-#include "office/bridge/uno_values.h"
+#include "office/bridge/office_connection.h"
 
 namespace office {
 
-Variant CreateServiceManager() {
-  auto node = std::make_shared<bridge_detail::Node>();
-  node->kind = bridge_detail::Kind::ServiceManager;
-  node->value <<= bridge_detail::RemoteServiceManager();
-  return Variant(node);
-}
+Variant CreateServiceManager() { return CurrentOffice().ServiceManager(); }
 
 }  // namespace office

@@ -21,11 +21,9 @@ const css::uno::Reference<css::uno::XComponentContext>& LocalContext();
 const css::uno::Reference<css::reflection::XIdlReflection>& Reflection();
 const css::uno::Reference<css::script::XTypeConverter>& Converter();
 
-// The office's service manager; connects (and starts the office) when there is no live
-// connection.
-css::uno::Reference<css::lang::XMultiServiceFactory> RemoteServiceManager();
-// An invocation adapter, made in the office, for an object of the office.
-css::uno::Reference<css::script::XInvocation2> CreateInvocation(const css::uno::Any& object);
+struct Node;
+// An invocation adapter, made in the office the object came from, for the object.
+css::uno::Reference<css::script::XInvocation2> CreateInvocation(const Node& object);
 
 // Raises the exception being handled as AutomationError, naming the failed operation. Call it
 // only inside a catch block.

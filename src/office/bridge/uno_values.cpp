@@ -1,6 +1,7 @@
 #include "office/bridge/uno_values.h"
 
 #include "office/bridge/automation_error.h"
+#include "office/bridge/office_link.h"
 
 #include <com/sun/star/reflection/XIdlField2.hpp>
 #include <com/sun/star/uno/Sequence.hxx>
@@ -117,6 +118,7 @@ std::shared_ptr<Node> NodeFromAny(const Any& value) {
       auto node = std::make_shared<Node>();
       node->kind = Kind::Object;
       node->value = value;
+      node->link = CurrentLink();
       return node;
     }
     case css::uno::TypeClass_STRUCT:
@@ -124,6 +126,7 @@ std::shared_ptr<Node> NodeFromAny(const Any& value) {
       auto node = std::make_shared<Node>();
       node->kind = Kind::Struct;
       node->value = value;
+      node->link = CurrentLink();
       return node;
     }
     case css::uno::TypeClass_SEQUENCE:
@@ -144,12 +147,16 @@ std::shared_ptr<Node> PackedArray(Any sequence) {
   node->kind = Kind::Array;
   node->sequenceType = sequence.getValueType();
   node->value = std::move(sequence);
+  node->link = CurrentLink();
   node->unpacked = false;
   return node;
 }
 
 std::vector<std::shared_ptr<Node>>& ElementsOf(Node& array) {
-  if (!array.unpacked) UnpackSequence(array);
+  if (!array.unpacked) {
+    LinkScope scope(array.link);
+    UnpackSequence(array);
+  }
   return array.elements;
 }
 
@@ -178,6 +185,7 @@ Variant GetMember(Node& node, const std::string& name) {
     for (auto& [memberName, child] : node.members)
       if (memberName == exact) return Variant(child);
     Any member = f->get(node.value);
+    LinkScope scope(node.link);
     std::shared_ptr<Node> child = NodeFromAny(member);
     if (child && IsCompound(member.getValueTypeClass())) node.members.emplace_back(exact, child);
     return Variant(child);

@@ -25,9 +25,13 @@ enum class Kind {
   ServiceManager,  // the office's service manager with the bridge's own helpers
 };
 
+struct OfficeLink;
+
 struct Node {
   Kind kind = Kind::Value;
   css::uno::Any value;
+  // Objects, structs and arrays that came from an office: the connection they came over.
+  std::shared_ptr<OfficeLink> link;
 
   // Object: the invocation adapter, made on first use.
   css::uno::Reference<css::script::XInvocation2> invocation;

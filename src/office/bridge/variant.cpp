@@ -1,7 +1,9 @@
 #include "office/bridge/variant.h"
 
 #include "office/bridge/automation_error.h"
+#include "office/bridge/call_watch.h"
 #include "office/bridge/object_calls.h"
+#include "office/bridge/office_link.h"
 #include "office/bridge/uno_values.h"
 
 #include <cmath>
@@ -91,6 +93,9 @@ bool Variant::SameObject(const Variant& other) const {
   css::uno::Reference<css::uno::XInterface> a(node_->value, css::uno::UNO_QUERY);
   css::uno::Reference<css::uno::XInterface> b(other.node_->value, css::uno::UNO_QUERY);
   return a.is() && a == b;
+}
+bool Variant::OfficeEnded() const {
+  return IsObject() && node_->link && !node_->link->Live();
 }
 bool Variant::IsStruct() const { return node_ && node_->kind == Kind::Struct; }
 bool Variant::IsArray() const { return node_ && node_->kind == Kind::Array; }
@@ -188,10 +193,11 @@ Variant Variant::Get(const std::string& name) const {
   if (node.kind == Kind::Struct) return bridge_detail::GetMember(node, name);
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
+  bridge_detail::CallGuard guard(node, operation);
   try {
     return VariantFromAny(bridge_detail::GetProperty(node, name));
   } catch (...) {
-    RaiseCaught(operation);
+    guard.RaiseFailure();
   }
 }
 
@@ -201,10 +207,11 @@ void Variant::Set(const std::string& name, const Variant& value) const {
   if (node.kind == Kind::Struct) return bridge_detail::SetMember(node, name, value);
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
+  bridge_detail::CallGuard guard(node, operation);
   try {
     bridge_detail::SetProperty(node, name, AnyOf(value));
   } catch (...) {
-    RaiseCaught(operation);
+    guard.RaiseFailure();
   }
 }
 
@@ -234,10 +241,11 @@ Variant Variant::Call(const std::string& name, const std::vector<Variant>& args)
   }
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager)
     throw AutomationError(operation, "", "the value is not an object but a " + TypeName());
+  bridge_detail::CallGuard guard(node, operation);
   try {
     return VariantFromAny(bridge_detail::CallMethod(node, name, args));
   } catch (...) {
-    RaiseCaught(operation);
+    guard.RaiseFailure();
   }
 }
 

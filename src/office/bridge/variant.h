@@ -21,7 +21,9 @@ struct Node;
 // element taken from an array is that array's element. Names of properties, members and methods
 // are matched without regard to case. Arguments are converted by the suite to the types that
 // the called method or the written property declares, so an enumeration can be given as its
-// ordinal and a colour as an integer. Every failure raises AutomationError.
+// ordinal and a colour as an integer. Every failure raises AutomationError, except a call on an
+// object of an office that has ended (or ends during the call, or is ended because the call did
+// not return in time, see CallTimeout), which raises OfficeEndedError.
 class Variant {
 public:
   Variant();
@@ -38,6 +40,9 @@ public:
   // True for the empty value and for a null object reference.
   bool IsEmpty() const;
   bool IsObject() const;
+  // True for an object of an office that has ended (crashed, killed, or ended after a call did
+  // not return in time): every call on it raises OfficeEndedError.
+  bool OfficeEnded() const;
   bool IsStruct() const;
   bool IsArray() const;
   // The UNO type name of the value ("void" when empty), for messages.

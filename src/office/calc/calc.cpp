@@ -61,7 +61,13 @@ void TOOCalc::ReplaceAll(const std::string& SearchString, const std::string& Rep
     sheets.Call("GetByIndex", {i}).Call("ReplaceAll", {descriptor});
 }
 
+// The office keeps view settings, frozen panes among them, only for a document it shows: a hidden
+// document would take the call, freeze nothing and store nothing.
 void TOOCalc::FreezeAtCurrentSheet(int32_t Cols, int32_t Rows) {
+  if (FDocument.Call("GetViewData").IsEmpty())
+    throw Exception(
+        "Cannot freeze rows and columns of a hidden document: the office keeps no view "
+        "settings for it.");
   FDocument.Call("GetCurrentController").Call("FreezeAtPosition", {Cols, Rows});
 }
 

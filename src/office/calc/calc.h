@@ -28,7 +28,8 @@ public:
   // Replaces every occurrence of the text on every sheet.
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
                   TOpenRP Param);
-  // Freezes the active sheet's view left of column Cols and above row Rows.
+  // Freezes the active sheet's view left of column Cols and above row Rows. Refused for a
+  // hidden document, whose view settings the office neither keeps nor stores.
   void FreezeAtCurrentSheet(int32_t Cols, int32_t Rows);
   // Writing False holds the document's views and actions until True is written. Reads what
   // was last written (False at first).

@@ -49,7 +49,31 @@ TOOTableBorder& TOOCalcCellRange::TableBorder() {
 }
 
 CellArray TOOCalcCellRange::AsArray() const {
-  return ToCellArray(FCellObj.Call("GetDataArray"));
+  CellArray block = ToCellArray(FCellObj.Call("GetDataArray"));
+  bool emptyCells = false;
+  for (const auto& row : block)
+    for (const CellValue& cell : row) emptyCells = emptyCells || cell.index() == 0;
+  if (emptyCells) MarkErrors(block);
+  return block;
+}
+
+// The office gives a cell whose formula fails as an empty value: such cells are looked up and
+// given their error text.
+void TOOCalcCellRange::MarkErrors(CellArray& block) const {
+  const int16_t errorResults = 4;  // com.sun.star.sheet.FormulaResult.ERROR
+  Variant start = FCellObj.Call("GetRangeAddress");
+  int32_t firstRow = start.Get("StartRow").AsInt();
+  int32_t firstColumn = start.Get("StartColumn").AsInt();
+  Variant cells =
+      FCellObj.Call("QueryFormulaCells", {errorResults}).Call("GetCells").Call("CreateEnumeration");
+  while (cells.Call("HasMoreElements").AsBool()) {
+    Variant cell = cells.Call("NextElement");
+    Variant address = cell.Call("GetCellAddress");
+    size_t row = static_cast<size_t>(address.Get("Row").AsInt() - firstRow);
+    size_t column = static_cast<size_t>(address.Get("Column").AsInt() - firstColumn);
+    if (row < block.size() && column < block[row].size())
+      block[row][column] = CellError{cell.Call("GetString").AsString()};
+  }
 }
 
 TextArray TOOCalcCellRange::AsFormulaArray() const {

@@ -42,6 +42,7 @@ public:
               bool BindFormatsToContent, bool ContainsHeader, const TOpenSortFields& FieldsArray);
 
 private:
+  void MarkErrors(CellArray& block) const;
   void CheckSortFields(bool SortColumns, const TOpenSortFields& FieldsArray) const;
   void SetArray(const char* method, size_t rows, const std::vector<size_t>& widths,
                 const Variant& value);

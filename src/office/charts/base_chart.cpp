@@ -55,6 +55,7 @@ TOOChartLegend& TOOBaseChart::Legend() {
 TOOChartDataRow& TOOBaseChart::DataRow(int32_t Index) {
   try {
     FDataRow->FObj = Diagram().Call("GetDataRowProperties", {Index});
+    FDataRow->FXYChart = FDType == "com.sun.star.chart.XYDiagram";
   } catch (const std::exception&) {
     throw Exception("Data row index out of bounds.");
   }
@@ -74,6 +75,7 @@ TOOChartDataPoint& TOOBaseChart::DataPoint(int32_t DataRow, int32_t PointIndex) 
     throw Exception("Data point index out of bounds.");
   try {
     FDataPoint->FObj = Diagram().Call("GetDataPointProperties", {PointIndex, DataRow});
+    FDataPoint->FXYChart = FDType == "com.sun.star.chart.XYDiagram";
   } catch (const std::exception&) {
     throw Exception("Data point index out of bounds.");
   }

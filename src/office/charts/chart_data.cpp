@@ -29,6 +29,7 @@ TOOCharProperties& TOOChartDataPoint::Font() {
 
 TOOBaseShLine& TOOChartDataPoint::Line() {
   ShapePartOwner::PointAt(*FLine, FObj);
+  FLine->FColorProperty = FXYChart ? "FillColor" : "LineColor";
   return *FLine;
 }
 
@@ -48,6 +49,7 @@ void TOOChartDataRow::ReleaseObjects() {
 
 TOOChartDataPoint& TOOChartDataRow::DataPoints() {
   FDataPoint->FObj = FObj;
+  FDataPoint->FXYChart = FXYChart;
   return *FDataPoint;
 }
 

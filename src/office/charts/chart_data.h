@@ -45,6 +45,8 @@ private:
   friend class TOOBaseChart;
   friend class TOOChartDataRow;
   Variant FObj;
+  // The point belongs to an XY chart, whose curves take the series' colour ("FillColor").
+  bool FXYChart = false;
   std::unique_ptr<TOOCharProperties> FFont;
   std::unique_ptr<TOOBaseShLine> FLine;
   std::unique_ptr<TOOShFill> FFill;
@@ -64,6 +66,7 @@ public:
 private:
   friend class TOOBaseChart;
   Variant FObj;
+  bool FXYChart = false;
   std::unique_ptr<TOOChartDataPoint> FDataPoint;
 };
 

@@ -16,7 +16,7 @@ void TOpenOffice::ReleaseObjects() {
   FNumberFormats->ReleaseObjects();
 }
 
-bool TOpenOffice::Connect() const { return !FDesktop.IsEmpty(); }
+bool TOpenOffice::Connect() const { return !FDesktop.IsEmpty() && !FDesktop.OfficeEnded(); }
 
 void TOpenOffice::SetConnect(bool Value) {
   if (!Value) {
@@ -54,6 +54,12 @@ TOONumberFormats& TOpenOffice::NumberFormats() {
 }
 
 void TOpenOffice::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro) {
+  if (FDesktop.OfficeEnded()) {
+    // The office ended (crashed, or was ended for a call that did not return): this document
+    // goes to a fresh one.
+    ReleaseObjects();
+    FDesktop = CreateServiceManager().Call("CreateInstance", {"com.sun.star.frame.Desktop"});
+  }
   if (!FileName.empty() && ConnectTo(FileName)) return;
   Variant serviceManager = CreateServiceManager();
   std::string url = FileName.empty() ? FNewName : FileNameToURL(FileName);
@@ -108,6 +114,7 @@ void TOpenOffice::CloseDocument() {
   } catch (const AutomationError& e) {
     // The office may close the connection before it answers.
     if (e.UnoType() != "com.sun.star.lang.DisposedException") throw;
+  } catch (const OfficeEndedError&) {
   }
   SetConnect(false);
   FDesktop.Clear();

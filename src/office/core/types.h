@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/bridge/exceptions.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -21,12 +23,6 @@ public:
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// An error found by the library itself (the office's own errors are AutomationError).
-class Exception : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 // A set of the members of an enumeration whose ordinals are below 32.
 template <class E>

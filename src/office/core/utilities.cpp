@@ -81,11 +81,17 @@ std::string FileExtension(const std::string& FileName) {
 }
 
 std::string FileNameToURL(const std::string& FileName) {
+  // A network path is written \\host\share; a POSIX path that begins with // is a local path.
+  bool network = FileName.rfind("\\\\", 0) == 0;
   std::string path = FileName;
   for (char& c : path)
     if (c == '\\') c = '/';
   if (IsDrivePath(path)) return "file:///" + Escape(path);
-  if (path.rfind("//", 0) == 0) return "file:" + Escape(path);  // a network path //host/share
+  if (network) return "file:" + Escape(path);
+  if (path.rfind("//", 0) == 0) {
+    size_t name = path.find_first_not_of('/');
+    path.erase(0, (name == std::string::npos ? path.size() : name) - 1);
+  }
   if (path.empty() || path[0] != '/')
     path = (std::filesystem::current_path() / std::filesystem::path(path)).lexically_normal().string();
   return "file://" + Escape(path);

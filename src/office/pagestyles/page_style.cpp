@@ -28,6 +28,12 @@ std::string TOOPageStyle::Name() const { return FStyleObj.Call("GetName").AsStri
 
 void TOOPageStyle::SetName(const std::string& Value) {
   if (!IsUserDefined()) throw Exception("Specified page style is the default style.");
+  // The office ignores a name that another page style has.
+  if (Value != Name() && FDocument.Call("GetStyleFamilies")
+                             .Call("GetByName", {"PageStyles"})
+                             .Call("HasByName", {Value})
+                             .AsBool())
+    throw Exception("Page style with specified name already exist.");
   FStyleObj.Call("SetName", {Value});
 }
 

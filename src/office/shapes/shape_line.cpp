@@ -6,6 +6,12 @@ namespace office {
 
 void TOOBaseShLine::ReleaseObjects() { FObj.Clear(); }
 
+TColor TOOBaseShLine::Color() const { return ReadProperty<TColor>(FObj, FColorProperty); }
+
+void TOOBaseShLine::SetColor(const TColor& Value) {
+  WriteProperty<TColor>(FObj, FColorProperty, Value);
+}
+
 #define OFFICE_OBJECT FObj
 #define OFFICE_CLASS TOOBaseShLine
 OFFICE_SH_LINE_PROPERTIES(OFFICE_DEFINE_WRAPPER_PROPERTY)

@@ -12,7 +12,6 @@ namespace office {
 // The line of a shape, a chart title, a legend or a data point:
 // (property, type, the office's property name).
 #define OFFICE_SH_LINE_PROPERTIES(P)              \
-  P(Color, TColor, "LineColor")                   \
   P(Width, int32_t, "LineWidth")                  \
   P(Transparence, int32_t, "LineTransparence")    \
   P(Style, TOpenSLS, "LineStyle")                 \
@@ -34,11 +33,18 @@ class TOOBaseShLine : public TObject {
 public:
   virtual void ReleaseObjects();
 
+  // The colour of the line: "LineColor", but "FillColor" for the data rows and points of an XY
+  // chart: the office ignores "LineColor" there and draws the curve in the series' colour,
+  // which "FillColor" sets.
+  TColor Color() const;
+  void SetColor(const TColor& Value);
   OFFICE_SH_LINE_PROPERTIES(OFFICE_DECLARE_PROPERTY)
 
 protected:
   friend class ShapePartOwner;
+  friend class TOOChartDataPoint;
   Variant FObj;
+  const char* FColorProperty = "LineColor";
 };
 
 // The line of a drawing shape, with its ends.

@@ -56,15 +56,26 @@ void TOOTextCursor::InsertDateTime(bool IsFixed, bool IsDate, int Format, int Ad
   InsertField(field);
 }
 
+namespace {
+
+// Page fields of a text document number in Arabic numerals; those of a spreadsheet's header or
+// footer have no numbering type and always do.
+void SetArabicNumbering(const Variant& field) {
+  if (field.Call("GetPropertySetInfo").Call("HasPropertyByName", {"NumberingType"}).AsBool())
+    field.Call("SetPropertyValue", {"NumberingType", ArabicNumbering});
+}
+
+}  // namespace
+
 void TOOTextCursor::InsertPageNumber() {
   Variant field = NewField("com.sun.star.text.TextField.PageNumber");
-  field.Call("SetPropertyValue", {"NumberingType", ArabicNumbering});
+  SetArabicNumbering(field);
   InsertField(field);
 }
 
 void TOOTextCursor::InsertPageCount() {
   Variant field = NewField("com.sun.star.text.TextField.PageCount");
-  field.Call("SetPropertyValue", {"NumberingType", ArabicNumbering});
+  SetArabicNumbering(field);
   InsertField(field);
 }
 

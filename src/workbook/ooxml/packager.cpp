@@ -2,6 +2,8 @@
 // part_compressor.h) and zips them with libzip, which stores the deflated
 // bytes as they are. The zip is written beside the target and renamed
 // over it at the end.
+#include "chartview/file_output.h"
+#include "chartview/unfinished_files.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/part_compressor.h"
 #include "workbook/package_writer.h"
@@ -9,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUuid>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,8 +102,9 @@ void WritePackage(const Workbook& book, const QString& path) {
     throw WriteError(path, QString::fromUtf8(e.what()));
   }
 
-  const QString temporary = path + ".~" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+  const QString temporary = chartview::TemporaryNameBeside(path);
   const QByteArray temporaryName = QFile::encodeName(temporary);
+  const chartview::UnfinishedFile unfinished(temporary);
   int code = 0;
   zip_t* archive = zip_open(temporaryName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!archive) {

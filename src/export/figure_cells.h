@@ -1,0 +1,21 @@
+// Writing figures into a sheet: a cell of a number format with its value,
+// a bold header cell, and how wide a shown value is.
+#pragma once
+
+#include "export/figure_formats.h"
+
+namespace workbook {
+class Worksheet;
+}
+
+void PutFigure(workbook::Worksheet& sheet, int row, int column, const QString& format, const FigureValue& value);
+void PutHeader(workbook::Worksheet& sheet, int row, int column, const QString& text);
+
+// The widest column a sheet of figures makes, in characters (the reader
+// refuses more than 255): longer texts and numbers, such as long curve
+// names or values near the largest double, are kept whole in their cells
+// and shown cut at the column's edge.
+constexpr int kMaxColumnWidth = 60;
+
+// Characters a value of the format takes when shown.
+int ShownWidth(const QString& format, const FigureValue& value);
