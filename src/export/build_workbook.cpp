@@ -116,8 +116,8 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       built.pdfPath = built.pdfClaim;
     } catch (const FileWriteError& e) {
       failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
-    } catch (const WorkbookError& e) {
-      failure = QStringLiteral("Ошибка создания PDF: %1").arg(e.Message());
+    } catch (const WorkbookError&) {
+      failure = QStringLiteral("Ошибка создания PDF");
     }
     if (!failure.isEmpty()) {
       // The placeholder that took the name goes with the failed copy.

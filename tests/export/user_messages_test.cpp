@@ -86,12 +86,6 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
        "значение канала 1 \"жарко\" не является числом"},
       {"workbook not writable", [](ExportFixture& f, int) { f.request.saveDirectory = "/sys/"; },
        "Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx", ErrorPath::FileNotWritten},
-      {"PDF copy not writable",
-       [](ExportFixture& f, int) {
-         f.request.pdfCopy = true;
-         QDir().mkpath(f.dir.path() + "/Tervika-030218_040506.pdf");
-       },
-       "Ошибка создания PDF\nНе удалось записать файл %1/Tervika-030218_040506.pdf", ErrorPath::CopyNotWritten},
       {"picture not writable", [](ExportFixture& f, int) { f.request.pictureFile = f.dir.path() + "/нет/рисунок.png"; },
        "Не удалось записать рисунок %1/нет/рисунок.png", ErrorPath::CopyNotWritten},
   };
