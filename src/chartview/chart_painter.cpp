@@ -42,6 +42,9 @@ const QString kFamily = QStringLiteral("Liberation Sans");
 
 bool Valid(double v) { return !std::isnan(v); }
 
+// Device coordinates beyond this many pixels are far off any device.
+constexpr double kFarOffDevice = 1e6;
+
 void Widen(double& lo, double& hi, double v) {
   if (!Valid(v)) return;
   if (lo > hi) lo = hi = v;
@@ -554,7 +557,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       const double size = s.marker.sizePoints * std::abs(toDevice.m11());
       QPoint last(INT_MIN, INT_MIN);
       for (const QPointF& p : points) {
-        if (std::isnan(p.y())) continue;
+        // Far off the device (a value far beyond a fixed axis end) no marker shows; nor has it a pixel.
+        if (!(std::abs(p.x()) < kFarOffDevice && std::abs(p.y()) < kFarOffDevice)) continue;
         const QPoint pixel = p.toPoint();
         if (pixel == last) continue;
         last = pixel;

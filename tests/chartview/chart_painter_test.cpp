@@ -162,3 +162,24 @@ TEST(ChartPainter, DenseCurvesAsSpansLookLikeThePensStroke) {
     for (int x = 0; x < pen.width(); ++x) inkSpans += inked(spans, x, y), inkPen += inked(pen, x, y);
   EXPECT_NEAR(double(inkSpans) / inkPen, 1.0, 0.1) << "the curves are as thick as the pen's";
 }
+
+// Values far beyond a fixed axis end (here 1.7e308 on an axis up to 30) and
+// limits near the largest double: the chart is laid out and painted, the
+// markers of points far off the picture are left out.
+TEST(ChartPainter, ValuesFarBeyondTheAxesArePaintedWithoutFault) {
+  ChartModel model = ModelWithSeries(2);
+  model.series[0].marker.shape = MarkerShape::Square;
+  model.series[0].y = ValueColumn::Owning({20, 1.7e308, -1.7e308, 21, 22});
+  model.series[0].x = ValueColumn::Owning({46357, 46357.1, 46357.2, 46357.3, 46357.4});
+  Series limit = model.series[1];
+  limit.dashed = true;
+  limit.y = ValueColumn::Owning({1.7e308, 1.7e308});
+  limit.x = ValueColumn::Owning({46357, 46358});
+  model.series.push_back(limit);
+  for (bool fixed : {false, true}) {
+    model.y[0].maximumAuto = !fixed;
+    model.y[0].maximum = 30;
+    const QImage image = Picture(model, true);
+    EXPECT_FALSE(image.isNull()) << fixed;
+  }
+}
