@@ -23,6 +23,26 @@ QString FirstFound(const QString& name, const QStringList& folders) {
 
 QString ProgramDirectory() { return QCoreApplication::applicationDirPath(); }
 
+// The file dialog's type column names folders, drives and links with texts
+// that Qt's Russian translations lack.
+class FileTypeTranslator : public QTranslator {
+public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    static const struct {
+      const char* english;
+      const char* russian;
+    } kTypes[] = {{"Folder", "Папка"}, {"File Folder", "Папка"}, {"Drive", "Диск"},
+                  {"Shortcut", "Ярлык"}, {"Alias", "Ярлык"},       {"Unknown", "Неизвестно"}};
+    for (const auto& type : kTypes)
+      if (qstrcmp(sourceText, type.english) == 0) return QString::fromUtf8(type.russian);
+    return {};
+  }
+};
+
 }  // namespace
 
 QString QtTranslationsDirectory() {
@@ -40,9 +60,10 @@ QStringList TahomaFontFiles() {
   return files;
 }
 
-QString ReadmeFile() {
-  const QFileInfo sourceCopy(QStringLiteral(TERVIKA_README_PATH));
-  return FirstFound("README.md", {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
+QString HelpPage() {
+  const QFileInfo sourceCopy(QStringLiteral(TERVIKA_HELP_PATH));
+  return FirstFound(sourceCopy.fileName(),
+                    {ProgramDirectory(), ProgramDirectory() + "/../share/doc/tervika", sourceCopy.absolutePath()});
 }
 
 bool RunsInstalled() {
@@ -56,8 +77,28 @@ QIcon ProgramIcon() {
   return QIcon::fromTheme(QStringLiteral(TERVIKA_APP_ID));
 }
 
+void PreferRussianDates() {
+  // The value in force for LC_TIME, as the C library and Qt read it.
+  QByteArray time = qgetenv("LC_ALL");
+  if (time.isEmpty()) time = qgetenv("LC_TIME");
+  if (time.isEmpty()) time = qgetenv("LANG");
+  const bool cLocale = time.isEmpty() || time == "C" || time == "POSIX" || time.startsWith("C.");
+  if (!cLocale) return;
+  // LC_ALL would override the one category: it goes, its value stays with
+  // every other category.
+  const QByteArray all = qgetenv("LC_ALL");
+  if (!all.isEmpty()) {
+    for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES"}) qputenv(category, all);
+    qunsetenv("LC_ALL");
+  }
+  qputenv("LC_TIME", "ru_RU.UTF-8");
+}
+
 QStringList InstallInto(QCoreApplication& application) {
   QStringList problems;
+  // Dates, sizes and the standard dialogs' texts in Russian even in a C
+  // locale; numbers typed and exported keep the system's decimal separator.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   const QString translations = QtTranslationsDirectory();
   // qtbase carries the standard dialogs' texts: file and folder choice,
   // colours, Yes/No.
@@ -66,6 +107,8 @@ QStringList InstallInto(QCoreApplication& application) {
     QCoreApplication::installTranslator(qtbase);
   else
     problems << QStringLiteral("Qt translations qtbase_ru.qm not found in %1").arg(translations);
+
+  QCoreApplication::installTranslator(new FileTypeTranslator(&application));
 
   const QStringList fonts = TahomaFontFiles();
   if (fonts.isEmpty()) problems << QStringLiteral("Tahoma font files not found (Debian package fonts-wine)");

@@ -1,6 +1,6 @@
 // Where the program finds the data it ships with or borrows from the system:
-// Qt's own translations, the Tahoma-metric font and the README the About box
-// opens. One function per resource; each looks beside the program first and
+// Qt's own translations, the Tahoma-metric font and the help page the
+// About box opens. One function per resource; each looks beside the program first and
 // falls back to where Debian's packages put it.
 #pragma once
 
@@ -18,8 +18,8 @@ QString QtTranslationsDirectory();
 // The Tahoma-metric font files (regular and bold) that exist.
 QStringList TahomaFontFiles();
 
-// The README the About box's documentation link opens.
-QString ReadmeFile();
+// The Russian help page (HTML) the About box's documentation link opens.
+QString HelpPage();
 
 // Whether the program runs from the bin folder of an install prefix: its menu
 // entry lies in the prefix's share/applications.
@@ -29,7 +29,13 @@ bool RunsInstalled();
 // share/icons folder beside the program's bin folder (any install prefix).
 QIcon ProgramIcon();
 
-// Loads Qt's Russian translations into the application and registers the
+// In a C (or POSIX) locale, makes the environment's date and time category
+// Russian, so that Qt's standard dialogs show dates in Russian; numbers keep
+// the environment's format. Call before the application object exists.
+void PreferRussianDates();
+
+// Makes Russian the default locale (dates, sizes), loads Qt's Russian
+// translations into the application and registers the
 // Tahoma fonts with it, whatever the locale: the program speaks Russian.
 // Returns what could not be loaded, one line each (empty when all is well).
 QStringList InstallInto(QCoreApplication& application);

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  app_resources::PreferRussianDates();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tervika");
   QApplication::setStyle("Windows");  // the classic look the users know

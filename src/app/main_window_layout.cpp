@@ -115,7 +115,12 @@ QWidget* Make(Kind kind, const QString& caption, QWidget* parent) {
   switch (kind) {
     case Kind::Grid: return new DeviceGrid(parent);
     case Kind::GroupBox: return new QGroupBox(caption, parent);
-    case Kind::Label: return new QLabel(caption, parent);
+    case Kind::Label: {
+      // Labels show a file's limits and excursions: never read as rich text.
+      auto* label = new QLabel(caption, parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
     case Kind::Edit: return new QLineEdit(caption, parent);
     case Kind::Button: return new QPushButton(caption, parent);
     case Kind::CheckBox: return new QCheckBox(caption, parent);

@@ -1,7 +1,10 @@
-// Prompts shown as the desktop's own dialogs.
+// Prompts shown as the desktop's own dialogs, in Russian. Every text is
+// shown as plain text: messages quote file names and file content.
 #pragma once
 
 #include "workspace/prompts.h"
+
+#include <QSize>
 
 class QWidget;
 
@@ -12,11 +15,16 @@ public:
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   void Message(const QString& text) override;
+  void Information(const QString& text) override;
   bool Question(const QString& title, const QString& text) override;
   std::optional<TColor> Colour(TColor initial) override;
   QStringList OpenFiles(const QString& title, const QString& directory, const QString& filter) override;
   std::optional<QString> Folder(const QString& title, const QString& startDirectory) override;
 
+  // "Формат Tervika|*.txt|Все файлы|*.*" -> "Формат Tervika (*.txt);;Все файлы (*.*)"
+  static QString QtFilter(const QString& filter);
+
 private:
   QWidget* parent_;
+  QSize fileDialogSize_{900, 560};  // wide enough for the name, size, type and date columns
 };

@@ -55,7 +55,7 @@ TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
   form3_ = new TForm3(workspace_, prompts_, this);
   form4_ = new TForm4(workspace_, prompts_, this);
   form5_ = new TForm5(workspace_, prompts_, this);
-  form5_->SetDocumentationFile(app_resources::ReadmeFile());
+  form5_->SetDocumentationFile(app_resources::HelpPage());
   form8_ = new TForm8(workspace_, prompts_, this);
 }
 

@@ -29,7 +29,7 @@ const PanelEdit kPanelEdits[] = {
 };
 
 const QString kOpenTitle = QString::fromUtf8("Загрузить данные из файла");
-const QString kOpenFilter = QString::fromUtf8("Формат Tervika|*.txt|All|*.*");
+const QString kOpenFilter = QString::fromUtf8("Формат Tervika|*.txt|Все файлы|*.*");
 }  // namespace
 
 void TForm1::ConnectDeviceTable() {

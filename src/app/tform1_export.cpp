@@ -92,7 +92,9 @@ void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
   const QString message = ExportEndMessage(files);
   const QString dropped = DroppedDevicesNote(workspace_);
   if (files.shown) {
-    prompts_.Message(dropped.isEmpty() ? message : message + "\n\n" + dropped);
+    // Devices left out make the note a warning.
+    if (dropped.isEmpty()) prompts_.Information(message);
+    else prompts_.Message(message + "\n\n" + dropped);
     return;
   }
   // The question stays next to the reason it follows from, or stands apart below the list.

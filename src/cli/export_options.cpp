@@ -1,5 +1,7 @@
 #include "cli/export_options.h"
 
+#include "workspace/chart_value_checks.h"
+#include "workspace/time_range.h"
 #include "workspace/workspace.h"
 #include "export/number_text.h"
 
@@ -47,10 +49,13 @@ std::optional<Marker> ParseMarker(const QString& value) {
   return marker;
 }
 
-// Per-device keys: whether a value is of the right form, and what it sets.
+// Per-device keys: whether a value is of the right form, what the chart
+// refuses of a value of that form (named as `field`), and what it sets.
 struct DeviceKey {
   std::function<bool(const QString&)> valid;
   std::function<void(Workspace&, int row, const QString&)> apply;
+  std::function<std::optional<QString>(const QString& field, const QString&)> fault =
+      [](const QString&, const QString&) { return std::nullopt; };
 };
 
 DeviceKey TextKey(QStringList Workspace::*list) {
@@ -77,6 +82,10 @@ DeviceKey MarkerKey(int channel) {
             (first ? ws.MarkerSize1 : ws.MarkerSize2)[row] = m.size;
             if (m.colour) (first ? ws.MarkerColor1 : ws.MarkerColor2)[row] = int(*m.colour);
             if (m.background) (first ? ws.MarkerBack1 : ws.MarkerBack2)[row] = int(*m.background);
+          },
+          [](const QString& field, const QString& v) {
+            const Marker m = *ParseMarker(v);
+            return chart_values::MarkerFault(field, m.shape, m.size);
           }};
 }
 
@@ -102,16 +111,14 @@ const std::map<QString, DeviceKey>& DeviceKeys() {
   return keys;
 }
 
-// "15m", "2h", "3d" in days.
+// "15m", "2h", "3d" in days (the chart takes only steps above 0).
 std::optional<double> TimeStep(const QString& value) {
   static const QRegularExpression form(QStringLiteral("^([0-9]+(?:\\.[0-9]+)?)([mhd])$"));
   const auto match = form.match(value);
   if (!match.hasMatch()) return std::nullopt;
   const double amount = match.captured(1).toDouble();
   const QChar unit = match.captured(2)[0];
-  const double days = unit == 'm' ? amount / 1440 : unit == 'h' ? amount / 24 : amount;
-  if (days <= 0) return std::nullopt;
-  return days;
+  return unit == 'm' ? amount / 1440 : unit == 'h' ? amount / 24 : amount;
 }
 
 bool ValidGraphOption(const QString& key, const QString& value) {
@@ -119,8 +126,46 @@ bool ValidGraphOption(const QString& key, const QString& value) {
   if (key == "time-step") return TimeStep(value).has_value();
   static const QStringList numeric = {"ch1-min", "ch1-max", "ch2-min", "ch2-max", "ch1-step", "ch2-step"};
   if (!numeric.contains(key)) return false;
-  const auto number = Number(value);
-  return number && (!key.endsWith("-step") || *number >= 0);
+  return Number(value).has_value();
+}
+
+// What the chart refuses of the --graph settings given, the limits of a
+// channel taken together; nothing when it takes them all.
+std::optional<QString> GraphOptionsFault(const std::vector<GraphOption>& graph) {
+  std::map<QString, QString> given;
+  for (const GraphOption& g : graph) given[g.key] = g.value;
+  for (int channel : {1, 2}) {
+    const QString min = QStringLiteral("ch%1-min").arg(channel), max = QStringLiteral("ch%1-max").arg(channel);
+    const QString step = QStringLiteral("ch%1-step").arg(channel);
+    const bool hasMin = given.count(min), hasMax = given.count(max);
+    if (hasMin != hasMax)
+      return QStringLiteral("--graph %1: пределы оси %2 канала задаются вместе, %3 и %4.")
+          .arg(hasMin ? min : max)
+          .arg(channel)
+          .arg(min, max);
+    if (hasMin)
+      if (auto fault = chart_values::AxisLimitsFault(QStringLiteral("--graph %1, %2").arg(min, max),
+                                                     *Number(given[min]), *Number(given[max])))
+        return fault;
+    if (given.count(step) && *Number(given[step]) != 0)  // 0: automatic
+      if (auto fault = chart_values::AxisStepFault(QStringLiteral("--graph %1").arg(step), *Number(given[step])))
+        return fault;
+  }
+  if (given.count("time-step"))
+    return chart_values::TimeStepFault(*TimeStep(given["time-step"]), QStringLiteral("--graph time-step=") + given["time-step"]);
+  return std::nullopt;
+}
+
+// The message for a --from or --to text that is not a date and time.
+std::optional<QString> RangeEndFault(const QString& option, const QStringList& parts) {
+  RangeTexts texts = RangeTextsFor(0, 0);
+  if (option == QLatin1String("--from"))
+    texts.fromDate = parts[0], texts.fromHour = parts[1], texts.fromMinute = parts[2], texts.fromSecond = parts[3];
+  else
+    texts.toDate = parts[0], texts.toHour = parts[1], texts.toMinute = parts[2], texts.toSecond = parts[3];
+  const auto problem = RangeProblem(texts);
+  if (!problem) return std::nullopt;
+  return option + QStringLiteral(": ") + *problem;
 }
 
 std::optional<std::pair<QString, QString>> KeyValue(const QString& text) {
@@ -170,8 +215,10 @@ const char kExportUsage[] =
     "The written files' paths go to standard output; messages, the closing one that\n"
     "says where the files were saved included, go to standard error. The exit code\n"
     "is 1 when the export failed or an asked-for PDF copy, report or --open did not succeed,\n"
-    "2 when the command line is wrong or the export was refused before the work\n"
-    "(a device with more samples than a sheet holds, more series than a chart holds),\n"
+    "2 when the command line is wrong, an option's value is one the export would\n"
+    "refuse (said before any file is read), or the export was refused before the\n"
+    "work (a device with more samples than a sheet holds, more series than a chart\n"
+    "holds),\n"
     "3 when the workbook was written without a file that was refused (its message\n"
     "says why), 0 otherwise.\n";
 
@@ -200,8 +247,13 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
     } else if (arg == "--from" || arg == "--to") {
       const auto v = value();
       if (!v) return std::nullopt;
-      if (!RangeSelectorParts(*v)) {
+      const auto parts = RangeSelectorParts(*v);
+      if (!parts) {
         error = arg + " \"" + *v + "\" is not of the form \"dd.mm.yyyy hh:mm:ss\"";
+        return std::nullopt;
+      }
+      if (const auto fault = RangeEndFault(arg, *parts)) {
+        error = *fault;
         return std::nullopt;
       }
       (arg == "--from" ? options.from : options.to) = *v;
@@ -247,6 +299,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
         error = "--device: \"" + keyValue->second + "\" is not a valid value of " + keyValue->first;
         return std::nullopt;
       }
+      if (const auto fault = key->second.fault("--device " + *v, keyValue->second)) {
+        error = *fault;
+        return std::nullopt;
+      }
       options.devices.push_back({row, keyValue->first, keyValue->second});
     } else if (arg == "--graph") {
       const auto v = value();
@@ -263,6 +319,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
     } else {
       options.files << arg;
     }
+  }
+  if (const auto fault = GraphOptionsFault(options.graph)) {
+    error = *fault;
+    return std::nullopt;
   }
   if (options.files.isEmpty()) {
     error = "no logger file given";
@@ -290,12 +350,7 @@ bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspa
   };
   for (const Limits& l : {Limits{"ch1-min", "ch1-max", graph.Channel1Auto, graph.Channel1Min, graph.Channel1Max},
                           Limits{"ch2-min", "ch2-max", graph.Channel2Auto, graph.Channel2Min, graph.Channel2Max}}) {
-    const bool hasMin = given.count(l.min), hasMax = given.count(l.max);
-    if (!hasMin && !hasMax) continue;
-    if (!hasMin || !hasMax) {
-      error = QStringLiteral("--graph: %1 and %2 go together").arg(l.min, l.max);
-      return false;
-    }
+    if (!given.count(l.min)) continue;  // the parser took the two together
     l.automatic = "NO";
     l.minimum = *Number(given[l.min]);
     l.maximum = *Number(given[l.max]);

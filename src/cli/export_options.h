@@ -37,12 +37,14 @@ struct ExportOptions {
   QStringList files;
 };
 
-// Nothing and `error` set when an option is unknown, lacks its value or has
-// a value of the wrong form.
+// Nothing and `error` set when an option is unknown, lacks its value, has a
+// value of the wrong form, or a value the export would refuse (a marker size
+// outside 2-72, a --graph minimum not below its maximum, a date that does
+// not exist ...; said in Russian, with the option named).
 std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString& error);
 
 // Applies the --device and --graph settings; false and `error` set when a
-// row does not exist or a channel's limits are incomplete.
+// row does not exist.
 bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspace, QString& error);
 
 // The range selector texts of "dd.mm.yyyy hh:mm:ss": date, hour, minute,

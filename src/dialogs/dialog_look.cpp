@@ -1,5 +1,7 @@
 #include "dialogs/dialog_look.h"
 
+#include <QTextDocument>
+
 QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
@@ -16,4 +18,13 @@ QColor ToQColor(TColor colour) {
 
 TColor ToTColor(const QColor& colour) {
   return TColor(colour.red()) | (TColor(colour.green()) << 8) | (TColor(colour.blue()) << 16);
+}
+
+QString PlainToolTip(const QString& text) {
+  return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
+}
+
+QString PlainWindowTitle(const QString& text) {
+  QString title = text;
+  return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);  // the support address comes from the settings file
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, Qt::blue);
   setPalette(palette);

@@ -3,6 +3,7 @@
 #include "dialogs/colour_box.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/marker_pictures.h"
+#include "workspace/chart_value_checks.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -15,9 +16,10 @@
 namespace {
 
 constexpr int kNoMarker = 0;
-// Tops of the shape pictures (in the frame) and of their buttons (on the window), by shape.
-constexpr int kPictureTop[kMarkerShapeCount] = {24, 47, 71, 95, 119, 143, 167, 191, 215};
+// Tops of the shape buttons on the window, by shape; each picture stands
+// level with its button.
 constexpr int kButtonTop[kMarkerShapeCount] = {31, 54, 77, 100, 123, 146, 169, 192, 215};
+constexpr int kFrameTop = 8;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
@@ -36,25 +38,31 @@ MarkerDialog::MarkerDialog(const MarkerChannel& channel, Workspace& workspace, P
   setWindowTitle(QString::fromUtf8(channel.caption));
   setFixedSize(channel.clientSize);
   setFont(PixelFont("Tahoma", 11));
-  if (channel.whiteWindow) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
-  }
   BuildControls();
+  if (channel.whiteWindow) {
+    // On the white window the light half of a round button's ring would be
+    // white on white: the buttons draw it in the shades of the dark half.
+    QPalette ring = palette();
+    ring.setColor(QPalette::Light, ring.color(QPalette::Dark));
+    ring.setColor(QPalette::Midlight, ring.color(QPalette::Mid));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    for (QAbstractButton* button : shapeButtons_->buttons()) button->setPalette(ring);
+  }
 }
 
 void MarkerDialog::BuildControls() {
   auto* frame = new QGroupBox(QString::fromUtf8("Маркер"), this);
   frame->setObjectName("GroupBox1");
-  frame->setGeometry(8, 8, 161, 267);
+  frame->setGeometry(8, kFrameTop, 161, 267);
 
   shapeButtons_ = new QButtonGroup(this);
   for (int shape = 1; shape <= kMarkerShapeCount; ++shape) {
     auto* picture = new QLabel(frame);
     picture->setObjectName(QString("Image%1").arg(9 + shape));
-    picture->setGeometry(16, kPictureTop[shape - 1], 17, 17);
+    picture->setGeometry(16, kButtonTop[shape - 1] - kFrameTop, 17, 17);
     picture->setPixmap(MarkerPicture(shape, QSize(17, 17)));
 
     auto* button = new QRadioButton(this);
@@ -118,7 +126,12 @@ int& MarkerDialog::Stored(Workspace::RowArray<int> Workspace::*values) const {
 
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) Button1Click();  // each opening, not a return from being minimised
+  if (event->spontaneous()) return;  // a return from being minimised
+  // The device's file name is the user's text: a "[*]" in it stays as it is.
+  const QString device = chart_values::MarkerField(workspace_, Row(), channel_.channel);
+  setWindowTitle(workspace_.FileNameList.value(Row() - 1).isEmpty() ? QString::fromUtf8(channel_.caption)
+                                                                     : PlainWindowTitle(device));
+  Button1Click();
 }
 
 void MarkerDialog::Button1Click() {
@@ -160,16 +173,36 @@ void MarkerDialog::Edit2Click() {
 }
 
 bool MarkerDialog::StoreShapeAndSize() {
-  Stored(channel_.shapes) = shapeButtons_->checkedId();
+  const int shape = shapeButtons_->checkedId();
   const QString text = edit3_->text();
   bool isNumber = false;
   const int size = text.trimmed().toInt(&isNumber, 10);
-  if (!isNumber) {
-    prompts_.Message(text.trimmed().isEmpty()
-                         ? QString::fromUtf8("Поле размер маркера не заполнено!")
-                         : QString::fromUtf8("Размер маркера «%1» не является целым числом!").arg(text));
+  if (shape == kNoMarker) {
+    // The size box is hidden: its text is kept when it is a number and
+    // never stops the closing.
+    Stored(channel_.shapes) = shape;
+    if (isNumber) Stored(channel_.sizes) = size;
+    return true;
+  }
+  std::optional<QString> fault;
+  if (!isNumber)
+    fault = text.trimmed().isEmpty()
+                ? QString::fromUtf8("Поле размер маркера не заполнено! Введите целое число от %1 до %2.")
+                      .arg(chart_values::kSmallestMarker)
+                      .arg(chart_values::kLargestMarker)
+                : QString::fromUtf8("Размер маркера «%1» не является целым числом! Введите целое число от %2 до %3.")
+                      .arg(text)
+                      .arg(chart_values::kSmallestMarker)
+                      .arg(chart_values::kLargestMarker);
+  else
+    fault = chart_values::MarkerFault(chart_values::MarkerField(workspace_, Row(), channel_.channel), shape, size);
+  if (fault) {
+    prompts_.Message(*fault);
+    edit3_->setFocus();
+    edit3_->selectAll();
     return false;
   }
+  Stored(channel_.shapes) = shape;
   Stored(channel_.sizes) = size;
   return true;
 }

@@ -16,7 +16,8 @@ class QLineEdit;
 // What differs between the two channels' dialogs.
 struct MarkerChannel {
   const char* objectName;
-  const char* caption;
+  const char* caption;  // "Канал 1"; the title adds the device while the dialog is open
+  int channel;
   QSize clientSize;
   bool whiteWindow;  // otherwise the system's button-face colour
   Workspace::RowArray<int> Workspace::*shapes;
@@ -33,8 +34,9 @@ public:
   // Brings the colour and size boxes in line with the checked shape button.
   void RefreshMarkerControls();
 
-  // Closing stores the shape and size; a size that is not a whole number
-  // keeps the dialog open.
+  // Closing stores the shape and size; a size that is not a whole number or
+  // that the chart does not take keeps the dialog open with its box focused,
+  // and nothing of the two is stored.
   void done(int result) override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/locale_numbers.h"
+#include "workspace/chart_value_checks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,12 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
 const char* const kLimitsNotFilled = "Поле Максимальное и минимально значение оси не заполнено!";
-const char* const kLimitsBadText = "Поле Максимальное и минимально значение оси заполнено не верно!";
-const char* const kMaxBelowMin = "Максимальное значение оси меньше минимального!";
 const char* const kAutomatic = "Автоматически";
 
 using Record = GraphSettingsRecord;
@@ -93,7 +93,7 @@ struct TForm4::ChannelLayout {
   const char* minEdit;
   QRect minEditPlace;
   double GraphSettingsRecord::*step;
-  const char* divisionMessage;
+  int channel;
   QString GraphSettingsRecord::*autoFlag;
   double GraphSettingsRecord::*maxValue;
   double GraphSettingsRecord::*minValue;
@@ -112,14 +112,14 @@ TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
        "GroupBox4", QRect(194, 14, 295, 105), "CheckBox4", "CheckBox5",
        "Label6", QPoint(31, 48), "Edit2", QRect(182, 44, 67, 23),
        "Label2", QPoint(32, 73), "Edit3", QRect(183, 70, 66, 23),
-       &Record::Channel1Step, "Поле цена деления первого канала заполнено не верно!",
+       &Record::Channel1Step, 1,
        &Record::Channel1Auto, &Record::Channel1Max, &Record::Channel1Min},
       {"GroupBox2", "2 канал (Данные)", QRect(175, 144, 494, 146),
        "GroupBox5", QPoint(11, 22), "CheckBox6", "CheckBox7", "Edit4", nullptr,
        "GroupBox6", QRect(199, 22, 282, 105), "CheckBox8", "CheckBox9",
        "Label7", QPoint(32, 49), "Edit5", QRect(182, 44, 67, 23),
        "Label4", QPoint(32, 73), "Edit6", QRect(183, 70, 66, 23),
-       &Record::Channel2Step, "Поле цена деления второго канала заполнено не верно!",
+       &Record::Channel2Step, 2,
        &Record::Channel2Auto, &Record::Channel2Max, &Record::Channel2Min},
   };
 
@@ -130,7 +130,13 @@ TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
   ok->setObjectName("Button1");
   ok->setGeometry(288, 296, 75, 25);
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* cancel = new QPushButton(QString::fromUtf8("Отмена"), this);
+  cancel->setObjectName("CancelButton");
+  cancel->setGeometry(371, 296, 75, 25);
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TForm4::BuildTimeControls() {
@@ -147,9 +153,9 @@ void TForm4::BuildTimeControls() {
   radioGroup1_->button(0)->setChecked(true);
 
   timeUnits_ = {
-      {AddNumberList(this, "ComboBox1", 60, QRect(95, 70, 52, 23)), 60.0 * 24.0},  // minutes
-      {AddNumberList(this, "ComboBox2", 23, QRect(95, 104, 52, 23)), 24.0},        // hours
-      {AddNumberList(this, "ComboBox3", 31, QRect(95, 144, 52, 23)), 1.0},         // days
+      {AddNumberList(this, "ComboBox1", 60, QRect(95, 70, 52, 23)), 60.0 * 24.0, "мин."},
+      {AddNumberList(this, "ComboBox2", 23, QRect(95, 104, 52, 23)), 24.0, "ч"},
+      {AddNumberList(this, "ComboBox3", 31, QRect(95, 144, 52, 23)), 1.0, "сут."},
   };
   connect(radioGroup1_, &QButtonGroup::idClicked, this, &TForm4::RadioGroup1Click);
 
@@ -168,7 +174,7 @@ void TForm4::BuildChannelControls(const ChannelLayout& layout) {
   QLineEdit* divisionEdit = AddEdit(division, layout.divisionEdit, QRect(39, 53, 57, 23));
   if (layout.unitLabel) AddLabel(division, layout.unitLabel, "°C", QPoint(102, 56));
   const int divisionPair = PairWith(divisionAuto, divisionFixed, {divisionEdit});
-  divisions_.push_back({divisionPair, divisionEdit, layout.step, layout.divisionMessage});
+  divisions_.push_back({divisionPair, divisionEdit, layout.step, layout.channel});
 
   QGroupBox* limits = AddGroupBox(frame, layout.limitsName, "Максимальное и минимальное значение оси",
                                   layout.limits);
@@ -178,8 +184,14 @@ void TForm4::BuildChannelControls(const ChannelLayout& layout) {
   QLineEdit* maxEdit = AddEdit(limits, layout.maxEdit, layout.maxEditPlace);
   QLabel* minLabel = AddLabel(limits, layout.minLabel, "Минимальное значениие :", layout.minLabelAt);
   QLineEdit* minEdit = AddEdit(limits, layout.minEdit, layout.minEditPlace);
+  // Each box starts clear of its caption in the font at hand; the two stay
+  // one above the other, inside the frame.
+  const int clear = std::max(maxLabel->geometry().right(), minLabel->geometry().right()) + 6;
+  const int room = limits->width() - 8 - std::max(maxEdit->width(), minEdit->width());
+  for (QLineEdit* edit : {maxEdit, minEdit})
+    if (edit->x() < clear) edit->move(std::min(clear, room), edit->y());
   const int limitsPair = PairWith(limitsAuto, limitsFixed, {maxEdit, minEdit, minLabel, maxLabel});
-  limits_.push_back({limitsPair, maxEdit, minEdit, layout.autoFlag, layout.maxValue, layout.minValue});
+  limits_.push_back({limitsPair, maxEdit, minEdit, layout.autoFlag, layout.maxValue, layout.minValue, layout.channel});
 }
 
 int TForm4::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls) {
@@ -209,7 +221,9 @@ void TForm4::RadioGroup1Click(int item) {
 
 void TForm4::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();  // not when the window comes back from being minimised
+  if (event->spontaneous()) return;  // the window comes back from being minimised
+  FormShow();
+  shown_ = Controls();
 }
 
 void TForm4::FormShow() {
@@ -240,70 +254,136 @@ void TForm4::FormShow() {
 }
 
 void TForm4::done(int result) {
-  if (!StoreSettings()) return;
+  if (result == QDialog::Accepted) {
+    if (!StoreSettings()) return;
+  } else {
+    RestoreControls(shown_);
+  }
   QDialog::done(result);
 }
 
-bool TForm4::StoreSettings() {
-  for (const AxisDivision& division : divisions_) StoreDivision(division);
-  workspace_.GraphSettings.VerticalGrid = checkBox1_->isChecked() ? "OK" : "NO";
-  for (const AxisLimits& limits : limits_) StoreLimits(limits);
-  return StoreTimeDivision();
+bool TForm4::Refuse(QWidget* box, const QString& message) {
+  prompts_.Message(message);
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+  if (auto* list = qobject_cast<QComboBox*>(box)) list->lineEdit()->selectAll();
+  return false;
 }
 
-void TForm4::StoreDivision(const AxisDivision& division) {
-  double& step = workspace_.GraphSettings.*division.step;
+std::optional<double> TForm4::ReadNumber(const QString& text) const {
+  // "0,5" and "0.5" alike, whatever the locale's separator.
+  if (const auto value = ParseLocaleNumber(locale_, text)) return value;
+  QString other = text;
+  other.replace(QLatin1Char(','), QLatin1Char('.'));
+  return ParseLocaleNumber(QLocale::c(), other);
+}
+
+bool TForm4::StoreSettings() {
+  GraphSettingsRecord settings = workspace_.GraphSettings;
+  for (const AxisDivision& division : divisions_)
+    if (!ReadDivision(division, settings)) return false;
+  settings.VerticalGrid = checkBox1_->isChecked() ? "OK" : "NO";
+  for (const AxisLimits& limits : limits_)
+    if (!ReadLimits(limits, settings)) return false;
+  if (!ReadTimeDivision(settings)) return false;
+  // Everything at once: the preview never sees half of the entries.
+  workspace_.GraphSettings = settings;
+  shown_ = Controls();
+  return true;
+}
+
+bool TForm4::ReadDivision(const AxisDivision& division, GraphSettingsRecord& settings) {
+  double& step = settings.*division.step;
   if (pairs_[division.pair].automatic->isChecked()) {
     step = 0;
-    return;
+    return true;
   }
-  const std::optional<double> typed = ParseLocaleNumber(locale_, division.edit->text());
-  if (!typed) prompts_.Message(QString::fromUtf8(division.badTextMessage));
-  step = typed.value_or(0);
+  const QString text = division.edit->text();
+  const std::optional<double> typed = ReadNumber(text);
+  if (!typed)
+    return Refuse(division.edit,
+                  QString::fromUtf8("Поле цена деления %1 канала заполнено не верно: «%2» не является числом! "
+                                    "Введите число больше 0, например 0,5 или 0.5.")
+                      .arg(QString::fromUtf8(division.channel == 1 ? "первого" : "второго"), text));
+  if (const auto fault = chart_values::AxisStepFault(chart_values::ChannelDivisionField(division.channel), *typed))
+    return Refuse(division.edit, *fault);
+  step = *typed;
+  return true;
 }
 
-void TForm4::StoreLimits(const AxisLimits& limits) {
-  GraphSettingsRecord& settings = workspace_.GraphSettings;
+bool TForm4::ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings) {
   QString& autoFlag = settings.*limits.autoFlag;
   if (pairs_[limits.pair].automatic->isChecked()) {
     autoFlag = "OK";
-    return;
+    return true;
   }
-  if (limits.max->text().isEmpty() || limits.min->text().isEmpty()) {
-    prompts_.Message(QString::fromUtf8(kLimitsNotFilled));
-    return;
+  const QString channel = QString::fromUtf8("%1 канал").arg(limits.channel);
+  for (QLineEdit* edit : {limits.max, limits.min})
+    if (edit->text().trimmed().isEmpty())
+      return Refuse(edit, QString::fromUtf8(kLimitsNotFilled) +
+                              QString::fromUtf8(" (%1) Введите максимальное и минимальное значение или выберите "
+                                                "«Автоматически».")
+                                  .arg(channel));
+  double values[2] = {0, 0};
+  QLineEdit* const edits[2] = {limits.max, limits.min};
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<double> value = ReadNumber(edits[i]->text());
+    if (!value)
+      return Refuse(edits[i], QString::fromUtf8("Поле Максимальное и минимально значение оси заполнено не верно (%1): "
+                                                "«%2» не является числом! Введите число, например 35,5 или 35.5.")
+                                  .arg(channel, edits[i]->text()));
+    values[i] = *value;
   }
-  const std::optional<double> max = ParseLocaleNumber(locale_, limits.max->text());
-  const std::optional<double> min = ParseLocaleNumber(locale_, limits.min->text());
-  if (!max || !min) {
-    prompts_.Message(QString::fromUtf8(kLimitsBadText));
-    autoFlag = "OK";
-  } else if (*max > *min) {
-    autoFlag = "NO";
-    settings.*limits.maxValue = *max;
-    settings.*limits.minValue = *min;
-  } else {
-    prompts_.Message(QString::fromUtf8(kMaxBelowMin));
-    autoFlag = "OK";
-  }
+  if (const auto fault = chart_values::AxisLimitsFault(chart_values::ChannelLimitsField(limits.channel), values[1],
+                                                       values[0]))
+    return Refuse(limits.max, *fault);
+  autoFlag = "NO";
+  settings.*limits.maxValue = values[0];
+  settings.*limits.minValue = values[1];
+  return true;
 }
 
-bool TForm4::StoreTimeDivision() {
-  GraphSettingsRecord& settings = workspace_.GraphSettings;
+bool TForm4::ReadTimeDivision(GraphSettingsRecord& settings) {
   const int item = radioGroup1_->checkedId();
   if (item <= 0) {
     settings.TimeAuto = "OK";
     return true;
   }
-  settings.TimeAuto = "NO";
   const TimeUnit& unit = timeUnits_[item - 1];
   const QString text = unit.list->currentText();
-  const std::optional<double> value = ParseLocaleNumber(locale_, text);
-  if (!value) {
-    prompts_.Message(
-        QString::fromUtf8("Поле цена деления оси Время заполнено не верно: «%1» не является числом!").arg(text));
-    return false;
-  }
+  const std::optional<double> value = ReadNumber(text);
+  if (!value)
+    return Refuse(unit.list, QString::fromUtf8("Поле цена деления оси Время заполнено не верно: «%1» не является числом! "
+                                               "Введите число больше 0.")
+                                 .arg(text));
+  const QString shown = text.trimmed() + QLatin1Char(' ') + QString::fromUtf8(unit.abbreviation);
+  if (const auto fault = chart_values::TimeStepFault(*value / unit.perDay, shown)) return Refuse(unit.list, *fault);
+  settings.TimeAuto = "NO";
   settings.TimeStep = *value / unit.perDay;
   return true;
+}
+
+TForm4::ShownControls TForm4::Controls() const {
+  ShownControls shown;
+  shown.timeItem = radioGroup1_->checkedId();
+  for (const TimeUnit& unit : timeUnits_) shown.timeTexts << unit.list->currentText();
+  shown.grid = checkBox1_->isChecked();
+  for (const CheckBoxPair& pair : pairs_) shown.automatic.push_back(pair.automatic->isChecked());
+  for (const AxisDivision& division : divisions_) shown.editTexts << division.edit->text();
+  for (const AxisLimits& limits : limits_) shown.editTexts << limits.max->text() << limits.min->text();
+  return shown;
+}
+
+void TForm4::RestoreControls(const ShownControls& shown) {
+  if (QAbstractButton* item = radioGroup1_->button(shown.timeItem)) item->setChecked(true);
+  RadioGroup1Click(shown.timeItem);
+  for (int unit = 0; unit < int(timeUnits_.size()) && unit < shown.timeTexts.size(); ++unit)
+    timeUnits_[unit].list->setCurrentText(shown.timeTexts[unit]);
+  checkBox1_->setChecked(shown.grid);
+  for (int pair = 0; pair < int(pairs_.size()) && pair < int(shown.automatic.size()); ++pair)
+    SetAutomatic(pairs_[pair], shown.automatic[pair]);
+  QList<QLineEdit*> edits;
+  for (const AxisDivision& division : divisions_) edits << division.edit;
+  for (const AxisLimits& limits : limits_) edits << limits.max << limits.min;
+  for (int i = 0; i < edits.size() && i < shown.editTexts.size(); ++i) edits[i]->setText(shown.editTexts[i]);
 }

@@ -1,12 +1,17 @@
 // The graph settings dialog: time-axis division, each channel's axis
 // division and limits, and the vertical grid lines. Shows the workspace's
-// GraphSettings when shown and checks and stores the entries when closed.
+// GraphSettings when shown; "OK" checks every entry and stores them all at
+// once, or refuses the first wrong one with its box focused and stores
+// nothing. "Отмена", Esc and the window's close button leave GraphSettings
+// as they are and put the controls back as they were shown.
 #pragma once
 
 #include "workspace/workspace.h"
 
 #include <QDialog>
 #include <QLocale>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -22,8 +27,8 @@ public:
   // Locale whose decimal separator numbers are shown and parsed with.
   void SetLocale(const QLocale& locale) { locale_ = locale; }
 
-  // Closing checks and stores the entries; a time division that is not a
-  // number keeps the dialog open.
+  // Accepting checks and stores the entries, and keeps the dialog open
+  // while one is wrong; rejecting restores the controls.
   void done(int result) override;
 
 protected:
@@ -40,7 +45,7 @@ private:
     int pair;  // index into pairs_
     QLineEdit* edit;
     double GraphSettingsRecord::*step;
-    const char* badTextMessage;
+    int channel;
   };
   struct AxisLimits {
     int pair;
@@ -49,11 +54,21 @@ private:
     QString GraphSettingsRecord::*autoFlag;
     double GraphSettingsRecord::*maxValue;
     double GraphSettingsRecord::*minValue;
+    int channel;
   };
   struct ChannelLayout;
+  // What the user can change, as it was when the dialog was shown.
+  struct ShownControls {
+    int timeItem = 0;
+    QStringList timeTexts;
+    bool grid = false;
+    std::vector<bool> automatic;  // by pair
+    QStringList editTexts;        // divisions, then max and min of each channel
+  };
   struct TimeUnit {
     QComboBox* list;
     double perDay;  // how many of the unit make one day
+    const char* abbreviation;
   };
 
   void BuildTimeControls();
@@ -64,9 +79,14 @@ private:
 
   void FormShow();
   bool StoreSettings();
-  void StoreDivision(const AxisDivision& division);
-  void StoreLimits(const AxisLimits& limits);
-  bool StoreTimeDivision();
+  bool ReadDivision(const AxisDivision& division, GraphSettingsRecord& settings);
+  bool ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings);
+  bool ReadTimeDivision(GraphSettingsRecord& settings);
+  // Shows the message and focuses `box`; always false.
+  bool Refuse(QWidget* box, const QString& message);
+  std::optional<double> ReadNumber(const QString& text) const;
+  ShownControls Controls() const;
+  void RestoreControls(const ShownControls& shown);
 
   Workspace& workspace_;
   Prompts& prompts_;
@@ -78,4 +98,5 @@ private:
   std::vector<CheckBoxPair> pairs_;
   std::vector<AxisDivision> divisions_;
   std::vector<AxisLimits> limits_;
+  ShownControls shown_;
 };

@@ -1,10 +1,13 @@
 #include "dialogs/tform5.h"
 
+#include "workspace/prompts.h"
 #include "workspace/workspace.h"
 #include "dialogs/about_picture.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/link_label.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -16,6 +19,7 @@ const char* const kTitleFont = "Times New Roman";
 QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect place, int pixels) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setGeometry(place);
   label->setFont(PixelFont(kTitleFont, pixels, /*bold=*/true));
   return label;
@@ -23,8 +27,8 @@ QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect pl
 
 }  // namespace
 
-TForm5::TForm5(Workspace& workspace, Prompts& /*prompts: the box asks nothing*/, QWidget* parent)
-    : QDialog(parent), workspace_(workspace) {
+TForm5::TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setObjectName("Form5");
   setWindowTitle(QString::fromUtf8("О программе"));
   setFixedSize(421, 237);
@@ -54,7 +58,7 @@ TForm5::TForm5(Workspace& workspace, Prompts& /*prompts: the box asks nothing*/,
   label5_ = new LinkLabel(this);
   label5_->setObjectName("Label5");
   label5_->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
-  label5_->setText("README");
+  label5_->setText(QString::fromUtf8("Справка"));
   label5_->move(34, 176);
   label5_->adjustSize();
   connect(label5_, &LinkLabel::clicked, this, &TForm5::Label5Click);
@@ -75,7 +79,7 @@ TForm5::TForm5(Workspace& workspace, Prompts& /*prompts: the box asks nothing*/,
 
 void TForm5::SetDocumentationFile(const QString& path) {
   documentationFile_ = path;
-  label5_->setToolTip(path);
+  label5_->setToolTip(PlainToolTip(path));
 }
 
 QUrl TForm5::MailUrl(const QString& address) {
@@ -93,17 +97,27 @@ void TForm5::showEvent(QShowEvent* event) {
 void TForm5::ShowSupportMail() {
   const QString address = workspace_.SupportMail.trimmed();
   label6_->setText(address);
-  label6_->setToolTip(address);
+  label6_->setToolTip(PlainToolTip(address));
   label6_->adjustSize();
   label6_->setVisible(!address.isEmpty());
 }
 
 void TForm5::Label5Click() {
-  // As with any link, nothing is reported when no program takes it.
-  if (!documentationFile_.isEmpty()) opener_->Open(QUrl::fromLocalFile(documentationFile_));
+  const QString page = QDir::toNativeSeparators(documentationFile_);
+  if (documentationFile_.isEmpty() || !QFileInfo(documentationFile_).isFile()) {
+    prompts_.Message(QString::fromUtf8("Справка программы не найдена: %1").arg(page));
+    return;
+  }
+  if (!opener_->Open(QUrl::fromLocalFile(documentationFile_)))
+    prompts_.Message(QString::fromUtf8("Не удалось открыть справку %1: на рабочем столе нет программы, "
+                                       "которая открывает страницы HTML.")
+                         .arg(page));
 }
 
 void TForm5::Label6Click() {
   const QString address = workspace_.SupportMail.trimmed();
-  if (!address.isEmpty()) opener_->Open(MailUrl(address));
+  if (address.isEmpty()) return;
+  if (!opener_->Open(MailUrl(address)))
+    prompts_.Message(QString::fromUtf8("Не удалось написать письмо на адрес %1: на рабочем столе нет почтовой программы.")
+                         .arg(address));
 }

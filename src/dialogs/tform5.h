@@ -1,6 +1,6 @@
-// The About box. Its two links open the program's documentation (README)
-// and a mail to the support address; the mail link is hidden while the
-// workspace has no support address.
+// The About box. Its two links open the program's Russian help page and a
+// mail to the support address, and say so when no program takes them; the
+// mail link is hidden while the workspace has no support address.
 #pragma once
 
 #include "dialogs/link_opener.h"
@@ -34,6 +34,7 @@ private:
   void Label6Click();
 
   Workspace& workspace_;
+  Prompts& prompts_;
   DesktopLinkOpener desktopOpener_;
   LinkOpener* opener_ = &desktopOpener_;
   LinkLabel* label5_ = nullptr;

@@ -106,7 +106,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     } catch (const FileWriteError& e) {
       prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
-      prompts.Message(e.Message());
+      prompts.Message(QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
     }
   }
   if (request.pdfCopy) {

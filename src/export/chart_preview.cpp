@@ -87,7 +87,7 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
   } catch (const LogFileError& e) {
     faults_ << e.Message();
   } catch (const workbook::WorkbookError& e) {
-    faults_ << e.Message();
+    faults_ << WorkbookFaultMessage(e.Message());
   } catch (const std::bad_alloc&) {
     faults_ << QStringLiteral("Не хватило памяти, чтобы построить график.");
   }

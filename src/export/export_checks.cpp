@@ -1,5 +1,6 @@
 #include "export/export_checks.h"
 
+#include "workspace/chart_value_checks.h"
 #include "workspace/prompts.h"
 #include "workspace/workspace.h"
 #include "export/number_text.h"
@@ -47,6 +48,15 @@ bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decima
                           .arg(row));
       faultFound = true;
     }
+  }
+
+  // Markers and graph settings the chart would refuse (from the settings
+  // file, or set before a check existed), said before any work.
+  QStringList chartFaults = chart_values::MarkerFaults(workspace, rows);
+  if (!rows.isEmpty()) chartFaults << chart_values::GraphSettingsFaults(workspace.GraphSettings);
+  for (const QString& fault : chartFaults) {
+    prompts.Message(fault);
+    faultFound = true;
   }
 
   for (int row : rows) {

@@ -1,6 +1,7 @@
 // The checks the "Excel" button runs before an export: every selected
-// device's smoothing coefficient, its four linear coefficients and its file,
-// field by field over all selected devices, each fault in its own message.
+// device's smoothing coefficient, its four linear coefficients, its markers
+// and its file, and the graph settings, field by field over all selected
+// devices, each fault in its own message.
 #pragma once
 
 #include <QChar>

@@ -51,9 +51,9 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   } catch (const LogFileError& e) {
     fault = e.Message();
   } catch (const workbook::WorkbookError& e) {
-    fault = e.Message();
+    fault = WorkbookFaultMessage(e.Message());
   } catch (const std::exception& e) {
-    fault = QString::fromUtf8(e.what());
+    fault = WorkbookFaultMessage(QString::fromUtf8(e.what()));
   }
   // The files of the failed export go (the workbook's and the PDF copy's
   // placeholders, a copy or picture already written), so that no file the

@@ -14,3 +14,10 @@ public:
 private:
   QString message_;
 };
+
+// The user's message for a refusal of the workbook component that no check
+// before it caught (its own text names the call and the value, in the
+// developer's words): what failed, in Russian, with that text kept.
+inline QString WorkbookFaultMessage(const QString& detail) {
+  return QStringLiteral("Книга не построена: внутренняя ошибка программы при построении книги (%1).").arg(detail);
+}

@@ -12,8 +12,11 @@ using TColor = std::uint32_t;  // Windows colour value: red in the lowest byte
 class Prompts {
 public:
   virtual ~Prompts() = default;
-  // Modal message box with an OK button.
+  // Modal message box with an OK button about something that went wrong or
+  // was refused (a warning icon).
   virtual void Message(const QString& text) = 0;
+  // The same for a note that all went well (an information icon).
+  virtual void Information(const QString& text) { Message(text); }
   // Yes/No box with a question icon; true for Yes.
   virtual bool Question(const QString& title, const QString& text) = 0;
   // Colour dialog starting at `initial`; nothing on cancel.

@@ -1,16 +1,19 @@
 // The data the program borrows from the system: Qt's Russian translations,
-// the Tahoma-metric font and the README of the About box.
+// the Tahoma-metric font and the help page of the About box.
 #include "app/app_resources.h"
 #include "app/tform1.h"
 #include "dialogs/tform5.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -32,13 +35,47 @@ TEST(AppResources, StandardDialogsSpeakRussianAndTahomaIsThere) {
   EXPECT_EQ(QFontInfo(tahoma).family(), "Tahoma");
 }
 
-TEST(AppResources, AboutBoxOfTheMainWindowOpensTheReadme) {
+TEST(AppResources, DatesAreRussianInACLocaleAndNumbersKeepTheirFormat) {
+  const char* const kNames[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_CTYPE", "LC_MESSAGES", "LANG"};
+  std::map<std::string, QByteArray> saved;
+  for (const char* name : kNames) saved[name] = qgetenv(name);
+  auto set = [&](std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const char* name : kNames) qunsetenv(name);
+    for (const auto& [name, value] : values) qputenv(name, value);
+  };
+
+  set({{"LC_ALL", "C.UTF-8"}});
+  app_resources::PreferRussianDates();
+  EXPECT_EQ(qgetenv("LC_TIME"), "ru_RU.UTF-8");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("LC_ALL"));
+  EXPECT_EQ(qgetenv("LC_NUMERIC"), "C.UTF-8");
+  EXPECT_EQ(qgetenv("LC_CTYPE"), "C.UTF-8");
+
+  set({{"LANG", "C"}});
+  app_resources::PreferRussianDates();
+  EXPECT_EQ(qgetenv("LC_TIME"), "ru_RU.UTF-8");
+  EXPECT_EQ(qgetenv("LANG"), "C");
+
+  set({{"LANG", "de_DE.UTF-8"}});  // the user's own language stays
+  app_resources::PreferRussianDates();
+  EXPECT_FALSE(qEnvironmentVariableIsSet("LC_TIME"));
+
+  for (const char* name : kNames) {
+    if (saved[name].isNull()) qunsetenv(name);
+    else qputenv(name, saved[name]);
+  }
+}
+
+TEST(AppResources, AboutBoxOfTheMainWindowOpensTheRussianHelpPage) {
   QTemporaryDir temp;
   ScriptedPrompts prompts;
   TForm1 form(prompts, ProgramPaths{temp.path(), temp.path() + "/config"});
-  const QFileInfo readme(form.Form5()->DocumentationFile());
-  EXPECT_EQ(readme.fileName(), "README.md");
-  EXPECT_TRUE(readme.isFile()) << readme.filePath().toStdString();
+  QFile page(form.Form5()->DocumentationFile());
+  EXPECT_EQ(QFileInfo(page).fileName(), "tervika-help.html");
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains("<html lang=\"ru\">"));
+  EXPECT_TRUE(text.contains("«Ввести файлы»"));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ int ShootAll(const QString& out, TForm1& form) {
                     "на рабочем столе нет программы, которая открывает файлы .xlsx.");
   });
   ShootModal(out + "/colour.png", [&] { prompts.Colour(0x000080); });
-  ShootModal(out + "/files.png", [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|All|*.*"); });
+  ShootModal(out + "/files.png", [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|Все файлы|*.*"); });
   ShootModal(out + "/folder.png", [&] { prompts.Folder("Выбор директории", "/tmp"); });
 
   form.workspace().CurrentDevice = 1;
@@ -82,6 +82,7 @@ int ShootAll(const QString& out, TForm1& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app_resources::PreferRussianDates();
   QApplication application(argc, argv);
   QApplication::setStyle("Windows");
   app_resources::InstallInto(application);

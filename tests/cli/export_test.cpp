@@ -214,9 +214,6 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
   EXPECT_EQ(run.err, "Поле \"Коэффициент a\" устройства номер - 1 заполнено не верно!\n");
   EXPECT_TRUE(run.out.isEmpty());
 
-  run = Export({"--to", "01.12.2026 24:00:00", first_});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "Конец визуализируемого диапазона - \"01.12.2026 24:00:00\" - не является датой и временем.\n");
 
   run = Export({"--from", "02.12.2026 00:00:00", first_});  // the device lies outside the range
   EXPECT_EQ(run.exitCode, 1);
@@ -237,6 +234,48 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
     EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
   }
+}
+
+// Values of the right form that the export would refuse are refused before
+// anything is read or written, in Russian, naming the option, with the
+// usage exit code.
+TEST_F(ExportCommandLine, ValuesTheChartDoesNotTakeAreRefusedBeforeAnyWork) {
+  struct Case {
+    QStringList args;
+    QString message;
+  };
+  const Case cases[] = {
+      {{"--device", "1:marker1=2,99"},
+       "--device 1:marker1=2,99: размер маркера 99 недопустим; допустим размер от 2 до 72."},
+      {{"--device", "2:marker2=8,1,#FF0000"},
+       "--device 2:marker2=8,1,#FF0000: размер маркера 1 недопустим; допустим размер от 2 до 72."},
+      {{"--graph", "ch1-min=40", "--graph", "ch1-max=40"},
+       "--graph ch1-min, ch1-max: максимальное значение оси (40) должно быть больше минимального (40)."},
+      {{"--graph", "ch2-max=-1", "--graph", "ch2-min=5"},
+       "--graph ch2-min, ch2-max: максимальное значение оси (-1) должно быть больше минимального (5)."},
+      {{"--graph", "ch1-min=1"}, "--graph ch1-min: пределы оси 1 канала задаются вместе, ch1-min и ch1-max."},
+      {{"--graph", "ch2-step=-5"}, "--graph ch2-step: цена деления -5 недопустима; нужно число больше 0."},
+      {{"--graph", "time-step=0h"}, "Цена деления оси Время: --graph time-step=0h недопустима; нужно число больше 0."},
+      {{"--to", "01.12.2026 24:00:00"},
+       "--to: Визуализируемый диапазон задан неверно: конец «01.12.2026 24:00:00» не является датой и временем. "
+       "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59."},
+      {{"--from", "31.02.2026 10:00:00"},
+       "--from: Визуализируемый диапазон задан неверно: начало «31.02.2026 10:00:00» не является датой и временем. "
+       "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59."},
+  };
+  const QString missing = dir_.filePath("not-read.txt");  // never read: the options are refused first
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ExportRun run = Export(c.args + QStringList{first_, missing});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith("tervika-export: " + c.message + "\n")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(QDir(out_).isEmpty()) << "nothing written";
+  }
+  // The edges the chart takes.
+  const ExportRun run = Export({"--device", "1:marker1=2,72", "--device", "1:marker2=0,99", "--graph", "ch1-min=-0.5",
+                                "--graph", "ch1-max=-0.25", "--graph", "ch1-step=0", first_});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 // An export the workbook cannot hold is refused before the work, with the

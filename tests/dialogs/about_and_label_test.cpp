@@ -4,7 +4,9 @@
 #include "workspace/workspace.h"
 #include "support/scripted_prompts.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,9 +17,10 @@ namespace {
 
 struct RecordingOpener : LinkOpener {
   QList<QUrl> opened;
+  bool taken = true;  // whether a program takes the address
   bool Open(const QUrl& url) override {
     opened << url;
-    return true;
+    return taken;
   }
 };
 
@@ -48,16 +51,27 @@ TEST_F(AboutBoxTest, ShowsTheProgramsTexts) {
   EXPECT_FALSE(box.isVisible());
 }
 
-TEST_F(AboutBoxTest, DocumentationLinkOpensTheGivenFile) {
+TEST_F(AboutBoxTest, HelpLinkOpensTheHelpPageAndSaysWhenItCannot) {
+  QTemporaryDir temp;
+  const QString page = temp.filePath("tervika-help.html");
   box.show();
+  EXPECT_EQ(Label("Label5")->text(), "Справка");
+  box.SetDocumentationFile(page);
   QTest::mouseClick(Label("Label5"), Qt::LeftButton);
-  EXPECT_TRUE(opener.opened.isEmpty());  // no file given yet
+  EXPECT_TRUE(opener.opened.isEmpty());
+  EXPECT_EQ(prompts.messages, QStringList{"Справка программы не найдена: " + page});
 
-  box.SetDocumentationFile("/opt/tervika/README.md");
+  QFile(page).open(QIODevice::WriteOnly);
+  prompts.messages.clear();
   QTest::mouseClick(Label("Label5"), Qt::LeftButton);
   ASSERT_EQ(opener.opened.size(), 1);
-  EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile("/opt/tervika/README.md"));
-  EXPECT_EQ(Label("Label5")->toolTip(), "/opt/tervika/README.md");
+  EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(page));
+  EXPECT_TRUE(prompts.messages.isEmpty());
+
+  opener.taken = false;  // no browser on the desktop
+  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  EXPECT_EQ(prompts.messages, QStringList{"Не удалось открыть справку " + page +
+                                          ": на рабочем столе нет программы, которая открывает страницы HTML."});
 }
 
 TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {
@@ -70,7 +84,7 @@ TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {
   QLabel* mail = Label("Label6");
   EXPECT_TRUE(mail->isVisible());
   EXPECT_EQ(mail->text(), "help@tervika.example");
-  EXPECT_EQ(mail->toolTip(), "help@tervika.example");
+  EXPECT_TRUE(mail->toolTip().contains("help@tervika.example"));
   QTest::mouseClick(mail, Qt::LeftButton);
   ASSERT_EQ(opener.opened.size(), 1);
   EXPECT_EQ(opener.opened.first().toString(), "mailto:help@tervika.example");

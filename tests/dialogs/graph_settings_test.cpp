@@ -3,12 +3,15 @@
 #include "support/scripted_prompts.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,20 +19,51 @@ namespace {
 const QLocale kCommaLocale(QLocale::Russian, QLocale::Russia);
 const QLocale kFullStopLocale(QLocale::English, QLocale::UnitedStates);
 
-const QString kDivision1Bad = "Поле цена деления первого канала заполнено не верно!";
-const QString kDivision2Bad = "Поле цена деления второго канала заполнено не верно!";
-const QString kLimitsEmpty = "Поле Максимальное и минимально значение оси не заполнено!";
-const QString kLimitsBad = "Поле Максимальное и минимально значение оси заполнено не верно!";
-const QString kMaxBelowMin = "Максимальное значение оси меньше минимального!";
+QString Division1Bad(const QString& typed) {
+  return "Поле цена деления первого канала заполнено не верно: «" + typed +
+         "» не является числом! Введите число больше 0, например 0,5 или 0.5.";
+}
+const QString kLimits1Empty =
+    "Поле Максимальное и минимально значение оси не заполнено! (1 канал) Введите максимальное и минимальное "
+    "значение или выберите «Автоматически».";
+QString Limits1Bad(const QString& typed) {
+  return "Поле Максимальное и минимально значение оси заполнено не верно (1 канал): «" + typed +
+         "» не является числом! Введите число, например 35,5 или 35.5.";
+}
+QString Max1NotAboveMin(const char* max, const char* min) {
+  return QString("Максимальное и минимальное значение оси 1 канала: максимальное значение оси (%1) должно быть "
+                 "больше минимального (%2).").arg(max, min);
+}
+
+// Keeps what the workspace held while each message was shown: what the
+// preview would have drawn meanwhile.
+struct WatchingPrompts : ScriptedPrompts {
+  const GraphSettingsRecord* watched = nullptr;
+  std::vector<GraphSettingsRecord> seen;
+  void Message(const QString& text) override {
+    ScriptedPrompts::Message(text);
+    if (watched) seen.push_back(*watched);
+  }
+};
+
+bool Same(const GraphSettingsRecord& a, const GraphSettingsRecord& b) {
+  return a.Channel1Step == b.Channel1Step && a.Channel2Step == b.Channel2Step && a.TimeStep == b.TimeStep &&
+         a.Channel1Max == b.Channel1Max && a.Channel2Max == b.Channel2Max && a.Channel1Min == b.Channel1Min &&
+         a.Channel2Min == b.Channel2Min && a.VerticalGrid == b.VerticalGrid && a.TimeAuto == b.TimeAuto &&
+         a.Channel1Auto == b.Channel1Auto && a.Channel2Auto == b.Channel2Auto;
+}
 
 class GraphSettingsTest : public ::testing::Test {
 protected:
   Workspace workspace;
   GraphSettingsRecord& settings = workspace.GraphSettings;
-  ScriptedPrompts prompts;
+  WatchingPrompts prompts;
   TForm4 dialog{workspace, prompts};
 
-  void SetUp() override { dialog.SetLocale(kCommaLocale); }
+  void SetUp() override {
+    dialog.SetLocale(kCommaLocale);
+    prompts.watched = &settings;
+  }
 
   template <typename T>
   T* Control(const QString& name) {
@@ -42,13 +76,17 @@ protected:
   QComboBox* List(int n) { return Control<QComboBox>(QString("ComboBox%1").arg(n)); }
   QRadioButton* TimeItem(int item) { return Control<QRadioButton>(QString("RadioGroup1Item%1").arg(item)); }
 
-  // Opens the dialog, lets `edit` change it, closes it and returns the messages shown.
+  // Opens the dialog, lets `edit` change it, presses "OK" and returns the
+  // messages shown.
   template <typename F>
   QStringList OpenEditClose(F edit) {
     dialog.show();
     edit();
+    return PressOk();
+  }
+  QStringList PressOk() {
     prompts.messages.clear();
-    dialog.close();
+    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     return prompts.messages;
   }
 };
@@ -60,7 +98,9 @@ TEST_F(GraphSettingsTest, LayoutAndDefaultsShownOnFirstOpening) {
   EXPECT_TRUE(dialog.font().bold());
   EXPECT_EQ(Control<QGroupBox>("RadioGroup1")->title(), "Цена деления оси Время");
   EXPECT_EQ(Control<QLabel>("Label2")->text(), "Минимальное значениие :");
-  EXPECT_EQ(Edit(5)->geometry(), QRect(182, 44, 67, 23));
+  EXPECT_EQ(Edit(5)->geometry().topLeft().y(), 44);
+  EXPECT_EQ(Edit(5)->size(), QSize(67, 23));
+  EXPECT_EQ(Control<QPushButton>("CancelButton")->text(), "Отмена");
   EXPECT_EQ(List(1)->count(), 60);
   EXPECT_EQ(List(2)->count(), 23);
   EXPECT_EQ(List(3)->count(), 31);
@@ -121,32 +161,63 @@ TEST_F(GraphSettingsTest, TimeUnitEnablesItsOwnList) {
   }
 }
 
-TEST_F(GraphSettingsTest, DivisionsAreParsedInTheLocalesFormat) {
+TEST_F(GraphSettingsTest, NumbersTakeCommaAndFullStopInAnyLocaleAndOthersAreRefusedWithTheirText) {
   struct Case {
     QLocale locale;
     QString typed;
-    double stored;
-    bool message;
+    double stored;  // 0: refused
   };
   const Case cases[] = {
-      {kCommaLocale, "0,5", 0.5, false},   {kCommaLocale, "0.5", 0, true},
-      {kFullStopLocale, "0.5", 0.5, false}, {kFullStopLocale, "0,5", 0, true},
-      {kCommaLocale, "abc", 0, true},       {kCommaLocale, "", 0, true},
-      {kCommaLocale, "1 000", 0, true},     {kFullStopLocale, "nan", 0, true},
+      {kCommaLocale, "0,5", 0.5},   {kCommaLocale, "0.5", 0.5}, {kFullStopLocale, "0.5", 0.5},
+      {kFullStopLocale, "0,5", 0.5}, {kCommaLocale, " 2 ", 2},   {kCommaLocale, "abc", 0},
+      {kCommaLocale, "", 0},         {kCommaLocale, "1 000", 0}, {kFullStopLocale, "nan", 0},
+      {kCommaLocale, "1e999", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed.toStdString());
     dialog.SetLocale(c.locale);
+    settings.Channel1Step = 7;
     const QStringList messages = OpenEditClose([&] {
       Box(3)->setChecked(true);
       Edit(1)->setText(c.typed);
-      Box(7)->setChecked(true);
-      Edit(4)->setText(c.typed);
     });
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_DOUBLE_EQ(settings.Channel1Step, c.stored);
-    EXPECT_DOUBLE_EQ(settings.Channel2Step, c.stored);
-    EXPECT_EQ(messages, c.message ? QStringList({kDivision1Bad, kDivision2Bad}) : QStringList());
+    if (c.stored != 0) {
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_DOUBLE_EQ(settings.Channel1Step, c.stored);
+      EXPECT_TRUE(messages.isEmpty());
+      continue;
+    }
+    EXPECT_TRUE(dialog.isVisible()) << "refused: the user fixes the entry or cancels";
+    EXPECT_EQ(messages, QStringList{Division1Bad(c.typed)});
+    EXPECT_DOUBLE_EQ(settings.Channel1Step, 7);
+    EXPECT_EQ(dialog.focusWidget(), Edit(1));
+    dialog.reject();
+  }
+}
+
+TEST_F(GraphSettingsTest, ValuesTheChartRefusesAreRefusedOnOkWithTheFieldAndWhatIsAllowed) {
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    QString message;
+    QString focused;
+  };
+  const Case cases[] = {
+      {"division 0", [&] { Box(3)->click(); Edit(1)->setText("0"); },
+       "Цена деления 1 канала: цена деления 0 недопустима; нужно число больше 0.", "Edit1"},
+      {"negative division", [&] { Box(7)->click(); Edit(4)->setText("-2,5"); },
+       "Цена деления 2 канала: цена деления -2.5 недопустима; нужно число больше 0.", "Edit4"},
+      {"time division 0", [&] { TimeItem(2)->click(); List(2)->setCurrentText("0"); },
+       "Цена деления оси Время: 0 ч недопустима; нужно число больше 0.", "ComboBox2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GraphSettingsRecord before = settings;
+    EXPECT_EQ(OpenEditClose(c.edit), QStringList{c.message});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(Same(settings, before));
+    EXPECT_EQ(dialog.focusWidget()->objectName(), c.focused);
+    dialog.reject();
   }
 }
 
@@ -165,26 +236,26 @@ TEST_F(GraphSettingsTest, ReopeningShowsAFixedDivisionInTheLocalesFormat) {
     EXPECT_TRUE(Box(3)->isChecked());
     EXPECT_TRUE(Edit(1)->isEnabled());
     EXPECT_EQ(Edit(1)->text(), shown);
-    dialog.close();
+    dialog.reject();
   }
 }
 
-TEST_F(GraphSettingsTest, AxisLimitsStoringRules) {
+TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum) {
   struct Case {
     const char* what;
     QString max, min;
-    QString autoAfter;
-    double maxAfter, minAfter;
-    QStringList messages;
+    QStringList messages;  // none: accepted
+    const char* focused;
   };
   // Before each case channel 1 has fixed limits 40 / -10.
   const Case cases[] = {
-      {"accepted", "35,5", "-5", "NO", 35.5, -5, {}},
-      {"max equal to min", "20", "20", "OK", 40, -10, {kMaxBelowMin}},
-      {"max below min", "10", "20", "OK", 40, -10, {kMaxBelowMin}},
-      {"not a number", "3.5", "1", "OK", 40, -10, {kLimitsBad}},
-      {"max empty", "", "1", "NO", 40, -10, {kLimitsEmpty}},
-      {"both empty", "", "", "NO", 40, -10, {kLimitsEmpty}},
+      {"accepted", "35,5", "-5", {}, ""},
+      {"full stop accepted", "35.5", "-5", {}, ""},
+      {"max equal to min", "20", "20", {Max1NotAboveMin("20", "20")}, "Edit2"},
+      {"max below min", "10", "20", {Max1NotAboveMin("10", "20")}, "Edit2"},
+      {"not a number", "35,5", "1;5", {Limits1Bad("1;5")}, "Edit3"},
+      {"max empty", "", "1", {kLimits1Empty}, "Edit2"},
+      {"min empty", "1", " ", {kLimits1Empty}, "Edit3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,12 +267,94 @@ TEST_F(GraphSettingsTest, AxisLimitsStoringRules) {
       Edit(2)->setText(c.max);
       Edit(3)->setText(c.min);
     });
-    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(messages, c.messages);
-    EXPECT_EQ(settings.Channel1Auto, c.autoAfter);
-    EXPECT_DOUBLE_EQ(settings.Channel1Max, c.maxAfter);
-    EXPECT_DOUBLE_EQ(settings.Channel1Min, c.minAfter);
     EXPECT_EQ(settings.Channel2Auto, "OK");
+    EXPECT_EQ(settings.Channel1Auto, "NO");
+    if (c.messages.isEmpty()) {
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_DOUBLE_EQ(settings.Channel1Max, 35.5);
+      EXPECT_DOUBLE_EQ(settings.Channel1Min, -5);
+      continue;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_DOUBLE_EQ(settings.Channel1Max, 40);
+    EXPECT_DOUBLE_EQ(settings.Channel1Min, -10);
+    EXPECT_EQ(dialog.focusWidget()->objectName(), c.focused);
+    dialog.reject();
+  }
+}
+
+TEST_F(GraphSettingsTest, RefusalLetsTheUserFixTheEntryAndNothingIsHalfApplied) {
+  const GraphSettingsRecord before = settings;
+  dialog.show();
+  Box(1)->click();  // vertical grid: accepted on its own
+  Box(3)->click();
+  Edit(1)->setText("2,5");
+  Box(9)->click();
+  Edit(5)->setText("10");
+  Edit(6)->setText("80");
+  EXPECT_EQ(PressOk(), QStringList{"Максимальное и минимальное значение оси 2 канала: максимальное значение оси (10) "
+                                   "должно быть больше минимального (80)."});
+  ASSERT_EQ(prompts.seen.size(), 1u);
+  EXPECT_TRUE(Same(prompts.seen[0], before)) << "the preview sees nothing of the entries while the message is open";
+  EXPECT_TRUE(Same(settings, before));
+
+  Edit(5)->setText("100");  // the user fixes the maximum
+  EXPECT_TRUE(PressOk().isEmpty()) << "no message repeats once the entry is fixed";
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(settings.VerticalGrid, "OK");
+  EXPECT_DOUBLE_EQ(settings.Channel1Step, 2.5);
+  EXPECT_EQ(settings.Channel2Auto, "NO");
+  EXPECT_DOUBLE_EQ(settings.Channel2Max, 100);
+  EXPECT_DOUBLE_EQ(settings.Channel2Min, 80);
+}
+
+TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
+  OpenEditClose([&] {
+    Box(5)->click();
+    Edit(2)->setText("30");
+    Edit(3)->setText("10");
+    TimeItem(2)->click();
+    List(2)->setCurrentText("6");
+  });
+  const GraphSettingsRecord accepted = settings;
+  ASSERT_EQ(accepted.Channel1Auto, "NO");
+
+  for (const char* how : {"Отмена", "Esc", "window closed"}) {
+    SCOPED_TRACE(how);
+    dialog.show();
+    Edit(2)->setText("5");  // below the minimum
+    Box(4)->click();
+    TimeItem(3)->click();
+    Box(1)->click();
+    if (QString(how) == "Отмена") QTest::mouseClick(Control<QPushButton>("CancelButton"), Qt::LeftButton);
+    else if (QString(how) == "Esc") QTest::keyClick(&dialog, Qt::Key_Escape);
+    else dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(prompts.messages.isEmpty() || prompts.messages == QStringList());
+    EXPECT_TRUE(Same(settings, accepted));
+
+    dialog.show();  // shows the accepted settings, not the cancelled entries
+    EXPECT_TRUE(Box(5)->isChecked());
+    EXPECT_EQ(Edit(2)->text(), "30");
+    EXPECT_TRUE(TimeItem(2)->isChecked());
+    EXPECT_TRUE(List(2)->isEnabled());
+    EXPECT_EQ(List(2)->currentText(), "6");
+    EXPECT_FALSE(Box(1)->isChecked());
+    dialog.reject();
+  }
+}
+
+TEST_F(GraphSettingsTest, LimitCaptionsRunIntoNoBox) {
+  dialog.show();
+  for (const auto& [label, edit] : {std::pair("Label6", "Edit2"), std::pair("Label2", "Edit3"),
+                                    std::pair("Label7", "Edit5"), std::pair("Label4", "Edit6")}) {
+    SCOPED_TRACE(label);
+    QLabel* caption = Control<QLabel>(label);
+    QLineEdit* box = Control<QLineEdit>(edit);
+    const int textRight = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    EXPECT_LT(textRight, box->x());
+    EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 4) << "inside its frame";
   }
 }
 
@@ -219,7 +372,7 @@ TEST_F(GraphSettingsTest, FixedLimitsAreShownAgainAndAutomaticLimitsShowEmptyBox
   EXPECT_EQ(Edit(5)->text(), "80");
   EXPECT_EQ(Edit(6)->text(), "12,25");
   Box(8)->click();  // back to automatic
-  dialog.close();
+  PressOk();
   EXPECT_EQ(settings.Channel2Auto, "OK");
   EXPECT_DOUBLE_EQ(settings.Channel2Max, 80) << "automatic limits keep the stored values";
   dialog.show();
@@ -251,7 +404,8 @@ TEST_F(GraphSettingsTest, TimeDivisionIsStoredInDays) {
   EXPECT_DOUBLE_EQ(settings.TimeStep, 7.5 / 1440.0) << "automatic keeps the last step";
 }
 
-TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpen) {
+TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpenAndStoresNothing) {
+  const GraphSettingsRecord before = settings;
   const QStringList messages = OpenEditClose([&] {
     Box(3)->click();
     Edit(1)->setText("0,5");
@@ -260,16 +414,17 @@ TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpen) {
     List(2)->setCurrentText("два");
   });
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(messages, QStringList{"Поле цена деления оси Время заполнено не верно: «два» не является числом!"});
-  EXPECT_DOUBLE_EQ(settings.Channel1Step, 0.5) << "the axis settings are stored already";
-  EXPECT_EQ(settings.VerticalGrid, "OK");
-  EXPECT_EQ(settings.TimeAuto, "NO");
-  EXPECT_DOUBLE_EQ(settings.TimeStep, 4.0) << "the time step keeps its value";
+  EXPECT_EQ(messages, QStringList{"Поле цена деления оси Время заполнено не верно: «два» не является числом! "
+                                  "Введите число больше 0."});
+  EXPECT_TRUE(Same(settings, before));
+  EXPECT_EQ(dialog.focusWidget(), List(2));
 
   List(2)->setCurrentText("6");
-  dialog.close();
+  PressOk();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_DOUBLE_EQ(settings.TimeStep, 0.25);
+  EXPECT_DOUBLE_EQ(settings.Channel1Step, 0.5);
+  EXPECT_EQ(settings.VerticalGrid, "OK");
 }
 
 TEST_F(GraphSettingsTest, VerticalGridIsShownCheckedUnlessNo) {
@@ -277,7 +432,7 @@ TEST_F(GraphSettingsTest, VerticalGridIsShownCheckedUnlessNo) {
     settings.VerticalGrid = stored;
     dialog.show();
     EXPECT_EQ(Box(1)->isChecked(), checked) << stored;
-    dialog.close();
+    PressOk();
     EXPECT_EQ(settings.VerticalGrid, checked ? "OK" : "NO");
   }
 }

@@ -4,6 +4,7 @@
 #include "dialogs/tform8.h"
 #include "support/scripted_prompts.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -175,16 +181,23 @@ TEST_P(MarkerDialogTest, NoMarkerStoresShapeZeroAtOnceAndTheHiddenSizeOnClosing)
   EXPECT_EQ(At(GetParam().sizes, 5), 12);
 }
 
-TEST_P(MarkerDialogTest, SizeThatIsNotAWholeNumberKeepsTheDialogOpen) {
+TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored) {
+  const QString channel = GetParam().caption;
   struct Case {
     const char* typed;
-    const char* message;
+    QString message;  // empty: accepted
   };
   const Case cases[] = {
-      {"2,5", "Размер маркера «2,5» не является целым числом!"},
-      {"abc", "Размер маркера «abc» не является целым числом!"},
-      {"", "Поле размер маркера не заполнено!"},
+      {"2,5", "Размер маркера «2,5» не является целым числом! Введите целое число от 2 до 72."},
+      {"abc", "Размер маркера «abc» не является целым числом! Введите целое число от 2 до 72."},
+      {"", "Поле размер маркера не заполнено! Введите целое число от 2 до 72."},
+      {"99", channel + " — 6/склад.txt: размер маркера 99 недопустим; допустим размер от 2 до 72."},
+      {"1", channel + " — 6/склад.txt: размер маркера 1 недопустим; допустим размер от 2 до 72."},
+      {"73", channel + " — 6/склад.txt: размер маркера 73 недопустим; допустим размер от 2 до 72."},
+      {"72", ""},
+      {" 2", ""},
   };
+  workspace.FileNameList = QStringList(5, "/data/x.txt") << "/data/склад.txt";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SetDevice(6, 1, kRed, kGreen, 4);
@@ -192,16 +205,75 @@ TEST_P(MarkerDialogTest, SizeThatIsNotAWholeNumberKeepsTheDialogOpen) {
     Shape(2)->click();
     Edit("Edit3")->setText(c.typed);
     prompts.messages.clear();
-    dialog->close();
+    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    if (c.message.isEmpty()) {
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_TRUE(prompts.messages.isEmpty());
+      EXPECT_EQ(At(GetParam().shapes, 6), 2);
+      EXPECT_EQ(At(GetParam().sizes, 6), QString(c.typed).trimmed().toInt());
+      continue;
+    }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(prompts.messages, QStringList{c.message});
-    EXPECT_EQ(At(GetParam().shapes, 6), 2) << "the shape is stored already";
-    EXPECT_EQ(At(GetParam().sizes, 6), 4) << "the size is not";
+    EXPECT_EQ(dialog->focusWidget(), Edit("Edit3"));
+    EXPECT_EQ(At(GetParam().shapes, 6), 1) << "the shape waits for an accepted size";
+    EXPECT_EQ(At(GetParam().sizes, 6), 4);
     Edit("Edit3")->setText("6");
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(At(GetParam().shapes, 6), 2);
     EXPECT_EQ(At(GetParam().sizes, 6), 6);
   }
+}
+
+TEST_P(MarkerDialogTest, WithoutMarkerTheHiddenSizeNeverStopsTheClosing) {
+  SetDevice(2, 3, kRed, kGreen, 5);
+  Open(2);
+  Edit("Edit3")->setText("500");
+  Shape(0)->click();
+  dialog->close();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(prompts.messages.isEmpty());
+  EXPECT_EQ(At(GetParam().shapes, 2), 0);
+}
+
+TEST_P(MarkerDialogTest, TitleNamesTheDeviceAndPicturesStandBesideTheirButtons) {
+  workspace.FileNameList = QStringList{"/data/a.txt", "/data/b.txt", "/data/[*]<b>склад.txt"};
+  Open(3);
+  const QString title = GetParam().caption + " — 3/[*]<b>склад.txt";
+  EXPECT_EQ(dialog->windowHandle()->title(), title) << "the file name shows as it is";
+  dialog->close();
+  Open(1);
+  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 1/a.txt");
+
+  for (int shape = 1; shape <= 9; ++shape) {
+    SCOPED_TRACE(shape);
+    QLabel* picture = Control<QLabel>(qPrintable(QString("Image%1").arg(9 + shape)));
+    const QRect pictureOnWindow(picture->mapTo(dialog.get(), QPoint(0, 0)), picture->size());
+    const QRect button = Shape(shape)->geometry();
+    EXPECT_EQ(pictureOnWindow.center().y(), button.center().y());
+    EXPECT_LE(button.left() - pictureOnWindow.right(), 8);
+  }
+
+  // An unchecked round button shows its whole ring on the white window, in
+  // the classic style the program uses (on the grey one the light half is
+  // the usual highlight).
+  if (!GetParam().whiteWindow) return;
+  Shape(0)->click();
+  std::unique_ptr<QStyle> classic(QStyleFactory::create("Windows"));
+  QRadioButton* unchecked = Shape(4);
+  unchecked->setStyle(classic.get());
+  QStyleOptionButton option;
+  option.initFrom(unchecked);
+  const QRect ring = classic->subElementRect(QStyle::SE_RadioButtonIndicator, &option, unchecked);
+  const QImage button = unchecked->grab().toImage();
+  const QColor window = dialog->palette().color(QPalette::Window);
+  int lowerRightContrast = 0;  // the half that is drawn in the light shades
+  for (int y = ring.center().y() + 2; y <= ring.bottom(); ++y)
+    for (int x = ring.center().x() + 2; x <= ring.right(); ++x)
+      lowerRightContrast = std::max(lowerRightContrast, qGray(window.rgb()) - qGray(button.pixel(x, y)));
+  EXPECT_GT(lowerRightContrast, 60);
+  unchecked->setStyle(nullptr);
 }
 
 TEST_P(MarkerDialogTest, ColourBoxesKeepNoTextAndStoreAConfirmedChoiceAtOnce) {

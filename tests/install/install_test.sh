@@ -16,7 +16,7 @@ echo "== cmake --install into a DESTDIR"
 root=$work/root
 usr=$root/usr
 DESTDIR=$root cmake --install "$build" --prefix /usr --component tervika >/dev/null
-for f in bin/tervika bin/tervika-export bin/tervika-genlog share/doc/tervika/README.md \
+for f in bin/tervika bin/tervika-export bin/tervika-genlog share/doc/tervika/README.md share/doc/tervika/tervika-help.html \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/icons/hicolor/scalable/apps/$app.svg \
          share/man/man1/tervika.1.gz share/man/man1/tervika-export.1.gz share/man/man1/tervika-genlog.1.gz; do

@@ -1,0 +1,87 @@
+// Text from files and the settings file shows as it is in the settings
+// windows: an HTML image tag in it loads nothing and is drawn as letters.
+#include "dialogs/tform2.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform5.h"
+#include "support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A red picture: if any widget read the tag as HTML, red would show.
+class ImageTag {
+public:
+  ImageTag() {
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(path_);
+  }
+  QString Text() const { return "<img src=\"" + path_ + "\">"; }
+
+private:
+  QTemporaryDir dir_;
+  QString path_ = dir_.filePath("red.png");
+};
+
+bool ShowsRed(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
+    }
+  return false;
+}
+
+TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
+  const ImageTag tag;
+  Workspace workspace;
+  ScriptedPrompts prompts;
+
+  // The label viewer: the header lines of a file.
+  TForm2 viewer(workspace, prompts);
+  workspace.LabelLines = {"Ярлык: " + tag.Text()};
+  viewer.ShowLabel();
+  auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
+  EXPECT_EQ(memo->toPlainText(), "Ярлык: " + tag.Text());
+  EXPECT_FALSE(ShowsRed(&viewer));
+  viewer.close();
+
+  // The About box: the support address from the settings file, shown and as its tool tip.
+  workspace.SupportMail = tag.Text();
+  TForm5 about(workspace, prompts);
+  about.show();
+  auto* mail = about.findChild<QLabel*>("Label6");
+  EXPECT_EQ(mail->textFormat(), Qt::PlainText);
+  EXPECT_EQ(mail->text(), tag.Text());
+  EXPECT_FALSE(ShowsRed(mail));
+  for (QLabel* label : about.findChildren<QLabel*>())
+    if (!label->text().isEmpty()) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  QToolTip::showText(mail->mapToGlobal(QPoint(2, 2)), mail->toolTip(), mail);
+  QLabel* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->inherits("QTipLabel") && widget->isVisible()) tip = qobject_cast<QLabel*>(widget);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->text().contains("&lt;img")) << tip->text().toStdString();
+  EXPECT_FALSE(ShowsRed(tip));
+  QToolTip::hideText();
+
+  // The marker dialog's title names the device's file (a title is never HTML;
+  // Qt's one mark in it, "[*]", is kept as it is too).
+  workspace.FileNameList = {"/data/[*]<img src=red.png>.txt"};
+  workspace.CurrentDevice = 1;
+  TForm3 markers(workspace, prompts);
+  markers.show();
+  EXPECT_EQ(markers.windowHandle()->title(), "Канал 1 — 1/[*]<img src=red.png>.txt");
+}
+
+}  // namespace
