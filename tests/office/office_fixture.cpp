@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 namespace office_test {
@@ -90,6 +92,22 @@ bool FileStartsWith(const std::string& path, const std::string& prefix) {
   std::ifstream in(path, std::ios::binary);
   std::string head(prefix.size(), '\0');
   return in.read(head.data(), static_cast<std::streamsize>(head.size())) && head == prefix;
+}
+
+bool Running(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t paren = content.rfind(')');
+  return paren != std::string::npos && paren + 2 < content.size() && content[paren + 2] != 'Z' &&
+         content[paren + 2] != 'X';
+}
+
+bool EndsWithin(int pid, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    if (!Running(pid)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
 }
 
 }  // namespace office_test

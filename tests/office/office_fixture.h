@@ -58,6 +58,11 @@ const std::string& PrintingProblem();
 
 bool FileStartsWith(const std::string& path, const std::string& prefix);
 
+// True while the process runs (a zombie has ended).
+bool Running(int pid);
+// Waits up to `seconds` for the process to end; true when it did.
+bool EndsWithin(int pid, int seconds);
+
 // Runs `action` and expects it to raise the library's Exception with `message`.
 template <class Action>
 void ExpectMessage(Action action, const std::string& message) {

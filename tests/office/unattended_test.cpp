@@ -18,22 +18,8 @@ namespace {
 using namespace office;
 using Clock = std::chrono::steady_clock;
 
-// True while the process runs (a zombie has ended).
-bool Running(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  size_t paren = content.rfind(')');
-  return paren != std::string::npos && paren + 2 < content.size() && content[paren + 2] != 'Z' &&
-         content[paren + 2] != 'X';
-}
-
-bool EndsWithin(int pid, int seconds) {
-  for (int i = 0; i < seconds * 10; ++i) {
-    if (!Running(pid)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
-}
+using office_test::EndsWithin;
+using office_test::Running;
 
 OfficeOptions OwnOffice(const std::string& name) {
   OfficeOptions options = DefaultOfficeOptions();
