@@ -5,6 +5,7 @@
 #include "office/bridge/office_process_posix.h"
 #include "office/bridge/uno_values.h"
 
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/connection/Connector.hpp>
@@ -193,6 +194,10 @@ struct OfficeConnection::Impl {
       made->callTimeoutSeconds = options.CallTimeoutSeconds;
       link = made;
       return true;
+    } catch (const css::lang::DisposedException&) {
+      // An office that is starting may accept the pipe and then close it: on its first start
+      // with a new profile it restarts itself once. Not ready yet, like an unanswered pipe.
+      return false;
     } catch (...) {
       RaiseCaught("open the bridge to the office on pipe " + pipe);
     }
