@@ -128,16 +128,19 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     }
   }
   if (request.report) {
+    QString failure;
     try {
-      const chartview::EndingSignalsHeld held;  // the report is marked as soon as it is there
-      const QString path = PrintedReportPath(built.baseName);
-      WritePrintedReport(chartSheet, reports, request.title, started, path);
-      built.reportPath = QFileInfo(path).absoluteFilePath();
-      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportPath));
+      WritePrintedReport(chartSheet, reports, request.title, started, built.reportClaim);
+      built.reportPath = built.reportClaim;
     } catch (const FileWriteError& e) {
-      prompts.Message(QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+      failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError& e) {
-      prompts.Message(QStringLiteral("Ошибка создания отчёта\n") + e.Message());
+      failure = QStringLiteral("Ошибка создания отчёта\n") + e.Message();
+    }
+    if (!failure.isEmpty()) {
+      if (QFile::remove(built.reportClaim) || !QFile::exists(built.reportClaim)) built.reportClaim.clear();
+      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.reportClaim));
+      prompts.Message(failure);
     }
   }
 }
@@ -283,7 +286,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
-  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy);
+  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy, request.report);
   // From here on the placeholders are ours: the export replaces them with
   // its files or removes them.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
@@ -291,6 +294,10 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   if (request.pdfCopy) {
     built.pdfClaim = QFileInfo(built.baseName + QStringLiteral(".pdf")).absoluteFilePath();
     built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.pdfClaim));
+  }
+  if (request.report) {
+    built.reportClaim = QFileInfo(PrintedReportPath(built.baseName)).absoluteFilePath();
+    built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportClaim));
   }
   held.reset();
   Workbook& book = app.WorkbooksAdd();
