@@ -29,14 +29,6 @@ public:
   std::size_t Deflate(const char* bytes, std::size_t size, bool last, std::vector<unsigned char>& out);
 
 private:
-  // Where the final block of a compressed chunk begins, and where the
-  // chunk's last block ends, in bits from its start.
-  struct Bits {
-    std::size_t lastBlock = 0;
-    std::size_t end = 0;
-  };
-  static Bits FindBlocks(const unsigned char* data, std::size_t size);
-
   libdeflate_compressor* compressor_;
 };
 
