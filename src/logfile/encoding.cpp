@@ -7,6 +7,10 @@
 #include <cstring>
 #include <iconv.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace logfile {
 namespace {
 
@@ -66,8 +70,17 @@ int Sequence(const unsigned char* p, const unsigned char* end, char32_t& cp) {
   return extra + 1;
 }
 
-// Skips ASCII eight bytes at a time.
+// Skips ASCII, sixteen bytes at a time where the machine can.
 inline void SkipAscii(const unsigned char*& p, const unsigned char* end) {
+#ifdef __SSE2__
+  for (; end - p >= 16; p += 16) {
+    const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    if (high != 0) {
+      p += __builtin_ctz(unsigned(high));
+      return;
+    }
+  }
+#endif
   while (end - p >= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);

@@ -7,15 +7,16 @@
 LoggerFileFindings ScanSummaryAndDescription(const QString& path) {
   using namespace logfile;
   RawLineReader reader(path);
-  const TextEncoding encoding = reader.PrepareDecoding();
-  SummaryScan summary(reader.Path(), encoding);
-  PanelScan description(encoding);
-  reader.SetBeforeRefill([&summary] { summary.BeforeRefill(); });
-  const char* line;
-  std::size_t size;
-  while (reader.Next(line, size)) {
-    summary.Line(line, size, reader.LineNumber());
-    description.Line(line, size);
-  }
-  return {summary.Finish(), description.Finish()};
+  return ReadLinesOnce(reader, [&reader](TextEncoding encoding) {
+    SummaryScan summary(reader.Path(), encoding);
+    PanelScan description(encoding);
+    reader.SetBeforeRefill([&summary] { summary.BeforeRefill(); });
+    const char* line;
+    std::size_t size;
+    while (reader.Next(line, size)) {
+      summary.Line(line, size, reader.LineNumber());
+      description.Line(line, size);
+    }
+    return LoggerFileFindings{summary.Finish(), description.Finish()};
+  });
 }
