@@ -2,6 +2,7 @@
 
 #include "logfile/file_name.h"
 #include "logfile/logfile.h"
+#include "logfile/read_ahead.h"
 #include "logfile/system_reason.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
     ::close(fd_);
     throw LogFileError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(path, SystemReason(error)));
   }
+  fileSize_ = std::size_t(st.st_size);
   if (!S_ISREG(st.st_mode)) {
     ::close(fd_);
     throw LogFileError(QStringLiteral("Файл %1 не прочитан: это %2, а не файл регистратора")
@@ -53,6 +55,7 @@ RawLineReader::RawLineReader(const char* data, std::size_t size, const QString& 
 }
 
 RawLineReader::~RawLineReader() {
+  readAhead_.reset();  // its thread reads the file
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -82,6 +85,10 @@ void RawLineReader::Rewind(std::size_t readLimit, bool count) {
     CountNewBytes();
     return;
   }
+  readAhead_.reset();
+  block_ = nullptr;
+  aheadError_ = 0;
+  data_ = buffer_.data();
   if (::lseek(fd_, 0, SEEK_SET) != 0) ReadError(errno);
   end_ = 0;
   readLimit_ = readLimit;
@@ -109,6 +116,7 @@ bool RawLineReader::Refill() {
   // Keep the unfinished line at the front; grow the buffer when little room is left.
   const std::size_t shift = begin_;
   const std::size_t kept = end_ - shift;
+  if (readAhead_ || (blockSize_ == DefaultBlockSize && fileSize_ >= ReadAheadFrom)) return RefillAhead(shift, kept);
   if (shift > 0) std::memmove(buffer_.data(), buffer_.data() + shift, kept);
   begin_ = 0;
   end_ = kept;
@@ -129,6 +137,32 @@ bool RawLineReader::Refill() {
   eof_ = got == 0;
   CountNewBytes();
   return got > 0;
+}
+
+// Refill from the blocks read ahead: the unfinished line goes into the room
+// in front of the next block.
+bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
+  // After a failed read the thread has stopped; the reader stays failed.
+  if (aheadError_ != 0) ReadError(aheadError_);
+  if (!readAhead_) readAhead_ = std::make_unique<ReadAhead>(fd_, blockSize_, BlockRoom, readLimit_ - readSoFar_);
+  ReadAheadBlock* next = readAhead_->Take();
+  if (next->error != 0) {
+    aheadError_ = next->error;
+    ReadError(aheadError_);
+  }
+  char* bytes = next->Bytes(BlockRoom) - kept;  // kept is at most MaxLineBytes + 1
+  std::memcpy(bytes, data_ + shift, kept);
+  if (block_) readAhead_->Give(block_);
+  block_ = next;
+  data_ = bytes;
+  begin_ = 0;
+  end_ = kept + next->size;
+  scanned_ -= std::min(scanned_, shift);
+  counted_ -= std::min(counted_, shift);
+  readSoFar_ += next->size;
+  eof_ = next->size == 0;
+  CountNewBytes();
+  return !eof_;
 }
 
 void RawLineReader::SkipUtf8ByteOrderMark() {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #ifdef __SSE2__
@@ -26,6 +27,9 @@
 #endif
 
 namespace logfile {
+
+class ReadAhead;
+struct ReadAheadBlock;
 
 class RawLineReader {
 public:
@@ -120,6 +124,7 @@ private:
   }
   bool NextAcrossRefill(const char*& line, std::size_t& size);
   bool Refill();
+  bool RefillAhead(std::size_t shift, std::size_t kept);
   void Rewind(std::size_t readLimit, bool count);
   void CountNewBytes();
   void SkipUtf8ByteOrderMark();
@@ -141,6 +146,16 @@ private:
   bool readFailed_ = false;
   long lineNumber_ = 0;
   std::function<void()> beforeRefill_;
+
+  // A large file is read ahead on a thread of its own (ReadAhead); the
+  // lines then lie in its blocks, each with room in front for the
+  // unfinished line of the block before.
+  static constexpr std::size_t ReadAheadFrom = 4 * DefaultBlockSize;  // bytes of the file
+  static constexpr std::size_t BlockRoom = MaxLineBytes + 64;
+  std::size_t fileSize_ = 0;
+  std::unique_ptr<ReadAhead> readAhead_;
+  ReadAheadBlock* block_ = nullptr;  // the block data_ points into
+  int aheadError_ = 0;               // errno of the read that stopped the thread
 
   // The counted pass: the census of the bytes up to counted_ (an unfinished
   // UTF-8 sequence at the end of the bytes read waits for the next block).
