@@ -144,7 +144,8 @@ bool RawLineReader::Refill() {
 bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
   // After a failed read the thread has stopped; the reader stays failed.
   if (aheadError_ != 0) ReadError(aheadError_);
-  if (!readAhead_) readAhead_ = std::make_unique<ReadAhead>(fd_, blockSize_, BlockRoom, readLimit_ - readSoFar_);
+  if (!readAhead_)
+    readAhead_ = std::make_unique<ReadAhead>(fd_, blockSize_, BlockRoom, readLimit_ - readSoFar_, counting_);
   ReadAheadBlock* next = readAhead_->Take();
   if (next->error != 0) {
     aheadError_ = next->error;
@@ -161,7 +162,14 @@ bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
   counted_ -= std::min(counted_, shift);
   readSoFar_ += next->size;
   eof_ = next->size == 0;
-  CountNewBytes();
+  if (counting_) {  // counted on the reading thread
+    census_ = next->census;
+    counted_ = end_;
+    if (eof_) {
+      censusComplete_ = true;
+      countedTotal_ = readSoFar_;
+    }
+  }
   return !eof_;
 }
 
