@@ -73,6 +73,7 @@ void RawLineReader::LineTooLong() const {
 
 void RawLineReader::Rewind(std::size_t readLimit, bool count) {
   begin_ = scanned_ = counted_ = 0;
+  ForgetLineEnds();
   lineNumber_ = 0;
   counting_ = count;
   if (count) {
@@ -113,6 +114,7 @@ void RawLineReader::CountNewBytes() {
 bool RawLineReader::Refill() {
   if (eof_) return false;
   if (beforeRefill_) beforeRefill_();
+  ForgetLineEnds();
   // Keep the unfinished line at the front; grow the buffer when little room is left.
   const std::size_t shift = begin_;
   const std::size_t kept = end_ - shift;
@@ -176,6 +178,7 @@ bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
 void RawLineReader::SkipUtf8ByteOrderMark() {
   if (fd_ >= 0 && end_ < 3) Refill();
   if (end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0) begin_ = scanned_ = 3;
+  ForgetLineEnds();
 }
 
 TextEncoding RawLineReader::BeginCountedPass() {
@@ -192,6 +195,7 @@ TextEncoding RawLineReader::CountedEncoding() {
     beforeRefill_ = nullptr;  // no more lines are handed out in this pass
     while (!eof_) {
       begin_ = scanned_ = counted_;  // only an unfinished sequence is kept
+      ForgetLineEnds();
       Refill();
     }
   }
@@ -211,9 +215,16 @@ TextEncoding RawLineReader::PrepareDecoding() {
   return encoding;
 }
 
-// The slow path of Next: the line end is not in the buffer yet, or a CR is
-// its last byte, or the line is too long.
+// The slow path of Next: fewer than 64 bytes are left to search, or the
+// line end is not in the buffer yet, or a CR is its last byte, or the line
+// is too long.
 bool RawLineReader::NextAcrossRefill(const char*& line, std::size_t& size) {
+  if (!TakeLineAcrossRefill(line, size)) return false;
+  ForgetLineEnds();  // the search ahead starts again after this line
+  return true;
+}
+
+bool RawLineReader::TakeLineAcrossRefill(const char*& line, std::size_t& size) {
   for (;;) {
     const std::size_t stop = FindLineEnd(std::max(begin_, scanned_));
     if (stop < end_) {

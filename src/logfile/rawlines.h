@@ -16,7 +16,9 @@
 #include "logfile/logfile.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -78,17 +80,27 @@ public:
   // buffer is refilled. False at the end of the file. Raises LogFileError
   // when reading fails or the line is longer than MaxLineBytes.
   bool Next(const char*& line, std::size_t& size) {
-    // The common case inline: the line and the byte after its end are in the buffer.
-    const std::size_t stop = FindLineEnd(begin_);
-    if (stop < end_ && stop - begin_ <= MaxLineBytes) {
-      if (data_[stop] == '\n') {
-        TakeLine(stop, stop + 1, line, size);
+    // The common case inline: the line and the byte after its end are in
+    // the buffer. Line ends are found 64 bytes at a time.
+    for (;;) {
+      if (ends_ != 0) {
+        const std::size_t stop = window_ + std::size_t(__builtin_ctzll(ends_));
+        if (stop - begin_ > MaxLineBytes) break;
+        std::size_t next = stop + 1;
+        if (data_[stop] == '\r') {
+          if (next == end_) break;  // an LF may follow in the next block
+          next += data_[next] == '\n';
+        }
+        TakeLine(stop, next, line, size);
+        const std::size_t done = next - window_;
+        ends_ = done >= 64 ? 0 : ends_ & (~std::uint64_t(0) << done);
         return true;
       }
-      if (stop + 1 < end_) {
-        TakeLine(stop, data_[stop + 1] == '\n' ? stop + 2 : stop + 1, line, size);
-        return true;
-      }
+      const std::size_t from = std::max(begin_, windowEnd_);
+      if (end_ - from < 64) break;
+      window_ = from;
+      windowEnd_ = from + 64;
+      ends_ = LineEnds64(data_ + from);
     }
     return NextAcrossRefill(line, size);
   }
@@ -98,6 +110,29 @@ public:
   const QString& Path() const { return path_; }
 
 private:
+  // Bit i set when byte i of the 64 at p is an LF or a CR.
+  static std::uint64_t LineEnds64(const char* p) {
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    std::uint64_t ends = 0;
+    for (int i = 0; i < 4; ++i) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      ends |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)))))
+              << (16 * i);
+    }
+    return ends;
+#else
+    std::uint64_t ends = 0;
+    for (int i = 0; i < 64; ++i) ends |= std::uint64_t(p[i] == '\n' || p[i] == '\r') << i;
+    return ends;
+#endif
+  }
+  // Forgets the line ends found ahead, when the bytes move or begin_ jumps.
+  void ForgetLineEnds() {
+    ends_ = 0;
+    windowEnd_ = 0;
+  }
   // The first LF or CR at or after `from`, or end_ when there is none.
   std::size_t FindLineEnd(std::size_t from) const {
     const char* p = data_ + from;
@@ -123,6 +158,7 @@ private:
     ++lineNumber_;
   }
   bool NextAcrossRefill(const char*& line, std::size_t& size);
+  bool TakeLineAcrossRefill(const char*& line, std::size_t& size);
   bool Refill();
   bool RefillAhead(std::size_t shift, std::size_t kept);
   void Rewind(std::size_t readLimit, bool count);
@@ -139,6 +175,11 @@ private:
   std::size_t begin_ = 0;    // start of the unread bytes
   std::size_t end_ = 0;      // end of the bytes read
   std::size_t scanned_ = 0;  // no line end from begin_ up to here
+  // Line ends found ahead: bit i of ends_ marks one at window_ + i; from
+  // begin_ up to windowEnd_ there are no others.
+  std::size_t window_ = 0;
+  std::size_t windowEnd_ = 0;
+  std::uint64_t ends_ = 0;
   std::size_t memorySize_ = 0;
   std::size_t readLimit_ = ~std::size_t(0);  // bytes of the file this pass may read
   std::size_t readSoFar_ = 0;
