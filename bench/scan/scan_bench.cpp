@@ -87,10 +87,7 @@ void Scan(benchmark::State& state, const std::string& (*file)()) {
 void ScanFindings(benchmark::State& state) {
   const QString path = QString::fromStdString(BenchFile());
   const double cpu = CpuSeconds(RUSAGE_SELF);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(IsLoggerFile(path));
-    benchmark::DoNotOptimize(ScanSummaryAndDescription(path));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ScanSummaryAndDescription(path));
   ReportCpu(state, CpuSeconds(RUSAGE_SELF) - cpu);
   state.SetBytesProcessed(state.iterations() * FileSize(BenchFile()));
 }

@@ -73,6 +73,7 @@ void RawLineReader::LineTooLong() const {
 
 void RawLineReader::Rewind(std::size_t readLimit, bool count) {
   begin_ = scanned_ = counted_ = 0;
+  skippedMark_ = false;
   ForgetLineEnds();
   lineNumber_ = 0;
   counting_ = count;
@@ -177,7 +178,8 @@ bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
 
 void RawLineReader::SkipUtf8ByteOrderMark() {
   if (fd_ >= 0 && end_ < 3) Refill();
-  if (end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0) begin_ = scanned_ = 3;
+  skippedMark_ = end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0;
+  if (skippedMark_) begin_ = scanned_ = 3;
   ForgetLineEnds();
 }
 

@@ -69,6 +69,8 @@ public:
   // Starts again at the first byte, reading the bytes the counted pass saw,
   // with the encoding settled; a UTF-8 byte order mark is dropped for UTF-8.
   void Restart(TextEncoding encoding);
+  // Whether the current pass passed over a UTF-8 byte order mark.
+  bool SkippedByteOrderMark() const { return skippedMark_; }
   // Whether reading the file failed (rather than a line being refused).
   bool ReadFailed() const { return readFailed_; }
 
@@ -185,6 +187,7 @@ private:
   std::size_t readSoFar_ = 0;
   bool eof_ = false;
   bool readFailed_ = false;
+  bool skippedMark_ = false;
   long lineNumber_ = 0;
   std::function<void()> beforeRefill_;
 

@@ -1,5 +1,6 @@
 #include "logfile/logfile.h"
 
+#include "logfile/first_line.h"
 #include "logfile/panel_scan.h"
 #include "logfile/rawlines.h"
 #include "logfile/summary_scan.h"
@@ -13,10 +14,18 @@ LoggerFileFindings ScanSummaryAndDescription(const QString& path) {
     reader.SetBeforeRefill([&summary] { summary.BeforeRefill(); });
     const char* line;
     std::size_t size;
-    while (reader.Next(line, size)) {
-      summary.Line(line, size, reader.LineNumber());
-      description.Line(line, size);
+    bool loggerFile = false;
+    if (reader.Next(line, size)) {
+      switch (ClassifyFirstLine(std::string_view(line, size), reader.SkippedByteOrderMark())) {
+        case FirstLine::Utf8DeviceLine: loggerFile = encoding == TextEncoding::Utf8; break;
+        case FirstLine::Windows1251DeviceLine: loggerFile = true; break;
+        case FirstLine::Other: break;
+      }
+      do {
+        summary.Line(line, size, reader.LineNumber());
+        description.Line(line, size);
+      } while (reader.Next(line, size));
     }
-    return LoggerFileFindings{summary.Finish(), description.Finish()};
+    return LoggerFileFindings{loggerFile, summary.Finish(), description.Finish()};
   });
 }

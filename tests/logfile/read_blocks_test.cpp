@@ -24,7 +24,8 @@ struct EdgeCase {
   bool utf8;               // encoding of the head and the filling data lines
   std::string atEdge;      // bytes placed so that byte `offset` of them begins the second block
   std::size_t offset;
-  std::string after;       // bytes after them (the end of the file for the small file)
+  std::string after;       // bytes after them, to the end of the file
+  std::string start = "";  // bytes before the head
 };
 
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
@@ -40,7 +41,7 @@ std::string Head(bool utf8) {
 // reads a file of four blocks or more ahead on a thread of its own, in
 // blocks from the first byte; a smaller one's first read is one block.
 std::string FileBytes(const EdgeCase& c, std::size_t edgeAt) {
-  std::string bytes = Head(c.utf8);
+  std::string bytes = c.start + Head(c.utf8);
   int minute = 0;
   const std::size_t edge = edgeAt - c.offset;
   while (bytes.size() + 2 * (DataLine(minute, c.utf8).size() + 2) < edge) bytes += DataLine(minute++, c.utf8) + "\r\n";
@@ -91,6 +92,7 @@ TEST_P(ReadBlocks, FileReadsAsTheBytesInMemory) {
                 return Describe(f.summary) + '\n' + Describe(f.description);
               }),
               findings);
+    if (!findings.startsWith("error: ")) EXPECT_EQ(ScanSummaryAndDescription(path).isLoggerFile, IsLoggerFile(memory));
     EXPECT_EQ(Outcome([&] { return LabelTextScan(path).join('\n'); }),
               Outcome([&] { return LabelTextScan(memory).join('\n'); }));
   }
@@ -124,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"utf8_overturned", true, Line + "\r\n", 4, Last + "\r\n" + NotUtf8Lines},
         EdgeCase{"utf8_overturned_after_bad_time", true, Line + "\r\n", 4,
                  " 32/13/2018 10:10:00 - 21.5\r\n" + NotUtf8Lines},
-        EdgeCase{"windows1251_overturned", false, Line + "\r\n", 4, Last + "\r\n" + Utf8Lines}),
+        EdgeCase{"windows1251_overturned", false, Line + "\r\n", 4, Last + "\r\n" + Utf8Lines},
+        EdgeCase{"utf8_byte_order_mark", true, Line + "\r\n", 4, Last + "\r\n", "\xEF\xBB\xBF"},
+        EdgeCase{"utf8_byte_order_mark_overturned", true, Line + "\r\n", 4, Last + "\r\n" + NotUtf8Lines,
+                 "\xEF\xBB\xBF"}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
