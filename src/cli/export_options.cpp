@@ -3,7 +3,10 @@
 #include "workspace/chart_value_checks.h"
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
+#include "export/export_checks.h"
+#include "export/export_locale.h"
 #include "export/number_text.h"
+#include "workbook/sheet_locale.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -54,13 +57,24 @@ std::optional<Marker> ParseMarker(const QString& value) {
 struct DeviceKey {
   std::function<bool(const QString&)> valid;
   std::function<void(Workspace&, int row, const QString&)> apply;
-  std::function<std::optional<QString>(const QString& field, const QString&)> fault =
-      [](const QString&, const QString&) { return std::nullopt; };
+  std::function<std::optional<QString>(const QString& field, int row, const QString&)> fault =
+      [](const QString&, int, const QString&) { return std::nullopt; };
 };
 
 DeviceKey TextKey(QStringList Workspace::*list) {
   return {[](const QString&) { return true; },
           [list](Workspace& ws, int row, const QString& v) { (ws.*list)[row - 1] = v; }};
+}
+
+// A coefficient, refused here as the export would refuse it.
+DeviceKey CoefficientKey(QStringList Workspace::*list) {
+  DeviceKey key = TextKey(list);
+  key.fault = [list](const QString& field, int row, const QString& v) -> std::optional<QString> {
+    const auto fault = CoefficientFault(list, row, v, ExportLocaleOf(workbook::SheetLocale()).decimalSeparator);
+    if (!fault) return std::nullopt;
+    return field + QStringLiteral(": ") + *fault;
+  };
+  return key;
 }
 
 DeviceKey SwitchKey(QStringList Workspace::*list) {
@@ -83,7 +97,7 @@ DeviceKey MarkerKey(int channel) {
             if (m.colour) (first ? ws.MarkerColor1 : ws.MarkerColor2)[row] = int(*m.colour);
             if (m.background) (first ? ws.MarkerBack1 : ws.MarkerBack2)[row] = int(*m.background);
           },
-          [](const QString& field, const QString& v) {
+          [](const QString& field, int, const QString& v) {
             const Marker m = *ParseMarker(v);
             return chart_values::MarkerFault(field, m.shape, m.size);
           }};
@@ -93,11 +107,11 @@ const std::map<QString, DeviceKey>& DeviceKeys() {
   static const std::map<QString, DeviceKey> keys = {
       {"name1", TextKey(&Workspace::ListName1)},
       {"name2", TextKey(&Workspace::ListName2)},
-      {"a", TextKey(&Workspace::Koif11)},
-      {"b", TextKey(&Workspace::Koif12)},
-      {"c", TextKey(&Workspace::Koif21)},
-      {"d", TextKey(&Workspace::Koif22)},
-      {"smooth", TextKey(&Workspace::ListKoif1)},
+      {"a", CoefficientKey(&Workspace::Koif11)},
+      {"b", CoefficientKey(&Workspace::Koif12)},
+      {"c", CoefficientKey(&Workspace::Koif21)},
+      {"d", CoefficientKey(&Workspace::Koif22)},
+      {"smooth", CoefficientKey(&Workspace::ListKoif1)},
       {"channel1", SwitchKey(&Workspace::Check1)},
       {"channel2", SwitchKey(&Workspace::Check2)},
       {"selected",
@@ -299,7 +313,7 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
         error = "--device: \"" + keyValue->second + "\" is not a valid value of " + keyValue->first;
         return std::nullopt;
       }
-      if (const auto fault = key->second.fault("--device " + *v, keyValue->second)) {
+      if (const auto fault = key->second.fault("--device " + *v, row, keyValue->second)) {
         error = *fault;
         return std::nullopt;
       }
@@ -328,13 +342,20 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
     error = "no logger file given";
     return std::nullopt;
   }
+  for (const DeviceOption& d : options.devices)
+    if (d.row > options.files.size()) {
+      error = QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, файлов задано %4.")
+                  .arg(d.row).arg(d.key, d.value).arg(options.files.size());
+      return std::nullopt;
+    }
   return options;
 }
 
 bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspace, QString& error) {
   for (const DeviceOption& d : options.devices) {
     if (d.row > workspace.DeviceCount()) {
-      error = QStringLiteral("--device %1: there is no device in row %1 (%2 loaded)").arg(d.row).arg(workspace.DeviceCount());
+      error = QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, загружено устройств: %4.")
+                  .arg(d.row).arg(d.key, d.value).arg(workspace.DeviceCount());
       return false;
     }
     DeviceKeys().at(d.key).apply(workspace, d.row, d.value);

@@ -14,6 +14,7 @@
 #include "export/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
+#include "logfile/logfilelines.h"
 #include "logfile/sampletime.h"
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
@@ -127,16 +128,19 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
     }
   }
   if (request.report) {
+    QString failure;
     try {
-      const chartview::EndingSignalsHeld held;  // the report is marked as soon as it is there
-      const QString path = PrintedReportPath(built.baseName);
-      WritePrintedReport(chartSheet, reports, request.title, started, path);
-      built.reportPath = QFileInfo(path).absoluteFilePath();
-      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportPath));
+      WritePrintedReport(chartSheet, reports, request.title, started, built.reportClaim);
+      built.reportPath = built.reportClaim;
     } catch (const FileWriteError& e) {
-      prompts.Message(QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+      failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError& e) {
-      prompts.Message(QStringLiteral("Ошибка создания отчёта\n") + e.Message());
+      failure = QStringLiteral("Ошибка создания отчёта\n") + e.Message();
+    }
+    if (!failure.isEmpty()) {
+      if (QFile::remove(built.reportClaim) || !QFile::exists(built.reportClaim)) built.reportClaim.clear();
+      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.reportClaim));
+      prompts.Message(failure);
     }
   }
 }
@@ -169,18 +173,26 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
                              const VisualisedRange& range, int row) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
-  const ExportFileContent file = ReadExportFile(device.path);
-  if (file.dataLines.isEmpty() && HadDataWhenLoaded(workspace, row))
-    throw ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
-                                     "Загрузите его заново.")
-                          .arg(device.path));
-  device.channels = ExportedChannelsOf(workspace, row, file);
-  if (!device.channels.exported) return device;
+  LogFileLines lines(device.path);
+  const ExportFileHeader header = ReadExportHeader(lines);
+  auto changedSinceLoaded = [&] {
+    return ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
+                                      "Загрузите его заново.")
+                           .arg(device.path));
+  };
+  device.channels = ExportedChannelsOf(workspace, row, header);
+  if (!device.channels.exported) {
+    if (HadDataWhenLoaded(workspace, row) && !HasDataLine(lines)) throw changedSinceLoaded();
+    return device;
+  }
 
   DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
-  settings.keepNumbers = request.statistics || request.limitLines || JournalAsked(request);
-  device.columns = BuildDeviceColumns(device.path, file, range, settings, locale);
-  if (settings.keepNumbers) {
+  settings.keepLineFacts = request.statistics || request.limitLines || JournalAsked(request);
+  DeviceColumnsBuilder builder(device.path, header, range, settings, locale);
+  builder.Read(lines);
+  if (builder.DataLines() == 0 && HadDataWhenLoaded(workspace, row)) throw changedSinceLoaded();
+  device.columns = builder.Finish();
+  if (settings.keepLineFacts) {
     const ExportedDevice exported{row,
                                   QFileInfo(device.path).fileName(),
                                   workspace.DeviceLabels.value(row - 1),
@@ -189,12 +201,10 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
                                   device.channels.channel1Shown,
                                   device.channels.channel2Shown,
                                   request.relativeValues};
-    device.reports = DeviceChannelReports(exported, file, device.columns, JournalAsked(request));
-    // The statistics have what they need: the numbers go.
-    device.columns.times = {};
-    device.columns.channel1Values = {};
-    device.columns.channel2Values = {};
-    device.columns.dataLineIndices = {};
+    device.reports = DeviceChannelReports(exported, header, device.columns, JournalAsked(request));
+    // The statistics have what they need from the lines.
+    device.columns.firstKeptLine.clear();
+    device.columns.eventOn = {};
   }
   return device;
 }
@@ -242,14 +252,14 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
 
     Worksheet& data = book.Sheets(kDataSheet);
     WriteBlockHeader(data, column, QFileInfo(device.path).fileName());
-    WriteTimeColumn(data, column, device.columns.dateTexts);
-    WriteValueColumn(data, column + 1, device.columns.channel1Texts);
-    WriteValueColumn(data, column + 2, device.columns.channel2Texts);
+    WriteTimeColumn(data, column, device.columns.times);
+    WriteValueColumn(data, column + 1, device.columns.channel1);
+    WriteValueColumn(data, column + 2, device.columns.channel2);
 
     DeviceBlockPlace place;
     place.row = row;
     place.column = column;
-    place.lastRow = int(device.columns.dateTexts.size()) + 2;
+    place.lastRow = int(device.columns.times.size()) + 2;
     place.channel1Shown = device.channels.channel1Shown;
     place.channel2Shown = device.channels.channel2Shown;
     chart.AddDevice(place);
@@ -276,7 +286,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
-  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy);
+  built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy, request.report);
   // From here on the placeholders are ours: the export replaces them with
   // its files or removes them.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
@@ -284,6 +294,10 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   if (request.pdfCopy) {
     built.pdfClaim = QFileInfo(built.baseName + QStringLiteral(".pdf")).absoluteFilePath();
     built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.pdfClaim));
+  }
+  if (request.report) {
+    built.reportClaim = QFileInfo(PrintedReportPath(built.baseName)).absoluteFilePath();
+    built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportClaim));
   }
   held.reset();
   Workbook& book = app.WorkbooksAdd();
@@ -293,7 +307,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
   const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress);
-  // The devices' texts are gone; what the allocator keeps of them goes back
+  // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
   FinishChartSheet(book, app, request, prompts, built, reports, started);

@@ -30,6 +30,7 @@ struct BuiltWorkbook {
   QString pdfClaim;      // the PDF copy's name while taken by an empty placeholder
   QString pdfPath;       // empty when no PDF copy was written
   QString picturePath;   // empty when no PNG picture was written
+  QString reportClaim;   // the report's name while taken by an empty placeholder
   QString reportPath;    // the "Отчёт" PDF; empty when none was written
   // The files above while the export is under way: a signal that ends the
   // process removes them.

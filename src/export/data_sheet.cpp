@@ -39,16 +39,16 @@ void WriteBlockHeader(Worksheet& sheet, int column, const QString& fileName) {
   }
 }
 
-void WriteTimeColumn(Worksheet& sheet, int column, const QStringList& texts) {
-  if (texts.isEmpty()) return;
-  Range block = ColumnBlock(sheet, column, int(texts.size()));
-  block.SetFormulaR1C1Local(texts);
+void WriteTimeColumn(Worksheet& sheet, int column, const std::vector<double>& times) {
+  if (times.empty()) return;
+  Range block = ColumnBlock(sheet, column, int(times.size()));
+  block.SetDateTimes(times);
   Frame(block);
 }
 
-void WriteValueColumn(Worksheet& sheet, int column, const QStringList& texts) {
-  if (texts.isEmpty()) return;
-  Range block = ColumnBlock(sheet, column, int(texts.size()));
-  block.SetValue(texts);
+void WriteValueColumn(Worksheet& sheet, int column, const std::vector<double>& values) {
+  if (values.empty()) return;
+  Range block = ColumnBlock(sheet, column, int(values.size()));
+  block.SetNumbers(values);
   Frame(block);
 }

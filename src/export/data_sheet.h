@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 namespace workbook {
 class Worksheet;
@@ -14,7 +14,7 @@ class Worksheet;
 // "Канал-1", "Канал-2".
 void WriteBlockHeader(workbook::Worksheet& sheet, int column, const QString& fileName);
 
-// Rows 3.. of one column, through the locale's typed input (sample times) or
-// as number texts with a full stop (values); framed and centred.
-void WriteTimeColumn(workbook::Worksheet& sheet, int column, const QStringList& texts);
-void WriteValueColumn(workbook::Worksheet& sheet, int column, const QStringList& texts);
+// Rows 3.. of one column: sample times as date-times (a midnight as the
+// date alone), or values; framed and centred.
+void WriteTimeColumn(workbook::Worksheet& sheet, int column, const std::vector<double>& times);
+void WriteValueColumn(workbook::Worksheet& sheet, int column, const std::vector<double>& values);

@@ -2,208 +2,167 @@
 
 #include "export/export_error.h"
 #include "export/number_text.h"
+#include "logfile/logfilelines.h"
 #include "logfile/sampletime.h"
 
-#include <QHash>
-#include <QList>
-#include <QStringBuilder>
-#include <QTime>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-const QString kSeparator = QStringLiteral(" - ");
+const QString kEventOn = QStringLiteral("(Есть)");
+// "(Есть)" in the two encodings of the logger files: a line without either
+// cannot write it.
+constexpr std::string_view kEventOnUtf8 = "(\xD0\x95\xD1\x81\xD1\x82\xD1\x8C)";
+constexpr std::string_view kEventOnWindows1251 = "(\xC5\xF1\xF2\xFC)";
 
-struct KeptLine {
-  int lineNumber;
-  double time;
-  QStringView channel1;  // empty when the file has no channel 1
-  QStringView channel2;  // null when the line has no channel-2 value
-};
-
-QStringView Trimmed(QStringView text) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && text[begin].unicode() <= ' ') ++begin;
-  while (end > begin && text[end - 1].unicode() <= ' ') --end;
-  return text.mid(begin, end - begin);
-}
-
-bool IsDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-
-QString LinePlace(const QString& path, int lineNumber) {
+QString LinePlace(const QString& path, long lineNumber) {
   return QStringLiteral("Файл %1, строка %2").arg(path).arg(lineNumber);
 }
 
-// A data line: its sample time before the first " - ", then the channel values
-// after it, channel 1 first; the channel-2 value is the first number after
-// channel 1.
-KeptLine SplitDataLine(const QString& path, const ExportDataLine& line, bool channel1Present) {
-  const QStringView text(line.text);
-  const qsizetype separator = text.indexOf(kSeparator);
-  const QStringView timeText = Trimmed(separator < 0 ? text : text.left(separator));
-  const auto time = TryParseSampleTime(timeText);
-  if (!time) throw ExportError(NotADateTimeMessage(path, line.lineNumber, timeText));
-
-  KeptLine kept{line.lineNumber, *time, {}, {}};
-  const QStringView values = separator < 0 ? QStringView() : Trimmed(text.mid(separator + 2));
-  QStringView rest = values;
-  if (channel1Present) {
-    const qsizetype blank = values.indexOf(QLatin1Char(' '));
-    kept.channel1 = blank < 0 ? QStringView(u"") : Trimmed(values.left(blank + 1));
-    rest = blank < 0 ? QStringView() : values.mid(blank);
-  }
-  while (!rest.isEmpty() && !IsDigit(rest[0]) && !(rest[0] == QLatin1Char('-') && rest.size() > 1 && IsDigit(rest[1])))
-    rest = rest.mid(1);
-  if (!rest.isEmpty()) {
-    const qsizetype blank = rest.indexOf(QLatin1Char(' '));
-    kept.channel2 = blank < 0 ? QStringView(u"") : Trimmed(rest.left(blank));
-  }
-  return kept;
+bool BeyondAscii(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
 }
 
-class ValueConverter {
-public:
-  ValueConverter(const QString& path, QChar decimalSeparator) : path_(path), separator_(decimalSeparator) {}
-
-  double Coefficient(const QString& text, const char* field) const {
-    const auto value = ParseNumberText(text, separator_);
-    if (!value)
-      throw ExportError(QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом")
-                            .arg(path_, QString::fromUtf8(field), text));
-    return *value;
-  }
-  double Logged(QStringView text, int lineNumber, int channel) const {
-    const auto value = ParseNumberText(text, separator_);
-    if (!value)
-      throw ExportError(QStringLiteral("%1: значение канала %2 \"%3\" не является числом")
-                            .arg(LinePlace(path_, lineNumber)).arg(channel).arg(text.toString()));
-    return *value;
-  }
-  // The value as its value text; nothing else may be written.
-  QString Text(double value, int lineNumber, int channel) const {
-    if (!std::isfinite(value))
-      throw ExportError(QStringLiteral("%1: значение канала %2 после пересчёта не является конечным числом")
-                            .arg(LinePlace(path_, lineNumber)).arg(channel));
-    return ValueText(value);
-  }
-
-private:
-  const QString& path_;
-  QChar separator_;
-};
-
-// A column of computed values: each kept as its value text and as the number
-// that text reads back as, which the next stage computes with.
-class RoundedColumn {
-public:
-  // `numbersNeeded`: whether a later stage computes with the values.
-  RoundedColumn(const ValueConverter& convert, const QList<KeptLine>& lines, bool numbersNeeded)
-      : convert_(convert), lines_(lines), numbersNeeded_(numbersNeeded) {
-    values_.resize(lines.size());
-    texts_.resize(lines.size());
-  }
-  void Set(qsizetype i, double value) {
-    texts_[i] = convert_.Text(value, lines_[i].lineNumber, 2);
-    if (numbersNeeded_) values_[i] = *ParseNumberText(texts_[i], QLatin1Char('.'));
-  }
-  double Value(qsizetype i) const { return values_[i]; }
-  const QList<double>& Values() const { return values_; }
-  qsizetype Size() const { return values_.size(); }
-  QStringList Texts() && { return std::move(texts_); }
-
-private:
-  const ValueConverter& convert_;
-  const QList<KeptLine>& lines_;
-  bool numbersNeeded_;
-  QList<double> values_;
-  QStringList texts_;
-};
-
-// Sample-time texts as handed to the workbook: the locale's short date, a
-// blank and its long time; exactly midnight gives the date alone. A file has
-// few distinct days and times of day, so each is formatted once.
-class SampleTimeTexts {
-public:
-  explicit SampleTimeTexts(const ExportLocale& locale) : locale_(locale) {}
-  QString Text(double dayCount) {
-    static const QDate kDayZero(1899, 12, 30);
-    qint64 days = qint64(std::floor(dayCount));
-    int seconds = int(std::lround((dayCount - double(days)) * 86400));
-    if (seconds == 86400) ++days, seconds = 0;
-    auto date = dates_.find(days);
-    if (date == dates_.end())
-      date = dates_.insert(days, locale_.locale.toString(kDayZero.addDays(days), locale_.shortDateFormat));
-    if (seconds == 0) return *date;
-    auto time = times_.find(seconds);
-    if (time == times_.end())
-      time = times_.insert(seconds, locale_.locale.toString(QTime(0, 0).addSecs(seconds), locale_.longTimeFormat));
-    return *date % QLatin1Char(' ') % *time;
-  }
-
-private:
-  const ExportLocale& locale_;
-  QHash<qint64, QString> dates_;
-  QHash<int, QString> times_;
-};
+bool WritesEventOn(LogFileLines& lines, std::string_view bytes) {
+  if (bytes.find(kEventOnUtf8) == std::string_view::npos && bytes.find(kEventOnWindows1251) == std::string_view::npos)
+    return false;
+  return lines.Text().contains(kEventOn);
+}
 
 }  // namespace
 
-DeviceColumns BuildDeviceColumns(const QString& path, const ExportFileContent& file, const VisualisedRange& range,
+DeviceColumnsBuilder::DeviceColumnsBuilder(const QString& path, const ExportFileHeader& header,
+                                           const VisualisedRange& range, const DeviceChannelSettings& settings,
+                                           const ExportLocale& locale)
+    : path_(path),
+      header_(header),
+      range_(range),
+      settings_(settings),
+      decimalSeparator_(locale.decimalSeparator),
+      channel1_(header.channel1Present && settings.channel1On),
+      channel2_(header.channel2Present && settings.channel2On) {
+  if (channel1_) {
+    a_ = ReadCoefficient(settings.a, "Коэффициент a");
+    b_ = ReadCoefficient(settings.b, "Коэффициент b");
+  }
+  if (channel2_) {
+    c_ = ReadCoefficient(settings.c, "Коэффициент c");
+    d_ = ReadCoefficient(settings.d, "Коэффициент d");
+    k_ = ReadCoefficient(settings.smoothing, "Коэффициент сглаживания");
+  }
+}
+
+DeviceColumnsBuilder::Coefficient DeviceColumnsBuilder::ReadCoefficient(const QString& text, const char* field) const {
+  const auto value = ParseNumberText(text, decimalSeparator_);
+  if (value) return {*value, {}};
+  return {0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
+}
+
+std::optional<double> DeviceColumnsBuilder::Logged(LogFileLines& lines, std::string_view bytes, int channel,
+                                                   QString& fault) const {
+  if (const auto value = ParseNumberBytes(bytes, decimalSeparator_)) return value;
+  QString shown = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+  if (BeyondAscii(bytes)) {
+    // Only the decoded line tells what such bytes stand for.
+    const auto fields = SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
+    const QStringView text = channel == 1 ? fields.channel1 : fields.channel2;
+    if (const auto value = ParseNumberText(text, decimalSeparator_)) return value;
+    shown = text.toString();
+  }
+  fault = QStringLiteral("%1: значение канала %2 \"%3\" не является числом")
+              .arg(LinePlace(path_, lines.LineNumber()))
+              .arg(channel)
+              .arg(shown);
+  return std::nullopt;
+}
+
+std::optional<double> DeviceColumnsBuilder::Rounded(double value, int lineNumber, int channel, QString& fault) const {
+  if (std::isfinite(value)) return RoundedValue(value);
+  fault = QStringLiteral("%1: значение канала %2 после пересчёта не является конечным числом")
+              .arg(LinePlace(path_, lineNumber))
+              .arg(channel);
+  return std::nullopt;
+}
+
+void DeviceColumnsBuilder::Read(LogFileLines& lines, qint64 linesInRange) {
+  if (linesInRange > 0) {
+    const std::size_t n = std::size_t(linesInRange);
+    columns_.times.reserve(n);
+    lineNumbers_.reserve(n);
+    if (channel1_) columns_.channel1.reserve(n);
+    if (channel2_) columns_.channel2.reserve(n);
+  }
+  while (lines.Next()) TakeLine(lines, std::string_view(lines.Bytes(), lines.ByteCount()));
+}
+
+void DeviceColumnsBuilder::TakeLine(LogFileLines& lines, std::string_view bytes) {
+  if (IsBlankDataLine(bytes)) return;
+  ++dataLines_;
+  const auto fields = SplitDataLine(bytes, header_.channel1Present);
+  const auto time = TryParseSampleTimeBytes(fields.time);
+  if (!time) {
+    const auto text = SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
+    throw ExportError(NotADateTimeMessage(path_, lines.LineNumber(), text.time));
+  }
+  if (!range_.Contains(*time)) return;
+  const int lineNumber = int(lines.LineNumber());
+  columns_.times.push_back(*time);
+  lineNumbers_.push_back(lineNumber);
+
+  if (channel1_ && channel1Fault_.isEmpty() && a_.fault.isEmpty() && b_.fault.isEmpty()) {
+    if (const auto logged = Logged(lines, fields.channel1, 1, channel1Fault_))
+      if (const auto value = Rounded(a_.value * *logged + b_.value, lineNumber, 1, channel1Fault_))
+        columns_.channel1.push_back(*value);
+  }
+  if (channel2_ && channel2Fault_.isEmpty() && c_.fault.isEmpty() && d_.fault.isEmpty() && k_.fault.isEmpty()) {
+    if (!fields.hasChannel2) {
+      channel2Fault_ = QStringLiteral("%1: нет значения канала 2").arg(LinePlace(path_, lineNumber));
+    } else if (const auto logged = Logged(lines, fields.channel2, 2, channel2Fault_)) {
+      if (const auto value = Rounded(c_.value * *logged + d_.value, lineNumber, 2, channel2Fault_))
+        columns_.channel2.push_back(*value);
+    }
+  }
+  if (settings_.keepLineFacts) {
+    if (columns_.times.size() == 1) columns_.firstKeptLine = lines.Text();
+    columns_.eventOn.push_back(WritesEventOn(lines, bytes));
+  }
+}
+
+DeviceColumns DeviceColumnsBuilder::Finish() {
+  auto raise = [](const QString& fault) {
+    if (!fault.isEmpty()) throw ExportError(fault);
+  };
+  if (channel1_)
+    for (const QString* fault : {&a_.fault, &b_.fault, &channel1Fault_}) raise(*fault);
+  if (!channel2_) return std::move(columns_);
+  for (const QString* fault : {&c_.fault, &d_.fault, &k_.fault, &channel2Fault_}) raise(*fault);
+
+  std::vector<double>& values = columns_.channel2;
+  auto set = [&](std::size_t i, double value) {
+    QString fault;
+    const auto rounded = Rounded(value, lineNumbers_[i], 2, fault);
+    raise(fault);
+    values[i] = *rounded;
+  };
+  if (settings_.relative && !values.empty()) {
+    double maximum = values[0];
+    for (std::size_t i = 1; i < values.size(); ++i)
+      if (values[i] > maximum) maximum = values[i];
+    if (maximum != 0)  // a zero maximum leaves the values as they are
+      for (std::size_t i = 0; i < values.size(); ++i) set(i, values[i] / maximum * 100);
+  }
+  const double k = k_.value;
+  if (k != 1)  // k = 1 gives every value back unchanged
+    for (std::size_t i = 1; i < values.size(); ++i) set(i, k * values[i] + (1 - k) * values[i - 1]);
+  return std::move(columns_);
+}
+
+DeviceColumns BuildDeviceColumns(LogFileLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale) {
-  QList<KeptLine> kept;
-  kept.reserve(file.dataLines.size());
-  DeviceColumns columns;
-  for (qsizetype i = 0; i < file.dataLines.size(); ++i) {
-    KeptLine split = SplitDataLine(path, file.dataLines[i], file.channel1Present);
-    if (!range.Contains(split.time)) continue;
-    kept.append(split);
-    if (settings.keepNumbers) {
-      columns.times.append(split.time);
-      columns.dataLineIndices.append(int(i));
-    }
-  }
-
-  columns.dateTexts.reserve(kept.size());
-  SampleTimeTexts times(locale);
-  for (const KeptLine& line : kept) columns.dateTexts << times.Text(line.time);
-
-  const ValueConverter convert(path, locale.decimalSeparator);
-
-  if (file.channel1Present && settings.channel1On) {
-    const double a = convert.Coefficient(settings.a, "Коэффициент a");
-    const double b = convert.Coefficient(settings.b, "Коэффициент b");
-    columns.channel1Texts.reserve(kept.size());
-    for (const KeptLine& line : kept)
-      columns.channel1Texts << convert.Text(a * convert.Logged(line.channel1, line.lineNumber, 1) + b, line.lineNumber, 1);
-    if (settings.keepNumbers)
-      for (const QString& text : std::as_const(columns.channel1Texts))
-        columns.channel1Values.append(*ParseNumberText(text, QLatin1Char('.')));
-  }
-
-  if (file.channel2Present && settings.channel2On) {
-    const double c = convert.Coefficient(settings.c, "Коэффициент c");
-    const double d = convert.Coefficient(settings.d, "Коэффициент d");
-    const double k = convert.Coefficient(settings.smoothing, "Коэффициент сглаживания");
-    RoundedColumn values(convert, kept, settings.relative || k != 1 || settings.keepNumbers);
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-      const KeptLine& line = kept[i];
-      if (line.channel2.isNull())
-        throw ExportError(QStringLiteral("%1: нет значения канала 2").arg(LinePlace(path, line.lineNumber)));
-      values.Set(i, c * convert.Logged(line.channel2, line.lineNumber, 2) + d);
-    }
-
-    if (settings.relative && values.Size() > 0) {
-      double maximum = values.Value(0);
-      for (qsizetype i = 1; i < values.Size(); ++i)
-        if (values.Value(i) > maximum) maximum = values.Value(i);
-      if (maximum != 0)  // a zero maximum leaves the values as they are
-        for (qsizetype i = 0; i < values.Size(); ++i) values.Set(i, values.Value(i) / maximum * 100);
-    }
-
-    if (k != 1)  // k = 1 gives every value back unchanged
-      for (qsizetype i = 1; i < values.Size(); ++i) values.Set(i, k * values.Value(i) + (1 - k) * values.Value(i - 1));
-    if (settings.keepNumbers) columns.channel2Values = values.Values();
-    columns.channel2Texts = std::move(values).Texts();
-  }
-  return columns;
+  DeviceColumnsBuilder builder(lines.Path(), header, range, settings, locale);
+  builder.Read(lines);
+  return builder.Finish();
 }

@@ -13,9 +13,9 @@ const QString kEventUnit = QStringLiteral("есть/нет");
 // The data channel's kind from the first kept data line: an event channel
 // writes "(Есть)"/"(Нет)", a temperature channel "°C" (after channel 1's
 // own "°C" when channel 1 is present).
-ChannelKind DataChannelKind(const ExportFileContent& file, const DeviceColumns& columns) {
-  if (columns.dataLineIndices.isEmpty()) return ChannelKind::Other;
-  const QString& line = file.dataLines[columns.dataLineIndices.first()].text;
+ChannelKind DataChannelKind(const ExportFileHeader& file, const DeviceColumns& columns) {
+  if (columns.times.empty()) return ChannelKind::Other;
+  const QString& line = columns.firstKeptLine;
   if (line.contains(kEventOn) || line.contains(kEventOff)) return ChannelKind::Event;
   QString values = line.mid(line.indexOf(kSeparator) + kSeparator.size());
   if (file.channel1Present) {
@@ -27,9 +27,9 @@ ChannelKind DataChannelKind(const ExportFileContent& file, const DeviceColumns& 
 
 // The data channel's unit as its first kept data line writes it after the
 // value ("51.7 %" gives "%"); empty when it writes none.
-QString DataChannelUnit(const ExportFileContent& file, const DeviceColumns& columns) {
-  if (columns.dataLineIndices.isEmpty()) return QString();
-  const QString& line = file.dataLines[columns.dataLineIndices.first()].text;
+QString DataChannelUnit(const ExportFileHeader& file, const DeviceColumns& columns) {
+  if (columns.times.empty()) return QString();
+  const QString& line = columns.firstKeptLine;
   QStringList fields = line.mid(line.indexOf(kSeparator) + kSeparator.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (file.channel1Present) fields = fields.mid(2);  // channel 1's value and "°C"
   if (fields.size() < 2) return QString();
@@ -47,7 +47,7 @@ ChannelLimits DataChannelLimits(const DeviceLimitLines& lines) {
   return {LimitLineValue(lines.upperData), LimitLineValue(lines.lowerData)};
 }
 
-QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileContent& file,
+QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileHeader& file,
                                           const DeviceColumns& columns, bool daily) {
   QList<ChannelReport> reports;
   // `computed`: the kind the figures are computed as.
@@ -58,18 +58,17 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
                     ExcursionLineCount(excursionLine), std::move(figures.days), unit});
   };
   ChannelSamples samples;
-  samples.times.assign(columns.times.begin(), columns.times.end());
+  samples.times = columns.times;
   if (device.channel1) {
-    samples.values.assign(columns.channel1Values.begin(), columns.channel1Values.end());
+    samples.values = columns.channel1;
     const ChannelLimits limits = TemperatureLimits(file.limitLines);
     report(1, device.curveName1, kCelsius, ChannelKind::Temperature, ChannelKind::Temperature, samples, limits,
            file.limitLines.temperatureExcursions);
   }
   if (device.channel2) {
     const ChannelKind kind = DataChannelKind(file, columns);
-    samples.values.assign(columns.channel2Values.begin(), columns.channel2Values.end());
-    if (kind == ChannelKind::Event)
-      for (int index : columns.dataLineIndices) samples.eventOn.push_back(file.dataLines[index].text.contains(kEventOn));
+    samples.values = columns.channel2;
+    if (kind == ChannelKind::Event) samples.eventOn = columns.eventOn;
     const ChannelLimits limits = device.relative ? ChannelLimits{} : DataChannelLimits(file.limitLines);
     // Relative values are per cent of the maximum, not temperatures: no
     // mean kinetic temperature of them.

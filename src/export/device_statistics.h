@@ -33,10 +33,10 @@ struct ExportedDevice {
   bool relative = false;           // channel 2 in per cent of its maximum
 };
 
-// `columns` must have been built with keepNumbers. In relative mode the data
+// `columns` must have been built with keepLineFacts. In relative mode the data
 // channel's values are no longer in the unit of its limits, so they are left
 // out for it. With `daily` each report also gets its days, from the same pass.
-QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileContent& file,
+QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileHeader& file,
                                           const DeviceColumns& columns, bool daily = false);
 
 // What a device's file says of its channel limits (empty without).

@@ -33,7 +33,7 @@ QList<int> SelectedRows(const Workspace& workspace) {
 
 // The limit lines the chart would get, with every shown channel taken to
 // have samples.
-int LimitLineSeries(const Workspace& workspace, const QList<int>& rows, const QList<ExportFileContent>& headers,
+int LimitLineSeries(const Workspace& workspace, const QList<int>& rows, const QList<ExportFileHeader>& headers,
                     const QList<ExportedChannels>& channels, qsizetype devices, bool relative) {
   QList<ChannelReport> reports;
   for (qsizetype i = 0; i < devices; ++i) {
@@ -54,7 +54,7 @@ int LimitLineSeries(const Workspace& workspace, const QList<int>& rows, const QL
   return int(LimitLinesOf(reports).size());
 }
 
-int SeriesCount(const Workspace& workspace, const QList<int>& rows, const QList<ExportFileContent>& headers,
+int SeriesCount(const Workspace& workspace, const QList<int>& rows, const QList<ExportFileHeader>& headers,
                 const QList<ExportedChannels>& channels, qsizetype devices, bool limitLines, bool relative) {
   int series = 0;
   for (qsizetype i = 0; i < devices; ++i) series += int(channels[i].channel1Shown) + int(channels[i].channel2Shown);
@@ -64,7 +64,7 @@ int SeriesCount(const Workspace& workspace, const QList<int>& rows, const QList<
 
 }  // namespace
 
-ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileContent& header) {
+ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileHeader& header) {
   const QString check1 = Switch(workspace.Check1, row), check2 = Switch(workspace.Check2, row);
   ExportedChannels channels;
   channels.exported = (header.channel1Present && check1 != QLatin1String("false")) ||
@@ -76,12 +76,12 @@ ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const E
 
 void CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range) {
   QList<int> rows;
-  QList<ExportFileContent> headers;
+  QList<ExportFileHeader> headers;
   QList<ExportedChannels> channels;
   for (int row : SelectedRows(workspace)) {
     const QString path = workspace.FileNameList.value(row - 1);
     LogFileLines lines(path);
-    ExportFileContent header = ReadExportHeader(lines);
+    ExportFileHeader header = ReadExportHeader(lines);
     const ExportedChannels shown = ExportedChannelsOf(workspace, row, header);
     if (!shown.exported) continue;
     if (QFileInfo(path).size() >= kSmallestFileToCount) {

@@ -34,7 +34,7 @@ struct ExportedChannels {
   bool channel1Shown = false;  // present in the file and switched on: a series of the chart
   bool channel2Shown = false;
 };
-ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileContent& header);
+ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileHeader& header);
 
 // Reads each selected device's file header, and counts the lines in range
 // of a file large enough to pass the sheet's last row. Raises ExportRefused

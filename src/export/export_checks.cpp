@@ -35,17 +35,26 @@ QList<int> SelectedRows(const Workspace& workspace) {
 
 }  // namespace
 
+std::optional<QString> CoefficientFault(QStringList Workspace::*texts, int row, const QString& text,
+                                        QChar decimalSeparator) {
+  for (const CoefficientField& field : kCoefficientFields) {
+    if (field.texts != texts) continue;
+    const auto value = ParseNumberText(text, decimalSeparator);
+    if (value && field.acceptable(*value)) return std::nullopt;
+    return QStringLiteral("Поле \"%1\" устройства номер - %2 заполнено не верно!").arg(QString::fromUtf8(field.caption)).arg(row);
+  }
+  return std::nullopt;
+}
+
 bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decimalSeparator) {
   const QList<int> rows = SelectedRows(workspace);
   bool faultFound = false;
 
   for (const CoefficientField& field : kCoefficientFields) {
     for (int row : rows) {
-      const auto value = ParseNumberText((workspace.*field.texts).value(row - 1), decimalSeparator);
-      if (value && field.acceptable(*value)) continue;
-      prompts.Message(QStringLiteral("Поле \"%1\" устройства номер - %2 заполнено не верно!")
-                          .arg(QString::fromUtf8(field.caption))
-                          .arg(row));
+      const auto fault = CoefficientFault(field.texts, row, (workspace.*field.texts).value(row - 1), decimalSeparator);
+      if (!fault) continue;
+      prompts.Message(*fault);
       faultFound = true;
     }
   }

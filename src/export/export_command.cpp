@@ -55,8 +55,8 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   } catch (const std::exception& e) {
     fault = WorkbookFaultMessage(QString::fromUtf8(e.what()));
   }
-  // The files of the failed export go (the workbook's and the PDF copy's
-  // placeholders, a copy or picture already written), so that no file the
+  // The files of the failed export go (the placeholders of the workbook, the
+  // PDF copy and the report, a copy or picture already written), so that no file the
   // user was never told of is left behind; one that cannot be removed is named.
   BuiltWorkbook& files = outcome.files;
   const auto removeOrName = [&fault](QString& path, const QString& left) {
@@ -68,7 +68,8 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   removeOrName(files.pdfClaim, QStringLiteral("\nКопия графика в формате PDF незаконченного экспорта осталась в файле %1"));
   files.pdfPath.clear();
   removeOrName(files.picturePath, QStringLiteral("\nРисунок графика незаконченного экспорта остался в файле %1"));
-  removeOrName(files.reportPath, QStringLiteral("\nОтчёт незаконченного экспорта остался в файле %1"));
+  removeOrName(files.reportClaim, QStringLiteral("\nОтчёт незаконченного экспорта остался в файле %1"));
+  files.reportPath.clear();
   files.unfinished.clear();
   progress.Hide();
   prompts.Message(fault);

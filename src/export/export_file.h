@@ -1,20 +1,17 @@
-// What the export reads from a device's file: which channels the file has
-// and its data lines. The load-time scans are separate; this pass only looks
+// What the export reads from a device's file: which channels the file has,
+// its limit lines, and where each data line keeps its sample time and
+// channel values. The load-time scans are separate; this pass only looks
 // for the device line of a one-channel device, the data headers, the two
 // channel descriptions and the limit lines.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <string_view>
 
 class LogFileLines;
 struct VisualisedRange;
-
-struct ExportDataLine {
-  QString text;
-  int lineNumber = 0;  // 1-based line of the file, for messages
-};
 
 // The logger's limit lines of the header, as the file writes them; empty
 // when the file has none (a later line of a kind replaces an earlier one).
@@ -23,27 +20,42 @@ struct DeviceLimitLines {
   QString upperData, lowerData, dataExcursions;
 };
 
-struct ExportFileContent {
+struct ExportFileHeader {
   bool channel1Present = true;
   bool channel2Present = true;
   DeviceLimitLines limitLines;
-  QList<ExportDataLine> dataLines;  // non-blank lines after the data header, in file order
 };
 
-// The pass over the file's lines.
-ExportFileContent ScanExportLines(const QStringList& lines);
+// The header of a file given as its lines.
+ExportFileHeader ScanExportHeader(const QStringList& lines);
 
-// Reads the file (Windows-1251 or UTF-8) and runs the pass. Raises
-// LogFileError when the file cannot be read.
-ExportFileContent ReadExportFile(const QString& path);
-ExportFileContent ReadExportFile(LogFileLines& lines);
+// The pass up to and including the data header, which leaves `lines` on it.
+ExportFileHeader ReadExportHeader(LogFileLines& lines);
 
-// The pass up to and including the data header, which leaves `lines` on it:
-// what the file says before its data (no data lines).
-ExportFileContent ReadExportHeader(LogFileLines& lines);
+// A data line (after the data header) holds no sample when all of it is
+// blanks or control characters.
+bool IsBlankDataLine(std::string_view bytes);
+
+// From where `lines` stands: whether a data line follows.
+bool HasDataLine(LogFileLines& lines);
 
 // From where `lines` stands: the data lines whose sample time lies in
 // `range`, counted from the bytes without decoding or keeping a line. A line
 // whose time is not a date and time is not counted (the export's own pass
 // names it).
 qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range);
+
+// The fields of a data line: its sample time before the first " - ", then
+// the channel values after it, channel 1 first; the channel-2 value is the
+// first number after channel 1. Over the line's bytes (whose ASCII bytes are
+// the characters they stand for in either encoding of the logger files) or
+// its decoded text, with the same result.
+template <typename Text>
+struct DataLineFields {
+  Text time;              // blanks around it removed
+  Text channel1;          // empty when the file has no channel 1 or the line no blank after the value
+  Text channel2;          // valid only with hasChannel2
+  bool hasChannel2 = false;
+};
+DataLineFields<std::string_view> SplitDataLine(std::string_view line, bool channel1Present);
+DataLineFields<QStringView> SplitDataLine(QStringView line, bool channel1Present);

@@ -34,20 +34,37 @@ int CreateNew(const QString& path) {
 
 }  // namespace
 
-QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy) {
+QString PrintedReportPath(const QString& baseName) { return baseName + QStringLiteral("-отчёт.pdf"); }
+
+QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy, bool report) {
+  struct OutputFile {
+    bool wanted;
+    QString (*path)(const QString& base);
+    const char* cannotCreate;
+  };
+  const OutputFile files[] = {
+      {true, [](const QString& base) { return base + QStringLiteral(".xlsx"); }, "Не удалось сохранить книгу %1: %2"},
+      {pdfCopy, [](const QString& base) { return base + QStringLiteral(".pdf"); },
+       "Не удалось сохранить копию графика в формате PDF %1: %2"},
+      {report, PrintedReportPath, "Не удалось сохранить отчёт %1: %2"},
+  };
   for (int n = 1;; ++n) {
     const QString candidate = n == 1 ? baseName : baseName + QLatin1Char('-') + QString::number(n);
-    const QString workbook = candidate + QStringLiteral(".xlsx");
     const bool last = n == 10000;
-    if (const int code = CreateNew(workbook)) {
-      if (code != EEXIST || last) CannotCreate(QStringLiteral("Не удалось сохранить книгу %1: %2"), workbook, code);
-      continue;
+    QStringList claimed;
+    for (const OutputFile& file : files) {
+      if (!file.wanted) continue;
+      const QString path = file.path(candidate);
+      const int code = CreateNew(path);
+      if (code == 0) {
+        claimed << path;
+        continue;
+      }
+      for (const QString& made : std::as_const(claimed)) QFile::remove(made);
+      claimed.clear();
+      if (code != EEXIST || last) CannotCreate(QString::fromUtf8(file.cannotCreate), path, code);
+      break;
     }
-    if (!pdfCopy) return candidate;
-    const QString pdf = candidate + QStringLiteral(".pdf");
-    const int code = CreateNew(pdf);
-    if (code == 0) return candidate;
-    QFile::remove(workbook);
-    if (code != EEXIST || last) CannotCreate(QStringLiteral("Не удалось сохранить копию графика в формате PDF %1: %2"), pdf, code);
+    if (!claimed.isEmpty()) return candidate;
   }
 }

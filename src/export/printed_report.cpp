@@ -66,8 +66,6 @@ QString DeviceName(const QString& fileName, const QString& label) {
 
 }  // namespace
 
-QString PrintedReportPath(const QString& baseName) { return baseName + QStringLiteral("-отчёт.pdf"); }
-
 ReportTable SummaryTable(const QList<ChannelReport>& reports, QChar decimalPoint) {
   ReportTable table;
   table.heading = QStringLiteral("Сводная таблица по устройствам и каналам");

@@ -17,9 +17,6 @@ namespace workbook {
 class Worksheet;
 }
 
-// "<base>-отчёт.pdf"
-QString PrintedReportPath(const QString& baseName);
-
 // The summary table and the journal's tables, figures written with `decimalPoint`.
 chartview::ReportTable SummaryTable(const QList<ChannelReport>& reports, QChar decimalPoint);
 std::vector<chartview::ReportTable> JournalTables(const QList<ChannelReport>& reports, QChar decimalPoint);

@@ -58,6 +58,17 @@ void StoreNumber(Cell& cell, double number) {
 
 void Clear(Cell& cell) { cell.kind = CellKind::Empty; }
 
+// No cell holds infinity or NaN: the package would carry "inf" or "nan",
+// which readers refuse or show as 0.
+void CheckFinite(const Worksheet& sheet, const CellBlock& block, double number) {
+  if (!std::isfinite(number))
+    throw WorkbookError(QStringLiteral("Ячейка %1 листа «%2» не может хранить значение %3: это не конечное число")
+                            .arg(A1Address(block, false), sheet.Name(), QString::number(number)));
+}
+void CheckFinite(const Worksheet& sheet, int row, int col, double number) {
+  CheckFinite(sheet, CellBlock{row, col, row, col}, number);
+}
+
 }  // namespace
 
 Range::Range(Worksheet& sheet, const CellBlock& block) : sheet_(&sheet), block_(block) {}
@@ -112,11 +123,7 @@ void Range::SetValue2(const QString& text) {
 }
 
 void Range::SetValue2(double number) {
-  // No cell holds infinity or NaN: the package would carry "inf" or "nan",
-  // which readers refuse or show as 0.
-  if (!std::isfinite(number))
-    throw WorkbookError(QStringLiteral("Ячейка %1 листа «%2» не может хранить значение %3: это не конечное число")
-                            .arg(A1Address(block_, false), sheet_->Name(), QString::number(number)));
+  CheckFinite(*sheet_, block_, number);
   CellStore& cells = sheet_->CellData();
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
     for (int row = block_.firstRow; row <= block_.lastRow; ++row)
@@ -125,14 +132,39 @@ void Range::SetValue2(double number) {
 
 namespace {
 
-void CheckColumnBlock(const char* what, const Range& range, int count) {
+void CheckColumnBlock(const char* what, const Range& range, qsizetype count) {
   const CellBlock& b = range.Block();
   if (b.Columns() != 1)
-    throw WorkbookError(QString("%1 of %2: a block of texts goes into one column").arg(what, range.Address()));
+    throw WorkbookError(QString("%1 of %2: a block of values goes into one column").arg(what, range.Address()));
   if (b.Rows() != count)
-    throw WorkbookError(QString("%1 of %2: the range has %3 rows but %4 texts were given")
+    throw WorkbookError(QString("%1 of %2: the range has %3 rows but %4 values were given")
                             .arg(what, range.Address()).arg(b.Rows()).arg(count));
 }
+
+// The date formats given to cells, by old format and kind of date: a
+// "General" cell gets the locale's date-time format, or its date format
+// for a midnight; any other format stays.
+class DateStyles {
+public:
+  DateStyles(StyleTable& styles, const SheetLocale& locale) : styles_(styles), locale_(locale) {}
+  std::uint16_t Of(std::uint16_t style, double serial) {
+    const bool withTime = serial != std::floor(serial);
+    const std::uint32_t key = (std::uint32_t(style) << 1) | (withTime ? 1u : 0u);
+    auto found = done_.find(key);
+    if (found == done_.end()) {
+      CellFormat f = styles_.Format(style);
+      if (f.numberFormat == QLatin1String("General"))
+        f.numberFormat = withTime ? locale_.DateTimeNumberFormat() : locale_.DateNumberFormat();
+      found = done_.emplace(key, styles_.Add(f)).first;
+    }
+    return found->second;
+  }
+
+private:
+  StyleTable& styles_;
+  const SheetLocale& locale_;
+  std::unordered_map<std::uint32_t, std::uint16_t> done_;
+};
 
 }  // namespace
 
@@ -145,19 +177,7 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
   cells.Reserve(col, block_.lastRow);
-  // Date formats given to cells, by old format and kind of date.
-  std::unordered_map<std::uint32_t, std::uint16_t> dateStyles;
-  auto dated = [&](std::uint16_t style, bool withTime) {
-    const std::uint32_t key = (std::uint32_t(style) << 1) | (withTime ? 1u : 0u);
-    auto found = dateStyles.find(key);
-    if (found == dateStyles.end()) {
-      CellFormat f = styles.Format(style);
-      if (f.numberFormat == QLatin1String("General"))
-        f.numberFormat = withTime ? locale.DateTimeNumberFormat() : locale.DateNumberFormat();
-      found = dateStyles.emplace(key, styles.Add(f)).first;
-    }
-    return found->second;
-  };
+  DateStyles dated(styles, locale);
   for (int i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i];
     Cell& cell = cells.At(block_.firstRow + i, col);
@@ -172,7 +192,7 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
       StoreText(book, cell, text);
     } else if (const auto serial = locale.ParseDateTime(text)) {
       StoreNumber(cell, *serial);
-      cell.style = dated(cell.style, *serial != std::floor(*serial));
+      cell.style = dated.Of(cell.style, *serial);
     } else if (const auto number = ParseLocaleNumber(text, locale.Locale())) {
       StoreNumber(cell, *number);
     } else {
@@ -198,6 +218,34 @@ void Range::SetValue(const QStringList& texts) {
     const auto number = TextFormatted(book.Styles(), cell) ? std::nullopt : ParseFullStopNumber(text);
     if (number) StoreNumber(cell, *number);
     else StoreText(book, cell, text);
+  }
+}
+
+void Range::SetNumbers(const std::vector<double>& numbers) {
+  if (numbers.empty()) return;
+  CheckColumnBlock("SetNumbers", *this, qsizetype(numbers.size()));
+  CellStore& cells = sheet_->CellData();
+  const int col = block_.firstColumn;
+  cells.Reserve(col, block_.lastRow);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    CheckFinite(*sheet_, block_.firstRow + int(i), col, numbers[i]);
+    StoreNumber(cells.At(block_.firstRow + int(i), col), numbers[i]);
+  }
+}
+
+void Range::SetDateTimes(const std::vector<double>& serials) {
+  if (serials.empty()) return;
+  CheckColumnBlock("SetDateTimes", *this, qsizetype(serials.size()));
+  Workbook& book = sheet_->Parent();
+  DateStyles dated(book.Styles(), book.Parent().Locale());
+  CellStore& cells = sheet_->CellData();
+  const int col = block_.firstColumn;
+  cells.Reserve(col, block_.lastRow);
+  for (std::size_t i = 0; i < serials.size(); ++i) {
+    CheckFinite(*sheet_, block_.firstRow + int(i), col, serials[i]);
+    Cell& cell = cells.At(block_.firstRow + int(i), col);
+    StoreNumber(cell, serials[i]);
+    cell.style = dated.Of(cell.style, serials[i]);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <vector>
 
 namespace workbook {
 
@@ -78,6 +79,16 @@ public:
   // stored as that number, an empty text empties the cell, any other text
   // is stored as shown.
   void SetValue(const QStringList& texts);
+
+  // Value with a column of numbers, one per row of a one-column range (the
+  // count must equal the rows); every number must be finite.
+  void SetNumbers(const std::vector<double>& numbers);
+  // The serial day numbers of date-times, one per row of a one-column
+  // range, stored as the locale's typed date-time texts of them are by
+  // SetFormulaR1C1Local: each number with the date-time number format, a
+  // midnight with the date format alone (a cell whose format is not
+  // "General" keeps it).
+  void SetDateTimes(const std::vector<double>& serials);
 
   RangeBorders Borders() const { return RangeBorders(*sheet_, block_); }
   RangeFont Font() const { return RangeFont(*sheet_, block_); }

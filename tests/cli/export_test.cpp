@@ -209,11 +209,6 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
   EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\nКнига сохранена в файле\n" + run.out.value(0) + "\n");
   EXPECT_FALSE(XlsxReader(run.out.value(0)).Cells(2).contains("D1"));
 
-  run = Export({"--device", "1:a=x", first_});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "Поле \"Коэффициент a\" устройства номер - 1 заполнено не верно!\n");
-  EXPECT_TRUE(run.out.isEmpty());
-
 
   run = Export({"--from", "02.12.2026 00:00:00", first_});  // the device lies outside the range
   EXPECT_EQ(run.exitCode, 1);
@@ -223,9 +218,9 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "Директория сохранения - " + dir_.filePath("missing") + "/ - не существует.\n");
 
-  run = Export({"--device", "3:a=1", first_, second_});
+  run = Export({"--device", "2:a=1", first_, first_});  // the duplicate is skipped: one device
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.contains("there is no device in row 3")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("--device 2:a=1: устройства в строке 2 нет, загружено устройств: 1.")) << run.err.toStdString();
 
   for (const QStringList& args : {QStringList{"--graph", "ch1-min=1", first_}, QStringList{"--device", "1:marker1=12", first_},
                                   QStringList{"--device", "1:color9=#000000", first_}, QStringList{"--from", "yesterday", first_},
@@ -256,6 +251,10 @@ TEST_F(ExportCommandLine, ValuesTheChartDoesNotTakeAreRefusedBeforeAnyWork) {
       {{"--graph", "ch1-min=1"}, "--graph ch1-min: пределы оси 1 канала задаются вместе, ch1-min и ch1-max."},
       {{"--graph", "ch2-step=-5"}, "--graph ch2-step: цена деления -5 недопустима; нужно число больше 0."},
       {{"--graph", "time-step=0h"}, "Цена деления оси Время: --graph time-step=0h недопустима; нужно число больше 0."},
+      {{"--device", "1:a=x"}, "--device 1:a=x: Поле \"Коэффициент a\" устройства номер - 1 заполнено не верно!"},
+      {{"--device", "2:smooth=1.5"},
+       "--device 2:smooth=1.5: Поле \"Коэффициент сглаживания\" устройства номер - 2 заполнено не верно!"},
+      {{"--device", "3:d=1"}, "--device 3:d=1: устройства в строке 3 нет, файлов задано 2."},
       {{"--to", "01.12.2026 24:00:00"},
        "--to: Визуализируемый диапазон задан неверно: конец «01.12.2026 24:00:00» не является датой и временем. "
        "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59."},

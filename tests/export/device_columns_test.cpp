@@ -1,6 +1,9 @@
 #include "export/device_columns.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
+#include "logfile/logfile.h"
+#include "logfile/logfilelines.h"
+#include "logfile/sampletime.h"
 
 #include <QRegularExpression>
 #include "qt_printers.h"
@@ -34,10 +37,22 @@ VisualisedRange Range(const char* from, const char* to) {
 
 VisualisedRange All() { return Range("01.01.2000 0:00:00", "01.01.2030 0:00:00"); }
 
+// The lines as a UTF-8 file in memory.
+struct FileInMemory {
+  explicit FileInMemory(const QStringList& lines) : bytes(lines.join('\n').toUtf8()) {}
+  LoggerFileBytes File() const { return {bytes.constData(), std::size_t(bytes.size()), "/data/a.txt"}; }
+  QByteArray bytes;
+};
+
 DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {},
                     const VisualisedRange& range = All(), const ExportLocale& locale = Russian()) {
-  return BuildDeviceColumns("/data/a.txt", ScanExportLines(lines), range, settings, locale);
+  const FileInMemory file(lines);
+  LogFileLines reader(file.File());
+  const ExportFileHeader header = ReadExportHeader(reader);
+  return BuildDeviceColumns(reader, header, range, settings, locale);
 }
+
+double Time(const char* sampleTime) { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }
 
 QString Failure(const QStringList& lines, DeviceChannelSettings settings = {}) {
   try {
@@ -65,32 +80,35 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
       {{"Устройство - 23", " 01/02/2018 10:00:00 - 45 %"}, true, true, 0},
   };
   for (const auto& c : cases) {
-    const ExportFileContent content = ScanExportLines(c.lines);
-    EXPECT_EQ(content.channel1Present, c.channel1) << c.lines.join('|').toStdString();
-    EXPECT_EQ(content.channel2Present, c.channel2) << c.lines.join('|').toStdString();
-    EXPECT_EQ(content.dataLines.size(), c.dataLines) << c.lines.join('|').toStdString();
+    const ExportFileHeader header = ScanExportHeader(c.lines);
+    EXPECT_EQ(header.channel1Present, c.channel1) << c.lines.join('|').toStdString();
+    EXPECT_EQ(header.channel2Present, c.channel2) << c.lines.join('|').toStdString();
+    const FileInMemory file(c.lines);
+    LogFileLines lines(file.File());
+    DeviceColumnsBuilder builder("/data/a.txt", ReadExportHeader(lines), All(), {}, Russian());
+    builder.Read(lines);
+    EXPECT_EQ(builder.DataLines(), c.dataLines) << c.lines.join('|').toStdString();
   }
-  EXPECT_EQ(ScanExportLines(kTwoChannelFile).dataLines[2].lineNumber, 11);
 }
 
-TEST(DeviceColumns, DatesInTheLocaleMidnightAsTheDateAlone) {
+TEST(DeviceColumns, TimesAndRoundedValuesAsNumbers) {
   const DeviceColumns columns = Build(kTwoChannelFile);
-  EXPECT_EQ(columns.dateTexts, (QStringList{"31.01.2018 23:00:00", "01.02.2018", "01.02.2018 01:00:00",
-                                            "01.02.2018 02:00:00", "01.02.2018 03:00:00"}));
-  EXPECT_EQ(columns.channel1Texts, (QStringList{"20.500000000000", "21.250000000000", "-1.500000000000",
-                                                "22.000000000000", "23.000000000000"}));
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"40.000000000000", "50.000000000000", "80.000000000000",
-                                                "-10.000000000000", "60.000000000000"}));
+  EXPECT_EQ(columns.times, (std::vector<double>{Time("31/01/2018 23:00:00"), Time("01/02/2018 00:00:00"),
+                                                Time("01/02/2018 01:00:00"), Time("01/02/2018 02:00:00"),
+                                                Time("01/02/2018 03:00:00")}));
+  EXPECT_EQ(columns.channel1, (std::vector<double>{20.5, 21.25, -1.5, 22, 23}));
+  EXPECT_EQ(columns.channel2, (std::vector<double>{40, 50, 80, -10, 60}));
 }
 
 TEST(DeviceColumns, RangeKeepsBothEnds) {
   const DeviceColumns columns = Build(kTwoChannelFile, {}, Range("01.02.2018 0:00:00", "01.02.2018 02:00:00"));
-  EXPECT_EQ(columns.dateTexts, (QStringList{"01.02.2018", "01.02.2018 01:00:00", "01.02.2018 02:00:00"}));
-  EXPECT_EQ(columns.channel1Texts.size(), 3);
+  EXPECT_EQ(columns.times, (std::vector<double>{Time("01/02/2018 00:00:00"), Time("01/02/2018 01:00:00"),
+                                                Time("01/02/2018 02:00:00")}));
+  EXPECT_EQ(columns.channel1.size(), 3u);
   const DeviceColumns none = Build(kTwoChannelFile, {}, Range("01.03.2018 0:00:00", "01.04.2018 0:00:00"));
-  EXPECT_TRUE(none.dateTexts.isEmpty());
-  EXPECT_TRUE(none.channel1Texts.isEmpty());
-  EXPECT_TRUE(none.channel2Texts.isEmpty());
+  EXPECT_TRUE(none.times.empty());
+  EXPECT_TRUE(none.channel1.empty());
+  EXPECT_TRUE(none.channel2.empty());
 }
 
 TEST(DeviceColumns, CoefficientsRelativeScalingAndSmoothing) {
@@ -100,29 +118,25 @@ TEST(DeviceColumns, CoefficientsRelativeScalingAndSmoothing) {
   settings.c = "0,5";
   settings.d = "1";
   DeviceColumns columns = Build(kTwoChannelFile, settings);
-  EXPECT_EQ(columns.channel1Texts.first(), "41.500000000000");
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"21.000000000000", "26.000000000000", "41.000000000000",
-                                                "-4.000000000000", "31.000000000000"}));
+  EXPECT_EQ(columns.channel1.front(), 41.5);
+  EXPECT_EQ(columns.channel2, (std::vector<double>{21, 26, 41, -4, 31}));
 
-  settings.relative = true;  // largest value 41 becomes 100
+  settings.relative = true;  // largest value 41 becomes 100, each rounded to eight digits
   columns = Build(kTwoChannelFile, settings);
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"51.219512000000", "63.414634000000", "100.000000000000",
-                                                "-9.756097600000", "75.609756000000"}));
+  EXPECT_EQ(columns.channel2, (std::vector<double>{51.219512, 63.414634, 100, -9.7560976, 75.609756}));
 
   settings = {};
-  settings.smoothing = "0.5";  // s(i) = 0.5 x(i) + 0.5 s(i-1), from the rounded texts
+  settings.smoothing = "0.5";  // s(i) = 0.5 x(i) + 0.5 s(i-1), from the rounded values
   columns = Build(kTwoChannelFile, settings);
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"40.000000000000", "45.000000000000", "62.500000000000",
-                                                "26.250000000000", "43.125000000000"}));
+  EXPECT_EQ(columns.channel2, (std::vector<double>{40, 45, 62.5, 26.25, 43.125}));
   settings.smoothing = "0";
-  EXPECT_EQ(Build(kTwoChannelFile, settings).channel2Texts, QStringList(5, "40.000000000000"));
+  EXPECT_EQ(Build(kTwoChannelFile, settings).channel2, std::vector<double>(5, 40));
 
-  settings.smoothing = "0.3";  // the previous value is read back rounded to eight digits
+  settings.smoothing = "0.3";  // the previous value is taken rounded to eight digits
   columns = Build({"Устройство - 23", "Значения измеренных величин:", " 01/02/2018 00:00:00 - 1 °C  1 %",
                    " 01/02/2018 00:01:00 - 1 °C  0 %", " 01/02/2018 00:02:00 - 1 °C  0 %",
                    " 01/02/2018 00:03:00 - 1 °C  0.0000001 %"}, settings);
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"1.000000000000", "0.700000000000", "0.490000000000",
-                                                "0.343000030000"}));
+  EXPECT_EQ(columns.channel2, (std::vector<double>{1, 0.7, 0.49, 0.34300003}));
 }
 
 TEST(DeviceColumns, RelativeScalingLeavesAZeroMaximumAlone) {
@@ -130,7 +144,7 @@ TEST(DeviceColumns, RelativeScalingLeavesAZeroMaximumAlone) {
   settings.relative = true;
   const DeviceColumns columns = Build({"Устройство - 23", "Значения измеренных величин:",
                                        " 01/02/2018 00:00:00 - 1 °C  0 %", " 01/02/2018 00:01:00 - 1 °C  -2 %"}, settings);
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"0.000000000000", "-2.000000000000"}));
+  EXPECT_EQ(columns.channel2, (std::vector<double>{0, -2}));
 }
 
 TEST(DeviceColumns, ChannelsSwitchedOffOrAbsentGiveNoValues) {
@@ -138,37 +152,65 @@ TEST(DeviceColumns, ChannelsSwitchedOffOrAbsentGiveNoValues) {
   settings.channel1On = false;
   settings.a = "not a number";  // an unused coefficient is never read
   DeviceColumns columns = Build(kTwoChannelFile, settings);
-  EXPECT_TRUE(columns.channel1Texts.isEmpty());
-  EXPECT_EQ(columns.channel2Texts.size(), 5);
+  EXPECT_TRUE(columns.channel1.empty());
+  EXPECT_EQ(columns.channel2.size(), 5u);
 
   // A one-channel device never gets channel-2 values, whatever its lines carry.
   columns = Build({"Устройство - 21", "Значения температуры", " 01/02/2018 10:00 - 20.0 °C  7 %"});
-  EXPECT_EQ(columns.dateTexts, QStringList{"01.02.2018 10:00:00"});
-  EXPECT_EQ(columns.channel1Texts, QStringList{"20.000000000000"});
-  EXPECT_TRUE(columns.channel2Texts.isEmpty());
+  EXPECT_EQ(columns.times, std::vector<double>{Time("01/02/2018 10:00:00")});
+  EXPECT_EQ(columns.channel1, std::vector<double>{20});
+  EXPECT_TRUE(columns.channel2.empty());
 
   // Without channel 1 the first number is channel 2; an event channel's number counts.
+  settings = {};
+  settings.keepLineFacts = true;
   columns = Build({"Устройство - 23", "Канал температуры отсутствует", "Значения измеренных величин:",
-                   " 01/02/2018 10:00:00 - 1 (Есть)", " 01/02/2018 10:01:00 - 0 (Нет)"});
-  EXPECT_TRUE(columns.channel1Texts.isEmpty());
-  EXPECT_EQ(columns.channel2Texts, (QStringList{"1.000000000000", "0.000000000000"}));
+                   " 01/02/2018 10:00:00 - 1 (Есть)", " 01/02/2018 10:01:00 - 0 (Нет)"}, settings);
+  EXPECT_TRUE(columns.channel1.empty());
+  EXPECT_EQ(columns.channel2, (std::vector<double>{1, 0}));
+  EXPECT_EQ(columns.eventOn, (std::vector<bool>{true, false}));
+  EXPECT_EQ(columns.firstKeptLine, " 01/02/2018 10:00:00 - 1 (Есть)");
 }
 
 TEST(DeviceColumns, ErrorsNameFileLineAndWhat) {
   const QStringList head = {"Устройство - 23", "Значения измеренных величин:"};
-  EXPECT_EQ(Failure(head + QStringList{" 32/01/2018 10:00:00 - 1 °C  2 %"}),
-            "Файл /data/a.txt, строка 3: \"32/01/2018 10:00:00\" не является датой и временем");
-  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - x °C  2 %"}),
-            "Файл /data/a.txt, строка 3: значение канала 1 \"x\" не является числом");
-  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5"}),
-            "Файл /data/a.txt, строка 3: значение канала 1 \"\" не является числом");
-  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  7", " 01/01/2018 10:00:00 - 5 °C"}),
-            "Файл /data/a.txt, строка 3: значение канала 2 \"\" не является числом");
-  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  7 %", " 01/01/2018 10:00:00 - 5 °C"}),
-            "Файл /data/a.txt, строка 4: нет значения канала 2");
+  const struct {
+    QStringList lines;
+    const char* message;
+  } cases[] = {
+      {{" 32/01/2018 10:00:00 - 1 °C  2 %"},
+       "Файл /data/a.txt, строка 3: \"32/01/2018 10:00:00\" не является датой и временем"},
+      {{" 01/01/2018 10:00:00 - x °C  2 %"}, "Файл /data/a.txt, строка 3: значение канала 1 \"x\" не является числом"},
+      {{" 01/01/2018 10:00:00 - 5"}, "Файл /data/a.txt, строка 3: значение канала 1 \"\" не является числом"},
+      {{" 01/01/2018 10:00:00 - 5°C  2 %"}, "Файл /data/a.txt, строка 3: значение канала 1 \"5°C\" не является числом"},
+      {{" 01/01/2018 10:00:00 - 5 °C  7", " 01/01/2018 10:00:00 - 5 °C"},
+       "Файл /data/a.txt, строка 3: значение канала 2 \"\" не является числом"},
+      {{" 01/01/2018 10:00:00 - 5 °C  7 %", " 01/01/2018 10:00:00 - 5 °C"}, "Файл /data/a.txt, строка 4: нет значения канала 2"},
+      // The values' faults come after every line's time has been read, and
+      // channel 1's before channel 2's.
+      {{" 01/01/2018 10:00:00 - x °C  2 %", "", " 01/01/2018 10:00:00 - 1 °C  2 %", " 1/1/2018 24:00 - 1 °C  2 %"},
+       "Файл /data/a.txt, строка 6: \"1/1/2018 24:00\" не является датой и временем"},
+      {{" 01/01/2018 10:00:00 - 1 °C  y %", " 01/01/2018 10:00:00 - x °C  2 %"},
+       "Файл /data/a.txt, строка 4: значение канала 1 \"x\" не является числом"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.join('|').toStdString());
+    EXPECT_EQ(Failure(head + c.lines), QString::fromUtf8(c.message));
+  }
+
   DeviceChannelSettings settings;
   settings.a = "1e308";
   settings.b = "1e308";
   EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  7 %"}, settings),
             "Файл /data/a.txt, строка 3: значение канала 1 после пересчёта не является конечным числом");
+  settings = {};
+  settings.c = "x";  // read only once every line's time is known good
+  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  7 %"}, settings),
+            "Файл /data/a.txt: поле \"Коэффициент c\" (\"x\") не является числом");
+  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  7 %", " 1/1/18 10:00"}, settings),
+            "Файл /data/a.txt, строка 4: \"1/1/18 10:00\" не является датой и временем");
+  settings = {};
+  settings.relative = true;
+  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  -1e306 %", " 01/01/2018 10:01:00 - 5 °C  0.001 %"}, settings),
+            "Файл /data/a.txt, строка 3: значение канала 2 после пересчёта не является конечным числом");
 }

@@ -8,6 +8,10 @@
 #include "qt_printers.h"
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -46,6 +50,41 @@ TEST(ParseNumberText, FullStopAlwaysWorksTheLocaleSeparatorToo) {
   for (const char16_t* bad : {u"", u"  ", u"abc", u"1.2.3", u"1,5,0", u"inf", u"nan", u"1e999", u"--1", u"+-1", u"1 2",
                               u"0x10", u"1.5%"})
     EXPECT_EQ(ParseNumberText(bad, ','), std::nullopt) << QString::fromUtf16(bad).toStdString();
+}
+
+// The rounding without the text gives the very double the text reads back
+// as: ties of eight digits, powers of ten, the twelve-decimal limit, logged
+// values through coefficients, and random values of every magnitude.
+TEST(RoundedValue, EqualsTheValueTextReadBack) {
+  std::vector<double> values = {0.0, -0.0, 1, 10, 100, -100, 1e7, 1e8, 99999999.5, 12345678.5, 12345678.49999999,
+                                1.00000005, 9.99999995, 99.999999996, 0.1, 0.3, 2.0 / 3 * 100, 1e-4, 9.9999999e-5,
+                                1e-5, 1.234567e-5, 1e15, 1e22, 1e300, -1e-300, 5e-324, 0.0000001234567};
+  for (int logged = -5000; logged <= 5000; ++logged)
+    for (double a : {1.0, 1.8, 0.5, -1.5, 1e-7, 123456.789}) {
+      values.push_back(a * (logged / 100.0) - 40);
+      values.push_back(a * (logged / 16.0));
+    }
+  std::mt19937_64 random(26);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-20, 30);
+  for (int i = 0; i < 200000; ++i)
+    values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random)));
+  for (double v : values) {
+    const double expected = *ParseNumberText(ValueText(v), '.');
+    const double rounded = RoundedValue(v);
+    ASSERT_EQ(std::memcmp(&rounded, &expected, sizeof rounded), 0) << std::setprecision(17) << v << " gave " << rounded
+                                                                     << " instead of " << expected;
+  }
+}
+
+TEST(ParseNumberBytes, ReadsWhatTheTextReads) {
+  for (const char* text : {"1.5", "1,5", "  -2.25 ", "+3", "1e3", "x", "", "1.2.3", "+-1", "1e999"})
+    for (QChar separator : {QChar(','), QChar('.')})
+      EXPECT_EQ(ParseNumberBytes(text, separator), ParseNumberText(QString::fromLatin1(text), separator)) << text;
+  // Bytes beyond ASCII are for the decoded text to read.
+  EXPECT_EQ(ParseNumberBytes("1\xD9\xAB""5", QChar(0x066B)), std::nullopt);
+  EXPECT_EQ(ParseNumberText(QString::fromUtf8("1\xD9\xAB""5"), QChar(0x066B)), 1.5);
+  EXPECT_EQ(ParseNumberBytes("1\xB7""5", QChar(0xB7)), std::nullopt);
 }
 
 TEST(ParseNumberText, ReadsBackEveryValueText) {

@@ -177,3 +177,23 @@ TEST(ReportExport, ReportHasTheChartTheStatisticsSheetsTextsTheJournalAndTheLine
 
   EXPECT_TRUE(RunTool("pdffonts", {report}).contains("Tahoma")) << "the window's font, embedded";
 }
+
+// A file in the way of the report's name is never replaced: the export takes
+// the next free name for all its files.
+TEST(ReportExport, ReportNeverReplacesAFileOfItsName) {
+  DaysExport f;
+  f.request.report = true;
+  const QString taken = f.dir.path() + "/Tervika-030218_040506-отчёт.pdf";
+  QFile other(taken);
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("someone else's report");
+  other.close();
+
+  const ExportOutcome outcome = f.Build();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(QFileInfo(outcome.files.workbookPath).fileName(), "Tervika-030218_040506-2.xlsx");
+  EXPECT_EQ(QFileInfo(outcome.files.reportPath).fileName(), "Tervika-030218_040506-2-отчёт.pdf");
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(other.readAll(), "someone else's report");
+  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.xlsx")) << "no claim is left on the skipped name";
+}

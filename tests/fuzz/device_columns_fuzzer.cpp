@@ -1,8 +1,8 @@
 // The export's work on one device: the input's first line holds the
 // settings (switches, relative mode, the five coefficient texts separated by
 // '|'), the rest is the device's file. The file is read, its data lines
-// split, the values computed and turned into value texts; a fault may only
-// end the export with its message.
+// split and the values computed; a fault may only end the export with its
+// message.
 #include "export/device_columns.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
@@ -10,6 +10,7 @@
 #include "logfile/logfilelines.h"
 
 #include <QStringList>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,10 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LoggerFileBytes file{newline + 1, size - std::size_t(newline + 1 - bytes), QStringLiteral("fuzz.txt")};
   try {
     LogFileLines lines(file);
-    const ExportFileContent content = ReadExportFile(lines);
-    const DeviceColumns columns = BuildDeviceColumns(file.name, content, everything, settings, locale);
-    if (!columns.channel1Texts.isEmpty() && columns.channel1Texts.size() != columns.dateTexts.size()) __builtin_trap();
-    if (!columns.channel2Texts.isEmpty() && columns.channel2Texts.size() != columns.dateTexts.size()) __builtin_trap();
+    const ExportFileHeader header = ReadExportHeader(lines);
+    const DeviceColumns columns = BuildDeviceColumns(lines, header, everything, settings, locale);
+    if (!columns.channel1.empty() && columns.channel1.size() != columns.times.size()) __builtin_trap();
+    if (!columns.channel2.empty() && columns.channel2.size() != columns.times.size()) __builtin_trap();
+    for (double value : columns.channel2)
+      if (!std::isfinite(value)) __builtin_trap();
   } catch (const LogFileError&) {
   } catch (const ExportError&) {
   }

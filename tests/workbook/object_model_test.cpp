@@ -167,6 +167,31 @@ TEST(ObjectModel, FormattedDateTimesReadBackAsTheSameValue) {
   EXPECT_EQ(SheetLocale(QLocale("ru_RU")).FormatDateTime(Serial(2018, 9, 24)), "24.09.2018") << "midnight: date alone";
 }
 
+// A column of numbers or of date-times goes in as the texts of them would.
+TEST(ObjectModel, ColumnsOfNumbersAndDateTimes) {
+  for (const char* locale : {"ru_RU", "en_US"}) {
+    auto app = MakeApp(locale);
+    Worksheet& sheet = app->WorkbooksAdd().Sheets(2);
+    const std::vector<double> serials = {Serial(2018, 9, 24, 15, 30, 5), Serial(2018, 9, 25), Serial(2018, 9, 25, 0, 0, 1)};
+    sheet.Range("A3:A5").SetDateTimes(serials);
+    sheet.Range("B3:B5").SetFormulaR1C1Local(
+        {app->Locale().FormatDateTime(serials[0]), app->Locale().FormatDateTime(serials[1]), app->Locale().FormatDateTime(serials[2])});
+    for (int row = 3; row <= 5; ++row) {
+      SCOPED_TRACE(std::string(locale) + " row " + std::to_string(row));
+      EXPECT_EQ(sheet.Cells(row, 1).Value2(), sheet.Cells(row, 2).Value2());
+      EXPECT_EQ(sheet.Cells(row, 1).NumberFormat(), sheet.Cells(row, 2).NumberFormat());
+    }
+    EXPECT_EQ(sheet.Cells(4, 1).NumberFormat(), app->Locale().DateNumberFormat()) << "midnight: date alone";
+
+    sheet.Range("C3:C4").SetNumbers({23.456, -0.5});
+    EXPECT_EQ(sheet.Cells(3, 3).Value2(), QVariant(23.456));
+    EXPECT_EQ(sheet.Cells(4, 3).Value2(), QVariant(-0.5));
+    EXPECT_THROW(sheet.Range("C3:C5").SetNumbers({1, 2}), WorkbookError) << "3 rows, 2 numbers";
+    EXPECT_THROW(sheet.Range("C3:D3").SetDateTimes({1, 2}), WorkbookError) << "two columns";
+    EXPECT_THROW(sheet.Range("C3:C4").SetNumbers({1, std::numeric_limits<double>::infinity()}), WorkbookError);
+  }
+}
+
 TEST(ObjectModel, ValueStoresFullStopNumbersAsNumbers) {
   auto app = MakeApp("ru_RU");
   Worksheet& sheet = app->WorkbooksAdd().Sheets(2);
