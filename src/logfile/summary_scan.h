@@ -108,22 +108,34 @@ private:
     }
   }
 
-  void DataLineFast(const char* p, std::size_t n, long lineNumber) {
-    if (!tagDone_ || !firstTimeSet_) FirstDataLine(DecodeLine(p, n, encoding_));
+  // Inline on every data line; the rare cases are out of line.
+  __attribute__((always_inline)) void DataLineFast(const char* p, std::size_t n, long lineNumber) {
+    if (!tagDone_ || !firstTimeSet_) FirstDataLineBytes(p, n);
     lastLine_ = p;
     lastLineSize_ = n;
     haveLastLineBytes_ = true;
     const std::int64_t second = SecondFromBytes(p + 1);
-    if (second == NotATime) {
-      FlushFastTimes();
-      AddSampleTime(ParseSampleTime(QString::fromLatin1(p + 1, SampleTimeEnd - 1), path_, lineNumber));
-    } else if (second == 0) {
-      FlushFastTimes();  // day count 0 stands for "no time yet" in the summary: taken in order
-      AddSampleTime(0);
-    } else {
-      fastEarliest_ = std::min(fastEarliest_, second);
-      fastLatest_ = std::max(fastLatest_, second);
+    if (second <= 0) {
+      RareSampleTime(p, second, lineNumber);
+      return;
     }
+    fastEarliest_ = std::min(fastEarliest_, second);
+    fastLatest_ = std::max(fastLatest_, second);
+  }
+
+  __attribute__((noinline)) void FirstDataLineBytes(const char* p, std::size_t n) {
+    FirstDataLine(DecodeLine(p, n, encoding_));
+  }
+
+  // A time the byte-level reading leaves to the general parser, or one at
+  // or before the day count 0, which stands for "no time yet" in the
+  // summary and is therefore taken in order.
+  __attribute__((noinline)) void RareSampleTime(const char* p, std::int64_t second, long lineNumber) {
+    FlushFastTimes();
+    if (second == NotATime)
+      AddSampleTime(ParseSampleTime(QString::fromLatin1(p + 1, SampleTimeEnd - 1), path_, lineNumber));
+    else
+      AddSampleTime(DayCountOfSecond(second));
   }
 
   static constexpr std::int64_t NotATime = INT64_MIN;
@@ -159,7 +171,7 @@ private:
   }
 
   // Reads and remembers the date "dd/mm/yyyy" while consecutive lines share it.
-  bool CacheDate(std::uint64_t date, std::uint16_t yearEnd, const char* t) {
+  __attribute__((noinline)) bool CacheDate(std::uint64_t date, std::uint16_t yearEnd, const char* t) {
     constexpr std::uint64_t dateDigits = 0x0101'0001'0100'0101ull;  // lanes 0, 1, 3, 4, 6, 7
     constexpr std::uint64_t slashLanes = 0x0000'FF00'00FF'0000ull;
     constexpr std::uint64_t slashes = 0x0000'2F00'002F'0000ull;
@@ -176,7 +188,8 @@ private:
   }
 
   // The bounds of the data lines read since the last flush, in seconds;
-  // none of them 0, so the order they came in does not matter.
+  // all of them after the day count 0, so the order they came in does not
+  // matter.
   void FlushFastTimes() {
     if (fastEarliest_ > fastLatest_) return;
     AddSampleTime(DayCountOfSecond(fastEarliest_));
