@@ -1,14 +1,19 @@
 // Workbook benchmark: writes the export's largest workbook through the
 // object model (DEVICES blocks of ROWS rows x 3 columns and a chart of two
 // series per device), the same workbook with XlsxWriter as the peer, and
-// zlib alone deflating the same XML bytes at the package's level.
+// libdeflate and zlib alone deflating the same XML bytes at the package's
+// level.
 //
 //   workbook_bench [--devices=200] [--rows=8192] [benchmark flags]
 //
-// Prints the three figures at the end: speed against the peer, peak memory
-// of our write, and our save time against zlib's.
+// Prints the figures at the end: speed against the peer, peak memory of our
+// write, and our save's time and processor time against libdeflate's alone
+// (and zlib's).
 #include "workbook/object_model.h"
+#include "workbook/ooxml/deflate_blocks.h"
 #include "workbook/ooxml/package_layout.h"
+#include "workbook/ooxml/part_compressor.h"
+#include "workbook/ooxml/zip_stream.h"
 #include "workbook/package_writer.h"
 
 #include <QCoreApplication>
@@ -21,6 +26,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <libdeflate.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -30,9 +38,10 @@ namespace {
 
 int gDevices = 200;
 int gRows = 8192;
-double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0;
-double gOurSaveCpu = 0, gZlibCpu = 0;  // processor seconds, all threads
-double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0;
+double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0, gLibdeflateSeconds = 0;
+double gOurSaveCpu = 0, gZlibCpu = 0, gLibdeflateCpu = 0;  // processor seconds, all threads
+double gWalkCpu = 0;  // finding the blocks of the chunks libdeflate made
+double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0, gLibdeflateMb = 0;
 QTemporaryDir* gDir = nullptr;
 std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
 
@@ -209,6 +218,71 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
   state.counters["cpu_s"] = gZlibCpu;
 }
 
+// libdeflate alone: the same part bytes in the package's chunks of 1 MiB,
+// each deflated on its own at the package's level on one thread; only the
+// deflate calls are timed.
+void BM_LibdeflateSameXml(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPackageDeflateLevel);
+    std::vector<unsigned char> out;
+    double deflating = 0, cpu = 0, deflated = 0, walking = 0;
+    auto deflate = [&](const std::string& chunk) {
+      out.resize(libdeflate_deflate_compress_bound(compressor, chunk.size()));
+      const auto begin = Clock::now();
+      const double cpuBegin = ThreadCpu();
+      const std::size_t n = libdeflate_deflate_compress(compressor, chunk.data(), chunk.size(), out.data(), out.size());
+      deflating += Seconds(begin, Clock::now());
+      cpu += ThreadCpu() - cpuBegin;
+      deflated += n;
+      // What joining the chunks adds: finding their blocks.
+      const double walkBegin = ThreadCpu();
+      benchmark::DoNotOptimize(ooxml::FindDeflateBlocks(out.data(), n));
+      walking += ThreadCpu() - walkBegin;
+    };
+    std::string piece, chunk;
+    for (auto& part : parts) {
+      chunk.clear();
+      for (bool more = true; more;) {
+        piece.clear();
+        more = part.source->Next(piece);
+        chunk += piece;
+        if (!more || chunk.size() >= (1 << 20)) deflate(chunk), chunk.clear();
+      }
+    }
+    libdeflate_free_compressor(compressor);
+    gLibdeflateSeconds = deflating;
+    gLibdeflateCpu = cpu;
+    gLibdeflateMb = deflated / 1e6;
+    gWalkCpu = walking;
+    state.SetIterationTime(deflating);
+  }
+  state.counters["cpu_s"] = gLibdeflateCpu;
+  state.counters["block_walk_cpu_s"] = gWalkCpu;
+  state.counters["deflated_MB"] = gLibdeflateMb;
+}
+
+// The package of the same workbook written on 1 or 2 threads (the
+// argument): the wall time, and the processor time of all threads.
+void BM_PackageThreads(benchmark::State& state) {
+  const unsigned threads = unsigned(state.range(0));
+  double cpu = 0;
+  for (auto _ : state) {
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    const QByteArray path = QFile::encodeName(gDir->filePath("threads.zip"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const auto begin = Clock::now();
+    const double cpuBegin = ProcessCpu();
+    ooxml::ZipStream zip(fd, std::time(nullptr));
+    ooxml::DeflateParts(parts, kPackageDeflateLevel, threads, zip);
+    zip.Finish();
+    cpu = ProcessCpu() - cpuBegin;
+    state.SetIterationTime(Seconds(begin, Clock::now()));
+    ::close(fd);
+  }
+  state.counters["cpu_s"] = cpu;
+}
+
 // Making the XML alone, without compressing it.
 void BM_XmlOnly(benchmark::State& state) {
   for (auto _ : state) {
@@ -246,7 +320,9 @@ void BM_PeerXlsxWriter(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ObjectModelWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackageThreads)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeerXlsxWriter)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -275,6 +351,11 @@ int main(int argc, char** argv) {
     std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
                 gPeerSeconds / gOurSeconds);
   std::printf("peak memory of our write: %.0f MB (goal < 300 MB); XlsxWriter %.0f MB\n", gOurPeakMb, gPeerPeakMb);
+  if (gLibdeflateSeconds > 0)
+    std::printf("save %.2f s, %.2f s of processor time (all threads), vs libdeflate alone %.2f s on the same XML "
+                "(level %d, %.0f MB deflated): %.2fx the time, %.2fx the processor time (goal <= 1.3x)\n",
+                gOurSaveSeconds, gOurSaveCpu, gLibdeflateSeconds, kPackageDeflateLevel, gLibdeflateMb,
+                gOurSaveSeconds / gLibdeflateSeconds, gOurSaveCpu / gLibdeflateCpu);
   if (gZlibSeconds > 0)
     std::printf("save %.2f s vs zlib alone %.2f s on the same %.0f MB of XML (level %d): %.2fx (goal <= 1.5x)\n",
                 gOurSaveSeconds, gZlibSeconds, gXmlMb, kPackageDeflateLevel, gOurSaveSeconds / gZlibSeconds);

@@ -134,16 +134,86 @@ QPainterPath SmoothPath(const std::vector<QPointF>& pts) {
   return path;
 }
 
-void DrawPolyline(QPainter& painter, const std::vector<QPointF>& pts) {
+// The part [t0, t1] of the segment a-b inside `r`; false when none is.
+// Computed on halves, so that no difference of coordinates overflows.
+bool ClipSegment(const QPointF& a, const QPointF& b, const QRectF& r, double& t0, double& t1) {
+  t0 = 0, t1 = 1;
+  const double from[2] = {a.x() / 2, a.y() / 2}, to[2] = {b.x() / 2, b.y() / 2};
+  const double low[2] = {r.left() / 2, r.top() / 2}, high[2] = {r.right() / 2, r.bottom() / 2};
+  for (int k = 0; k < 2; ++k) {
+    const double d = to[k] - from[k];
+    if (d == 0) {
+      if (from[k] < low[k] || from[k] > high[k]) return false;
+      continue;
+    }
+    const double u = (low[k] - from[k]) / d, v = (high[k] - from[k]) / d;
+    t0 = std::max(t0, std::min(u, v));
+    t1 = std::min(t1, std::max(u, v));
+  }
+  return t0 <= t1;
+}
+
+QPointF Along(const QPointF& a, const QPointF& b, double t) { return a * (1 - t) + b * t; }
+
+bool FinitePoint(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Draws the runs of points between breaks (a NaN point) as polylines. Qt
+// takes time in proportion to a stroke's length, visible or not (a second
+// for a line a few million pixels long: a value far beyond a fixed axis
+// end), so segments are cut where they leave `visible`, the clip with room
+// for the pen's caps; what is drawn inside it does not change.
+void DrawPolyline(QPainter& painter, const std::vector<QPointF>& pts, const QRectF& visible) {
+  std::vector<QPointF> piece;
+  auto flush = [&] {
+    if (piece.size() > 1) painter.drawPolyline(piece.data(), int(piece.size()));
+    piece.clear();
+  };
   std::size_t i = 0;
   while (i < pts.size()) {
-    while (i < pts.size() && std::isnan(pts[i].y())) ++i;
+    while (i < pts.size() && !FinitePoint(pts[i])) ++i;
     std::size_t j = i;
-    while (j < pts.size() && !std::isnan(pts[j].y())) ++j;
+    while (j < pts.size() && FinitePoint(pts[j])) ++j;
     if (j - i == 1) painter.drawPoint(pts[i]);
-    else if (j > i) painter.drawPolyline(pts.data() + i, int(j - i));
+    for (std::size_t k = i; k + 1 < j; ++k) {
+      const QPointF &a = pts[k], &b = pts[k + 1];
+      double t0 = 0, t1 = 1;
+      if (!ClipSegment(a, b, visible, t0, t1)) {
+        flush();
+        continue;
+      }
+      if (t0 > 0) flush();
+      if (piece.empty()) piece.push_back(t0 > 0 ? Along(a, b, t0) : a);
+      piece.push_back(t1 < 1 ? Along(a, b, t1) : b);
+      if (t1 < 1) flush();
+    }
+    flush();
     i = j;
   }
+}
+
+// The parts of the lines inside `visible`, as DrawPolyline cuts them.
+void DrawLines(QPainter& painter, const std::vector<QLineF>& lines, const QRectF& visible) {
+  std::vector<QLineF> cut;
+  cut.reserve(lines.size());
+  for (const QLineF& line : lines) {
+    const QPointF a = line.p1(), b = line.p2();
+    double t0 = 0, t1 = 1;
+    if (FinitePoint(a) && FinitePoint(b) && ClipSegment(a, b, visible, t0, t1))
+      cut.emplace_back(t0 > 0 ? Along(a, b, t0) : a, t1 < 1 ? Along(a, b, t1) : b);
+  }
+  painter.drawLines(cut.data(), int(cut.size()));
+}
+
+// A smooth curve as DrawPolyline draws lines: as it is while it stays
+// inside `visible`, else flattened and cut where it leaves.
+void DrawSmooth(QPainter& painter, const std::vector<QPointF>& pts, const QRectF& visible) {
+  const QPainterPath path = SmoothPath(pts);
+  if (visible.contains(path.controlPointRect())) {
+    painter.drawPath(path);
+    return;
+  }
+  for (const QPolygonF& polygon : path.toSubpathPolygons())
+    DrawPolyline(painter, std::vector<QPointF>(polygon.begin(), polygon.end()), visible);
 }
 
 QString AxisText(const NumberFormat& format, double v) { return format.Text(v); }
@@ -315,7 +385,9 @@ std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l,
       next = model.series.size();
     }
   };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  // No more threads than curves to fill: a chart of few points has none, and then no thread is started.
+  const auto toFill = std::count_if(model.series.begin(), model.series.end(), fillable);
+  const unsigned threads = unsigned(std::clamp<long>(std::min<long>(std::thread::hardware_concurrency(), toFill), 1, 8));
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
@@ -500,6 +572,10 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   painter.save();
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
   const QTransform toDevice = painter.deviceTransform();
+  // The clip in device coordinates, with a pixel to spare.
+  const QRectF visible = toDevice.mapRect(plot.adjusted(-1, -1, 1, 1)).adjusted(-1, -1, 1, 1);
+  // Where a pen's stroke can touch the clip.
+  auto reach = [&](const QPen& pen) { return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF()); };
   std::vector<QPointF> points, kept;
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
@@ -516,8 +592,9 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       painter.setPen(Qt::NoPen);
       painter.setBrush(s.colour);
       painter.drawRects(fills[i].spans.data(), int(fills[i].spans.size()));
-      painter.setPen(QPen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      painter.drawLines(fills[i].jumps.data(), int(fills[i].jumps.size()));
+      const QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      painter.setPen(pen);
+      DrawLines(painter, fills[i].jumps, reach(pen));
       painter.restore();
       fills[i] = DenseFill();  // its memory back
       continue;
@@ -543,11 +620,11 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
         painter.setBrush(s.colour);
         painter.drawRects(fill.spans.data(), int(fill.spans.size()));
         painter.setPen(pen);
-        painter.drawLines(fill.jumps.data(), int(fill.jumps.size()));
+        DrawLines(painter, fill.jumps, reach(pen));
       } else if (s.smooth && !dense) {
-        painter.drawPath(SmoothPath(drawn));
+        DrawSmooth(painter, drawn, reach(pen));
       } else {
-        DrawPolyline(painter, drawn);
+        DrawPolyline(painter, drawn, reach(pen));
       }
       painter.setRenderHint(QPainter::Antialiasing, true);
     }

@@ -13,10 +13,14 @@ struct Column {
   double x, first, last, lowest, highest;
 };
 
+// Pixels this far off the device are never shown; a span reaching beyond
+// them ends there (a value far beyond a fixed axis end), within an int.
+constexpr double kFarOffPixels = 1 << 24;
+
 // The pixels whose centres lie in [from, to), at least one.
 std::pair<int, int> PixelRange(double from, double to) {
-  const int first = int(PixelCeil(from - 0.5));
-  const int end = std::max(first + 1, int(PixelCeil(to - 0.5)));
+  const int first = int(PixelCeil(std::clamp(from, -kFarOffPixels, kFarOffPixels) - 0.5));
+  const int end = std::max(first + 1, int(PixelCeil(std::clamp(to, -kFarOffPixels, kFarOffPixels) - 0.5)));
   return {first, end};
 }
 

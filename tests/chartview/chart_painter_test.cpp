@@ -4,11 +4,14 @@
 #include "chartview/chart_painter.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace chartview;
 
@@ -182,4 +185,124 @@ TEST(ChartPainter, ValuesFarBeyondTheAxesArePaintedWithoutFault) {
     const QImage image = Picture(model, true);
     EXPECT_FALSE(image.isNull()) << fixed;
   }
+}
+
+namespace {
+
+// A picture that keeps only how far from its origin anything was drawn, in
+// device pixels: Qt takes time in proportion to a stroke's length, drawn
+// off the picture or not.
+class ReachEngine : public QPaintEngine {
+ public:
+  ReachEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  double farthest = 0;
+
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return QPaintEngine::User; }
+  void updateState(const QPaintEngineState& state) override {
+    if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+  }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+    for (int i = 0; i < count; ++i) Reach(points[i]);
+  }
+  void drawPath(const QPainterPath& path) override {
+    const QRectF r = path.controlPointRect();
+    Reach(r.topLeft()), Reach(r.bottomRight());
+  }
+  void drawLines(const QLineF* lines, int count) override {
+    for (int i = 0; i < count; ++i) Reach(lines[i].p1()), Reach(lines[i].p2());
+  }
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) Reach(rects[i].topLeft()), Reach(rects[i].bottomRight());
+  }
+  void drawPoints(const QPointF* points, int count) override {
+    for (int i = 0; i < count; ++i) Reach(points[i]);
+  }
+  void drawTextItem(const QPointF& p, const QTextItem&) override { Reach(p); }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+ private:
+  void Reach(const QPointF& p) {
+    const QPointF d = transform_.map(p);
+    const double v = std::max(std::abs(d.x()), std::abs(d.y()));
+    farthest = std::isfinite(v) ? std::max(farthest, v) : std::numeric_limits<double>::infinity();
+  }
+  QTransform transform_;
+};
+
+class ReachDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable ReachEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return 900;
+      case PdmHeight: return 650;
+      case PdmWidthMM: return 238;
+      case PdmHeightMM: return 172;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      default: return QPaintDevice::metric(m);
+    }
+  }
+};
+
+}  // namespace
+
+// A curve whose values lie far beyond a fixed axis end, but not so far that
+// Qt gives up on them (a few million pixels off the picture), took a second
+// and more per segment to paint: every line, smooth curve, dashed limit line
+// and dense curve is cut off near the picture, and what shows is unchanged.
+// A dense curve's pixel spans end near the picture too (1.7e308 made one of
+// them an int out of range).
+TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
+  ChartModel model = ModelWithSeries(2);
+  model.y[0].minimumAuto = model.y[0].maximumAuto = false;
+  model.y[0].minimum = 0, model.y[0].maximum = 30;
+  model.series[0].y = ValueColumn::Owning({20, 3e5, -3e5, 21, 22});
+  model.series[0].x = ValueColumn::Owning({46357, 46357.1, 46357.2, 46357.3, 46357.4});
+  Series limit = model.series[1];
+  limit.dashed = true;
+  limit.y = ValueColumn::Owning({25, -2e5});
+  limit.x = ValueColumn::Owning({46357, 46358});
+  model.series.push_back(limit);
+  Series dense = model.series[1];
+  std::vector<double> x(4096), y(4096);
+  for (int k = 0; k < 4096; ++k) x[k] = 46357 + k / 4096.0, y[k] = k == 2048 ? 1.7e308 : k % 512 == 0 ? 4e5 : 10 + k % 7;
+  dense.x = ValueColumn::Owning(x);
+  dense.y = ValueColumn::Owning(y);
+  model.series.push_back(dense);
+  for (bool smooth : {false, true}) {
+    model.series[0].smooth = smooth;
+    ReachDevice device;
+    QPainter painter(&device);
+    const QRectF frame(0, 0, 900, 650);
+    QImage probe(10, 10, QImage::Format_RGB32);
+    PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &probe));
+    painter.end();
+    EXPECT_LT(device.engine.farthest, 2000) << (smooth ? "smooth" : "straight");
+    EXPECT_FALSE(Picture(model, true).isNull()) << "dense curves as pixel spans";
+  }
+
+  // The same lines, ending a plot's height beyond the axis: the same pixels.
+  model.x.minimumAuto = model.x.maximumAuto = false;
+  model.x.minimum = 46357, model.x.maximum = 46357.1;
+  model.series.resize(1);
+  model.series[0].smooth = false;
+  ChartModel near = model;
+  const double t = 60.0 / (3e5 - 20);  // from 20 on the way to 3e5, where the value is 80
+  near.series[0].x = ValueColumn::Owning({46357, 46357 + 0.1 * t});
+  near.series[0].y = ValueColumn::Owning({20, 80});
+  model.series[0].x = ValueColumn::Owning({46357, 46357.1});
+  model.series[0].y = ValueColumn::Owning({20, 3e5});
+  const QImage far = Picture(model, true), close = Picture(near, true);
+  int worst = 0;
+  for (int py = 0; py < far.height(); ++py)
+    for (int px = 0; px < far.width(); ++px) {
+      const QRgb a = far.pixel(px, py), b = close.pixel(px, py);
+      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    }
+  EXPECT_LE(worst, 2);
 }

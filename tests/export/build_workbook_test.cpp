@@ -24,7 +24,7 @@ const QStringList kOneChannelLines = {" 01/02/2018 00:30 - 19.5 °C", " 01/02/20
 const QStringList kEventLines = {" 01/02/2018 01:00:00 - 21.0 °C  1 (Есть)", " 01/02/2018 02:00:00 - 21.5 °C  0 (Нет)"};
 
 const CellFormat& FormatOf(Worksheet& sheet, int row, int column) {
-  const workbook::Cell* cell = sheet.Cells().Find(row, column);
+  const auto cell = sheet.Cells().Find(row, column);
   static const CellFormat none;
   return cell ? sheet.Parent().Styles().Format(cell->style) : none;
 }

@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     y.minimum = ends[0], y.maximum = ends[1], y.step = ends[2];
   }
 
-  QImage image(240, 160, QImage::Format_RGB32);
+  // One picture for all inputs: a new one per input costs more than the drawing.
+  static QImage image(240, 160, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   const ChartLayout layout = LayoutChart(model, MeasureExtents(model), QRectF(0, 0, 240, 160), &image);

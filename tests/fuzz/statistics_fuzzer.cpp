@@ -47,6 +47,13 @@ void CheckFigures(const ChannelStatistics& s) {
   if (s.shareOn) Check(*s.shareOn >= 0 && *s.shareOn <= 1 && *s.shareOff >= 0 && *s.shareOff <= 1);
 }
 
+// One application for all inputs, whose workbooks have just the sheet written.
+workbook::Application& OneSheetApplication() {
+  static workbook::Application app;
+  app.SetSheetsInNewWorkbook(1);
+  return app;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckFigures(s);
 
   // The sheet: every figure as a cell, the limit lines as their table.
-  static workbook::Application app;
-  workbook::Workbook& book = app.WorkbooksAdd();
+  workbook::Workbook& book = OneSheetApplication().WorkbooksAdd();
   ChannelReport report;
   report.fileName = QStringLiteral("fuzz.txt");
   report.curveName = QString(2 * nameLength, QChar(0x44F));
