@@ -170,7 +170,7 @@ struct ComputedDevice {
 };
 
 ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                             const VisualisedRange& range, int row) {
+                             const VisualisedRange& range, int row, qint64 samplesInRange) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
   LogFileLines lines(device.path);
@@ -189,7 +189,7 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
   settings.keepLineFacts = request.statistics || request.limitLines || JournalAsked(request);
   DeviceColumnsBuilder builder(device.path, header, range, settings, locale);
-  builder.Read(lines);
+  builder.Read(lines, samplesInRange);
   if (builder.DataLines() == 0 && HadDataWhenLoaded(workspace, row)) throw changedSinceLoaded();
   device.columns = builder.Finish();
   if (settings.keepLineFacts) {
@@ -224,7 +224,7 @@ int SheetsInExportWorkbook(const ExportRequest& request) {
 
 QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
-                                  ExportProgress& progress) {
+                                  ExportProgress& progress, const CountedSamples& counted) {
   int column = 1;
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
@@ -236,8 +236,8 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
     if (workspace.SelectedForExport[row] == 1) selected << row;
   // Devices are independent: the next one is read and computed on another
   // thread while this one goes into the workbook, in the table's order.
-  auto compute = [&workspace, &request, &range](int row, ExportLocale deviceLocale) {
-    return ComputeDevice(workspace, request, deviceLocale, range, row);
+  auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
+    return ComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
   };
   std::future<ComputedDevice> next;
   qsizetype nextIndex = 0;
@@ -281,7 +281,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
-  CheckExportFits(workspace, request, range);
+  const CountedSamples counted = CheckExportFits(workspace, request, range);
 
   app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
@@ -306,7 +306,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.ErrorCheckingOptions().SetNumberAsText(false);
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
-  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress);
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress, counted);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);

@@ -74,7 +74,8 @@ ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const E
   return channels;
 }
 
-void CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range) {
+CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range) {
+  CountedSamples counted;
   QList<int> rows;
   QList<ExportFileHeader> headers;
   QList<ExportedChannels> channels;
@@ -93,6 +94,7 @@ void CheckExportFits(const Workspace& workspace, const ExportRequest& request, c
                            "визуализируемый диапазон.")
                 .arg(row)
                 .arg(path, Grouped(samples), Grouped(kSampleRowsPerBlock), Grouped(kSheetRows)));
+      counted.insert(row, samples);
     }
     rows << row;
     headers << std::move(header);
@@ -101,7 +103,7 @@ void CheckExportFits(const Workspace& workspace, const ExportRequest& request, c
 
   const int series =
       SeriesCount(workspace, rows, headers, channels, rows.size(), request.limitLines, request.relativeValues);
-  if (series <= kMaxChartSeries) return;
+  if (series <= kMaxChartSeries) return counted;
   qsizetype fit = 0;
   while (fit < rows.size() &&
          SeriesCount(workspace, rows, headers, channels, fit + 1, request.limitLines, request.relativeValues) <=

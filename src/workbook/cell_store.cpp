@@ -65,6 +65,16 @@ void CellStore::Clear(int row, int col) {
   Made(row, col).values_[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kEmptyWord);
 }
 
+void CellStore::SetNumbers(int col, int firstRow, const std::vector<double>& numbers) {
+  if (numbers.empty()) return;
+  Reserve(col, firstRow - 1);
+  std::vector<double>& values = columns_[std::size_t(col - 1)].values_;
+  const std::size_t start = std::size_t(firstRow - 1);
+  const std::size_t overlap = std::min(values.size() - start, numbers.size());
+  std::copy(numbers.begin(), numbers.begin() + std::ptrdiff_t(overlap), values.begin() + std::ptrdiff_t(start));
+  values.insert(values.end(), numbers.begin() + std::ptrdiff_t(overlap), numbers.end());
+}
+
 void CellStore::SetStyles(int col, int firstRow, int lastRow, const std::vector<StyleRun>& runs) {
   if (lastRow < firstRow) return;
   std::vector<StyleRun>& all = Made(lastRow, col).runs_;

@@ -107,6 +107,9 @@ public:
   void SetNumber(int row, int col, double number);
   void SetText(int row, int col, std::uint32_t text);
   void Clear(int row, int col);
+  // Rows firstRow.. of column col hold `numbers` (all finite), written in
+  // one step; the cells keep their styles.
+  void SetNumbers(int col, int firstRow, const std::vector<double>& numbers);
 
   // Rows firstRow..lastRow of column col take the styles of `runs` (whose
   // first run starts at firstRow); the cells are made if needed.

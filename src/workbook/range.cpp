@@ -221,8 +221,7 @@ void Range::SetNumbers(const std::vector<double>& numbers) {
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
   for (std::size_t i = 0; i < numbers.size(); ++i) CheckFinite(*sheet_, block_.firstRow + int(i), col, numbers[i]);
-  cells.Reserve(col, block_.lastRow);
-  for (std::size_t i = 0; i < numbers.size(); ++i) cells.SetNumber(block_.firstRow + int(i), col, numbers[i]);
+  cells.SetNumbers(col, block_.firstRow, numbers);
 }
 
 void Range::SetDateTimes(const std::vector<double>& serials) {
@@ -233,12 +232,11 @@ void Range::SetDateTimes(const std::vector<double>& serials) {
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
   for (std::size_t i = 0; i < serials.size(); ++i) CheckFinite(*sheet_, block_.firstRow + int(i), col, serials[i]);
-  cells.Reserve(col, block_.lastRow);
+  cells.SetNumbers(col, block_.firstRow, serials);
   StyleCursor oldStyles(cells.Column(col));
   StyleRunsBuilder newStyles;
   for (std::size_t i = 0; i < serials.size(); ++i) {
     const int row = block_.firstRow + int(i);
-    cells.SetNumber(row, col, serials[i]);
     newStyles.Add(row, dated.Of(oldStyles.At(row), serials[i]));
   }
   cells.SetStyles(col, block_.firstRow, block_.lastRow, newStyles.Runs());

@@ -1,6 +1,7 @@
 // The cell store against a plain model of one cell per row and column:
-// random values, texts, clears and style changes over blocks, with every
-// cell, its style and the last row compared after each step.
+// random values, texts, columns of numbers, clears and style changes over
+// blocks, with every cell, its style and the last row compared after each
+// step.
 #include "workbook/cell_store.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(CellStore, EightBytesACellWithStylesAsRuns) {
     const int col = pick(1, kColumns);
     const int row = pick(1, kRows);
     const int lastRow = std::min(kRows, row + pick(0, 12));
-    switch (pick(0, 5)) {
+    switch (pick(0, 6)) {
       case 0: {
         const double number = pick(-5, 5) * 0.25;
         store.SetNumber(row, col, number);
@@ -114,6 +115,17 @@ TEST(CellStore, EightBytesACellWithStylesAsRuns) {
         store.Reserve(col, lastRow);
         model.Made(lastRow, col);
         break;
+      case 6: {  // a column of numbers in one step
+        std::vector<double> numbers;
+        for (int r = row; r <= lastRow; ++r) {
+          numbers.push_back(r * 1.5);
+          ModelCell& cell = model.Made(r, col);
+          cell.kind = CellKind::Number;
+          cell.number = r * 1.5;
+        }
+        store.SetNumbers(col, row, numbers);
+        break;
+      }
     }
     ExpectSame(store, model, kRows + 2, kColumns + 1);
     if (HasFailure()) FAIL() << "after step " << step;
