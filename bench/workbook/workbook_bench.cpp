@@ -4,7 +4,11 @@
 // libdeflate and zlib alone deflating the same XML bytes at the package's
 // level.
 //
-//   workbook_bench [--devices=200] [--rows=8192] [benchmark flags]
+//   workbook_bench [--devices=200] [--rows=8192] [--xlsx=FILE] [benchmark flags]
+//
+// With --xlsx, libdeflate alone also deflates the parts of that workbook
+// (one tervika-export wrote, say), to set against the export's own
+// processor time.
 //
 // Prints the figures at the end: speed against the peer, peak memory of our
 // write, and our save's time and processor time against libdeflate's alone
@@ -29,6 +33,7 @@
 #include <fcntl.h>
 #include <libdeflate.h>
 #include <unistd.h>
+#include <zip.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -38,6 +43,7 @@ namespace {
 
 int gDevices = 200;
 int gRows = 8192;
+QByteArray gXlsx;
 double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0, gLibdeflateSeconds = 0;
 double gOurSaveCpu = 0, gZlibCpu = 0, gLibdeflateCpu = 0;  // processor seconds, all threads
 double gWalkCpu = 0;  // finding the blocks of the chunks libdeflate made
@@ -262,25 +268,75 @@ void BM_LibdeflateSameXml(benchmark::State& state) {
   state.counters["deflated_MB"] = gLibdeflateMb;
 }
 
+// libdeflate alone over the parts of the workbook given by --xlsx, read
+// whole first, in chunks of 1 MiB on one thread; only the deflate calls
+// are timed.
+void BM_LibdeflateXlsxParts(benchmark::State& state) {
+  if (gXlsx.isEmpty()) {
+    state.SkipWithError("no --xlsx=FILE given");
+    return;
+  }
+  for (auto _ : state) {
+    int error = 0;
+    zip_t* archive = zip_open(gXlsx.constData(), ZIP_RDONLY, &error);
+    if (!archive) {
+      state.SkipWithError("cannot open the --xlsx file");
+      return;
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPackageDeflateLevel);
+    std::vector<unsigned char> out;
+    double cpu = 0, bytes = 0, deflated = 0;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+      zip_stat_t st;
+      zip_stat_index(archive, zip_uint64_t(i), 0, &st);
+      std::string text(st.size, '\0');
+      zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(i), 0);
+      zip_fread(entry, text.data(), text.size());
+      zip_fclose(entry);
+      bytes += double(text.size());
+      std::size_t at = 0;
+      do {
+        const std::size_t n = std::min<std::size_t>(text.size() - at, 1 << 20);
+        out.resize(libdeflate_deflate_compress_bound(compressor, n));
+        const double cpuBegin = ThreadCpu();
+        deflated += double(libdeflate_deflate_compress(compressor, text.data() + at, n, out.data(), out.size()));
+        cpu += ThreadCpu() - cpuBegin;
+        at += n;
+      } while (at < text.size());
+    }
+    libdeflate_free_compressor(compressor);
+    zip_discard(archive);
+    state.SetIterationTime(cpu);
+    state.counters["cpu_s"] = cpu;
+    state.counters["xml_MB"] = bytes / 1e6;
+    state.counters["deflated_MB"] = deflated / 1e6;
+  }
+}
+
 // The package of the same workbook written on 1 or 2 threads (the
-// argument): the wall time, and the processor time of all threads.
+// argument): the wall time, the processor time of all threads and of the
+// caller's thread.
 void BM_PackageThreads(benchmark::State& state) {
   const unsigned threads = unsigned(state.range(0));
-  double cpu = 0;
+  double cpu = 0, callerCpu = 0;
   for (auto _ : state) {
     std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
     const QByteArray path = QFile::encodeName(gDir->filePath("threads.zip"));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto begin = Clock::now();
-    const double cpuBegin = ProcessCpu();
+    const double cpuBegin = ProcessCpu(), callerBegin = ThreadCpu();
     ooxml::ZipStream zip(fd, std::time(nullptr));
     ooxml::DeflateParts(parts, kPackageDeflateLevel, threads, zip);
     zip.Finish();
     cpu = ProcessCpu() - cpuBegin;
+    callerCpu = ThreadCpu() - callerBegin;
     state.SetIterationTime(Seconds(begin, Clock::now()));
     ::close(fd);
   }
   state.counters["cpu_s"] = cpu;
+  // On an idle machine the wall time is about the larger of this and half
+  // of cpu_s: the caller's thread makes the XML and writes.
+  state.counters["caller_thread_cpu_s"] = callerCpu;
 }
 
 // Making the XML alone, without compressing it.
@@ -321,6 +377,7 @@ void BM_PeerXlsxWriter(benchmark::State& state) {
 
 BENCHMARK(BM_ObjectModelWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibdeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateXlsxParts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackageThreads)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -335,6 +392,7 @@ int main(int argc, char** argv) {
     const QByteArray arg(argv[i]);
     if (arg.startsWith("--devices=")) gDevices = arg.mid(10).toInt();
     else if (arg.startsWith("--rows=")) gRows = arg.mid(7).toInt();
+    else if (arg.startsWith("--xlsx=")) gXlsx = arg.mid(7);
     else rest.push_back(argv[i]);
   }
   int restCount = int(rest.size());

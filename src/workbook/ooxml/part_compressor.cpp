@@ -42,12 +42,13 @@ void Compress(Chunk& chunk, ChunkedDeflate& deflate) {
   }
 }
 
-// A ring of chunks in the order they are made. The caller's thread makes
-// them and writes them out; helper threads compress them, and so does the
-// caller's thread whenever the ring is full.
+// A ring of chunks in the order they are made, one more than there are
+// threads (about 2.3 MiB each: the text and its compressed bytes). The
+// caller's thread makes them and writes them out; helper threads compress
+// them, and so does the caller's thread whenever the ring is full.
 class ChunkRing {
 public:
-  ChunkRing(int level, unsigned threads) : chunks_(threads > 1 ? threads + 2 : 1), deflate_(level) {
+  ChunkRing(int level, unsigned threads) : chunks_(threads > 1 ? threads + 1 : 1), deflate_(level) {
     for (Chunk& c : chunks_) c.text.reserve(kChunkBytes + (1 << 18));
     for (unsigned t = 1; t < threads; ++t) helpers_.emplace_back([this, level] { Help(level); });
   }
