@@ -14,7 +14,9 @@
 #include "export/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
+#include "logfile/logfile.h"
+#include "logfile/rawlines.h"
 #include "logfile/sampletime.h"
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
@@ -171,10 +173,9 @@ struct ComputedDevice {
 };
 
 ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                             const VisualisedRange& range, int row, qint64 samplesInRange) {
+                             const VisualisedRange& range, int row, qint64 samplesInRange, ExportLines& lines) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
-  LogFileLines lines(device.path);
   const ExportFileHeader header = ReadExportHeader(lines);
   auto changedSinceLoaded = [&] {
     return ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
@@ -210,6 +211,32 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   return device;
 }
 
+// The device's file is read once: its lines are taken in the encoding its
+// first bytes point to while the whole file is counted for it; in the rare
+// file whose later bytes overturn that, the pass runs again in the encoding
+// all its bytes give.
+ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequest& request,
+                                    const ExportLocale& locale, const VisualisedRange& range, int row,
+                                    qint64 samplesInRange) {
+  logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
+  auto pass = [&](logfile::TextEncoding encoding) {
+    ExportLines lines(reader, encoding);
+    return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
+  };
+  const logfile::TextEncoding guess = reader.BeginCountedPass();
+  try {
+    ComputedDevice device = pass(guess);
+    if (reader.CountedEncoding() == guess) return device;
+  } catch (const ExportError&) {
+    if (reader.CountedEncoding() == guess) throw;
+  } catch (const LogFileError&) {
+    if (reader.ReadFailed() || reader.CountedEncoding() == guess) throw;
+  }
+  const logfile::TextEncoding settled = reader.CountedEncoding();
+  reader.Restart(settled);
+  return pass(settled);
+}
+
 void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
   if (!JournalAsked(request)) return;
   Worksheet& sheet = book.Sheets(JournalSheet(request));
@@ -240,7 +267,7 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   // A file large enough to have been counted may fill a sheet's column: then
   // only the next one is, so that at most two such devices are held.
   auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
-    return ComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
+    return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
   };
   const std::size_t ahead = counted.isEmpty() ? 2 : 1;
   std::deque<std::future<ComputedDevice>> computing;

@@ -2,7 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/number_text.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
 #include "logfile/sampletime.h"
 
 #include <cmath>
@@ -26,7 +26,7 @@ bool BeyondAscii(std::string_view bytes) {
   return false;
 }
 
-bool WritesEventOn(LogFileLines& lines, std::string_view bytes) {
+bool WritesEventOn(ExportLines& lines, std::string_view bytes) {
   if (bytes.find(kEventOnUtf8) == std::string_view::npos && bytes.find(kEventOnWindows1251) == std::string_view::npos)
     return false;
   return lines.Text().contains(kEventOn);
@@ -61,7 +61,7 @@ DeviceColumnsBuilder::Coefficient DeviceColumnsBuilder::ReadCoefficient(const QS
   return {0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
 }
 
-std::optional<double> DeviceColumnsBuilder::Logged(LogFileLines& lines, std::string_view bytes, int channel,
+std::optional<double> DeviceColumnsBuilder::Logged(ExportLines& lines, std::string_view bytes, int channel,
                                                    QString& fault) const {
   if (const auto value = ParseNumberBytes(bytes, decimalSeparator_)) return value;
   QString shown = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -87,7 +87,7 @@ std::optional<double> DeviceColumnsBuilder::Rounded(double value, int lineNumber
   return std::nullopt;
 }
 
-void DeviceColumnsBuilder::Read(LogFileLines& lines, qint64 linesInRange) {
+void DeviceColumnsBuilder::Read(ExportLines& lines, qint64 linesInRange) {
   if (linesInRange > 0) {
     const std::size_t n = std::size_t(linesInRange);
     columns_.times.reserve(n);
@@ -95,10 +95,10 @@ void DeviceColumnsBuilder::Read(LogFileLines& lines, qint64 linesInRange) {
     if (channel1_) columns_.channel1.reserve(n);
     if (channel2_) columns_.channel2.reserve(n);
   }
-  while (lines.Next()) TakeLine(lines, std::string_view(lines.Bytes(), lines.ByteCount()));
+  while (lines.Next()) TakeLine(lines, lines.Bytes());
 }
 
-void DeviceColumnsBuilder::TakeLine(LogFileLines& lines, std::string_view bytes) {
+void DeviceColumnsBuilder::TakeLine(ExportLines& lines, std::string_view bytes) {
   if (IsBlankDataLine(bytes)) return;
   ++dataLines_;
   const auto fields = SplitDataLine(bytes, header_.channel1Present);
@@ -160,7 +160,7 @@ DeviceColumns DeviceColumnsBuilder::Finish() {
   return std::move(columns_);
 }
 
-DeviceColumns BuildDeviceColumns(LogFileLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
+DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale) {
   DeviceColumnsBuilder builder(lines.Path(), header, range, settings, locale);
   builder.Read(lines);

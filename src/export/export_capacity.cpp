@@ -5,7 +5,8 @@
 #include "export/export_request.h"
 #include "export/statistics_sheet.h"
 #include "logfile/file_name.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
+#include "logfile/rawlines.h"
 
 #include <QFileInfo>
 
@@ -81,7 +82,8 @@ CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& 
   QList<ExportedChannels> channels;
   for (int row : SelectedRows(workspace)) {
     const QString path = workspace.FileNameList.value(row - 1);
-    LogFileLines lines(path);
+    logfile::RawLineReader reader(path);
+    ExportLines lines(reader, reader.PrepareDecoding());
     ExportFileHeader header = ReadExportHeader(lines);
     const ExportedChannels shown = ExportedChannelsOf(workspace, row, header);
     if (!shown.exported) continue;
