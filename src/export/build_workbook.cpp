@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <deque>
 #include <future>
 #include <malloc.h>
 
@@ -234,20 +235,29 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   QList<int> selected;
   for (int row = 1; row < rowCount && row <= Workspace::MaxDevices; ++row)
     if (workspace.SelectedForExport[row] == 1) selected << row;
-  // Devices are independent: the next one is read and computed on another
-  // thread while this one goes into the workbook, in the table's order.
+  // Devices are independent: the next two are read and computed on other
+  // threads while this one goes into the workbook, in the table's order.
+  // A file large enough to have been counted may fill a sheet's column: then
+  // only the next one is, so that at most two such devices are held.
   auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
     return ComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
   };
-  std::future<ComputedDevice> next;
-  qsizetype nextIndex = 0;
-  if (!selected.isEmpty()) next = std::async(std::launch::async, compute, selected[0], locale);
+  const std::size_t ahead = counted.isEmpty() ? 2 : 1;
+  std::deque<std::future<ComputedDevice>> computing;
+  qsizetype nextIndex = 0, started = 0;
+  auto startNext = [&] {
+    while (started < selected.size() && computing.size() < ahead)
+      computing.push_back(std::async(std::launch::async, compute, selected[started++], locale));
+  };
+  startNext();
 
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
     if (nextIndex >= selected.size() || selected[nextIndex] != row) continue;
-    const ComputedDevice device = next.get();
-    if (++nextIndex < selected.size()) next = std::async(std::launch::async, compute, selected[nextIndex], locale);
+    const ComputedDevice device = computing.front().get();
+    computing.pop_front();
+    ++nextIndex;
+    startNext();
     if (!device.channels.exported) continue;
 
     Worksheet& data = book.Sheets(kDataSheet);
