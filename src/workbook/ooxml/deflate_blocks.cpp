@@ -35,8 +35,8 @@ public:
     if (end_ - next_ >= 8) {
       std::uint64_t word;
       std::memcpy(&word, next_, 8);  // little-endian, as the stream
-      // Whole bytes up to 56 to 63 bits; the bits above those are the
-      // stream's next ones, which the next refill puts there again.
+      // Whole bytes until 56 to 63 bits are held. The bits above them are
+      // the stream's next ones, which the next refill puts there again.
       buffer_ |= word << count_;
       next_ += (63 - count_) / 8;
       count_ |= 56;
