@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <libdeflate.h>
@@ -47,6 +48,7 @@ QByteArray gXlsx;
 double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0, gLibdeflateSeconds = 0;
 double gOurSaveCpu = 0, gZlibCpu = 0, gLibdeflateCpu = 0;  // processor seconds, all threads
 double gWalkCpu = 0;  // finding the blocks of the chunks libdeflate made
+double gSaveGrowthMb = 0;  // how far the save took resident memory above where it was
 double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0, gLibdeflateMb = 0;
 QTemporaryDir* gDir = nullptr;
 std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
@@ -70,6 +72,21 @@ double PeakMb(int who) {
   rusage usage{};
   getrusage(who, &usage);
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+// A line of /proc/self/status in megabytes ("VmRSS:", "VmHWM:").
+double StatusMb(const char* field) {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(int(std::strlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+// Starts the peak of resident memory (VmHWM) again from the present.
+void ResetPeakMemory() {
+  QFile clear("/proc/self/clear_refs");
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 QString Fixed12(double v) { return QString::number(std::round(v * 1e8) / 1e8, 'f', 12); }
@@ -166,11 +183,14 @@ void BM_ObjectModelWrite(benchmark::State& state) {
     app.ActiveWindow().SetZoom(130);
     app.Sheets(1).SetName("График");
     app.Sheets(2).SetName("Данные");
+    const double residentBefore = StatusMb("VmRSS:");
+    ResetPeakMemory();
     const auto save = Clock::now();
     const double cpu = ProcessCpu();
     book.Save();
     const auto end = Clock::now();
     gOurSaveCpu = ProcessCpu() - cpu;
+    gSaveGrowthMb = StatusMb("VmHWM:") - residentBefore;
     gOurSaveSeconds = Seconds(save, end);
     gOurSeconds = Seconds(begin, end) - untimed;
     state.SetIterationTime(gOurSeconds);
@@ -179,6 +199,7 @@ void BM_ObjectModelWrite(benchmark::State& state) {
   gOurFileMb = QFileInfo(gDir->filePath("ours.xlsx")).size() / 1e6;
   state.counters["save_s"] = gOurSaveSeconds;
   state.counters["save_cpu_s"] = gOurSaveCpu;
+  state.counters["save_peak_growth_MB"] = gSaveGrowthMb;
   state.counters["peak_rss_MB"] = gOurPeakMb;
   state.counters["file_MB"] = gOurFileMb;
 }
@@ -408,7 +429,8 @@ int main(int argc, char** argv) {
   if (gPeerSeconds > 0 && gOurSeconds > 0)
     std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
                 gPeerSeconds / gOurSeconds);
-  std::printf("peak memory of our write: %.0f MB (goal < 300 MB); XlsxWriter %.0f MB\n", gOurPeakMb, gPeerPeakMb);
+  std::printf("peak memory of our write: %.0f MB (goal < 300 MB), of which the save adds %.1f MB; XlsxWriter %.0f MB\n",
+              gOurPeakMb, gSaveGrowthMb, gPeerPeakMb);
   if (gLibdeflateSeconds > 0)
     std::printf("save %.2f s, %.2f s of processor time (all threads), vs libdeflate alone %.2f s on the same XML "
                 "(level %d, %.0f MB deflated): %.2fx the time, %.2fx the processor time (goal <= 1.3x)\n",

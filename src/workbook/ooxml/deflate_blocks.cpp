@@ -35,10 +35,11 @@ public:
     if (end_ - next_ >= 8) {
       std::uint64_t word;
       std::memcpy(&word, next_, 8);  // little-endian, as the stream
-      const unsigned bytes = (63 - count_) / 8;
-      buffer_ |= (word & ((std::uint64_t(1) << (bytes * 8)) - 1)) << count_;
-      next_ += bytes;
-      count_ += bytes * 8;
+      // Whole bytes until 56 to 63 bits are held. The bits above them are
+      // the stream's next ones, which the next refill puts there again.
+      buffer_ |= word << count_;
+      next_ += (63 - count_) / 8;
+      count_ |= 56;
       return;
     }
     for (; count_ <= 55; count_ += 8) {
@@ -47,7 +48,6 @@ public:
     }
   }
   std::uint64_t Peek() const { return buffer_; }
-  unsigned Count() const { return count_; }
   void Skip(unsigned n) {
     buffer_ >>= n;
     count_ -= n;
@@ -64,8 +64,10 @@ public:
     const std::size_t buffered = std::min<std::size_t>(n, count_ / 8);
     Skip(unsigned(buffered * 8));
     n -= buffered;
+    if (n == 0) return;
     if (n > std::size_t(end_ - next_)) Malformed("it is cut short");
     next_ += n;
+    buffer_ = 0;  // held the bytes skipped
   }
   // Bits taken so far.
   std::size_t Position() const { return std::size_t(next_ - data_ + past_) * 8 - count_; }
@@ -85,6 +87,10 @@ struct Code {
   std::uint16_t count[kMaxCodeLength + 1];
   std::uint16_t symbol[kSymbols];
   std::uint16_t table[1u << kTableBits];
+  // For the literal/length and distance codes: the bits to skip for each
+  // table entry, code and extra bits together, with the flags below; 0
+  // for a longer code.
+  std::uint16_t skip[1u << kTableBits];
 
   void Build(const std::uint8_t* lengths, int n) {
     std::memset(count, 0, sizeof count);
@@ -134,6 +140,29 @@ struct Code {
 using LiteralCode = Code<288, kLiteralTableBits>;
 using DistanceCode = Code<30, kDistanceTableBits>;
 
+// Flags of a literal/length entry's skip beside its bits (the low five).
+constexpr unsigned kMatch = 1 << 5;    // a length: a distance follows
+constexpr unsigned kEnd = 1 << 6;      // the block's end
+constexpr unsigned kNoSuch = 1 << 7;  // no such symbol (286, 287)
+
+void FillSkips(LiteralCode& code) {
+  for (unsigned i = 0; i < (1u << kLiteralTableBits); ++i) {
+    const unsigned entry = code.table[i], s = entry >> 4, length = entry & 15;
+    code.skip[i] = std::uint16_t(entry == 0  ? 0
+                                 : s < 256   ? length
+                                 : s == 256  ? kEnd | length
+                                 : s <= 285  ? kMatch | (length + kLengthExtra[s - 257])
+                                             : kNoSuch);
+  }
+}
+
+void FillSkips(DistanceCode& code) {
+  for (unsigned i = 0; i < (1u << kDistanceTableBits); ++i) {
+    const unsigned entry = code.table[i], s = entry >> 4;
+    code.skip[i] = std::uint16_t(entry == 0 || s > 29 ? 0 : (entry & 15) + kDistanceExtra[s]);
+  }
+}
+
 struct FixedCodes {
   LiteralCode literals;
   DistanceCode distances;
@@ -141,8 +170,10 @@ struct FixedCodes {
     std::uint8_t lengths[288];
     for (int s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
     literals.Build(lengths, 288);
+    FillSkips(literals);
     for (int s = 0; s < 30; ++s) lengths[s] = 5;
     distances.Build(lengths, 30);
+    FillSkips(distances);
   }
 };
 
@@ -179,23 +210,41 @@ void ReadDynamicCodes(Bits& bits, LiteralCode& literals, DistanceCode& distances
   }
   if (lengths[256] == 0) Malformed("no end-of-block code");
   literals.Build(lengths, literalCount);
+  FillSkips(literals);
   distances.Build(lengths + literalCount, distanceCount);
+  FillSkips(distances);
 }
 
-// Reads the symbols of a block with Huffman codes up to its end.
+// A distance and its extra bits, code by code.
+void SkipDistance(Bits& bits, const DistanceCode& distances) {
+  const int d = distances.Decode(bits);
+  if (d > 29) Malformed("no such distance");
+  bits.Skip(kDistanceExtra[d]);
+}
+
+// Reads the symbols of a block with Huffman codes up to its end. Codes that
+// fit the tables are skipped without branching on what they are: a literal
+// skips the distance that a length would bring by skipping 0 bits.
 void SkipCodedBlock(Bits& bits, const LiteralCode& literals, const DistanceCode& distances) {
   for (;;) {
     bits.Refill();
-    // Literals while the buffer still holds a length and a distance.
-    int s = literals.Decode(bits);
-    while (s < 256 && bits.Count() >= 48) s = literals.Decode(bits);
-    if (s < 256) continue;
-    if (s == 256) return;
-    if (s > 285) Malformed("no such length");
-    bits.Skip(kLengthExtra[s - 257]);
-    const int d = distances.Decode(bits);
-    if (d > 29) Malformed("no such distance");
-    bits.Skip(kDistanceExtra[d]);
+    const unsigned entry = literals.skip[bits.Peek() & ((1u << kLiteralTableBits) - 1)];
+    if (entry == 0 || entry >= kEnd) {
+      if (entry & kEnd) return bits.Skip(entry & 31);
+      if (entry & kNoSuch) Malformed("no such length");
+      const int s = literals.Decode(bits);  // a longer code
+      if (s < 256) continue;
+      if (s == 256) return;
+      if (s > 285) Malformed("no such length");
+      bits.Skip(kLengthExtra[s - 257]);
+      SkipDistance(bits, distances);
+      continue;
+    }
+    bits.Skip(entry & 31);
+    const unsigned match = (entry & kMatch) ? ~0u : 0u;
+    const unsigned distance = distances.skip[bits.Peek() & ((1u << kDistanceTableBits) - 1)];
+    if (match && distance == 0) SkipDistance(bits, distances);
+    else bits.Skip(distance & match);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <zlib.h>
 
@@ -50,7 +51,14 @@ class ChunkRing {
 public:
   ChunkRing(int level, unsigned threads) : chunks_(threads > 1 ? threads + 1 : 1), deflate_(level) {
     for (Chunk& c : chunks_) c.text.reserve(kChunkBytes + (1 << 18));
-    for (unsigned t = 1; t < threads; ++t) helpers_.emplace_back([this, level] { Help(level); });
+    helpers_.reserve(threads);
+    for (unsigned t = 1; t < threads; ++t) {
+      try {
+        helpers_.emplace_back([this, level] { Help(level); });
+      } catch (const std::system_error&) {
+        break;  // the system starts no more threads: fewer do the work
+      }
+    }
   }
 
   ~ChunkRing() {
