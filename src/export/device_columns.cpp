@@ -52,6 +52,7 @@ DeviceColumnsBuilder::DeviceColumnsBuilder(const QString& path, const ExportFile
     c_ = ReadCoefficient(settings.c, "Коэффициент c");
     d_ = ReadCoefficient(settings.d, "Коэффициент d");
     k_ = ReadCoefficient(settings.smoothing, "Коэффициент сглаживания");
+    lineNumbersNeeded_ = settings.relative || k_.value != 1;
   }
 }
 
@@ -91,7 +92,7 @@ void DeviceColumnsBuilder::Read(ExportLines& lines, qint64 linesInRange) {
   if (linesInRange > 0) {
     const std::size_t n = std::size_t(linesInRange);
     columns_.times.reserve(n);
-    lineNumbers_.reserve(n);
+    if (lineNumbersNeeded_) lineNumbers_.reserve(n);
     if (channel1_) columns_.channel1.reserve(n);
     if (channel2_) columns_.channel2.reserve(n);
   }
@@ -110,7 +111,7 @@ void DeviceColumnsBuilder::TakeLine(ExportLines& lines, std::string_view bytes) 
   if (!range_.Contains(*time)) return;
   const int lineNumber = int(lines.LineNumber());
   columns_.times.push_back(*time);
-  lineNumbers_.push_back(lineNumber);
+  if (lineNumbersNeeded_) lineNumbers_.push_back(lineNumber);
 
   if (channel1_ && channel1Fault_.isEmpty() && a_.fault.isEmpty() && b_.fault.isEmpty()) {
     if (const auto logged = Logged(lines, fields.channel1, 1, channel1Fault_))

@@ -82,7 +82,8 @@ private:
   Coefficient a_, b_, c_, d_, k_;
   QString channel1Fault_, channel2Fault_;  // the first fault of each channel's values
   qint64 dataLines_ = 0;
-  std::vector<int> lineNumbers_;  // of the kept lines
+  bool lineNumbersNeeded_ = false;  // the finishing stages compute channel 2 again
+  std::vector<int> lineNumbers_;    // of the kept lines, when needed
   DeviceColumns columns_;
 };
 
