@@ -82,13 +82,20 @@ CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& 
   QList<ExportedChannels> channels;
   for (int row : SelectedRows(workspace)) {
     const QString path = workspace.FileNameList.value(row - 1);
+    // One read of the file: the header in the encoding its first bytes
+    // point to, and a large file's lines counted, while the whole file is
+    // counted for its encoding (read again only if that overturns it).
+    const bool large = QFileInfo(path).size() >= kSmallestFileToCount;
     logfile::RawLineReader reader(path);
-    ExportLines lines(reader, reader.PrepareDecoding());
-    ExportFileHeader header = ReadExportHeader(lines);
+    const auto [header, samples] = logfile::ReadLinesOnce(reader, [&](logfile::TextEncoding encoding) {
+      ExportLines lines(reader, encoding);
+      ExportFileHeader read = ReadExportHeader(lines);
+      const bool count = large && ExportedChannelsOf(workspace, row, read).exported;
+      return std::make_pair(read, count ? CountDataLinesInRange(lines, range) : qint64(-1));
+    });
     const ExportedChannels shown = ExportedChannelsOf(workspace, row, header);
     if (!shown.exported) continue;
-    if (QFileInfo(path).size() >= kSmallestFileToCount) {
-      const qint64 samples = CountDataLinesInRange(lines, range);
+    if (samples >= 0) {
       if (samples > kSampleRowsPerBlock)
         throw ExportRefused(
             QStringLiteral("Устройство номер %1 (файл %2): в визуализируемом диапазоне %3 отсчётов, а лист «Данные» "
@@ -99,7 +106,7 @@ CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& 
       counted.insert(row, samples);
     }
     rows << row;
-    headers << std::move(header);
+    headers << header;
     channels << shown;
   }
 
