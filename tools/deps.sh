@@ -11,7 +11,7 @@ TERVIKA_PACKAGES=(
   fonts-liberation fonts-liberation2 fonts-wine qt6-translations-l10n
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db dpkg-dev librsvg2-bin
-  poppler-utils python3-xlsxwriter
+  poppler-utils python3-xlsxwriter python3-openpyxl
   xvfb xauth
 )
 

@@ -1,14 +1,23 @@
 // Workbook benchmark: writes the export's largest workbook through the
 // object model (DEVICES blocks of ROWS rows x 3 columns and a chart of two
 // series per device), the same workbook with XlsxWriter as the peer, and
-// zlib alone deflating the same XML bytes at the package's level.
+// libdeflate and zlib alone deflating the same XML bytes at the package's
+// level.
 //
-//   workbook_bench [--devices=200] [--rows=8192] [benchmark flags]
+//   workbook_bench [--devices=200] [--rows=8192] [--xlsx=FILE] [benchmark flags]
 //
-// Prints the three figures at the end: speed against the peer, peak memory
-// of our write, and our save time against zlib's.
+// With --xlsx, libdeflate alone also deflates the parts of that workbook
+// (one tervika-export wrote, say), to set against the export's own
+// processor time.
+//
+// Prints the figures at the end: speed against the peer, peak memory of our
+// write, and our save's time and processor time against libdeflate's alone
+// (and zlib's).
 #include "workbook/object_model.h"
+#include "workbook/ooxml/deflate_blocks.h"
 #include "workbook/ooxml/package_layout.h"
+#include "workbook/ooxml/part_compressor.h"
+#include "workbook/ooxml/zip_stream.h"
 #include "workbook/package_writer.h"
 
 #include <QCoreApplication>
@@ -20,7 +29,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <libdeflate.h>
+#include <unistd.h>
+#include <zip.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -30,9 +44,12 @@ namespace {
 
 int gDevices = 200;
 int gRows = 8192;
-double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0;
-double gOurSaveCpu = 0, gZlibCpu = 0;  // processor seconds, all threads
-double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0;
+QByteArray gXlsx;
+double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0, gLibdeflateSeconds = 0;
+double gOurSaveCpu = 0, gZlibCpu = 0, gLibdeflateCpu = 0;  // processor seconds, all threads
+double gWalkCpu = 0;  // finding the blocks of the chunks libdeflate made
+double gSaveGrowthMb = 0;  // how far the save took resident memory above where it was
+double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0, gLibdeflateMb = 0;
 QTemporaryDir* gDir = nullptr;
 std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
 
@@ -55,6 +72,21 @@ double PeakMb(int who) {
   rusage usage{};
   getrusage(who, &usage);
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+// A line of /proc/self/status in megabytes ("VmRSS:", "VmHWM:").
+double StatusMb(const char* field) {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(int(std::strlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+// Starts the peak of resident memory (VmHWM) again from the present.
+void ResetPeakMemory() {
+  QFile clear("/proc/self/clear_refs");
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 QString Fixed12(double v) { return QString::number(std::round(v * 1e8) / 1e8, 'f', 12); }
@@ -151,11 +183,14 @@ void BM_ObjectModelWrite(benchmark::State& state) {
     app.ActiveWindow().SetZoom(130);
     app.Sheets(1).SetName("График");
     app.Sheets(2).SetName("Данные");
+    const double residentBefore = StatusMb("VmRSS:");
+    ResetPeakMemory();
     const auto save = Clock::now();
     const double cpu = ProcessCpu();
     book.Save();
     const auto end = Clock::now();
     gOurSaveCpu = ProcessCpu() - cpu;
+    gSaveGrowthMb = StatusMb("VmHWM:") - residentBefore;
     gOurSaveSeconds = Seconds(save, end);
     gOurSeconds = Seconds(begin, end) - untimed;
     state.SetIterationTime(gOurSeconds);
@@ -164,6 +199,7 @@ void BM_ObjectModelWrite(benchmark::State& state) {
   gOurFileMb = QFileInfo(gDir->filePath("ours.xlsx")).size() / 1e6;
   state.counters["save_s"] = gOurSaveSeconds;
   state.counters["save_cpu_s"] = gOurSaveCpu;
+  state.counters["save_peak_growth_MB"] = gSaveGrowthMb;
   state.counters["peak_rss_MB"] = gOurPeakMb;
   state.counters["file_MB"] = gOurFileMb;
 }
@@ -209,6 +245,121 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
   state.counters["cpu_s"] = gZlibCpu;
 }
 
+// libdeflate alone: the same part bytes in the package's chunks of 1 MiB,
+// each deflated on its own at the package's level on one thread; only the
+// deflate calls are timed.
+void BM_LibdeflateSameXml(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPackageDeflateLevel);
+    std::vector<unsigned char> out;
+    double deflating = 0, cpu = 0, deflated = 0, walking = 0;
+    auto deflate = [&](const std::string& chunk) {
+      out.resize(libdeflate_deflate_compress_bound(compressor, chunk.size()));
+      const auto begin = Clock::now();
+      const double cpuBegin = ThreadCpu();
+      const std::size_t n = libdeflate_deflate_compress(compressor, chunk.data(), chunk.size(), out.data(), out.size());
+      deflating += Seconds(begin, Clock::now());
+      cpu += ThreadCpu() - cpuBegin;
+      deflated += n;
+      // What joining the chunks adds: finding their blocks.
+      const double walkBegin = ThreadCpu();
+      benchmark::DoNotOptimize(ooxml::FindDeflateBlocks(out.data(), n));
+      walking += ThreadCpu() - walkBegin;
+    };
+    std::string piece, chunk;
+    for (auto& part : parts) {
+      chunk.clear();
+      for (bool more = true; more;) {
+        piece.clear();
+        more = part.source->Next(piece);
+        chunk += piece;
+        if (!more || chunk.size() >= (1 << 20)) deflate(chunk), chunk.clear();
+      }
+    }
+    libdeflate_free_compressor(compressor);
+    gLibdeflateSeconds = deflating;
+    gLibdeflateCpu = cpu;
+    gLibdeflateMb = deflated / 1e6;
+    gWalkCpu = walking;
+    state.SetIterationTime(deflating);
+  }
+  state.counters["cpu_s"] = gLibdeflateCpu;
+  state.counters["block_walk_cpu_s"] = gWalkCpu;
+  state.counters["deflated_MB"] = gLibdeflateMb;
+}
+
+// libdeflate alone over the parts of the workbook given by --xlsx, read
+// whole first, in chunks of 1 MiB on one thread; only the deflate calls
+// are timed.
+void BM_LibdeflateXlsxParts(benchmark::State& state) {
+  if (gXlsx.isEmpty()) {
+    state.SkipWithError("no --xlsx=FILE given");
+    return;
+  }
+  for (auto _ : state) {
+    int error = 0;
+    zip_t* archive = zip_open(gXlsx.constData(), ZIP_RDONLY, &error);
+    if (!archive) {
+      state.SkipWithError("cannot open the --xlsx file");
+      return;
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPackageDeflateLevel);
+    std::vector<unsigned char> out;
+    double cpu = 0, bytes = 0, deflated = 0;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+      zip_stat_t st;
+      zip_stat_index(archive, zip_uint64_t(i), 0, &st);
+      std::string text(st.size, '\0');
+      zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(i), 0);
+      zip_fread(entry, text.data(), text.size());
+      zip_fclose(entry);
+      bytes += double(text.size());
+      std::size_t at = 0;
+      do {
+        const std::size_t n = std::min<std::size_t>(text.size() - at, 1 << 20);
+        out.resize(libdeflate_deflate_compress_bound(compressor, n));
+        const double cpuBegin = ThreadCpu();
+        deflated += double(libdeflate_deflate_compress(compressor, text.data() + at, n, out.data(), out.size()));
+        cpu += ThreadCpu() - cpuBegin;
+        at += n;
+      } while (at < text.size());
+    }
+    libdeflate_free_compressor(compressor);
+    zip_discard(archive);
+    state.SetIterationTime(cpu);
+    state.counters["cpu_s"] = cpu;
+    state.counters["xml_MB"] = bytes / 1e6;
+    state.counters["deflated_MB"] = deflated / 1e6;
+  }
+}
+
+// The package of the same workbook written on 1 or 2 threads (the
+// argument): the wall time, the processor time of all threads and of the
+// caller's thread.
+void BM_PackageThreads(benchmark::State& state) {
+  const unsigned threads = unsigned(state.range(0));
+  double cpu = 0, callerCpu = 0;
+  for (auto _ : state) {
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    const QByteArray path = QFile::encodeName(gDir->filePath("threads.zip"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const auto begin = Clock::now();
+    const double cpuBegin = ProcessCpu(), callerBegin = ThreadCpu();
+    ooxml::ZipStream zip(fd, std::time(nullptr));
+    ooxml::DeflateParts(parts, kPackageDeflateLevel, threads, zip);
+    zip.Finish();
+    cpu = ProcessCpu() - cpuBegin;
+    callerCpu = ThreadCpu() - callerBegin;
+    state.SetIterationTime(Seconds(begin, Clock::now()));
+    ::close(fd);
+  }
+  state.counters["cpu_s"] = cpu;
+  // On an idle machine the wall time is about the larger of this and half
+  // of cpu_s: the caller's thread makes the XML and writes.
+  state.counters["caller_thread_cpu_s"] = callerCpu;
+}
+
 // Making the XML alone, without compressing it.
 void BM_XmlOnly(benchmark::State& state) {
   for (auto _ : state) {
@@ -246,7 +397,10 @@ void BM_PeerXlsxWriter(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ObjectModelWrite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibdeflateXlsxParts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibDeflateSameXml)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackageThreads)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeerXlsxWriter)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -259,6 +413,7 @@ int main(int argc, char** argv) {
     const QByteArray arg(argv[i]);
     if (arg.startsWith("--devices=")) gDevices = arg.mid(10).toInt();
     else if (arg.startsWith("--rows=")) gRows = arg.mid(7).toInt();
+    else if (arg.startsWith("--xlsx=")) gXlsx = arg.mid(7);
     else rest.push_back(argv[i]);
   }
   int restCount = int(rest.size());
@@ -274,7 +429,13 @@ int main(int argc, char** argv) {
   if (gPeerSeconds > 0 && gOurSeconds > 0)
     std::printf("speed: ours %.2f s, XlsxWriter %.2f s: %.1fx faster (goal >= 5x)\n", gOurSeconds, gPeerSeconds,
                 gPeerSeconds / gOurSeconds);
-  std::printf("peak memory of our write: %.0f MB (goal < 300 MB); XlsxWriter %.0f MB\n", gOurPeakMb, gPeerPeakMb);
+  std::printf("peak memory of our write: %.0f MB (goal < 300 MB), of which the save adds %.1f MB; XlsxWriter %.0f MB\n",
+              gOurPeakMb, gSaveGrowthMb, gPeerPeakMb);
+  if (gLibdeflateSeconds > 0)
+    std::printf("save %.2f s, %.2f s of processor time (all threads), vs libdeflate alone %.2f s on the same XML "
+                "(level %d, %.0f MB deflated): %.2fx the time, %.2fx the processor time (goal <= 1.3x)\n",
+                gOurSaveSeconds, gOurSaveCpu, gLibdeflateSeconds, kPackageDeflateLevel, gLibdeflateMb,
+                gOurSaveSeconds / gLibdeflateSeconds, gOurSaveCpu / gLibdeflateCpu);
   if (gZlibSeconds > 0)
     std::printf("save %.2f s vs zlib alone %.2f s on the same %.0f MB of XML (level %d): %.2fx (goal <= 1.5x)\n",
                 gOurSaveSeconds, gZlibSeconds, gXmlMb, kPackageDeflateLevel, gOurSaveSeconds / gZlibSeconds);

@@ -30,14 +30,13 @@ void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
 }
 
 QByteArray ScanLine(const QString& file) {
-  bool loggerFile = IsLoggerFile(file);
   const LoggerFileFindings findings = ScanSummaryAndDescription(file);
   const DeviceSummary& summary = findings.summary;
   const DeviceDescription& description = findings.description;
   bool hasData = summary.earliest != 0 || summary.latest != 0;
   JsonLine json;
   json.Add("file", file)
-      .Add("isLoggerFile", loggerFile)
+      .Add("isLoggerFile", findings.isLoggerFile)
       .Add("label", summary.label)
       .Add("channel1Present", summary.channel1Present)
       .Add("channel2Present", summary.channel2Present)

@@ -14,7 +14,9 @@
 #include "export/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
+#include "logfile/logfile.h"
+#include "logfile/rawlines.h"
 #include "logfile/sampletime.h"
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <deque>
 #include <future>
 #include <malloc.h>
 
@@ -170,10 +173,9 @@ struct ComputedDevice {
 };
 
 ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                             const VisualisedRange& range, int row) {
+                             const VisualisedRange& range, int row, qint64 samplesInRange, ExportLines& lines) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
-  LogFileLines lines(device.path);
   const ExportFileHeader header = ReadExportHeader(lines);
   auto changedSinceLoaded = [&] {
     return ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
@@ -189,7 +191,7 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
   settings.keepLineFacts = request.statistics || request.limitLines || JournalAsked(request);
   DeviceColumnsBuilder builder(device.path, header, range, settings, locale);
-  builder.Read(lines);
+  builder.Read(lines, samplesInRange);
   if (builder.DataLines() == 0 && HadDataWhenLoaded(workspace, row)) throw changedSinceLoaded();
   device.columns = builder.Finish();
   if (settings.keepLineFacts) {
@@ -209,6 +211,32 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   return device;
 }
 
+// The device's file is read once: its lines are taken in the encoding its
+// first bytes point to while the whole file is counted for it; in the rare
+// file whose later bytes overturn that, the pass runs again in the encoding
+// all its bytes give.
+ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequest& request,
+                                    const ExportLocale& locale, const VisualisedRange& range, int row,
+                                    qint64 samplesInRange) {
+  logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
+  auto pass = [&](logfile::TextEncoding encoding) {
+    ExportLines lines(reader, encoding);
+    return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
+  };
+  const logfile::TextEncoding guess = reader.BeginCountedPass();
+  try {
+    ComputedDevice device = pass(guess);
+    if (reader.CountedEncoding() == guess) return device;
+  } catch (const ExportError&) {
+    if (reader.CountedEncoding() == guess) throw;
+  } catch (const LogFileError&) {
+    if (reader.ReadFailed() || reader.CountedEncoding() == guess) throw;
+  }
+  const logfile::TextEncoding settled = reader.CountedEncoding();
+  reader.Restart(settled);
+  return pass(settled);
+}
+
 void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
   if (!JournalAsked(request)) return;
   Worksheet& sheet = book.Sheets(JournalSheet(request));
@@ -224,7 +252,7 @@ int SheetsInExportWorkbook(const ExportRequest& request) {
 
 QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
-                                  ExportProgress& progress) {
+                                  ExportProgress& progress, const CountedSamples& counted) {
   int column = 1;
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
@@ -234,20 +262,29 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   QList<int> selected;
   for (int row = 1; row < rowCount && row <= Workspace::MaxDevices; ++row)
     if (workspace.SelectedForExport[row] == 1) selected << row;
-  // Devices are independent: the next one is read and computed on another
-  // thread while this one goes into the workbook, in the table's order.
-  auto compute = [&workspace, &request, &range](int row, ExportLocale deviceLocale) {
-    return ComputeDevice(workspace, request, deviceLocale, range, row);
+  // Devices are independent: the next two are read and computed on other
+  // threads while this one goes into the workbook, in the table's order.
+  // A file large enough to have been counted may fill a sheet's column: then
+  // only the next one is, so that at most two such devices are held.
+  auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
+    return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
   };
-  std::future<ComputedDevice> next;
-  qsizetype nextIndex = 0;
-  if (!selected.isEmpty()) next = std::async(std::launch::async, compute, selected[0], locale);
+  const std::size_t ahead = counted.isEmpty() ? 2 : 1;
+  std::deque<std::future<ComputedDevice>> computing;
+  qsizetype nextIndex = 0, started = 0;
+  auto startNext = [&] {
+    while (started < selected.size() && computing.size() < ahead)
+      computing.push_back(std::async(std::launch::async, compute, selected[started++], locale));
+  };
+  startNext();
 
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
     if (nextIndex >= selected.size() || selected[nextIndex] != row) continue;
-    const ComputedDevice device = next.get();
-    if (++nextIndex < selected.size()) next = std::async(std::launch::async, compute, selected[nextIndex], locale);
+    const ComputedDevice device = computing.front().get();
+    computing.pop_front();
+    ++nextIndex;
+    startNext();
     if (!device.channels.exported) continue;
 
     Worksheet& data = book.Sheets(kDataSheet);
@@ -281,7 +318,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
-  CheckExportFits(workspace, request, range);
+  const CountedSamples counted = CheckExportFits(workspace, request, range);
 
   app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
@@ -306,7 +343,7 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
   app.ErrorCheckingOptions().SetNumberAsText(false);
   app.ErrorCheckingOptions().SetInconsistentFormula(false);
 
-  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress);
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress, counted);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "export/device_statistics.h"
+#include "export/export_capacity.h"
 #include "export/export_request.h"
 
 #include <QString>
@@ -61,6 +62,8 @@ int SheetsInExportWorkbook(const ExportRequest& request);
 // series of the chart on sheet 1, then the chart's clean-up, the statistics
 // and the journal as asked. Returns the channels' figures (empty when
 // nothing asked for them). The preview window draws the chart it leaves.
+// `counted`: what CheckExportFits counted, to size the devices' columns.
 QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range,
-                                  workbook::Workbook& book, ExportProgress& progress);
+                                  workbook::Workbook& book, ExportProgress& progress,
+                                  const CountedSamples& counted = {});

@@ -68,9 +68,9 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     app_->SetSheetsInNewWorkbook(SheetsInExportWorkbook(chartOnly));
     workbook::Workbook& book = app_->WorkbooksAdd();
     const VisualisedRange range = ParseVisualisedRange(chartOnly.range);
-    CheckExportFits(workspace, chartOnly, range);
+    const CountedSamples counted = CheckExportFits(workspace, chartOnly, range);
     progress.Check();
-    FillWorkbook(workspace, chartOnly, exportLocale, range, book, progress);
+    FillWorkbook(workspace, chartOnly, exportLocale, range, book, progress, counted);
     progress.Check();
     const workbook::Worksheet& sheet = book.Sheets(1);
     if (sheet.ChartObjects().Count() == 0) return;

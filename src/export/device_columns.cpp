@@ -2,7 +2,7 @@
 
 #include "export/export_error.h"
 #include "export/number_text.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
 #include "logfile/sampletime.h"
 
 #include <cmath>
@@ -26,7 +26,7 @@ bool BeyondAscii(std::string_view bytes) {
   return false;
 }
 
-bool WritesEventOn(LogFileLines& lines, std::string_view bytes) {
+bool WritesEventOn(ExportLines& lines, std::string_view bytes) {
   if (bytes.find(kEventOnUtf8) == std::string_view::npos && bytes.find(kEventOnWindows1251) == std::string_view::npos)
     return false;
   return lines.Text().contains(kEventOn);
@@ -52,6 +52,7 @@ DeviceColumnsBuilder::DeviceColumnsBuilder(const QString& path, const ExportFile
     c_ = ReadCoefficient(settings.c, "Коэффициент c");
     d_ = ReadCoefficient(settings.d, "Коэффициент d");
     k_ = ReadCoefficient(settings.smoothing, "Коэффициент сглаживания");
+    lineNumbersNeeded_ = settings.relative || k_.value != 1;
   }
 }
 
@@ -61,7 +62,7 @@ DeviceColumnsBuilder::Coefficient DeviceColumnsBuilder::ReadCoefficient(const QS
   return {0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
 }
 
-std::optional<double> DeviceColumnsBuilder::Logged(LogFileLines& lines, std::string_view bytes, int channel,
+std::optional<double> DeviceColumnsBuilder::Logged(ExportLines& lines, std::string_view bytes, int channel,
                                                    QString& fault) const {
   if (const auto value = ParseNumberBytes(bytes, decimalSeparator_)) return value;
   QString shown = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -87,18 +88,18 @@ std::optional<double> DeviceColumnsBuilder::Rounded(double value, int lineNumber
   return std::nullopt;
 }
 
-void DeviceColumnsBuilder::Read(LogFileLines& lines, qint64 linesInRange) {
+void DeviceColumnsBuilder::Read(ExportLines& lines, qint64 linesInRange) {
   if (linesInRange > 0) {
     const std::size_t n = std::size_t(linesInRange);
     columns_.times.reserve(n);
-    lineNumbers_.reserve(n);
+    if (lineNumbersNeeded_) lineNumbers_.reserve(n);
     if (channel1_) columns_.channel1.reserve(n);
     if (channel2_) columns_.channel2.reserve(n);
   }
-  while (lines.Next()) TakeLine(lines, std::string_view(lines.Bytes(), lines.ByteCount()));
+  while (lines.Next()) TakeLine(lines, lines.Bytes());
 }
 
-void DeviceColumnsBuilder::TakeLine(LogFileLines& lines, std::string_view bytes) {
+void DeviceColumnsBuilder::TakeLine(ExportLines& lines, std::string_view bytes) {
   if (IsBlankDataLine(bytes)) return;
   ++dataLines_;
   const auto fields = SplitDataLine(bytes, header_.channel1Present);
@@ -110,7 +111,7 @@ void DeviceColumnsBuilder::TakeLine(LogFileLines& lines, std::string_view bytes)
   if (!range_.Contains(*time)) return;
   const int lineNumber = int(lines.LineNumber());
   columns_.times.push_back(*time);
-  lineNumbers_.push_back(lineNumber);
+  if (lineNumbersNeeded_) lineNumbers_.push_back(lineNumber);
 
   if (channel1_ && channel1Fault_.isEmpty() && a_.fault.isEmpty() && b_.fault.isEmpty()) {
     if (const auto logged = Logged(lines, fields.channel1, 1, channel1Fault_))
@@ -160,7 +161,7 @@ DeviceColumns DeviceColumnsBuilder::Finish() {
   return std::move(columns_);
 }
 
-DeviceColumns BuildDeviceColumns(LogFileLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
+DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale) {
   DeviceColumnsBuilder builder(lines.Path(), header, range, settings, locale);
   builder.Read(lines);

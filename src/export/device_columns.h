@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-class LogFileLines;
+class ExportLines;
 
 struct DeviceChannelSettings {
   bool channel1On = true;  // Check1 of the row is "true"
@@ -55,7 +55,7 @@ public:
 
   // Reads the data lines from where `lines` stands (on the data header) to
   // the end of the file. `linesInRange`, when known, is how many lie in range.
-  void Read(LogFileLines& lines, qint64 linesInRange = 0);
+  void Read(ExportLines& lines, qint64 linesInRange = 0);
   // Non-blank data lines read, in range or not.
   qint64 DataLines() const { return dataLines_; }
   DeviceColumns Finish();
@@ -68,10 +68,10 @@ private:
   };
   Coefficient ReadCoefficient(const QString& text, const char* field) const;
   // A logged value of the current line; records the fault when it is none.
-  std::optional<double> Logged(LogFileLines& lines, std::string_view bytes, int channel, QString& fault) const;
+  std::optional<double> Logged(ExportLines& lines, std::string_view bytes, int channel, QString& fault) const;
   // The computed value rounded as its text; records the fault when it is no finite number.
   std::optional<double> Rounded(double value, int lineNumber, int channel, QString& fault) const;
-  void TakeLine(LogFileLines& lines, std::string_view bytes);
+  void TakeLine(ExportLines& lines, std::string_view bytes);
 
   QString path_;
   ExportFileHeader header_;
@@ -82,10 +82,11 @@ private:
   Coefficient a_, b_, c_, d_, k_;
   QString channel1Fault_, channel2Fault_;  // the first fault of each channel's values
   qint64 dataLines_ = 0;
-  std::vector<int> lineNumbers_;  // of the kept lines
+  bool lineNumbersNeeded_ = false;  // the finishing stages compute channel 2 again
+  std::vector<int> lineNumbers_;    // of the kept lines, when needed
   DeviceColumns columns_;
 };
 
 // Reads and finishes in one step.
-DeviceColumns BuildDeviceColumns(LogFileLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
+DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale);

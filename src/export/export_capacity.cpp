@@ -5,7 +5,8 @@
 #include "export/export_request.h"
 #include "export/statistics_sheet.h"
 #include "logfile/file_name.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
+#include "logfile/rawlines.h"
 
 #include <QFileInfo>
 
@@ -74,13 +75,15 @@ ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const E
   return channels;
 }
 
-void CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range) {
+CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range) {
+  CountedSamples counted;
   QList<int> rows;
   QList<ExportFileHeader> headers;
   QList<ExportedChannels> channels;
   for (int row : SelectedRows(workspace)) {
     const QString path = workspace.FileNameList.value(row - 1);
-    LogFileLines lines(path);
+    logfile::RawLineReader reader(path);
+    ExportLines lines(reader, reader.PrepareDecoding());
     ExportFileHeader header = ReadExportHeader(lines);
     const ExportedChannels shown = ExportedChannelsOf(workspace, row, header);
     if (!shown.exported) continue;
@@ -93,6 +96,7 @@ void CheckExportFits(const Workspace& workspace, const ExportRequest& request, c
                            "визуализируемый диапазон.")
                 .arg(row)
                 .arg(path, Grouped(samples), Grouped(kSampleRowsPerBlock), Grouped(kSheetRows)));
+      counted.insert(row, samples);
     }
     rows << row;
     headers << std::move(header);
@@ -101,7 +105,7 @@ void CheckExportFits(const Workspace& workspace, const ExportRequest& request, c
 
   const int series =
       SeriesCount(workspace, rows, headers, channels, rows.size(), request.limitLines, request.relativeValues);
-  if (series <= kMaxChartSeries) return;
+  if (series <= kMaxChartSeries) return counted;
   qsizetype fit = 0;
   while (fit < rows.size() &&
          SeriesCount(workspace, rows, headers, channels, fit + 1, request.limitLines, request.relativeValues) <=

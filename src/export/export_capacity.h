@@ -7,6 +7,7 @@
 #include "export/export_error.h"
 #include "export/export_file.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -36,11 +37,16 @@ struct ExportedChannels {
 };
 ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileHeader& header);
 
+// The devices' samples in range that the check counted, by row of the table.
+using CountedSamples = QHash<int, qint64>;
+
 // Reads each selected device's file header, and counts the lines in range
-// of a file large enough to pass the sheet's last row. Raises ExportRefused
+// of a file large enough to pass the sheet's last row (only such a file can
+// pass it; the count must be known before the work, so it is a pass of its
+// own, and the work sizes its columns by it). Raises ExportRefused
 // naming the device, its sample count and the limit, or the chart's series
 // count and how many devices fit; LogFileError for a file it cannot read.
 // The chart's count takes one series per shown channel and, with limit
 // lines, the lines LimitLinesOf gives for every shown channel with a limit
 // (a channel without samples in range counted too).
-void CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range);
+CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range);

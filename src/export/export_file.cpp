@@ -1,7 +1,7 @@
 #include "export/export_file.h"
 
 #include "export/visualised_range.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
 #include "logfile/sampletime.h"
 
 #include <algorithm>
@@ -115,7 +115,7 @@ ExportFileHeader ScanExportHeader(const QStringList& lines) {
   return scan.Result();
 }
 
-ExportFileHeader ReadExportHeader(LogFileLines& lines) {
+ExportFileHeader ReadExportHeader(ExportLines& lines) {
   ExportHeaderScan scan;
   while (lines.Next())
     if (scan.TakeHeaderLine(lines.Text())) break;
@@ -127,16 +127,16 @@ bool IsBlankDataLine(std::string_view bytes) {
          bytes.end();
 }
 
-bool HasDataLine(LogFileLines& lines) {
+bool HasDataLine(ExportLines& lines) {
   while (lines.Next())
-    if (!IsBlankDataLine({lines.Bytes(), lines.ByteCount()})) return true;
+    if (!IsBlankDataLine(lines.Bytes())) return true;
   return false;
 }
 
-qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range) {
+qint64 CountDataLinesInRange(ExportLines& lines, const VisualisedRange& range) {
   qint64 count = 0;
   while (lines.Next()) {
-    const std::string_view line(lines.Bytes(), lines.ByteCount());
+    const std::string_view line = lines.Bytes();
     if (IsBlankDataLine(line)) continue;
     const auto time = TryParseSampleTimeBytes(Sub(line, 0, line.find(" - ")));
     if (time && range.Contains(*time)) ++count;

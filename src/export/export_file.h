@@ -10,7 +10,7 @@
 #include <QStringView>
 #include <string_view>
 
-class LogFileLines;
+class ExportLines;
 struct VisualisedRange;
 
 // The logger's limit lines of the header, as the file writes them; empty
@@ -30,20 +30,20 @@ struct ExportFileHeader {
 ExportFileHeader ScanExportHeader(const QStringList& lines);
 
 // The pass up to and including the data header, which leaves `lines` on it.
-ExportFileHeader ReadExportHeader(LogFileLines& lines);
+ExportFileHeader ReadExportHeader(ExportLines& lines);
 
 // A data line (after the data header) holds no sample when all of it is
 // blanks or control characters.
 bool IsBlankDataLine(std::string_view bytes);
 
 // From where `lines` stands: whether a data line follows.
-bool HasDataLine(LogFileLines& lines);
+bool HasDataLine(ExportLines& lines);
 
 // From where `lines` stands: the data lines whose sample time lies in
 // `range`, counted from the bytes without decoding or keeping a line. A line
 // whose time is not a date and time is not counted (the export's own pass
 // names it).
-qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range);
+qint64 CountDataLinesInRange(ExportLines& lines, const VisualisedRange& range);
 
 // The fields of a data line: its sample time before the first " - ", then
 // the channel values after it, channel 1 first; the channel-2 value is the

@@ -129,7 +129,10 @@ double RoundedValue(double value) {
   // the wrong side of 10^7 or 10^8 gives the same D / 10^k as the right
   // exponent would. What lies near a tie goes through the text.
   if (magnitude >= 1e-4 && magnitude < 1e15) {
-    int exponent = int(std::floor(std::log10(magnitude)));
+    // The decimal exponent from the binary one: right or one too small.
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    int exponent = int(std::floor((binaryExponent - 1) * 0.30102999566398120));
     for (int attempt = 0; attempt < 2; ++attempt) {
       const int k = 7 - exponent;
       const double scaled = k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];

@@ -9,12 +9,13 @@ namespace logfile {
 namespace {
 
 DeviceDescription Scan(RawLineReader& reader) {
-  const TextEncoding encoding = reader.PrepareDecoding();
-  PanelScan scan(encoding);
-  const char* line;
-  std::size_t size;
-  while (reader.Next(line, size)) scan.Line(line, size);
-  return scan.Finish();
+  return ReadLinesOnce(reader, [&reader](TextEncoding encoding) {
+    PanelScan scan(encoding);
+    const char* line;
+    std::size_t size;
+    while (reader.Next(line, size)) scan.Line(line, size);
+    return scan.Finish();
+  });
 }
 
 }  // namespace

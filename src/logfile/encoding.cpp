@@ -7,6 +7,10 @@
 #include <cstring>
 #include <iconv.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace logfile {
 namespace {
 
@@ -66,8 +70,17 @@ int Sequence(const unsigned char* p, const unsigned char* end, char32_t& cp) {
   return extra + 1;
 }
 
-// Skips ASCII eight bytes at a time.
+// Skips ASCII, sixteen bytes at a time where the machine can.
 inline void SkipAscii(const unsigned char*& p, const unsigned char* end) {
+#ifdef __SSE2__
+  for (; end - p >= 16; p += 16) {
+    const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    if (high != 0) {
+      p += __builtin_ctz(unsigned(high));
+      return;
+    }
+  }
+#endif
   while (end - p >= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
@@ -78,7 +91,66 @@ inline void SkipAscii(const unsigned char*& p, const unsigned char* end) {
 
 }  // namespace
 
+// Bit i set when byte i of the 64 at p is not ASCII.
+inline std::uint64_t HighBytes64(const unsigned char* p) {
+#ifdef __SSE2__
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 4; ++i)
+    bits |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)))))
+            << (16 * i);
+  return bits;
+#else
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i) bits |= std::uint64_t(p[i] >> 7) << i;
+  return bits;
+#endif
+}
+
+// Counts one byte or sequence at p (p[0] >= 0x80) and returns its length;
+// Incomplete when the bytes end inside a sequence and more are to come.
+inline int CountSequence(Utf8Census& census, const unsigned char* p, const unsigned char* end, bool final) {
+  // The usual cases first: a two-byte character (always well-formed), a
+  // byte that starts no sequence.
+  if (p[0] >= 0xC2 && p[0] <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+    ++census.multiByte;
+    return 2;
+  }
+  if (p[0] < 0xC2 || p[0] > 0xF4) {
+    ++census.invalid;
+    return 1;
+  }
+  char32_t cp;
+  const int length = Sequence(p, end, cp);
+  if (length == Incomplete && !final) return Incomplete;
+  if (length > 0) {
+    ++census.multiByte;
+    return length;
+  }
+  ++census.invalid;
+  return 1;
+}
+
 void Utf8Census::Count(const unsigned char*& p, const unsigned char* end, bool final) {
+  // 64 bytes at a time, visiting only the bytes that are not ASCII.
+  while (end - p >= 64) {
+    std::uint64_t high = HighBytes64(p);
+    std::size_t next = 64;  // where the bytes not yet counted begin, from p
+    while (high != 0) {
+      const unsigned at = unsigned(__builtin_ctzll(high));
+      const int length = CountSequence(*this, p + at, end, final);
+      if (length == Incomplete) {
+        p += at;
+        return;
+      }
+      const std::size_t after = at + std::size_t(length);
+      if (after >= 64) {
+        next = after;
+        break;
+      }
+      high &= ~std::uint64_t(0) << after;
+    }
+    p += next;
+  }
   while (p < end) {
     SkipAscii(p, end);
     if (p == end) break;
@@ -86,16 +158,9 @@ void Utf8Census::Count(const unsigned char*& p, const unsigned char* end, bool f
       ++p;
       continue;
     }
-    char32_t cp;
-    const int length = Sequence(p, end, cp);
-    if (length == Incomplete && !final) return;
-    if (length > 0) {
-      ++multiByte;
-      p += length;
-    } else {
-      ++invalid;
-      ++p;
-    }
+    const int length = CountSequence(*this, p, end, final);
+    if (length == Incomplete) return;
+    p += length;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "logfile/logfile.h"
 
 #include "logfile/encoding.h"
+#include "logfile/first_line.h"
 #include "logfile/markers.h"
 #include "logfile/rawlines.h"
 
@@ -21,13 +22,28 @@ bool FirstLineIsDeviceLine(logfile::RawLineReader& reader) {
   const char* data;
   std::size_t size;
   if (!reader.Next(data, size)) return false;
-  std::string_view line(data, size);
-  if (line.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) line.remove_prefix(Utf8ByteOrderMark.size());
-  if (line.substr(0, Utf8DeviceLine.size()) == Utf8DeviceLine) return reader.PrepareDecoding() == TextEncoding::Utf8;
-  return BeginsWith(DecodeLine(line.data(), line.size(), TextEncoding::Windows1251), DeviceLine);
+  switch (ClassifyFirstLine(std::string_view(data, size), false)) {
+    case FirstLine::Utf8DeviceLine: return reader.PrepareDecoding() == TextEncoding::Utf8;
+    case FirstLine::Windows1251DeviceLine: return true;
+    case FirstLine::Other: break;
+  }
+  return false;
 }
 
 }  // namespace
+
+namespace logfile {
+
+FirstLine ClassifyFirstLine(std::string_view line, bool markRemoved) {
+  if (!markRemoved && line.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
+    line.remove_prefix(Utf8ByteOrderMark.size());
+  if (line.substr(0, Utf8DeviceLine.size()) == Utf8DeviceLine) return FirstLine::Utf8DeviceLine;
+  return BeginsWith(DecodeLine(line.data(), line.size(), TextEncoding::Windows1251), DeviceLine)
+             ? FirstLine::Windows1251DeviceLine
+             : FirstLine::Other;
+}
+
+}  // namespace logfile
 
 bool IsLoggerFile(const QString& path) {
   logfile::RawLineReader reader(path, FirstLineBlock);

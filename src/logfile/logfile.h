@@ -80,9 +80,10 @@ DeviceSummary LoggerFileScan(const LoggerFileBytes& file);
 DeviceDescription DevicePanelScan(const QString& path);
 DeviceDescription DevicePanelScan(const LoggerFileBytes& file);
 
-// The load-time scan and the description scan in one pass over the file:
-// what the batch command's --scan reports.
+// The format test, the load-time scan and the description scan in one pass
+// over the file: what the batch command's --scan reports.
 struct LoggerFileFindings {
+  bool isLoggerFile = false;  // as IsLoggerFile tells
   DeviceSummary summary;
   DeviceDescription description;
 };

@@ -11,13 +11,14 @@ namespace logfile {
 namespace {
 
 DeviceSummary Scan(RawLineReader& reader) {
-  const TextEncoding encoding = reader.PrepareDecoding();
-  SummaryScan scan(reader.Path(), encoding);
-  reader.SetBeforeRefill([&scan] { scan.BeforeRefill(); });
-  const char* line;
-  std::size_t size;
-  while (reader.Next(line, size)) scan.Line(line, size, reader.LineNumber());
-  return scan.Finish();
+  return ReadLinesOnce(reader, [&reader](TextEncoding encoding) {
+    SummaryScan scan(reader.Path(), encoding);
+    reader.SetBeforeRefill([&scan] { scan.BeforeRefill(); });
+    const char* line;
+    std::size_t size;
+    while (reader.Next(line, size)) scan.Line(line, size, reader.LineNumber());
+    return scan.Finish();
+  });
 }
 
 }  // namespace

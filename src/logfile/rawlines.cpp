@@ -2,6 +2,7 @@
 
 #include "logfile/file_name.h"
 #include "logfile/logfile.h"
+#include "logfile/read_ahead.h"
 #include "logfile/system_reason.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
     ::close(fd_);
     throw LogFileError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(path, SystemReason(error)));
   }
+  fileSize_ = std::size_t(st.st_size);
   if (!S_ISREG(st.st_mode)) {
     ::close(fd_);
     throw LogFileError(QStringLiteral("Файл %1 не прочитан: это %2, а не файл регистратора")
@@ -49,11 +51,17 @@ RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
 
 RawLineReader::RawLineReader(const char* data, std::size_t size, const QString& name)
     : path_(name), data_(data), memorySize_(size) {
-  Rewind(size);
+  Rewind(size, false);
 }
 
 RawLineReader::~RawLineReader() {
+  readAhead_.reset();  // its thread reads the file
   if (fd_ >= 0) ::close(fd_);
+}
+
+void RawLineReader::ReadError(int error) {
+  readFailed_ = true;
+  throw LogFileError(QStringLiteral("Не удаётся прочитать файл %1: %2").arg(path_, SystemReason(error)));
 }
 
 void RawLineReader::LineTooLong() const {
@@ -63,34 +71,60 @@ void RawLineReader::LineTooLong() const {
                          .arg(qulonglong(MaxLineBytes)));
 }
 
-void RawLineReader::Rewind(std::size_t readLimit) {
-  begin_ = 0;
+void RawLineReader::Rewind(std::size_t readLimit, bool count) {
+  begin_ = scanned_ = counted_ = 0;
+  skippedMark_ = false;
+  ForgetLineEnds();
   lineNumber_ = 0;
+  counting_ = count;
+  if (count) {
+    census_ = Utf8Census();
+    censusComplete_ = false;
+  }
   if (fd_ < 0) {
     end_ = std::min(readLimit, memorySize_);
     eof_ = true;
-    lf_ = Find('\n', 0);
-    cr_ = Find('\r', 0);
+    CountNewBytes();
     return;
   }
-  if (::lseek(fd_, 0, SEEK_SET) != 0)
-    throw LogFileError(QStringLiteral("Не удаётся прочитать файл %1: %2").arg(path_, SystemReason(errno)));
-  end_ = lf_ = cr_ = 0;
+  readAhead_.reset();
+  block_ = nullptr;
+  aheadError_ = 0;
+  data_ = buffer_.data();
+  if (::lseek(fd_, 0, SEEK_SET) != 0) ReadError(errno);
+  end_ = 0;
   readLimit_ = readLimit;
   readSoFar_ = 0;
   eof_ = false;
 }
 
+// Counts the bytes read since the last count; at the end of the file, an
+// unfinished sequence too.
+void RawLineReader::CountNewBytes() {
+  if (!counting_) return;
+  const auto* begin = reinterpret_cast<const unsigned char*>(data_);
+  const auto* p = begin + counted_;
+  census_.Count(p, begin + end_, eof_);
+  counted_ = std::size_t(p - begin);
+  if (eof_) {
+    censusComplete_ = true;
+    countedTotal_ = fd_ < 0 ? end_ : readSoFar_;
+  }
+}
+
 bool RawLineReader::Refill() {
   if (eof_) return false;
   if (beforeRefill_) beforeRefill_();
+  ForgetLineEnds();
   // Keep the unfinished line at the front; grow the buffer when little room is left.
   const std::size_t shift = begin_;
-  const std::size_t searched = end_ - shift;  // no LF there, and no CR before its last byte
-  const bool crPending = cr_ < end_;          // a CR as the last byte read
-  if (shift > 0) std::memmove(buffer_.data(), buffer_.data() + shift, searched);
+  const std::size_t kept = end_ - shift;
+  if (readAhead_ || (blockSize_ == DefaultBlockSize && fileSize_ >= ReadAheadFrom)) return RefillAhead(shift, kept);
+  if (shift > 0) std::memmove(buffer_.data(), buffer_.data() + shift, kept);
   begin_ = 0;
-  end_ = searched;
+  end_ = kept;
+  scanned_ -= std::min(scanned_, shift);
+  counted_ -= std::min(counted_, shift);  // bytes not yet counted belong to the unfinished line
   if (buffer_.size() - end_ < blockSize_ / 2) buffer_.resize(buffer_.size() * 2);
   data_ = buffer_.data();
   const std::size_t room = std::min(buffer_.size() - end_, readLimit_ - readSoFar_);
@@ -99,76 +133,124 @@ bool RawLineReader::Refill() {
     do {
       got = ::read(fd_, buffer_.data() + end_, room);
     } while (got < 0 && errno == EINTR);
-    if (got < 0)
-      throw LogFileError(QStringLiteral("Не удаётся прочитать файл %1: %2").arg(path_, SystemReason(errno)));
-  }
-  if (got == 0) {
-    eof_ = true;
-    lf_ = end_;
-    cr_ = crPending ? end_ - 1 : end_;
-    return false;
+    if (got < 0) ReadError(errno);
   }
   end_ += std::size_t(got);
   readSoFar_ += std::size_t(got);
-  lf_ = Find('\n', searched);
-  cr_ = crPending ? searched - 1 : Find('\r', searched);
-  return true;
+  eof_ = got == 0;
+  CountNewBytes();
+  return got > 0;
+}
+
+// Refill from the blocks read ahead: the unfinished line goes into the room
+// in front of the next block.
+bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
+  // After a failed read the thread has stopped; the reader stays failed.
+  if (aheadError_ != 0) ReadError(aheadError_);
+  if (!readAhead_)
+    readAhead_ = std::make_unique<ReadAhead>(fd_, blockSize_, BlockRoom, readLimit_ - readSoFar_, counting_);
+  ReadAheadBlock* next = readAhead_->Take();
+  if (next->error != 0) {
+    aheadError_ = next->error;
+    ReadError(aheadError_);
+  }
+  char* bytes = next->Bytes(BlockRoom) - kept;  // kept is at most MaxLineBytes + 1
+  std::memcpy(bytes, data_ + shift, kept);
+  if (block_) readAhead_->Give(block_);
+  block_ = next;
+  data_ = bytes;
+  begin_ = 0;
+  end_ = kept + next->size;
+  scanned_ -= std::min(scanned_, shift);
+  counted_ -= std::min(counted_, shift);
+  readSoFar_ += next->size;
+  eof_ = next->size == 0;
+  if (counting_) {  // counted on the reading thread
+    census_ = next->census;
+    counted_ = end_;
+    if (eof_) {
+      censusComplete_ = true;
+      countedTotal_ = readSoFar_;
+    }
+  }
+  return !eof_;
+}
+
+void RawLineReader::SkipUtf8ByteOrderMark() {
+  if (fd_ >= 0 && end_ < 3) Refill();
+  skippedMark_ = end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0;
+  if (skippedMark_) begin_ = scanned_ = 3;
+  ForgetLineEnds();
+}
+
+TextEncoding RawLineReader::BeginCountedPass() {
+  beforeRefill_ = nullptr;
+  Rewind(~std::size_t(0), true);
+  if (fd_ >= 0) Refill();
+  const TextEncoding guess = DecideEncoding(census_);
+  if (guess == TextEncoding::Utf8) SkipUtf8ByteOrderMark();
+  return guess;
+}
+
+TextEncoding RawLineReader::CountedEncoding() {
+  if (!censusComplete_) {
+    beforeRefill_ = nullptr;  // no more lines are handed out in this pass
+    while (!eof_) {
+      begin_ = scanned_ = counted_;  // only an unfinished sequence is kept
+      ForgetLineEnds();
+      Refill();
+    }
+  }
+  return DecideEncoding(census_);
+}
+
+void RawLineReader::Restart(TextEncoding encoding) {
+  beforeRefill_ = nullptr;
+  Rewind(countedTotal_, false);
+  if (encoding == TextEncoding::Utf8) SkipUtf8ByteOrderMark();
 }
 
 TextEncoding RawLineReader::PrepareDecoding() {
-  Utf8Census census;
-  std::size_t total = memorySize_;
-  if (fd_ < 0) {
-    const auto* p = reinterpret_cast<const unsigned char*>(data_);
-    census.Count(p, p + memorySize_, true);
-  } else {
-    Rewind(~std::size_t(0));
-    std::size_t pending = 0;  // bytes of a sequence that goes on in the next block
-    for (;;) {
-      ssize_t got;
-      do {
-        got = ::read(fd_, buffer_.data() + pending, buffer_.size() - pending);
-      } while (got < 0 && errno == EINTR);
-      if (got < 0)
-        throw LogFileError(QStringLiteral("Не удаётся прочитать файл %1: %2").arg(path_, SystemReason(errno)));
-      const auto* begin = reinterpret_cast<const unsigned char*>(buffer_.data());
-      const auto* p = begin;
-      const auto* end = begin + pending + std::size_t(got);
-      census.Count(p, end, got == 0);
-      if (got == 0) break;
-      total += std::size_t(got);
-      pending = std::size_t(end - p);
-      std::memmove(buffer_.data(), p, pending);
-    }
-  }
-  const TextEncoding encoding = DecideEncoding(census);
-  Rewind(total);
-  if (encoding == TextEncoding::Utf8) {
-    if (fd_ >= 0) Refill();
-    if (end_ >= 3 && std::memcmp(data_, "\xEF\xBB\xBF", 3) == 0) begin_ = 3;
-  }
+  BeginCountedPass();
+  const TextEncoding encoding = CountedEncoding();
+  Restart(encoding);
   return encoding;
 }
 
-// The slow path of Next: the line end is not in the buffer yet, or a CR is
-// its last byte, or the line is too long.
+// The slow path of Next: fewer than 64 bytes are left to search, or the
+// line end is not in the buffer yet, or a CR is its last byte, or the line
+// is too long.
 bool RawLineReader::NextAcrossRefill(const char*& line, std::size_t& size) {
+  if (!TakeLineAcrossRefill(line, size)) return false;
+  ForgetLineEnds();  // the search ahead starts again after this line
+  return true;
+}
+
+bool RawLineReader::TakeLineAcrossRefill(const char*& line, std::size_t& size) {
   for (;;) {
-    if (lf_ < begin_) lf_ = Find('\n', begin_);
-    if (cr_ < begin_) cr_ = Find('\r', begin_);
-    std::size_t stop, next;
-    if (lf_ < cr_) stop = lf_, next = lf_ + 1;
-    else if (cr_ + 1 < end_) stop = cr_, next = data_[cr_ + 1] == '\n' ? cr_ + 2 : cr_ + 1;
-    else if (eof_ && begin_ < end_) stop = std::min(cr_, end_), next = end_;  // the last line
-    else if (eof_) return false;
-    else {
-      if (end_ - begin_ > MaxLineBytes) LineTooLong();
-      Refill();
-      continue;
+    const std::size_t stop = FindLineEnd(std::max(begin_, scanned_));
+    if (stop < end_) {
+      if (stop - begin_ > MaxLineBytes) LineTooLong();
+      if (data_[stop] == '\n') {
+        TakeLine(stop, stop + 1, line, size);
+      } else if (stop + 1 < end_ || eof_) {
+        TakeLine(stop, stop + 1 < end_ && data_[stop + 1] == '\n' ? stop + 2 : stop + 1, line, size);
+      } else {
+        scanned_ = stop;  // a CR as the last byte read: an LF may follow
+        Refill();
+        continue;
+      }
+      return true;
     }
-    if (stop - begin_ > MaxLineBytes) LineTooLong();
-    TakeLine(stop, next, line, size);
-    return true;
+    if (eof_) {
+      if (begin_ == end_) return false;
+      if (end_ - begin_ > MaxLineBytes) LineTooLong();
+      TakeLine(end_, end_, line, size);  // the last line, without a line end
+      return true;
+    }
+    if (end_ - begin_ > MaxLineBytes) LineTooLong();
+    scanned_ = end_;
+    Refill();
   }
 }
 

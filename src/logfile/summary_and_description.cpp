@@ -1,5 +1,6 @@
 #include "logfile/logfile.h"
 
+#include "logfile/first_line.h"
 #include "logfile/panel_scan.h"
 #include "logfile/rawlines.h"
 #include "logfile/summary_scan.h"
@@ -7,15 +8,24 @@
 LoggerFileFindings ScanSummaryAndDescription(const QString& path) {
   using namespace logfile;
   RawLineReader reader(path);
-  const TextEncoding encoding = reader.PrepareDecoding();
-  SummaryScan summary(reader.Path(), encoding);
-  PanelScan description(encoding);
-  reader.SetBeforeRefill([&summary] { summary.BeforeRefill(); });
-  const char* line;
-  std::size_t size;
-  while (reader.Next(line, size)) {
-    summary.Line(line, size, reader.LineNumber());
-    description.Line(line, size);
-  }
-  return {summary.Finish(), description.Finish()};
+  return ReadLinesOnce(reader, [&reader](TextEncoding encoding) {
+    SummaryScan summary(reader.Path(), encoding);
+    PanelScan description(encoding);
+    reader.SetBeforeRefill([&summary] { summary.BeforeRefill(); });
+    const char* line;
+    std::size_t size;
+    bool loggerFile = false;
+    if (reader.Next(line, size)) {
+      switch (ClassifyFirstLine(std::string_view(line, size), reader.SkippedByteOrderMark())) {
+        case FirstLine::Utf8DeviceLine: loggerFile = encoding == TextEncoding::Utf8; break;
+        case FirstLine::Windows1251DeviceLine: loggerFile = true; break;
+        case FirstLine::Other: break;
+      }
+      do {
+        summary.Line(line, size, reader.LineNumber());
+        description.Line(line, size);
+      } while (reader.Next(line, size));
+    }
+    return LoggerFileFindings{loggerFile, summary.Finish(), description.Finish()};
+  });
 }

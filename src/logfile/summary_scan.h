@@ -8,6 +8,8 @@
 #include "logfile/markers.h"
 #include "logfile/sampletime.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -54,6 +56,7 @@ public:
   }
 
   DeviceSummary Finish() {
+    FlushFastTimes();
     if (lastLine_) BeforeRefill();
     if (haveLastLineBytes_)
       summary_.lastTimeText = ToQString(SampleTimeText(DecodeLine(lastLineBytes_.data(), lastLineBytes_.size(), encoding_)));
@@ -77,6 +80,7 @@ private:
       lastLine_ = nullptr;
       summary_.lastTimeText = ToQString(SampleTimeText(line));
       QString timeText = ToQString(Copy(line, 2, 19));
+      FlushFastTimes();
       AddSampleTime(ParseSampleTime(timeText, path_, lineNumber));
     }
     if (labelState_ == LabelState::Pending) {
@@ -104,47 +108,102 @@ private:
     }
   }
 
-  void DataLineFast(const char* p, std::size_t n, long lineNumber) {
-    if (!tagDone_ || !firstTimeSet_) FirstDataLine(DecodeLine(p, n, encoding_));
+  // Inline on every data line; the rare cases are out of line.
+  __attribute__((always_inline)) void DataLineFast(const char* p, std::size_t n, long lineNumber) {
+    if (!tagDone_ || !firstTimeSet_) FirstDataLineBytes(p, n);
     lastLine_ = p;
     lastLineSize_ = n;
     haveLastLineBytes_ = true;
-    AddSampleTime(SampleTimeFromBytes(p + 1, lineNumber));
-  }
-
-  // Positions 2-20 as bytes: "dd/mm/yyyy hh:mm:ss", or "dd/mm/yyyy hh:mm"
-  // followed by a blank. Anything else goes to the general parser.
-  double SampleTimeFromBytes(const char* t, long lineNumber) {
-    bool seconds = t[16] == ':' && IsDigit(t[17]) && IsDigit(t[18]);
-    bool shape = IsDigit(t[0]) && IsDigit(t[1]) && t[2] == '/' && IsDigit(t[3]) && IsDigit(t[4]) && t[5] == '/' &&
-                 IsDigit(t[6]) && IsDigit(t[7]) && IsDigit(t[8]) && IsDigit(t[9]) && t[10] == ' ' &&
-                 IsDigit(t[11]) && IsDigit(t[12]) && t[13] == ':' && IsDigit(t[14]) && IsDigit(t[15]) &&
-                 (seconds || t[16] == ' ');
-    if (shape) {
-      int hour = Digit(t[11]) * 10 + Digit(t[12]);
-      int minute = Digit(t[14]) * 10 + Digit(t[15]);
-      int second = seconds ? Digit(t[17]) * 10 + Digit(t[18]) : 0;
-      if (hour < 24 && minute < 60 && second < 60 && CachedDate(t))
-        return cachedDays_ + (hour * 3600 + minute * 60 + second) / 86400.0;  // as DayCount computes it
+    const std::int64_t second = SecondFromBytes(p + 1);
+    if (second <= 0) {
+      RareSampleTime(p, second, lineNumber);
+      return;
     }
-    return ParseSampleTime(QString::fromLatin1(t, SampleTimeEnd - 1), path_, lineNumber);
+    fastEarliest_ = std::min(fastEarliest_, second);
+    fastLatest_ = std::max(fastLatest_, second);
   }
 
-  // The date of "dd/mm/yyyy", remembered while consecutive lines share it.
-  bool CachedDate(const char* t) {
-    std::uint64_t head;
-    std::uint16_t tail;
-    std::memcpy(&head, t, 8);
-    std::memcpy(&tail, t + 8, 2);
-    if (head == cachedHead_ && tail == cachedTail_) return true;
-    int day = Digit(t[0]) * 10 + Digit(t[1]);
-    int month = Digit(t[3]) * 10 + Digit(t[4]);
-    int year = Digit(t[6]) * 1000 + Digit(t[7]) * 100 + Digit(t[8]) * 10 + Digit(t[9]);
+  __attribute__((noinline)) void FirstDataLineBytes(const char* p, std::size_t n) {
+    FirstDataLine(DecodeLine(p, n, encoding_));
+  }
+
+  // A time the byte-level reading leaves to the general parser, or one at
+  // or before the day count 0, which stands for "no time yet" in the
+  // summary and is therefore taken in order.
+  __attribute__((noinline)) void RareSampleTime(const char* p, std::int64_t second, long lineNumber) {
+    FlushFastTimes();
+    if (second == NotATime)
+      AddSampleTime(ParseSampleTime(QString::fromLatin1(p + 1, SampleTimeEnd - 1), path_, lineNumber));
+    else
+      AddSampleTime(DayCountOfSecond(second));
+  }
+
+  static constexpr std::int64_t NotATime = INT64_MIN;
+
+  // Whether the lanes of `word` that `digits` marks hold ASCII digits; the
+  // bytes are ASCII, so adding 6 carries into no other lane.
+  static bool DigitLanes(std::uint64_t word, std::uint64_t digits) {
+    const std::uint64_t high = digits * 0xF0;
+    return (word & high) == (0x30 * digits) && ((word + 6 * digits) & high) == (0x30 * digits);
+  }
+
+  // Positions 2-20 as bytes, as seconds since 30.12.1899 00:00:00:
+  // "dd/mm/yyyy hh:mm:ss", or "dd/mm/yyyy hh:mm" followed by a blank.
+  // NotATime for anything else, which goes to the general parser.
+  std::int64_t SecondFromBytes(const char* t) {
+    std::uint64_t date, time;  // "dd/mm/yy", "yy hh:mm"
+    std::memcpy(&date, t, 8);
+    std::memcpy(&time, t + 8, 8);
+    // Lanes 2-7 of the second word: " hh:mm" (little-endian lane order).
+    constexpr std::uint64_t timeDigits = 0x0101'0001'0100'0000ull;  // lanes 3, 4, 6 and 7
+    constexpr std::uint64_t separatorLanes = 0x0000'FF00'00FF'0000ull;
+    constexpr std::uint64_t separators = 0x0000'3A00'0020'0000ull;  // ' ' in lane 2, ':' in lane 5
+    if (!DigitLanes(time, timeDigits) || (time & separatorLanes) != separators) return NotATime;
+    const bool seconds = t[16] == ':' && IsDigit(t[17]) && IsDigit(t[18]);
+    if (!seconds && t[16] != ' ') return NotATime;
+    const std::uint16_t yearEnd = std::uint16_t(time & 0xFFFF);
+    if ((date != cachedDate_ || yearEnd != cachedYearEnd_) && !CacheDate(date, yearEnd, t)) return NotATime;
+    const int hour = Digit(t[11]) * 10 + Digit(t[12]);
+    const int minute = Digit(t[14]) * 10 + Digit(t[15]);
+    const int second = seconds ? Digit(t[17]) * 10 + Digit(t[18]) : 0;
+    if (hour > 23 || minute > 59 || second > 59) return NotATime;
+    return cachedDay_ * 86400 + hour * 3600 + minute * 60 + second;
+  }
+
+  // Reads and remembers the date "dd/mm/yyyy" while consecutive lines share it.
+  __attribute__((noinline)) bool CacheDate(std::uint64_t date, std::uint16_t yearEnd, const char* t) {
+    constexpr std::uint64_t dateDigits = 0x0101'0001'0100'0101ull;  // lanes 0, 1, 3, 4, 6, 7
+    constexpr std::uint64_t slashLanes = 0x0000'FF00'00FF'0000ull;
+    constexpr std::uint64_t slashes = 0x0000'2F00'002F'0000ull;
+    if (!DigitLanes(date, dateDigits) || (date & slashLanes) != slashes || !IsDigit(t[8]) || !IsDigit(t[9]))
+      return false;
+    const int day = Digit(t[0]) * 10 + Digit(t[1]);
+    const int month = Digit(t[3]) * 10 + Digit(t[4]);
+    const int year = Digit(t[6]) * 1000 + Digit(t[7]) * 100 + Digit(t[8]) * 10 + Digit(t[9]);
     if (!QDate::isValid(year, month, day)) return false;
-    cachedDays_ = DayCount(QDate(year, month, day), 0);
-    cachedHead_ = head;
-    cachedTail_ = tail;
+    cachedDay_ = std::int64_t(DayCount(QDate(year, month, day), 0));
+    cachedDate_ = date;
+    cachedYearEnd_ = yearEnd;
     return true;
+  }
+
+  // The bounds of the data lines read since the last flush, in seconds;
+  // all of them after the day count 0, so the order they came in does not
+  // matter.
+  void FlushFastTimes() {
+    if (fastEarliest_ > fastLatest_) return;
+    AddSampleTime(DayCountOfSecond(fastEarliest_));
+    AddSampleTime(DayCountOfSecond(fastLatest_));
+    fastEarliest_ = INT64_MAX;
+    fastLatest_ = INT64_MIN;
+  }
+
+  // As DayCount computes it: whole days, then the seconds of the day as the fraction.
+  static double DayCountOfSecond(std::int64_t second) {
+    std::int64_t day = second / 86400;
+    std::int64_t rest = second % 86400;
+    if (rest < 0) rest += 86400, --day;
+    return double(day) + int(rest) / 86400.0;
   }
 
   void AddSampleTime(double t) {
@@ -165,9 +224,11 @@ private:
   std::string lastLineBytes_;
   bool haveLastLineBytes_ = false;  // the last data line came through the fast path
 
-  std::uint64_t cachedHead_ = 0;  // bytes of the cached "dd/mm/yyyy"
-  std::uint16_t cachedTail_ = 0;
-  double cachedDays_ = 0;         // its day count
+  std::uint64_t cachedDate_ = 0;     // bytes of the cached "dd/mm/yyyy"
+  std::uint16_t cachedYearEnd_ = 0;
+  std::int64_t cachedDay_ = 0;       // its day count
+  std::int64_t fastEarliest_ = INT64_MAX;
+  std::int64_t fastLatest_ = INT64_MIN;
 };
 
 }  // namespace logfile

@@ -1,21 +1,95 @@
-// The cells of one worksheet, kept column by column: a column is a vector
-// indexed by row - 1, so the column blocks the export writes stay compact.
+// The cells of one worksheet, kept column by column in 8 bytes a cell: a
+// column is a vector of doubles indexed by row - 1 in which a number is
+// itself and an empty cell or a shared-string index is a NaN that carries
+// it, and the cells' formats are runs of rows with the same style. The
+// column blocks the export writes stay compact and are read in place.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace workbook {
 
 enum class CellKind : std::uint8_t { Empty, Number, Text };
 
+// What a cell holds and its format, as read.
 struct Cell {
+  CellKind kind = CellKind::Empty;
   double number = 0;        // Number
   std::uint32_t text = 0;   // Text: index into the shared strings
   std::uint16_t style = 0;  // index into the style table
-  CellKind kind = CellKind::Empty;
 
   bool Blank() const { return kind == CellKind::Empty && style == 0; }
+};
+
+// Rows from firstRow on (up to the next run's first row) have this style;
+// rows before the first run have style 0.
+struct StyleRun {
+  int firstRow;
+  std::uint16_t style;
+};
+
+class CellColumn {
+public:
+  // Rows made, from row 1 on.
+  int Size() const { return int(values_.size()); }
+  // The cell at `row` (1..Size()).
+  Cell At(int row) const;
+  // The style at `row`, 0 beyond the rows made.
+  std::uint16_t Style(int row) const;
+  // The rows' numbers by row - 1: NaN for a cell without one.
+  const double* Numbers() const { return values_.data(); }
+  const std::vector<StyleRun>& StyleRuns() const { return runs_; }
+
+  // A cell's word: a finite number, or a NaN that carries the cell's kind
+  // and its shared-string index.
+  static constexpr std::uint64_t kEmptyWord = 0x7FFC000000000000u;
+  static constexpr std::uint64_t kTextWord = 0x7FFD000000000000u;  // | index
+  static double Word(std::uint64_t bits) {
+    double word;
+    std::memcpy(&word, &bits, sizeof word);
+    return word;
+  }
+  static std::uint64_t Bits(double word) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &word, sizeof bits);
+    return bits;
+  }
+
+private:
+  friend class CellStore;
+  std::vector<double> values_;
+  std::vector<StyleRun> runs_;  // ascending first rows, neighbours differ in style
+};
+
+// Reads the styles of a column's rows in ascending order, each in constant time.
+class StyleCursor {
+public:
+  explicit StyleCursor(const CellColumn& column) : runs_(&column.StyleRuns()) {}
+  std::uint16_t At(int row) {
+    while (next_ < runs_->size() && (*runs_)[next_].firstRow <= row) style_ = (*runs_)[next_++].style;
+    return style_;
+  }
+
+private:
+  const std::vector<StyleRun>* runs_;
+  std::size_t next_ = 0;
+  std::uint16_t style_ = 0;
+};
+
+// Collects the styles of consecutive rows as runs.
+class StyleRunsBuilder {
+public:
+  void Add(int row, std::uint16_t style) {
+    if (runs_.empty() || runs_.back().style != style) runs_.push_back({row, style});
+  }
+  const std::vector<StyleRun>& Runs() const { return runs_; }
+
+private:
+  std::vector<StyleRun> runs_;
 };
 
 class CellStore {
@@ -23,22 +97,38 @@ public:
   static constexpr int MaxRows = 1048576;
   static constexpr int MaxColumns = 16384;
 
-  // The cell at (row, col), 1-based, created if needed.
-  Cell& At(int row, int col);
-  // The cell or nullptr when it was never made.
-  const Cell* Find(int row, int col) const;
+  // The cell at (row, col), 1-based, or nothing when it was never made.
+  std::optional<Cell> Find(int row, int col) const;
+  // The cell's style; 0 when it was never made.
+  std::uint16_t Style(int row, int col) const;
+
+  // What a cell holds; the cell is made if needed and keeps its style. A
+  // number must be finite.
+  void SetNumber(int row, int col, double number);
+  void SetText(int row, int col, std::uint32_t text);
+  void Clear(int row, int col);
+  // Rows firstRow.. of column col hold `numbers` (all finite), written in
+  // one step; the cells keep their styles.
+  void SetNumbers(int col, int firstRow, const std::vector<double>& numbers);
+
+  // Rows firstRow..lastRow of column col take the styles of `runs` (whose
+  // first run starts at firstRow); the cells are made if needed.
+  void SetStyles(int col, int firstRow, int lastRow, const std::vector<StyleRun>& runs);
+  // Each style of rows firstRow..lastRow of column col becomes change(style),
+  // asked once per run of rows; the cells are made if needed.
+  void ChangeStyles(int col, int firstRow, int lastRow, const std::function<std::uint16_t(std::uint16_t)>& change);
 
   int ColumnCount() const { return int(columns_.size()); }
-  // Cells of column col (1-based); index = row - 1.
-  const std::vector<Cell>& Column(int col) const { return columns_[col - 1]; }
+  const CellColumn& Column(int col) const { return columns_[col - 1]; }
   // The last row that holds any cell, 0 when the sheet is empty.
   int LastRow() const;
 
-  // Makes room for rows first..last of column col in one step.
+  // Makes rows 1..lastRow of column col in one step.
   void Reserve(int col, int lastRow);
 
 private:
-  std::vector<std::vector<Cell>> columns_;
+  CellColumn& Made(int row, int col);
+  std::vector<CellColumn> columns_;
 };
 
 }  // namespace workbook

@@ -44,13 +44,14 @@ chartview::ValueColumn ColumnOf(const SeriesReference& ref) {
   if (!ref.Set() || ref.block.Empty()) return column;
   const CellBlock& b = ref.block;
   if (b.Columns() == 1 && b.firstColumn <= ref.sheet->Cells().ColumnCount()) {
-    const std::vector<Cell>& cells = ref.sheet->Cells().Column(b.firstColumn);
-    if (int(cells.size()) >= b.lastRow) {
+    const CellColumn& cells = ref.sheet->Cells().Column(b.firstColumn);
+    if (cells.Size() >= b.lastRow) {
+      const double* numbers = cells.Numbers() + (b.firstRow - 1);
       bool allNumbers = true;
-      for (int r = b.firstRow; r <= b.lastRow && allNumbers; ++r) allNumbers = cells[r - 1].kind == CellKind::Number;
+      for (int i = 0; i < b.Rows() && allNumbers; ++i) allNumbers = !std::isnan(numbers[i]);
       if (allNumbers) {
-        column.first = &cells[b.firstRow - 1].number;
-        column.stride = sizeof(Cell);
+        column.first = numbers;
+        column.stride = sizeof(double);
         column.count = std::size_t(b.Rows());
         return column;
       }
@@ -64,7 +65,7 @@ QString FirstXFormat(const Chart& chart) {
   for (int i = 1; i <= list.Count(); ++i) {
     const SeriesReference& ref = list.Item(i).XValues();
     if (!ref.Set() || ref.block.Empty()) continue;
-    const Cell* cell = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
+    const auto cell = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
     if (cell) return ref.sheet->Parent().Styles().Format(cell->style).numberFormat;
   }
   return QStringLiteral("General");

@@ -21,42 +21,31 @@ void ChangeFormat(Worksheet& sheet, const CellBlock& block, Change change) {
   if (block.Empty()) return;
   StyleTable& styles = sheet.Parent().Styles();
   std::unordered_map<std::uint16_t, std::uint16_t> done;
-  CellStore& cells = sheet.CellData();
-  for (int col = block.firstColumn; col <= block.lastColumn; ++col) {
-    cells.Reserve(col, block.lastRow);
-    for (int row = block.firstRow; row <= block.lastRow; ++row) {
-      Cell& cell = cells.At(row, col);
-      auto found = done.find(cell.style);
-      if (found == done.end()) {
-        CellFormat format = styles.Format(cell.style);
-        change(format);
-        found = done.emplace(cell.style, styles.Add(format)).first;
-      }
-      cell.style = found->second;
+  auto changed = [&](std::uint16_t style) {
+    auto found = done.find(style);
+    if (found == done.end()) {
+      CellFormat format = styles.Format(style);
+      change(format);
+      found = done.emplace(style, styles.Add(format)).first;
     }
-  }
+    return found->second;
+  };
+  CellStore& cells = sheet.CellData();
+  for (int col = block.firstColumn; col <= block.lastColumn; ++col)
+    cells.ChangeStyles(col, block.firstRow, block.lastRow, changed);
 }
 
 const CellFormat& FormatAt(const Worksheet& sheet, int row, int col) {
-  const Cell* cell = sheet.Cells().Find(row, col);
-  return sheet.Parent().Styles().Format(cell ? cell->style : 0);
+  return sheet.Parent().Styles().Format(sheet.Cells().Style(row, col));
 }
 
-bool TextFormatted(const StyleTable& styles, const Cell& cell) {
-  return styles.Format(cell.style).numberFormat == QLatin1String("@");
+bool TextFormatted(const StyleTable& styles, std::uint16_t style) {
+  return styles.Format(style).numberFormat == QLatin1String("@");
 }
 
-void StoreText(Workbook& book, Cell& cell, const QString& text) {
-  cell.kind = CellKind::Text;
-  cell.text = book.Strings().Add(text);
+void StoreText(Workbook& book, CellStore& cells, int row, int col, const QString& text) {
+  cells.SetText(row, col, book.Strings().Add(text));
 }
-
-void StoreNumber(Cell& cell, double number) {
-  cell.kind = CellKind::Number;
-  cell.number = number;
-}
-
-void Clear(Cell& cell) { cell.kind = CellKind::Empty; }
 
 // No cell holds infinity or NaN: the package would carry "inf" or "nan",
 // which readers refuse or show as 0.
@@ -90,7 +79,7 @@ void Range::Merge(bool across) {
     CellStore& cells = sheet_->CellData();
     for (int col = area.firstColumn; col <= area.lastColumn; ++col)
       for (int row = area.firstRow; row <= area.lastRow; ++row)
-        if ((row != area.firstRow || col != area.firstColumn) && cells.Find(row, col)) Clear(cells.At(row, col));
+        if ((row != area.firstRow || col != area.firstColumn) && cells.Find(row, col)) cells.Clear(row, col);
   }
 }
 
@@ -102,7 +91,7 @@ void Range::SetNumberFormat(const QString& format) {
 }
 
 QVariant Range::Value2() const {
-  const Cell* cell = sheet_->Cells().Find(Row(), Column());
+  const auto cell = sheet_->Cells().Find(Row(), Column());
   if (!cell || cell->kind == CellKind::Empty) return {};
   if (cell->kind == CellKind::Number) return cell->number;
   return sheet_->Parent().Strings().Text(cell->text);
@@ -115,10 +104,9 @@ void Range::SetValue2(const QString& text) {
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
     for (int row = block_.firstRow; row <= block_.lastRow; ++row) {
       if (sheet_->CoveredByMerge(row, col)) continue;  // a merged area keeps one value
-      Cell& cell = cells.At(row, col);
-      if (text.isEmpty()) Clear(cell);
-      else if (TextFormatted(book.Styles(), cell) || !number) StoreText(book, cell, text);
-      else StoreNumber(cell, *number);
+      if (text.isEmpty()) cells.Clear(row, col);
+      else if (TextFormatted(book.Styles(), cells.Style(row, col)) || !number) StoreText(book, cells, row, col, text);
+      else cells.SetNumber(row, col, *number);
     }
 }
 
@@ -127,7 +115,7 @@ void Range::SetValue2(double number) {
   CellStore& cells = sheet_->CellData();
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
     for (int row = block_.firstRow; row <= block_.lastRow; ++row)
-      if (!sheet_->CoveredByMerge(row, col)) StoreNumber(cells.At(row, col), number);
+      if (!sheet_->CoveredByMerge(row, col)) cells.SetNumber(row, col, number);
 }
 
 namespace {
@@ -178,27 +166,32 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
   const int col = block_.firstColumn;
   cells.Reserve(col, block_.lastRow);
   DateStyles dated(styles, locale);
+  StyleCursor oldStyles(cells.Column(col));
+  StyleRunsBuilder newStyles;
   for (int i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i];
-    Cell& cell = cells.At(block_.firstRow + i, col);
+    const int row = block_.firstRow + i;
+    std::uint16_t style = oldStyles.At(row);
     if (text.isEmpty()) {
-      Clear(cell);
-      continue;
-    }
-    if (text.startsWith('='))
+      cells.Clear(row, col);
+    } else if (text.startsWith('=')) {
+      // The rows before keep what they were given.
+      if (i > 0) cells.SetStyles(col, block_.firstRow, row - 1, newStyles.Runs());
       throw WorkbookError(QString("FormulaR1C1Local of %1, row %2: \"%3\" is a formula; formulas are not supported")
-                              .arg(Address()).arg(block_.firstRow + i).arg(text));
-    if (TextFormatted(styles, cell)) {
-      StoreText(book, cell, text);
+                              .arg(Address()).arg(row).arg(text));
+    } else if (TextFormatted(styles, style)) {
+      StoreText(book, cells, row, col, text);
     } else if (const auto serial = locale.ParseDateTime(text)) {
-      StoreNumber(cell, *serial);
-      cell.style = dated.Of(cell.style, *serial);
+      cells.SetNumber(row, col, *serial);
+      style = dated.Of(style, *serial);
     } else if (const auto number = ParseLocaleNumber(text, locale.Locale())) {
-      StoreNumber(cell, *number);
+      cells.SetNumber(row, col, *number);
     } else {
-      StoreText(book, cell, text);
+      StoreText(book, cells, row, col, text);
     }
+    newStyles.Add(row, style);
   }
+  cells.SetStyles(col, block_.firstRow, block_.lastRow, newStyles.Runs());
 }
 
 void Range::SetValue(const QStringList& texts) {
@@ -208,16 +201,17 @@ void Range::SetValue(const QStringList& texts) {
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
   cells.Reserve(col, block_.lastRow);
+  StyleCursor styles(cells.Column(col));
   for (int i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i];
-    Cell& cell = cells.At(block_.firstRow + i, col);
+    const int row = block_.firstRow + i;
     if (text.isEmpty()) {
-      Clear(cell);
+      cells.Clear(row, col);
       continue;
     }
-    const auto number = TextFormatted(book.Styles(), cell) ? std::nullopt : ParseFullStopNumber(text);
-    if (number) StoreNumber(cell, *number);
-    else StoreText(book, cell, text);
+    const auto number = TextFormatted(book.Styles(), styles.At(row)) ? std::nullopt : ParseFullStopNumber(text);
+    if (number) cells.SetNumber(row, col, *number);
+    else StoreText(book, cells, row, col, text);
   }
 }
 
@@ -226,11 +220,8 @@ void Range::SetNumbers(const std::vector<double>& numbers) {
   CheckColumnBlock("SetNumbers", *this, qsizetype(numbers.size()));
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
-  cells.Reserve(col, block_.lastRow);
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    CheckFinite(*sheet_, block_.firstRow + int(i), col, numbers[i]);
-    StoreNumber(cells.At(block_.firstRow + int(i), col), numbers[i]);
-  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) CheckFinite(*sheet_, block_.firstRow + int(i), col, numbers[i]);
+  cells.SetNumbers(col, block_.firstRow, numbers);
 }
 
 void Range::SetDateTimes(const std::vector<double>& serials) {
@@ -240,13 +231,15 @@ void Range::SetDateTimes(const std::vector<double>& serials) {
   DateStyles dated(book.Styles(), book.Parent().Locale());
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
-  cells.Reserve(col, block_.lastRow);
+  for (std::size_t i = 0; i < serials.size(); ++i) CheckFinite(*sheet_, block_.firstRow + int(i), col, serials[i]);
+  cells.SetNumbers(col, block_.firstRow, serials);
+  StyleCursor oldStyles(cells.Column(col));
+  StyleRunsBuilder newStyles;
   for (std::size_t i = 0; i < serials.size(); ++i) {
-    CheckFinite(*sheet_, block_.firstRow + int(i), col, serials[i]);
-    Cell& cell = cells.At(block_.firstRow + int(i), col);
-    StoreNumber(cell, serials[i]);
-    cell.style = dated.Of(cell.style, serials[i]);
+    const int row = block_.firstRow + int(i);
+    newStyles.Add(row, dated.Of(oldStyles.At(row), serials[i]));
   }
+  cells.SetStyles(col, block_.firstRow, block_.lastRow, newStyles.Runs());
 }
 
 int RangeBorders::LineStyle() const { return FormatAt(sheet_, block_.firstRow, block_.firstColumn).borderLineStyle; }

@@ -27,7 +27,7 @@ std::vector<double> SeriesReference::Numbers() const {
   const CellStore& cells = sheet->Cells();
   for (int col = block.firstColumn; col <= block.lastColumn; ++col)
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
-      const Cell* cell = cells.Find(row, col);
+      const auto cell = cells.Find(row, col);
       numbers.push_back(cell && cell->kind == CellKind::Number ? cell->number
                                                               : std::numeric_limits<double>::quiet_NaN());
     }

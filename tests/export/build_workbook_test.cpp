@@ -1,10 +1,12 @@
 #include "export_fixture.h"
 #include "qt_printers.h"
 #include "chartview/unfinished_files.h"
+#include "logfile/rawlines.h"
 
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QTime>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -24,7 +26,7 @@ const QStringList kOneChannelLines = {" 01/02/2018 00:30 - 19.5 °C", " 01/02/20
 const QStringList kEventLines = {" 01/02/2018 01:00:00 - 21.0 °C  1 (Есть)", " 01/02/2018 02:00:00 - 21.5 °C  0 (Нет)"};
 
 const CellFormat& FormatOf(Worksheet& sheet, int row, int column) {
-  const workbook::Cell* cell = sheet.Cells().Find(row, column);
+  const auto cell = sheet.Cells().Find(row, column);
   static const CellFormat none;
   return cell ? sheet.Parent().Styles().Format(cell->style) : none;
 }
@@ -271,6 +273,48 @@ TEST(BuildWorkbook, DeviceWithoutSamplesInRangeKeepsItsHeaderAndEmptySeries) {
   const Chart& chart = f.TheChart();
   ASSERT_EQ(chart.SeriesCollection().Count(), 4);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(chart.SeriesCollection().Item(i).Values().block.Empty()) << i;
+}
+
+// The file is read once, in the encoding its first bytes point to; when its
+// later bytes settle another, it is read again in that one. Here the first
+// block reads as UTF-8 (a label of UTF-8 letters outnumbers the
+// Windows-1251 header), the rest is Windows-1251.
+TEST(BuildWorkbook, AFileWhoseLaterBytesSettleItsEncodingIsReadInThatOne) {
+  auto windows1251 = [](const char* utf8) {
+    QByteArray out;
+    for (const QChar c : QString::fromUtf8(utf8)) {
+      const char16_t u = c.unicode();
+      if (u < 0x80) out += char(u);
+      else if (u == u'°') out += char(0xB0);
+      else if (u >= u'А' && u <= u'я') out += char(0xC0 + (u - u'А'));
+      else ADD_FAILURE() << "no Windows-1251 byte for " << int(u);
+    }
+    return out;
+  };
+  QByteArray bytes = windows1251("Устройство - 21 (DS1921)\r\nЯрлык:\r\n");
+  bytes += QString(200, QChar(0xE9)).toUtf8() + "\r\n";
+  bytes += windows1251("Значения температуры\r\n");
+  constexpr int kAsciiLines = 9000, kLines = 12000;
+  for (int i = 0; i < kLines; ++i) {
+    const QTime time = QTime(0, 0).addSecs(60 * (i % 1440));
+    const QString line = QString(" %1/02/2018 %2 - 20.5 ").arg(1 + i / 1440, 2, 10, QChar('0')).arg(time.toString("HH:mm"));
+    bytes += line.toLatin1() + (i < kAsciiLines ? QByteArray("C  7 %\r\n") : windows1251("°C  7 %\r\n"));
+  }
+  ExportFixture f;
+  const int row = f.AddDevice("mixed.txt", {});
+  QFile file(f.workspace.FileNameList.value(row - 1));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+  {
+    logfile::RawLineReader reader(file.fileName());
+    ASSERT_EQ(reader.BeginCountedPass(), logfile::TextEncoding::Utf8) << "the first block points to UTF-8";
+    ASSERT_EQ(reader.CountedEncoding(), logfile::TextEncoding::Windows1251) << "the whole file is Windows-1251";
+  }
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(f.Cell(3, 1).toDouble(), f.Serial("01/02/2018 00:00"));
+  EXPECT_EQ(f.Cell(kLines + 2, 2).toDouble(), 20.5);
+  EXPECT_FALSE(f.Cell(3, 3).isValid()) << "a one-channel device, as its Windows-1251 first line says";
 }
 
 TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {

@@ -2,7 +2,8 @@
 #include "export/export_error.h"
 #include "export/export_file.h"
 #include "logfile/logfile.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
+#include "logfile/rawlines.h"
 #include "logfile/sampletime.h"
 
 #include <QRegularExpression>
@@ -47,9 +48,11 @@ struct FileInMemory {
 DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {},
                     const VisualisedRange& range = All(), const ExportLocale& locale = Russian()) {
   const FileInMemory file(lines);
-  LogFileLines reader(file.File());
-  const ExportFileHeader header = ReadExportHeader(reader);
-  return BuildDeviceColumns(reader, header, range, settings, locale);
+  const LoggerFileBytes bytes = file.File();
+  logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
+  ExportLines fileLines(reader, reader.PrepareDecoding());
+  const ExportFileHeader header = ReadExportHeader(fileLines);
+  return BuildDeviceColumns(fileLines, header, range, settings, locale);
 }
 
 double Time(const char* sampleTime) { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }
@@ -84,7 +87,9 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
     EXPECT_EQ(header.channel1Present, c.channel1) << c.lines.join('|').toStdString();
     EXPECT_EQ(header.channel2Present, c.channel2) << c.lines.join('|').toStdString();
     const FileInMemory file(c.lines);
-    LogFileLines lines(file.File());
+    const LoggerFileBytes bytes = file.File();
+    logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
+    ExportLines lines(reader, reader.PrepareDecoding());
     DeviceColumnsBuilder builder("/data/a.txt", ReadExportHeader(lines), All(), {}, Russian());
     builder.Read(lines);
     EXPECT_EQ(builder.DataLines(), c.dataLines) << c.lines.join('|').toStdString();

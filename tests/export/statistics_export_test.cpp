@@ -202,7 +202,7 @@ TEST(StatisticsExport, WithoutTheSwitchesNothingChanges) {
   ASSERT_TRUE(on.Build().completed);
 
   EXPECT_EQ(off.Book().Sheets(3).Name(), "Лист3");
-  EXPECT_EQ(off.Book().Sheets(3).Cells().Find(1, 1), nullptr) << "sheet 3 stays empty";
+  EXPECT_FALSE(off.Book().Sheets(3).Cells().Find(1, 1)) << "sheet 3 stays empty";
   EXPECT_EQ(off.TheChart().SeriesCollection().Count(), 2);
   XlsxReader offPackage(off.Book().FullName()), onPackage(on.Book().FullName());
   EXPECT_EQ(offPackage.Entry("xl/worksheets/sheet2.xml"), onPackage.Entry("xl/worksheets/sheet2.xml"))

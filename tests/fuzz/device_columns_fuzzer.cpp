@@ -7,7 +7,8 @@
 #include "export/export_error.h"
 #include "export/export_file.h"
 #include "logfile/logfile.h"
-#include "logfile/logfilelines.h"
+#include "export/export_lines.h"
+#include "logfile/rawlines.h"
 
 #include <QStringList>
 #include <cmath>
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const VisualisedRange everything{-1e9, 1e9};
   const LoggerFileBytes file{newline + 1, size - std::size_t(newline + 1 - bytes), QStringLiteral("fuzz.txt")};
   try {
-    LogFileLines lines(file);
+    logfile::RawLineReader reader(file.data, file.size, file.name);
+    ExportLines lines(reader, reader.PrepareDecoding());
     const ExportFileHeader header = ReadExportHeader(lines);
     const DeviceColumns columns = BuildDeviceColumns(lines, header, everything, settings, locale);
     if (!columns.channel1.empty() && columns.channel1.size() != columns.times.size()) __builtin_trap();

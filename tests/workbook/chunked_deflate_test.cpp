@@ -68,13 +68,12 @@ TEST(ChunkedDeflate, JoinedChunksReadBackAsOneStream) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int level : {1, 6}) {
-      std::vector<unsigned char> stream;
-      ChunkedDeflate deflate(level, [&](const unsigned char* bytes, std::size_t size) {
-        stream.insert(stream.end(), bytes, bytes + size);
-      });
+      std::vector<unsigned char> stream, chunk;
+      ChunkedDeflate deflate(level);
       std::string whole;
       for (std::size_t i = 0; i < c.chunks.size(); ++i) {
-        deflate.Add(c.chunks[i].data(), c.chunks[i].size(), i + 1 == c.chunks.size());
+        const std::size_t n = deflate.Deflate(c.chunks[i].data(), c.chunks[i].size(), i + 1 == c.chunks.size(), chunk);
+        stream.insert(stream.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n));
         whole += c.chunks[i];
       }
       EXPECT_EQ(Inflated(stream, whole.size()), whole) << "level " << level;

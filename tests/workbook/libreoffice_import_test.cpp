@@ -129,3 +129,33 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
   EXPECT_TRUE(PdfPageText(pdf, 1).contains("Склад № 3"));
   EXPECT_TRUE(PdfPageText(pdf, 2).startsWith("device1.txt")) << PdfPageText(pdf, 2).left(200).toStdString();
 }
+
+// A sheet of several compressed chunks (about 3 MB of XML) comes back
+// whole: row r holds 0, r, 2r and 3r quarters.
+TEST(LibreOfficeImport, ASheetOfManyChunksReadsBackWhole) {
+  QTemporaryDir dir;
+  Application app;
+  app.SetLocale(QLocale("en_US"));
+  Workbook& book = app.WorkbooksAdd();
+  book.SaveAs(dir.filePath("large"));
+  constexpr int kRows = 25000;
+  Worksheet& sheet = book.Sheets(1);
+  for (int column = 1; column <= 4; ++column) {
+    QStringList texts;
+    for (int row = 0; row < kRows; ++row) texts << QString::number(0.25 * (column - 1) * row, 'f', 2);
+    sheet.Range(sheet.Cells(1, column), sheet.Cells(kRows, column)).SetValue(texts);
+  }
+  book.Save();
+  QFile file(ConvertWithLibreOffice(dir.filePath("large.xlsx"), "csv", dir.path()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), kRows);
+  int whole = 0;
+  for (int row = 0; row < kRows; ++row) {
+    const QStringList cells = lines[row].split(',');
+    bool same = cells.size() == 4;
+    for (int c = 0; same && c < 4; ++c) same = cells[c].toDouble() == 0.25 * c * row;
+    whole += same;
+  }
+  EXPECT_EQ(whole, kRows) << "rows that read back as written";
+}

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace workbook::ooxml {
 
@@ -124,14 +125,21 @@ private:
     const std::size_t start = out.size();
     out.resize(start + std::size_t(end - point_) * kMaxPointBytes);
     RawWriter w{out.data() + start};
+    // A column's numbers are read in place; NaN stands for a cell without one.
+    const CellColumn* column = byColumn && b.firstColumn <= cells.ColumnCount() ? &cells.Column(b.firstColumn) : nullptr;
     for (; point_ < end; ++point_) {
-      const Cell* cell = byColumn ? cells.Find(b.firstRow + point_, b.firstColumn)
-                                  : cells.Find(b.firstRow, b.firstColumn + point_);
-      if (!cell || cell->kind != CellKind::Number) continue;
+      double number = std::numeric_limits<double>::quiet_NaN();
+      if (column) {
+        if (b.firstRow + point_ <= column->Size()) number = column->Numbers()[b.firstRow + point_ - 1];
+      } else if (!byColumn) {
+        const auto cell = cells.Find(b.firstRow, b.firstColumn + point_);
+        if (cell && cell->kind == CellKind::Number) number = cell->number;
+      }
+      if (std::isnan(number)) continue;
       w.Put("<c:pt idx=\"");
       w.Number(point_);
       w.Put("\"><c:v>");
-      w.Number(cell->number);
+      w.Number(number);
       w.Put("</c:v></c:pt>");
     }
     out.resize(std::size_t(w.p - out.data()));
@@ -143,7 +151,7 @@ private:
     if (!ref.Set() || ref.block.Empty()) {
       Text("<c:numLit><c:formatCode>General</c:formatCode><c:ptCount val=\"0\"/></c:numLit>");
     } else {
-      const Cell* first = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
+      const auto first = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
       const QString format =
           first ? ref.sheet->Parent().Styles().Format(first->style).numberFormat : QStringLiteral("General");
       const int count = ref.block.Rows() * ref.block.Columns();
@@ -262,7 +270,7 @@ private:
     for (int i = 1; i <= list.Count(); ++i) {
       const SeriesReference& ref = list.Item(i).XValues();
       if (!ref.Set() || ref.block.Empty()) continue;
-      const Cell* cell = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
+      const auto cell = ref.sheet->Cells().Find(ref.block.firstRow, ref.block.firstColumn);
       if (cell) return ref.sheet->Parent().Styles().Format(cell->style).numberFormat.toStdString();
     }
     return "General";

@@ -41,7 +41,8 @@ public:
     lastRow_ = cells.LastRow();
     for (int col = 1; col <= cells.ColumnCount(); ++col) {
       letters_.push_back(ColumnLetters(col).toStdString());
-      if (!cells.Column(col).empty()) lastColumn_ = col;
+      styles_.emplace_back(cells.Column(col));
+      if (cells.Column(col).Size() > 0) lastColumn_ = col;
     }
   }
 
@@ -112,10 +113,14 @@ private:
     char* const begin = scratch_.data();
     RawWriter w{begin};
     for (int col = 1; col <= columns; ++col) {
-      const auto& column = cells.Column(col);
-      if (row > int(column.size())) continue;
-      const Cell& cell = column[row - 1];
-      if (cell.Blank()) continue;
+      const CellColumn& column = cells.Column(col);
+      if (row > column.Size()) continue;
+      const double word = column.Numbers()[row - 1];
+      const std::uint16_t style = styles_[std::size_t(col - 1)].At(row);
+      const bool number = !std::isnan(word);
+      const std::uint64_t bits = CellColumn::Bits(word);
+      const bool text = !number && (bits & 0xFFFFFFFF00000000u) == CellColumn::kTextWord;
+      if (!number && !text && style == 0) continue;
       if (w.p == begin) {
         w.Put("<row r=\"");
         w.Put(rowText, rowLength);
@@ -125,23 +130,21 @@ private:
       w.Put(letters_[col - 1].data(), letters_[col - 1].size());
       w.Put(rowText, rowLength);
       w.Put("\"");
-      if (cell.style) {
+      if (style) {
         w.Put(" s=\"");
-        w.Number(cell.style);
+        w.Number(style);
         w.Put("\"");
       }
-      switch (cell.kind) {
-        case CellKind::Empty: w.Put("/>"); break;
-        case CellKind::Number:
-          w.Put("><v>");
-          w.Number(cell.number);
-          w.Put("</v></c>");
-          break;
-        case CellKind::Text:
-          w.Put(" t=\"s\"><v>");
-          w.Number(cell.text);
-          w.Put("</v></c>");
-          break;
+      if (number) {
+        w.Put("><v>");
+        w.Number(word);
+        w.Put("</v></c>");
+      } else if (text) {
+        w.Put(" t=\"s\"><v>");
+        w.Number(std::uint32_t(bits));
+        w.Put("</v></c>");
+      } else {
+        w.Put("/>");
       }
     }
     if (w.p != begin) {
@@ -184,6 +187,7 @@ private:
   int lastRow_ = 0;
   int lastColumn_ = 0;
   std::vector<std::string> letters_;
+  std::vector<StyleCursor> styles_;  // one per column, moving down with the rows
   std::vector<char> scratch_;
 };
 
