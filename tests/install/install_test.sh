@@ -70,7 +70,7 @@ dpkg-deb -I "$deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libzip4 libc6 fonts-wine qt6-translations-l10n; do
+for package in libqt6widgets6 libdeflate0 libc6 fonts-wine qt6-translations-l10n; do
   grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
