@@ -58,7 +58,8 @@ public:
           stage_ = Stage::Done;
           return true;
         }
-        while (nextRow_ <= lastRow_ && out.size() < kPieceBytes) WriteRow(out, nextRow_++);
+        for (const std::size_t start = out.size(); nextRow_ <= lastRow_ && out.size() - start < kPieceBytes;)
+          WriteRow(out, nextRow_++);
         return true;
       case Stage::Done:
         return false;
