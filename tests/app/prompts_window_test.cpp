@@ -5,6 +5,7 @@
 #include "app/chart_preview_window.h"
 #include "app/qt_prompts.h"
 #include "app/tform1.h"
+#include "support/image_tag.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
@@ -23,28 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A red picture: if any widget read the tag as HTML, red would show.
-struct ImageTag {
-  QTemporaryDir dir;
-  QString path = dir.filePath("red.png");
-  ImageTag() {
-    QImage red(40, 40, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    red.save(path);
-  }
-  QString Text() const { return "<img src=\"" + path + "\">"; }
-};
-
-bool ShowsRed(QWidget* widget) {
-  const QImage image = widget->grab().toImage();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
-    }
-  return false;
-}
 
 // Runs `look` on the modal dialog `open` shows, then closes that dialog.
 void WhileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& look) {

@@ -3,6 +3,7 @@
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform5.h"
+#include "support/image_tag.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
@@ -16,31 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A red picture: if any widget read the tag as HTML, red would show.
-class ImageTag {
-public:
-  ImageTag() {
-    QImage red(40, 40, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    red.save(path_);
-  }
-  QString Text() const { return "<img src=\"" + path_ + "\">"; }
-
-private:
-  QTemporaryDir dir_;
-  QString path_ = dir_.filePath("red.png");
-};
-
-bool ShowsRed(QWidget* widget) {
-  const QImage image = widget->grab().toImage();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
-    }
-  return false;
-}
 
 TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   const ImageTag tag;
