@@ -426,20 +426,22 @@ QFont ChartFont(const QString& family, double points, bool bold, const QPaintDev
   return font;
 }
 
+void WidenExtents(Extents& e, const Series& s) {
+  const std::size_t n = std::min(s.x.count, s.y.count);
+  const int a = int(s.axis);
+  double xlo = e.xMinimum, xhi = e.xMaximum, ylo = e.yMinimum[a], yhi = e.yMaximum[a];
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = s.x[i], y = s.y[i];
+    if (!Valid(x) || !Valid(y)) continue;
+    Widen(xlo, xhi, x);
+    Widen(ylo, yhi, y);
+  }
+  e.xMinimum = xlo, e.xMaximum = xhi, e.yMinimum[a] = ylo, e.yMaximum[a] = yhi;
+}
+
 Extents MeasureExtents(const ChartModel& model) {
   Extents e;
-  for (const Series& s : model.series) {
-    const std::size_t n = std::min(s.x.count, s.y.count);
-    const int a = int(s.axis);
-    double xlo = e.xMinimum, xhi = e.xMaximum, ylo = e.yMinimum[a], yhi = e.yMaximum[a];
-    for (std::size_t i = 0; i < n; ++i) {
-      const double x = s.x[i], y = s.y[i];
-      if (!Valid(x) || !Valid(y)) continue;
-      Widen(xlo, xhi, x);
-      Widen(ylo, yhi, y);
-    }
-    e.xMinimum = xlo, e.xMaximum = xhi, e.yMinimum[a] = ylo, e.yMaximum[a] = yhi;
-  }
+  for (const Series& s : model.series) WidenExtents(e, s);
   return e;
 }
 

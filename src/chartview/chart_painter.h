@@ -25,6 +25,8 @@ struct Extents {
   double yMinimum[2] = {1, 1}, yMaximum[2] = {0, 0};
 };
 Extents MeasureExtents(const ChartModel& model);
+// Takes in the valid points of one more series.
+void WidenExtents(Extents& e, const Series& s);
 
 // Where everything goes, in points.
 struct ChartLayout {

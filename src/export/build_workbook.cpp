@@ -37,6 +37,9 @@ namespace {
 constexpr int kChartSheet = 1;
 constexpr int kDataSheet = 2;
 constexpr int kStatisticsSheet = 3;
+// Cells of the data sheet (8 bytes each) held in memory before the finished
+// device blocks are moved to disk.
+constexpr std::int64_t kCellsHeldInMemory = std::int64_t(1) << 20;
 
 // The journal follows the statistics sheet; alone it takes sheet 3.
 int JournalSheet(const ExportRequest& request) {
@@ -254,6 +257,7 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
                                   ExportProgress& progress, const CountedSamples& counted) {
   int column = 1;
+  std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
   progress.Show(0, rowCount);
@@ -302,6 +306,13 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
     chart.AddDevice(place);
     column += 3;
     reports += device.reports;
+    // Past a few megabytes the finished blocks go to a file beside the
+    // workbook, so that memory holds about one device whatever their number.
+    cellsHeld += 3 * std::int64_t(place.lastRow);
+    if (cellsHeld > kCellsHeldInMemory) {
+      data.CellData().KeepOnDisk(1, column - 1, request.saveDirectory);
+      cellsHeld = 0;
+    }
   }
 
   chart.CleanUp();

@@ -228,7 +228,15 @@ void CombinedChart::SetTimeLabels() {
   const SheetLocale& locale = book_.Parent().Locale();
   model.x.dateTimeFormat = locale.DateTimeNumberFormat();
   model.x.dateFormat = locale.DateNumberFormat();
-  const chartview::Extents extents = chartview::MeasureExtents(model);
+  // Measured a series at a time: columns that a large export keeps on disk
+  // leave memory again once they have been read.
+  const CellStore& data = book_.Sheets(kDataSheet).Cells();
+  chartview::Extents extents;
+  for (const chartview::Series& series : model.series) {
+    chartview::WidenExtents(extents, series);
+    for (const chartview::ValueColumn* column : {&series.x, &series.y})
+      if (column->stride == sizeof(double)) data.ForgetNumbers(column->first, column->count);
+  }
   const chartview::XAxisScale scale = chartview::ScaleXAxis(model.x, true, extents.xMinimum, extents.xMaximum);
   Axis& time = chart_->Axes(xlCategory, xlPrimary);
   time.TickLabels().SetNumberFormat(scale.numberFormat);

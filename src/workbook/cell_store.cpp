@@ -1,5 +1,7 @@
 #include "workbook/cell_store.h"
 
+#include "workbook/cell_spill.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,11 @@ std::uint16_t StyleIn(const std::vector<StyleRun>& runs, int row) {
 Cell CellColumn::At(int row) const {
   Cell cell;
   cell.style = Style(row);
-  const double word = values_[std::size_t(row - 1)];
+  double word;
+  // One cell of a column on disk is read from the file: touching the mapping
+  // would bring the pages around it into memory too.
+  if (!spilled_ || !spillFile_->Read(spillOffset_ + std::size_t(row - 1) * sizeof(double), &word, 1))
+    word = Numbers()[row - 1];
   if (!std::isnan(word)) {
     cell.kind = CellKind::Number;
     cell.number = word;
@@ -37,6 +43,21 @@ Cell CellColumn::At(int row) const {
 }
 
 std::uint16_t CellColumn::Style(int row) const { return row > Size() ? 0 : StyleIn(runs_, row); }
+
+void ColumnRows::Fill(int row) {
+  first_ = row;
+  const int count = std::min(kWindowRows, column_->Size() - row + 1);
+  window_.resize(std::size_t(count));
+  const std::size_t offset = column_->spillOffset_ + std::size_t(row - 1) * sizeof(double);
+  if (!column_->spillFile_->Read(offset, window_.data(), window_.size()))
+    std::copy(column_->spilled_ + (row - 1), column_->spilled_ + (row - 1 + count), window_.begin());
+}
+
+void CellColumn::Forget(int firstRow, int lastRow) const {
+  firstRow = std::max(firstRow, 1);
+  lastRow = std::min(lastRow, Size());
+  if (spilled_ && lastRow >= firstRow) CellSpillFile::Forget(spilled_ + (firstRow - 1), std::size_t(lastRow - firstRow + 1));
+}
 
 std::optional<Cell> CellStore::Find(int row, int col) const {
   if (col < 1 || col > int(columns_.size())) return std::nullopt;
@@ -55,20 +76,17 @@ CellColumn& CellStore::Made(int row, int col) {
   return columns_[std::size_t(col - 1)];
 }
 
-void CellStore::SetNumber(int row, int col, double number) { Made(row, col).values_[std::size_t(row - 1)] = number; }
+void CellStore::SetNumber(int row, int col, double number) { Values(col, row)[std::size_t(row - 1)] = number; }
 
 void CellStore::SetText(int row, int col, std::uint32_t text) {
-  Made(row, col).values_[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kTextWord | text);
+  Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kTextWord | text);
 }
 
-void CellStore::Clear(int row, int col) {
-  Made(row, col).values_[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kEmptyWord);
-}
+void CellStore::Clear(int row, int col) { Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kEmptyWord); }
 
 void CellStore::SetNumbers(int col, int firstRow, const std::vector<double>& numbers) {
   if (numbers.empty()) return;
-  Reserve(col, firstRow - 1);
-  std::vector<double>& values = columns_[std::size_t(col - 1)].values_;
+  std::vector<double>& values = Values(col, firstRow - 1);
   const std::size_t start = std::size_t(firstRow - 1);
   const std::size_t overlap = std::min(values.size() - start, numbers.size());
   std::copy(numbers.begin(), numbers.begin() + std::ptrdiff_t(overlap), values.begin() + std::ptrdiff_t(start));
@@ -115,8 +133,45 @@ int CellStore::LastRow() const {
 
 void CellStore::Reserve(int col, int lastRow) {
   if (int(columns_.size()) < col) columns_.resize(std::size_t(col));
-  std::vector<double>& values = columns_[std::size_t(col - 1)].values_;
-  if (int(values.size()) < lastRow) values.resize(std::size_t(lastRow), CellColumn::Word(CellColumn::kEmptyWord));
+  const CellColumn& column = columns_[std::size_t(col - 1)];
+  // A column on disk that is long enough keeps its place: only its styles,
+  // which stay in memory, may change.
+  if (column.Size() < lastRow) Values(col, lastRow);
 }
+
+std::vector<double>& CellStore::Values(int col, int lastRow) {
+  if (int(columns_.size()) < col) columns_.resize(std::size_t(col));
+  CellColumn& column = columns_[std::size_t(col - 1)];
+  if (column.spilled_) {
+    column.values_.assign(column.spilled_, column.spilled_ + column.spilledRows_);
+    column.spilled_ = nullptr;
+    column.spilledRows_ = 0;
+    column.spillFile_ = nullptr;
+  }
+  std::vector<double>& values = column.values_;
+  if (int(values.size()) < lastRow) values.resize(std::size_t(lastRow), CellColumn::Word(CellColumn::kEmptyWord));
+  return values;
+}
+
+void CellStore::KeepOnDisk(int firstCol, int lastCol, const QString& directory) {
+  lastCol = std::min(lastCol, ColumnCount());
+  for (int col = std::max(firstCol, 1); col <= lastCol; ++col) {
+    CellColumn& column = columns_[std::size_t(col - 1)];
+    if (column.spilled_ || column.values_.empty()) continue;
+    if (!spill_) spill_ = std::make_shared<CellSpillFile>(directory);
+    const CellSpillFile::Kept kept = spill_->Keep(column.values_.data(), column.values_.size());
+    if (!kept.numbers) continue;
+    column.spilled_ = kept.numbers;
+    column.spilledRows_ = int(column.values_.size());
+    column.spillFile_ = spill_.get();
+    column.spillOffset_ = kept.offset;
+    std::vector<double>().swap(column.values_);
+  }
+}
+
+void CellStore::ForgetNumbers(const double* first, std::size_t count) const {
+  if (spill_ && spill_->Holds(first, count)) CellSpillFile::Forget(first, count);
+}
+
 
 }  // namespace workbook

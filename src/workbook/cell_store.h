@@ -8,10 +8,15 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QString;
+
 namespace workbook {
+
+class CellSpillFile;
 
 enum class CellKind : std::uint8_t { Empty, Number, Text };
 
@@ -35,13 +40,16 @@ struct StyleRun {
 class CellColumn {
 public:
   // Rows made, from row 1 on.
-  int Size() const { return int(values_.size()); }
+  int Size() const { return spilled_ ? spilledRows_ : int(values_.size()); }
   // The cell at `row` (1..Size()).
   Cell At(int row) const;
   // The style at `row`, 0 beyond the rows made.
   std::uint16_t Style(int row) const;
   // The rows' numbers by row - 1: NaN for a cell without one.
-  const double* Numbers() const { return values_.data(); }
+  const double* Numbers() const { return spilled_ ? spilled_ : values_.data(); }
+  // A column kept on disk may let rows firstRow..lastRow leave memory once
+  // they have been read; they stay readable. A column in memory is unchanged.
+  void Forget(int firstRow, int lastRow) const;
   const std::vector<StyleRun>& StyleRuns() const { return runs_; }
 
   // A cell's word: a finite number, or a NaN that carries the cell's kind
@@ -61,8 +69,34 @@ public:
 
 private:
   friend class CellStore;
-  std::vector<double> values_;
+  std::vector<double> values_;     // empty while the column is kept on disk
+  const double* spilled_ = nullptr;  // the column's numbers kept on disk, mapped
+  int spilledRows_ = 0;
+  const CellSpillFile* spillFile_ = nullptr;
+  std::size_t spillOffset_ = 0;  // where the numbers start in the file
   std::vector<StyleRun> runs_;  // ascending first rows, neighbours differ in style
+  friend class ColumnRows;
+};
+
+// Reads a column's numbers by ascending rows: in place for a column in
+// memory, and a few pages at a time for a column kept on disk, so that a
+// sheet read row by row holds little of each of its columns.
+class ColumnRows {
+public:
+  explicit ColumnRows(const CellColumn& column) : column_(&column) {}
+  // The number word at `row` (1..Size()), as Numbers() has it.
+  double At(int row) {
+    if (!column_->spilled_) return column_->values_[std::size_t(row - 1)];
+    if (row < first_ || row >= first_ + int(window_.size())) Fill(row);
+    return window_[std::size_t(row - first_)];
+  }
+
+private:
+  void Fill(int row);
+  static constexpr int kWindowRows = 1024;
+  const CellColumn* column_;
+  std::vector<double> window_;
+  int first_ = 0;
 };
 
 // Reads the styles of a column's rows in ascending order, each in constant time.
@@ -126,9 +160,21 @@ public:
   // Makes rows 1..lastRow of column col in one step.
   void Reserve(int col, int lastRow);
 
+  // Columns firstCol..lastCol are complete: their numbers move to a file in
+  // `directory` and are read from there, which leaves the bytes written
+  // unchanged. A column that cannot be written out stays in memory; one
+  // that is changed later comes back into memory.
+  void KeepOnDisk(int firstCol, int lastCol, const QString& directory);
+  // `count` numbers from `first` have been read for the last time; only
+  // numbers of a column kept on disk leave memory (and stay readable).
+  void ForgetNumbers(const double* first, std::size_t count) const;
+
 private:
   CellColumn& Made(int row, int col);
+  // Column col's numbers in memory, at least lastRow of them, for a change.
+  std::vector<double>& Values(int col, int lastRow);
   std::vector<CellColumn> columns_;
+  std::shared_ptr<CellSpillFile> spill_;
 };
 
 }  // namespace workbook

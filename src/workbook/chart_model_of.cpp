@@ -36,9 +36,10 @@ chartview::MarkerShape ShapeOf(int style) {
   }
 }
 
-// The referenced cells as a column: in place when every cell holds a
-// number (the export's columns do), otherwise a copy with NaN for the
-// cells without one.
+// The referenced cells as a column, in which a cell without a number is a
+// NaN: read in place from a column of the sheet (whose cells without a
+// number are NaN words already), otherwise copied. Reading in place touches
+// no cell, so a column kept on disk stays there until it is drawn.
 chartview::ValueColumn ColumnOf(const SeriesReference& ref) {
   chartview::ValueColumn column;
   if (!ref.Set() || ref.block.Empty()) return column;
@@ -46,15 +47,10 @@ chartview::ValueColumn ColumnOf(const SeriesReference& ref) {
   if (b.Columns() == 1 && b.firstColumn <= ref.sheet->Cells().ColumnCount()) {
     const CellColumn& cells = ref.sheet->Cells().Column(b.firstColumn);
     if (cells.Size() >= b.lastRow) {
-      const double* numbers = cells.Numbers() + (b.firstRow - 1);
-      bool allNumbers = true;
-      for (int i = 0; i < b.Rows() && allNumbers; ++i) allNumbers = !std::isnan(numbers[i]);
-      if (allNumbers) {
-        column.first = numbers;
-        column.stride = sizeof(double);
-        column.count = std::size_t(b.Rows());
-        return column;
-      }
+      column.first = cells.Numbers() + (b.firstRow - 1);
+      column.stride = sizeof(double);
+      column.count = std::size_t(b.Rows());
+      return column;
     }
   }
   return chartview::ValueColumn::Owning(ref.Numbers());

@@ -1,9 +1,10 @@
 // The cell store against a plain model of one cell per row and column:
 // random values, texts, columns of numbers, clears and style changes over
-// blocks, with every cell, its style and the last row compared after each
-// step.
+// blocks, columns moved to disk and let go of, with every cell, its style
+// and the last row compared after each step.
 #include "workbook/cell_store.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -68,13 +69,15 @@ TEST(CellStore, EightBytesACellWithStylesAsRuns) {
   constexpr int kRows = 40, kColumns = 3;
   std::mt19937 random(26);
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  QTemporaryDir spillDirectory;
+  ASSERT_TRUE(spillDirectory.isValid());
   CellStore store;
   Model model;
   for (int step = 0; step < 3000; ++step) {
     const int col = pick(1, kColumns);
     const int row = pick(1, kRows);
     const int lastRow = std::min(kRows, row + pick(0, 12));
-    switch (pick(0, 6)) {
+    switch (pick(0, 8)) {
       case 0: {
         const double number = pick(-5, 5) * 0.25;
         store.SetNumber(row, col, number);
@@ -126,8 +129,47 @@ TEST(CellStore, EightBytesACellWithStylesAsRuns) {
         store.SetNumbers(col, row, numbers);
         break;
       }
+      case 7:  // finished columns go to disk; a later change brings them back
+        store.KeepOnDisk(col, col + pick(0, 2), spillDirectory.path());
+        break;
+      case 8:  // rows read for the last time may leave memory
+        if (col <= store.ColumnCount()) store.Column(col).Forget(row, lastRow);
+        break;
     }
     ExpectSame(store, model, kRows + 2, kColumns + 1);
     if (HasFailure()) FAIL() << "after step " << step;
+  }
+}
+
+// Columns of many pages, on disk (or kept in memory where no file can be
+// made), let go of in part and whole, then changed: every number reads back,
+// in place and row by row.
+TEST(CellStore, ColumnsOnDiskReadTheSameAfterBeingLetGo) {
+  QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  for (const QString& directory : {temporary.path(), QStringLiteral("/nonexistent/directory")}) {
+    SCOPED_TRACE(directory.toStdString());
+    constexpr int kRows = 5000;
+    auto number = [](int row, int col) { return row * 0.5 - col * 1e6; };
+    CellStore store;
+    for (int col = 1; col <= 3; ++col) {
+      std::vector<double> numbers;
+      for (int row = 1; row <= kRows; ++row) numbers.push_back(number(row, col));
+      store.SetNumbers(col, 1, numbers);
+    }
+    store.KeepOnDisk(1, 3, directory);
+    store.Column(1).Forget(1, kRows / 2);
+    store.ForgetNumbers(store.Column(2).Numbers(), kRows);
+    store.ForgetNumbers(store.Column(2).Numbers() + 1, kRows);  // not one column's: ignored
+    store.SetNumber(kRows + 1, 3, 7.0);
+    for (int col = 1; col <= 3; ++col) {
+      ASSERT_EQ(store.Column(col).Size(), col == 3 ? kRows + 1 : kRows);
+      ColumnRows rows(store.Column(col));
+      for (int row = 1; row <= kRows; ++row) {
+        ASSERT_EQ(store.Column(col).Numbers()[row - 1], number(row, col)) << "row " << row << " column " << col;
+        ASSERT_EQ(rows.At(row), number(row, col)) << "row " << row << " column " << col;
+      }
+    }
+    EXPECT_EQ(store.Find(kRows + 1, 3)->number, 7.0);
   }
 }

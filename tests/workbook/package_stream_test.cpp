@@ -184,3 +184,33 @@ TEST(PackageStream, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
   EXPECT_TRUE(ReadAll(path) == earlier);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"book.xlsx"});
 }
+
+// A sheet whose finished columns are kept on disk is written with the same
+// bytes as one held in memory: the sample workbook with a long column of
+// numbers and texts added to its data block, saved before and after.
+TEST(PackageStream, ColumnsKeptOnDiskWriteTheSameParts) {
+  QTemporaryDir dir;
+  Application app;
+  app.SetLocale(QLocale("ru_RU"));
+  Chart& chart = BuildSampleWorkbook(app, dir.filePath("in-memory"));
+  Worksheet& data = app.Sheets(2);
+  constexpr int kRows = 3000;  // several windows and pages of a column
+  std::vector<double> numbers;
+  for (int row = 3; row <= kRows; ++row) numbers.push_back(row % 7 == 0 ? -row / 8.0 : row * 1e-3);
+  data.CellData().SetNumbers(7, 3, numbers);
+  data.Range(QStringLiteral("G100")).SetValue2(QStringLiteral("нет данных"));
+  Series& series = chart.SeriesCollection().NewSeries();
+  series.SetXValues("=" + data.Name() + "!R3C7:R" + QString::number(kRows) + "C7");
+  series.SetValues("=" + data.Name() + "!R3C7:R" + QString::number(kRows) + "C7");
+  Workbook& book = app.ActiveWorkbook();
+  book.SaveAs(dir.filePath("in-memory"), xlNoChange);
+
+  data.CellData().KeepOnDisk(1, 7, dir.path());
+  book.SaveAs(dir.filePath("on-disk"), xlNoChange);
+
+  const Package inMemory(dir.filePath("in-memory.xlsx")), onDisk(dir.filePath("on-disk.xlsx"));
+  ASSERT_EQ(onDisk.Names(), inMemory.Names());
+  for (const QString& name : inMemory.Names())
+    if (name != "docProps/core.xml") EXPECT_TRUE(onDisk.Bytes(name) == inMemory.Bytes(name)) << name.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the cells' file has no name";
+}

@@ -125,12 +125,14 @@ private:
     const std::size_t start = out.size();
     out.resize(start + std::size_t(end - point_) * kMaxPointBytes);
     RawWriter w{out.data() + start};
-    // A column's numbers are read in place; NaN stands for a cell without one.
+    // A column's numbers are read row by row; NaN stands for a cell without one.
     const CellColumn* column = byColumn && b.firstColumn <= cells.ColumnCount() ? &cells.Column(b.firstColumn) : nullptr;
+    std::optional<ColumnRows> rows;
+    if (column) rows.emplace(*column);
     for (; point_ < end; ++point_) {
       double number = std::numeric_limits<double>::quiet_NaN();
       if (column) {
-        if (b.firstRow + point_ <= column->Size()) number = column->Numbers()[b.firstRow + point_ - 1];
+        if (b.firstRow + point_ <= column->Size()) number = rows->At(b.firstRow + point_);
       } else if (!byColumn) {
         const auto cell = cells.Find(b.firstRow, b.firstColumn + point_);
         if (cell && cell->kind == CellKind::Number) number = cell->number;

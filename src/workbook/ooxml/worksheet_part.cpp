@@ -42,6 +42,7 @@ public:
     for (int col = 1; col <= cells.ColumnCount(); ++col) {
       letters_.push_back(ColumnLetters(col).toStdString());
       styles_.emplace_back(cells.Column(col));
+      numbers_.emplace_back(cells.Column(col));
       if (cells.Column(col).Size() > 0) lastColumn_ = col;
     }
   }
@@ -116,7 +117,7 @@ private:
     for (int col = 1; col <= columns; ++col) {
       const CellColumn& column = cells.Column(col);
       if (row > column.Size()) continue;
-      const double word = column.Numbers()[row - 1];
+      const double word = numbers_[std::size_t(col - 1)].At(row);
       const std::uint16_t style = styles_[std::size_t(col - 1)].At(row);
       const bool number = !std::isnan(word);
       const std::uint64_t bits = CellColumn::Bits(word);
@@ -189,6 +190,7 @@ private:
   int lastColumn_ = 0;
   std::vector<std::string> letters_;
   std::vector<StyleCursor> styles_;  // one per column, moving down with the rows
+  std::vector<ColumnRows> numbers_;  // likewise
   std::vector<char> scratch_;
 };
 
