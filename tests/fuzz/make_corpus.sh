@@ -65,6 +65,9 @@ seeds = {
     "huge": stats(0x30, big, -big, 10, [(1e155, 60, 0), (-1e155, 60, 0), (big, 60, 0), (-big, 60, 0)]),
     "backwards": stats(0x32, 1, 0, 1, [(1, 3600, 1), (0, -7200, 0), (1, 3600, 1), (0, 60, 0)]),
     "tiny": stats(0x10, 1e-320, 0, 1, [(0, 60, 0), (tiny, 60, 0), (0, 60, 0)]),
+    # A clock set back and forward again, 68 years each way: the time above
+    # the limit is the time run forward, longer than the years a file can name.
+    "clock-back-and-forth": stats(0x10, 0, 0, 1, [(1, (-1) ** i * 0x7fffffff, 0) for i in range(300)]),
     # Found by fuzzing, each reaching code the ones above do not.
     "daily-far-values": stats(0xd0, -9.134285276798242e+80, 4.928878144244277e-151, 209, [
         (4.760979087227686e-38, 235946036, 0), (1.93101616978e-312, 96010240, 0), (2.836582908433316e+179, 876097587, 64),

@@ -4,7 +4,9 @@
 // of letters) and records of a value (8 bytes), a step in time
 // (4 bytes, seconds, negative when the logger's clock was set back) and an
 // event state (1 byte); switch 0x40 adds the days. Every figure must be finite, every duration at
-// least zero, every share within 0..1, and the sheet must take them all.
+// least zero and within the time the logger ran forward (a clock set back and
+// forward again runs longer than its first to last sample), every share
+// within 0..1, and the sheet must take them all.
 #include "export/channel_statistics.h"
 #include "export/device_statistics.h"
 #include "export/statistics_sheet.h"
@@ -35,14 +37,17 @@ void CheckFinite(const std::optional<double>& v) { Check(!v || std::isfinite(*v)
 // The sample times a logger file can give: day counts of the years 1..9999.
 constexpr double kFirstDay = -693593, kLastDay = 2958465;
 
-void CheckFigures(const ChannelStatistics& s) {
+// `forward`: the sum of the steps forward in time, which bounds every duration.
+void CheckFigures(const ChannelStatistics& s, double forward) {
+  const double longest = forward * (1 + 1e-9);
   for (const auto* v : {&s.minimum, &s.minimumTime, &s.maximum, &s.maximumTime, &s.mean, &s.standardDeviation,
                         &s.meanKineticTemperature, &s.timeAbove, &s.timeBelow, &s.shareOn, &s.shareOff, &s.interval})
     CheckFinite(*v);
   if (s.mean) Check(*s.minimum <= *s.mean && *s.mean <= *s.maximum);
   if (s.standardDeviation) Check(*s.standardDeviation >= 0);
-  if (s.timeAbove) Check(*s.timeAbove >= 0 && *s.timeAbove <= kLastDay - kFirstDay);
-  if (s.timeBelow) Check(*s.timeBelow >= 0 && *s.timeBelow <= kLastDay - kFirstDay);
+  if (s.timeAbove) Check(*s.timeAbove >= 0 && *s.timeAbove <= longest);
+  if (s.timeBelow) Check(*s.timeBelow >= 0 && *s.timeBelow <= longest);
+  if (s.timeAbove && s.timeBelow) Check(*s.timeAbove + *s.timeBelow <= longest);
   if (s.excursions) Check(*s.excursions >= 0 && *s.excursions <= s.samples);
   if (s.shareOn) Check(*s.shareOn >= 0 && *s.shareOn <= 1 && *s.shareOff >= 0 && *s.shareOff <= 1);
 }
@@ -73,19 +78,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double value = 0;
   std::int32_t step = 0;
   std::uint8_t on = 0;
+  double forward = 0;
   while (samples.times.size() < 4096 && Take(data, size, value) && Take(data, size, step) && Take(data, size, on)) {
     if (!std::isfinite(value)) continue;  // the export's values are numbers read from text
-    time = std::clamp(time + step / 86400.0, kFirstDay, kLastDay);
+    const double next = std::clamp(time + step / 86400.0, kFirstDay, kLastDay);
+    if (!samples.times.empty()) forward += std::max(next - time, 0.0);
+    time = next;
     samples.times.push_back(time);
     samples.values.push_back(value);
     samples.eventOn.push_back(on & 1);
   }
 
   const ChannelFigures figures = ComputeChannelFigures(samples, kind, limits, head & 0x40);
-  for (const DayStatistics& day : figures.days) CheckFigures(day.figures);
+  for (const DayStatistics& day : figures.days) CheckFigures(day.figures, forward);
   const ChannelStatistics& s = figures.whole;
   Check(s.samples == int(samples.times.size()));
-  CheckFigures(s);
+  CheckFigures(s, forward);
 
   // The sheet: every figure as a cell, the limit lines as their table.
   workbook::Workbook& book = OneSheetApplication().WorkbooksAdd();
