@@ -173,5 +173,4 @@ void CellStore::ForgetNumbers(const double* first, std::size_t count) const {
   if (spill_ && spill_->Holds(first, count)) CellSpillFile::Forget(first, count);
 }
 
-
 }  // namespace workbook
