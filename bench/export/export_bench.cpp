@@ -219,20 +219,76 @@ void TervikaExportLongDevice(benchmark::State& state, int samples, int expectedE
 }
 
 BENCHMARK(TervikaExport)->Name("tervika-export/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 20, 20, false)->Name("tervika-export/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)->Name("tervika-export/20x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 127, kChartDevices, false)->Name("tervika-export/127x8192 (PDF peer)")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportPdf, 127pdf, kChartDevices, true)->Name("tervika-export/127x8192 --pdf")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(TervikaExportStatistics)->Name("tervika-export/42x8192 --stats --limits")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(TervikaExportReport)->Name("tervika-export/127x8192 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportReportAll, plain, false)->Name("tervika-export/200x8192 channel 1")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportReportAll, report, true)->Name("tervika-export/200x8192 channel 1 --report")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(XlsxWriterPeer, 200, 200)->Name("xlsxwriter/200x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(XlsxWriterPeer, 127, kChartDevices)->Name("xlsxwriter/127x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)->Name("xlsxwriter/20x8192")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(TervikaExportRefused)->Name("tervika-export/200x8192 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportLongDevice, 1M, 1000000, 0)->Name("tervika-export/1x1000000")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK_CAPTURE(TervikaExportLongDevice, 2600000, 2600000, 2)->Name("tervika-export/1x2600000 refused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 20, 20, false)
+    ->Name("tervika-export/20x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 20pdf, 20, true)
+    ->Name("tervika-export/20x8192 --pdf")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 127, kChartDevices, false)
+    ->Name("tervika-export/127x8192 (PDF peer)")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportPdf, 127pdf, kChartDevices, true)
+    ->Name("tervika-export/127x8192 --pdf")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(TervikaExportStatistics)
+    ->Name("tervika-export/42x8192 --stats --limits")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(TervikaExportReport)
+    ->Name("tervika-export/127x8192 --report")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportReportAll, plain, false)
+    ->Name("tervika-export/200x8192 channel 1")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportReportAll, report, true)
+    ->Name("tervika-export/200x8192 channel 1 --report")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 200, 200)
+    ->Name("xlsxwriter/200x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 127, kChartDevices)
+    ->Name("xlsxwriter/127x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)
+    ->Name("xlsxwriter/20x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(TervikaExportRefused)
+    ->Name("tervika-export/200x8192 refused")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportLongDevice, 1M, 1000000, 0)
+    ->Name("tervika-export/1x1000000")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportLongDevice, 2600000, 2600000, 2)
+    ->Name("tervika-export/1x2600000 refused")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -34,8 +34,7 @@ double MedianSecondsPerCall(int repeats, int calls, const std::function<void(int
   for (int i = 0; i < repeats; ++i) {
     auto start = std::chrono::steady_clock::now();
     run(calls);
-    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                    calls);
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls);
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
@@ -44,8 +43,7 @@ double MedianSecondsPerCall(int repeats, int calls, const std::function<void(int
 // The peer's figures by operation name; empty when it could not run.
 std::map<std::string, double> RunPeer(const std::string& pipe, int repeats) {
   std::map<std::string, double> figures;
-  std::string command = "/usr/bin/python3 " TERVIKA_CALC_PEER_SCRIPT " " + pipe + " " +
-                        std::to_string(repeats);
+  std::string command = "/usr/bin/python3 " TERVIKA_CALC_PEER_SCRIPT " " + pipe + " " + std::to_string(repeats);
   FILE* out = popen(command.c_str(), "r");
   if (!out) return figures;
   char name[64];
@@ -109,8 +107,7 @@ int main(int argc, char** argv) {
     };
 
     std::map<std::string, double> peer = RunPeer(options.PipeName, repeats);
-    std::printf("%-24s %14s %14s %8s  %-12s\n", "operation", "library", "python3-uno", "ratio",
-                "goal");
+    std::printf("%-24s %14s %14s %8s  %-12s\n", "operation", "library", "python3-uno", "ratio", "goal");
     for (const Operation& op : operations) {
       double ours = MedianSecondsPerCall(repeats, op.Calls, op.Run);
       auto theirs = peer.find(op.Name);
@@ -121,8 +118,8 @@ int main(int argc, char** argv) {
       }
       double ratio = ours / theirs->second;
       bool met = ratio <= op.MaxRatio;
-      std::printf("%-24s %11.3f ms %11.3f ms %8.2f  %-12s %s\n", op.Name, ours * 1e3,
-                  theirs->second * 1e3, ratio, op.Goal, met ? "met" : "MISSED");
+      std::printf("%-24s %11.3f ms %11.3f ms %8.2f  %-12s %s\n", op.Name, ours * 1e3, theirs->second * 1e3, ratio,
+                  op.Goal, met ? "met" : "MISSED");
     }
     calc.CloseDocument();
   } catch (const std::exception& e) {

@@ -36,8 +36,8 @@ void MakeSpreadsheet(const fs::path& dir, int index) {
   CellArray block(kRows, std::vector<CellValue>(kCols));
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c)
-      block[r][c] = r == 0 ? CellValue("Channel " + std::to_string(c + 1))
-                           : CellValue(index * 1000.0 + r * kCols + c + 0.25);
+      block[r][c] =
+          r == 0 ? CellValue("Channel " + std::to_string(c + 1)) : CellValue(index * 1000.0 + r * kCols + c + 0.25);
   TOOCalc calc;
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
@@ -77,8 +77,8 @@ double Convert(OfficePool& pool, const fs::path& dir, int files) {
 
 // The peer's time for the same files; a negative value when it could not run.
 double RunPeer(const std::string& pipe, const fs::path& dir, int files) {
-  std::string command = "/usr/bin/python3 " TERVIKA_POOL_PEER_SCRIPT " " + pipe + " " +
-                        dir.string() + " " + std::to_string(files);
+  std::string command =
+      "/usr/bin/python3 " TERVIKA_POOL_PEER_SCRIPT " " + pipe + " " + dir.string() + " " + std::to_string(files);
   FILE* out = popen(command.c_str(), "r");
   if (!out) return -1;
   double seconds = -1;
@@ -125,15 +125,12 @@ int main(int argc, char** argv) {
       if (!Produced(root / "two", files)) throw Exception("the pool of two left files unmade");
     }
     std::printf("%d spreadsheets (%d x %d), each stored as .xlsx and PDF\n", files, kRows, kCols);
-    std::printf("%-26s %9.2f s %8.1f ms/file\n", "one office in sequence", single,
-                single * 1e3 / files);
-    std::printf("%-26s %9.2f s %8.1f ms/file   speed-up %.2f (goal 1.6) %s\n",
-                "pool of 2 offices", pair, pair * 1e3 / files, single / pair,
-                single / pair >= 1.6 ? "met" : "MISSED");
+    std::printf("%-26s %9.2f s %8.1f ms/file\n", "one office in sequence", single, single * 1e3 / files);
+    std::printf("%-26s %9.2f s %8.1f ms/file   speed-up %.2f (goal 1.6) %s\n", "pool of 2 offices", pair,
+                pair * 1e3 / files, single / pair, single / pair >= 1.6 ? "met" : "MISSED");
     if (peer > 0)
-      std::printf("%-26s %9.2f s %8.1f ms/file   one office / python %.2f (goal <= 1) %s\n",
-                  "python3-uno in sequence", peer, peer * 1e3 / files, single / peer,
-                  single <= peer ? "met" : "MISSED");
+      std::printf("%-26s %9.2f s %8.1f ms/file   one office / python %.2f (goal <= 1) %s\n", "python3-uno in sequence",
+                  peer, peer * 1e3 / files, single / peer, single <= peer ? "met" : "MISSED");
     else {
       std::printf("%-26s failed\n", "python3-uno in sequence");
       result = 1;

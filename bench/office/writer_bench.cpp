@@ -67,42 +67,46 @@ void Measure(benchmark::State& state, const std::string& workload, Prepare prepa
 }
 
 void BM_Paragraphs(benchmark::State& state) {
-  Measure(state, "paragraphs", [](Document& d) { return &d.writer.ModelCursor(); },
-          [](TOOModelCursor* model) {
-    TOOModelCursor& cursor = *model;
-    for (int i = 0; i < Paragraphs; ++i) {
-      cursor.SetText("Paragraph " + std::to_string(i) +
-                     " of the benchmark, written through a cursor.\r");
-      cursor.Font().SetWeight(i % 2 ? 150 : 100);
-      cursor.Font().SetHeight(i % 3 ? 12 : 14);
-      cursor.Para().SetHoriAlignment(static_cast<TOpenPHA>(i % 4));
-      cursor.GotoEnd(false);
-    }
-  });
+  Measure(
+      state, "paragraphs", [](Document& d) { return &d.writer.ModelCursor(); },
+      [](TOOModelCursor* model) {
+        TOOModelCursor& cursor = *model;
+        for (int i = 0; i < Paragraphs; ++i) {
+          cursor.SetText("Paragraph " + std::to_string(i) + " of the benchmark, written through a cursor.\r");
+          cursor.Font().SetWeight(i % 2 ? 150 : 100);
+          cursor.Font().SetHeight(i % 3 ? 12 : 14);
+          cursor.Para().SetHoriAlignment(static_cast<TOpenPHA>(i % 4));
+          cursor.GotoEnd(false);
+        }
+      });
 }
 
 void BM_CellByCell(benchmark::State& state) {
-  Measure(state, "cells", [](Document& d) { return &d.NewTable(); }, [](TOOTable* grid) {
-    TOOTable& table = *grid;
-    for (int row = 0; row < Rows; ++row)
-      for (int col = 0; col < Cols; ++col) table.Cell(col, row).SetAsNumber(row * Cols + col + 0.5);
-  });
+  Measure(
+      state, "cells", [](Document& d) { return &d.NewTable(); },
+      [](TOOTable* grid) {
+        TOOTable& table = *grid;
+        for (int row = 0; row < Rows; ++row)
+          for (int col = 0; col < Cols; ++col) table.Cell(col, row).SetAsNumber(row * Cols + col + 0.5);
+      });
 }
 
 void BM_DataArray(benchmark::State& state) {
-  Measure(state, "array", [](Document& d) { return &d.NewTable(); }, [](TOOTable* grid) {
-    TOOTable& table = *grid;
-    CellArray data(Rows, std::vector<CellValue>(Cols));
-    for (int row = 0; row < Rows; ++row)
-      for (int col = 0; col < Cols; ++col) data[row][col] = row * Cols + col + 0.5;
-    table.CellRange(0, 0, Cols - 1, Rows - 1).SetAsArray(data);
-  });
+  Measure(
+      state, "array", [](Document& d) { return &d.NewTable(); },
+      [](TOOTable* grid) {
+        TOOTable& table = *grid;
+        CellArray data(Rows, std::vector<CellValue>(Cols));
+        for (int row = 0; row < Rows; ++row)
+          for (int col = 0; col < Cols; ++col) data[row][col] = row * Cols + col + 0.5;
+        table.CellRange(0, 0, Cols - 1, Rows - 1).SetAsArray(data);
+      });
 }
 
 // The peer's run of one workload: its script reports the seconds of the work itself.
 void BM_Peer(benchmark::State& state, const std::string& workload) {
-  std::string command = std::string("/usr/bin/python3 " TERVIKA_WRITER_PEER " ") +
-                        CurrentOfficeOptions().PipeName + " " + workload;
+  std::string command =
+      std::string("/usr/bin/python3 " TERVIKA_WRITER_PEER " ") + CurrentOfficeOptions().PipeName + " " + workload;
   for (auto _ : state) {
     std::unique_ptr<FILE, int (*)(FILE*)> out(popen(command.c_str(), "r"), pclose);
     double seconds = 0;
@@ -117,13 +121,13 @@ void BM_Peer(benchmark::State& state, const std::string& workload) {
 
 BENCHMARK(BM_Paragraphs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(BM_Peer, paragraphs, std::string("paragraphs"))
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(BM_CellByCell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK_CAPTURE(BM_Peer, cells, std::string("cells"))
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Peer, cells, std::string("cells"))->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_DataArray)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK_CAPTURE(BM_Peer, array, std::string("array"))
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Peer, array, std::string("array"))->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void PrintSummary() {
   struct Goal {
@@ -134,14 +138,12 @@ void PrintSummary() {
   const Goal goals[] = {{"paragraphs", "1000 formatted paragraphs", 2.0},
                         {"cells", "100 x 10 table cell by cell", 2.0},
                         {"array", "100 x 10 table by data array", 1.0}};
-  std::printf("\n%-30s %10s %10s %8s %6s\n", "fastest run", "library", "Python", "speed-up",
-              "goal");
+  std::printf("\n%-30s %10s %10s %8s %6s\n", "fastest run", "library", "Python", "speed-up", "goal");
   for (const Goal& g : goals) {
     if (!ours.count(g.workload) || !peers.count(g.workload)) continue;
     double speedup = peers[g.workload] / ours[g.workload];
-    std::printf("%-30s %8.1f ms %8.1f ms %7.2fx %5.1fx %s\n", g.what, ours[g.workload] * 1e3,
-                peers[g.workload] * 1e3, speedup, g.factor,
-                speedup >= g.factor ? "met" : "NOT MET");
+    std::printf("%-30s %8.1f ms %8.1f ms %7.2fx %5.1fx %s\n", g.what, ours[g.workload] * 1e3, peers[g.workload] * 1e3,
+                speedup, g.factor, speedup >= g.factor ? "met" : "NOT MET");
   }
 }
 

@@ -1,8 +1,7 @@
 // The preview window ("Просмотр") over 200 generated devices of 8192
-// samples, channel 1 of each (a chart holds at most 255 curves): the first drawing (reading the files through the export's code
-// and building the chart), then a redraw of the whole chart, a redraw after
-// a wheel notch of zoom, and a redraw after a drag along the time axis, all
-// at the window's opening size. The redraws should take under 100 ms each.
+// samples, channel 1 of each (a chart holds at most 255 curves): the first drawing (reading the files through the
+// export's code and building the chart), then a redraw of the whole chart, a redraw after a wheel notch of zoom, and a
+// redraw after a drag along the time axis, all at the window's opening size. The redraws should take under 100 ms each.
 // Then the window's event loop while the chart is rebuilt after a changed
 // setting: it should answer within 50 ms throughout (the longest wait of a
 // 5 ms timer past its time, the new chart's first drawing included), and

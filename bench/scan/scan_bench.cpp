@@ -123,11 +123,17 @@ void RunCommand(benchmark::State& state, std::vector<std::string> command) {
 void WcLines(benchmark::State& state) { RunCommand(state, {"wc", "-l"}); }
 void ScanCommand(benchmark::State& state) { RunCommand(state, {TERVIKA_EXPORT_COMMAND, "--scan"}); }
 
-BENCHMARK_CAPTURE(Scan, Windows1251, BenchFile)->Name("LoggerFileScan/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Scan, Windows1251, BenchFile)
+    ->Name("LoggerFileScan/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(WcLines)->Name("wc_-l/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ScanFindings)->Name("ScanFindings/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ScanCommand)->Name("tervika-export_--scan/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Scan, Utf8, Utf8BenchFile)->Name("LoggerFileScanUtf8/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Scan, Utf8, Utf8BenchFile)
+    ->Name("LoggerFileScanUtf8/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Prints as usual and keeps each benchmark's throughput for the comparison:
 // the median of the repetitions when there are several.

@@ -47,8 +47,8 @@ int gRows = 8192;
 QByteArray gXlsx;
 double gOurSeconds = 0, gOurSaveSeconds = 0, gPeerSeconds = 0, gZlibSeconds = 0, gLibdeflateSeconds = 0;
 double gOurSaveCpu = 0, gZlibCpu = 0, gLibdeflateCpu = 0;  // processor seconds, all threads
-double gWalkCpu = 0;  // finding the blocks of the chunks libdeflate made
-double gSaveGrowthMb = 0;  // how far the save took resident memory above where it was
+double gWalkCpu = 0;                                       // finding the blocks of the chunks libdeflate made
+double gSaveGrowthMb = 0;                                  // how far the save took resident memory above where it was
 double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0, gLibdeflateMb = 0;
 QTemporaryDir* gDir = nullptr;
 std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
@@ -382,7 +382,11 @@ void BM_PeerXlsxWriter(benchmark::State& state) {
     const QString memory = gDir->filePath("peer_rss_kb");
     // The peer writes its own peak memory (in kilobytes) into `memory`.
     const QByteArray command = QString("/usr/bin/python3 '%1' '%2' %3 %4 '%5'")
-                                   .arg(TERVIKA_PEER_SCRIPT, out).arg(gDevices).arg(gRows).arg(memory).toLocal8Bit();
+                                   .arg(TERVIKA_PEER_SCRIPT, out)
+                                   .arg(gDevices)
+                                   .arg(gRows)
+                                   .arg(memory)
+                                   .toLocal8Bit();
     const auto begin = Clock::now();
     const int status = std::system(command.constData());
     gPeerSeconds = Seconds(begin, Clock::now());
@@ -411,10 +415,14 @@ int main(int argc, char** argv) {
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     const QByteArray arg(argv[i]);
-    if (arg.startsWith("--devices=")) gDevices = arg.mid(10).toInt();
-    else if (arg.startsWith("--rows=")) gRows = arg.mid(7).toInt();
-    else if (arg.startsWith("--xlsx=")) gXlsx = arg.mid(7);
-    else rest.push_back(argv[i]);
+    if (arg.startsWith("--devices="))
+      gDevices = arg.mid(10).toInt();
+    else if (arg.startsWith("--rows="))
+      gRows = arg.mid(7).toInt();
+    else if (arg.startsWith("--xlsx="))
+      gXlsx = arg.mid(7);
+    else
+      rest.push_back(argv[i]);
   }
   int restCount = int(rest.size());
   QTemporaryDir dir;
@@ -432,10 +440,11 @@ int main(int argc, char** argv) {
   std::printf("peak memory of our write: %.0f MB (goal < 300 MB), of which the save adds %.1f MB; XlsxWriter %.0f MB\n",
               gOurPeakMb, gSaveGrowthMb, gPeerPeakMb);
   if (gLibdeflateSeconds > 0)
-    std::printf("save %.2f s, %.2f s of processor time (all threads), vs libdeflate alone %.2f s on the same XML "
-                "(level %d, %.0f MB deflated): %.2fx the time, %.2fx the processor time (goal <= 1.3x)\n",
-                gOurSaveSeconds, gOurSaveCpu, gLibdeflateSeconds, kPackageDeflateLevel, gLibdeflateMb,
-                gOurSaveSeconds / gLibdeflateSeconds, gOurSaveCpu / gLibdeflateCpu);
+    std::printf(
+        "save %.2f s, %.2f s of processor time (all threads), vs libdeflate alone %.2f s on the same XML "
+        "(level %d, %.0f MB deflated): %.2fx the time, %.2fx the processor time (goal <= 1.3x)\n",
+        gOurSaveSeconds, gOurSaveCpu, gLibdeflateSeconds, kPackageDeflateLevel, gLibdeflateMb,
+        gOurSaveSeconds / gLibdeflateSeconds, gOurSaveCpu / gLibdeflateCpu);
   if (gZlibSeconds > 0)
     std::printf("save %.2f s vs zlib alone %.2f s on the same %.0f MB of XML (level %d): %.2fx (goal <= 1.5x)\n",
                 gOurSaveSeconds, gZlibSeconds, gXmlMb, kPackageDeflateLevel, gOurSaveSeconds / gZlibSeconds);

@@ -58,8 +58,7 @@ void BuildData(TOOCalc& calc, TOOCalcSheet& sheet) {
   CellArray block(rows + 1, std::vector<CellValue>(cols));
   for (int c = 0; c < cols; ++c) block[0][c] = "Channel " + std::to_string(c + 1);
   for (int r = 1; r <= rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      block[r][c] = std::round((20 + 5 * std::sin(r / 100.0 + c)) * 100) / 100;
+    for (int c = 0; c < cols; ++c) block[r][c] = std::round((20 + 5 * std::sin(r / 100.0 + c)) * 100) / 100;
   sheet.CellRange(0, 0, cols - 1, rows).SetAsArray(block);
   sheet.CellRange(0, 0, cols - 1, 0).Font().SetWeight(150);
   for (int c = 0; c < cols; ++c) sheet.Columns().Items(c).SetWidth(2200);

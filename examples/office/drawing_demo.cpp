@@ -103,10 +103,9 @@ void Report(const std::string& path) {
   calc.SetConnect(true);
   calc.OpenDocument(path, {oomHidden});
   TOOCalcSheet& sheet = calc.Sheets().Items(0);
-  std::printf("%s: %d rectangle, %d ellipse, %d measure, %d picture; %d bar chart, %d line chart\n",
-              path.c_str(), sheet.RectangleShapes().Count(), sheet.EllipseShapes().Count(),
-              sheet.MeasureShapes().Count(), sheet.GraphicShapes().Count(),
-              sheet.BarCharts().Count(), sheet.LineCharts().Count());
+  std::printf("%s: %d rectangle, %d ellipse, %d measure, %d picture; %d bar chart, %d line chart\n", path.c_str(),
+              sheet.RectangleShapes().Count(), sheet.EllipseShapes().Count(), sheet.MeasureShapes().Count(),
+              sheet.GraphicShapes().Count(), sheet.BarCharts().Count(), sheet.LineCharts().Count());
   calc.CloseDocument();
 }
 

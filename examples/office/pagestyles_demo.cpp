@@ -27,8 +27,7 @@ bool WaitForPdf(const std::string& path) {
   while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream in(path, std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (content.rfind("%PDF", 0) == 0 && content.find("%%EOF", content.size() - 64) != std::string::npos)
-      return true;
+    if (content.rfind("%PDF", 0) == 0 && content.find("%%EOF", content.size() - 64) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   return false;
@@ -74,10 +73,9 @@ bool Spreadsheet(const std::string& dir) {
   TOOCalcPageStyle& stored = calc.PageStyles().ItemsByName("Default");
   TOOModelCursor& header = stored.ModelCursor(ochRightPageHeaderCenter);
   header.GotoEnd(true);
-  bool kept = Check(stored.Landscape() && stored.Width() > stored.Height(),
-                    "demo-sheet.ods reopened on landscape pages") &
-              Check(header.Text() == "Tervika: temperatures",
-                    "demo-sheet.ods header: \"" + header.Text() + "\"");
+  bool kept =
+      Check(stored.Landscape() && stored.Width() > stored.Height(), "demo-sheet.ods reopened on landscape pages") &
+      Check(header.Text() == "Tervika: temperatures", "demo-sheet.ods header: \"" + header.Text() + "\"");
   calc.CloseDocument();
   return printed && kept;
 }
@@ -107,10 +105,10 @@ bool TextDocument(const std::string& dir) {
   TOOWriterPageStyle& stored = writer.PageStyles().ItemsByName("Standard");
   TOOModelCursor& storedHeader = stored.ModelCursor(owhHeader);
   storedHeader.GotoEnd(true);
-  bool kept = Check(stored.Landscape() && stored.Width() > stored.Height(),
-                    "demo-report.odt reopened on landscape pages") &
-              Check(storedHeader.Text().rfind("Tervika report, page ", 0) == 0,
-                    "demo-report.odt header: \"" + storedHeader.Text() + "\"");
+  bool kept =
+      Check(stored.Landscape() && stored.Width() > stored.Height(), "demo-report.odt reopened on landscape pages") &
+      Check(storedHeader.Text().rfind("Tervika report, page ", 0) == 0,
+            "demo-report.odt header: \"" + storedHeader.Text() + "\"");
   writer.CloseDocument();
   return printed && kept;
 }

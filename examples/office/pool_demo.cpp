@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(inDir, error)) {
     std::string ext = UpperCase(entry.path().extension().string());
-    if (entry.is_regular_file() && (IsSpreadsheet(ext) || IsText(ext)))
-      files.push_back(entry.path());
+    if (entry.is_regular_file() && (IsSpreadsheet(ext) || IsText(ext))) files.push_back(entry.path());
   }
   if (error) {
     std::fprintf(stderr, "pool_demo: cannot read %s: %s\n", inDir.c_str(), error.message().c_str());
@@ -85,17 +84,15 @@ int main(int argc, char** argv) {
       if (!taken.second) {
         // Two files of one base name: the first one makes the PDF.
         std::promise<void> refused;
-        refused.set_exception(std::make_exception_ptr(Exception(
-            pdf.filename().string() + " is made from " +
-            taken.first->second.filename().string() + " already")));
+        refused.set_exception(std::make_exception_ptr(Exception(pdf.filename().string() + " is made from " +
+                                                                taken.first->second.filename().string() + " already")));
         done.push_back(refused.get_future());
         continue;
       }
       done.push_back(pool.Submit([file, pdf, &print](OfficeConnection& office) {
         Convert(file, pdf);
         std::lock_guard<std::mutex> lock(print);
-        std::printf("ok      %s -> %s (office %d)\n", file.filename().c_str(), pdf.c_str(),
-                    office.ProcessId());
+        std::printf("ok      %s -> %s (office %d)\n", file.filename().c_str(), pdf.c_str(), office.ProcessId());
       }));
     }
     for (size_t i = 0; i < done.size(); ++i) {
@@ -107,9 +104,8 @@ int main(int argc, char** argv) {
         std::printf("FAILED  %s: %s\n", files[i].filename().c_str(), e.what());
       }
     }
-    std::printf("%zu files, %zu converted, %d failed on %d offices in %.1f s\n", files.size(),
-                files.size() - failed, failed, pool.Size(),
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    std::printf("%zu files, %zu converted, %d failed on %d offices in %.1f s\n", files.size(), files.size() - failed,
+                failed, pool.Size(), std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   }
   return failed == 0 ? 0 : 1;
 }

@@ -53,12 +53,13 @@ void WriteReport(TOOWriter& writer, const std::string& picture) {
   Paragraph(cursor, "Readings", "Heading 2");
   writer.Tables().Insert(4, 5, "Readings", cursor);
   TOOTable& table = writer.Tables().ItemsByName("Readings");
-  table.CellRange(0, 1, 3, 4).SetAsArray({
-      {std::string("Logger"), std::string("Min, °C"), std::string("Max, °C"), std::string("Mean, °C")},
-      {std::string("T-1"), 18.5, 22.0, 20.1},
-      {std::string("T-2"), 19.0, 23.5, 21.2},
-      {std::string("T-3"), 17.5, 21.0, 19.4},
-  });
+  table.CellRange(0, 1, 3, 4)
+      .SetAsArray({
+          {std::string("Logger"), std::string("Min, °C"), std::string("Max, °C"), std::string("Mean, °C")},
+          {std::string("T-1"), 18.5, 22.0, 20.1},
+          {std::string("T-2"), 19.0, 23.5, 21.2},
+          {std::string("T-3"), 17.5, 21.0, 19.4},
+      });
   table.Cell(0, 0).SetAsText("Device readings");
   table.CellRange(0, 0, 3, 0).Merge();
   table.CellRange(0, 1, 3, 1).Font().SetWeight(150);
@@ -105,8 +106,7 @@ bool Reopened(const std::string& path) {
             Check(writer.Bookmarks().IsExist("Summary"), name + ": bookmark \"Summary\"") &
             // Word 2007 files keep a text frame as a drawing text box, not as a frame.
             Check(writer.TextFrames().Count() == (name == "demo-text.docx" ? 0 : 1),
-                  name + ": text frame" +
-                      (name == "demo-text.docx" ? std::string(" (as a text box)") : "")) &
+                  name + ": text frame" + (name == "demo-text.docx" ? std::string(" (as a text box)") : "")) &
             Check(writer.GraphicFrames().Count() == 1, name + ": picture") &
             Check(writer.PageCount() == 2, name + ": two pages with page number fields");
   writer.CloseDocument();
@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
     writer.SaveDocument(dir + "/demo-text.odt", "");
     writer.CloseDocument();
     ok = Check(std::filesystem::file_size(dir + "/demo-text.pdf") > 0, "demo-text.pdf written");
-    for (const char* name : {"demo-text.odt", "demo-text.docx", "demo-text.doc"})
-      ok = Reopened(dir + "/" + name) && ok;
+    for (const char* name : {"demo-text.odt", "demo-text.docx", "demo-text.doc"}) ok = Reopened(dir + "/" + name) && ok;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "office_writer_demo: %s\n", e.what());
     ok = false;

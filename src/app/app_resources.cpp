@@ -35,7 +35,7 @@ public:
     static const struct {
       const char* english;
       const char* russian;
-    } kTypes[] = {{"Folder", "Папка"}, {"File Folder", "Папка"}, {"Drive", "Диск"},
+    } kTypes[] = {{"Folder", "Папка"},   {"File Folder", "Папка"}, {"Drive", "Диск"},
                   {"Shortcut", "Ярлык"}, {"Alias", "Ярлык"},       {"Unknown", "Неизвестно"}};
     for (const auto& type : kTypes)
       if (qstrcmp(sourceText, type.english) == 0) return QString::fromUtf8(type.russian);
@@ -47,7 +47,7 @@ public:
 
 QString QtTranslationsDirectory() {
   return QFileInfo(FirstFound("qtbase_ru.qm", {ProgramDirectory() + "/translations",
-                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
+                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
       .absolutePath();
 }
 
@@ -88,7 +88,8 @@ void PreferRussianDates() {
   // every other category.
   const QByteArray all = qgetenv("LC_ALL");
   if (!all.isEmpty()) {
-    for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES"}) qputenv(category, all);
+    for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES"})
+      qputenv(category, all);
     qunsetenv("LC_ALL");
   }
   qputenv("LC_TIME", "ru_RU.UTF-8");
@@ -113,7 +114,8 @@ QStringList InstallInto(QCoreApplication& application) {
   const QStringList fonts = TahomaFontFiles();
   if (fonts.isEmpty()) problems << QStringLiteral("Tahoma font files not found (Debian package fonts-wine)");
   for (const QString& font : fonts)
-    if (QFontDatabase::addApplicationFont(font) < 0) problems << QStringLiteral("Font %1 could not be loaded").arg(font);
+    if (QFontDatabase::addApplicationFont(font) < 0)
+      problems << QStringLiteral("Font %1 could not be loaded").arg(font);
   return problems;
 }
 

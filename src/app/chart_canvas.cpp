@@ -20,12 +20,13 @@ constexpr double kDeepestZoom = 1e-6;         // the narrowest view as a share o
 // an extent narrower than 1e-12 of its magnitude, and the narrowest view
 // stays well above that.
 constexpr double kNarrowestShare = 1e-11;
-constexpr double kNearCurvePoints = 8;        // how close the pointer must be to name a curve
+constexpr double kNearCurvePoints = 8;  // how close the pointer must be to name a curve
 
 // The narrowest view of the axis.
 double ShortestSpan(const chartview::Scale& whole, bool timeAxis) {
   const double magnitude = std::max(std::abs(whole.minimum), std::abs(whole.maximum));
-  return std::max({timeAxis ? kShortestTime : 0.0, (whole.maximum - whole.minimum) * kDeepestZoom, magnitude * kNarrowestShare});
+  return std::max(
+      {timeAxis ? kShortestTime : 0.0, (whole.maximum - whole.minimum) * kDeepestZoom, magnitude * kNarrowestShare});
 }
 
 // `wanted` within the whole axis and no narrower than ShortestSpan(); the
@@ -44,7 +45,8 @@ TimeView Bounded(const TimeView& wanted, const chartview::Scale& whole, bool tim
 
 // An image of the frame's pixels and resolution (1 x 1: to measure text).
 QImage FrameImage(const CanvasFrame& frame, bool full) {
-  const QSize pixels = full ? QSize(std::lround(frame.size.width() * frame.pixelRatio), std::lround(frame.size.height() * frame.pixelRatio))
+  const QSize pixels = full ? QSize(std::lround(frame.size.width() * frame.pixelRatio),
+                                    std::lround(frame.size.height() * frame.pixelRatio))
                             : QSize(1, 1);
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   const int dotsPerMeter = int(std::lround(frame.dpi / 0.0254));
@@ -56,8 +58,8 @@ QImage FrameImage(const CanvasFrame& frame, bool full) {
 
 }  // namespace
 
-std::shared_ptr<const CanvasChart> CanvasChart::Of(const chartview::ChartModel& model, std::shared_ptr<const void> owner,
-                                                   QChar decimalPoint) {
+std::shared_ptr<const CanvasChart> CanvasChart::Of(const chartview::ChartModel& model,
+                                                   std::shared_ptr<const void> owner, QChar decimalPoint) {
   auto chart = std::make_shared<CanvasChart>();
   chart->model = &model;
   chart->owner = std::move(owner);
@@ -190,14 +192,26 @@ void ChartCanvas::keyPressEvent(QKeyEvent* event) {
   const double middle = (picture_.layout.x.minimum + picture_.layout.x.maximum) / 2;
   switch (event->key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal: ZoomAround(middle, kZoomPerNotch); break;
+    case Qt::Key_Equal:
+      ZoomAround(middle, kZoomPerNotch);
+      break;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore: ZoomAround(middle, 1 / kZoomPerNotch); break;
-    case Qt::Key_Left: PanBy(-kPanPerKey); break;
-    case Qt::Key_Right: PanBy(kPanPerKey); break;
+    case Qt::Key_Underscore:
+      ZoomAround(middle, 1 / kZoomPerNotch);
+      break;
+    case Qt::Key_Left:
+      PanBy(-kPanPerKey);
+      break;
+    case Qt::Key_Right:
+      PanBy(kPanPerKey);
+      break;
     case Qt::Key_0:
-    case Qt::Key_Home: ShowAll(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Home:
+      ShowAll();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   event->accept();
 }
@@ -230,8 +244,8 @@ QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
   const QPointF p = pixel * PointsPerPixel();
   if (!layout.plot.contains(p)) return QString();
   const double t = layout.PointToX(p.x());
-  const chartview::NumberFormat time(model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"),
-                                     decimalPoint);
+  const chartview::NumberFormat time(
+      model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"), decimalPoint);
   const chartview::NumberFormat value(QStringLiteral("General"), decimalPoint);
   // A value under the pointer, to a hundredth of the axis' step.
   auto onAxis = [&](chartview::AxisSide side) {

@@ -40,8 +40,8 @@ struct CanvasChart {
 // The canvas' pixels.
 struct CanvasFrame {
   QSize size;
-  int dpi = 96;           // logical dots per inch
-  qreal pixelRatio = 1;   // device pixels per logical pixel
+  int dpi = 96;          // logical dots per inch
+  qreal pixelRatio = 1;  // device pixels per logical pixel
   bool operator==(const CanvasFrame& o) const { return size == o.size && dpi == o.dpi && pixelRatio == o.pixelRatio; }
   bool operator!=(const CanvasFrame& o) const { return !(*this == o); }
 };
@@ -50,18 +50,18 @@ struct CanvasFrame {
 struct CanvasPicture {
   std::shared_ptr<const CanvasChart> chart;
   CanvasFrame frame;
-  TimeView wanted;            // the view it was laid out for
-  TimeView view;              // that view kept within the axis
-  chartview::Scale whole;     // the time axis with nothing zoomed
-  double legendPoints = 0;    // the legend's size as fitted to the whole chart
+  TimeView wanted;          // the view it was laid out for
+  TimeView view;            // that view kept within the axis
+  chartview::Scale whole;   // the time axis with nothing zoomed
+  double legendPoints = 0;  // the legend's size as fitted to the whole chart
   chartview::ChartLayout layout;
-  QImage image;               // null until painted
+  QImage image;  // null until painted
 
   // `fitted`: an earlier picture of the same chart in the same frame, whose
   // whole axis and legend are kept (zooming and panning leave the legend
   // as it was fitted). Any thread.
-  static CanvasPicture LayOut(std::shared_ptr<const CanvasChart> chart, const CanvasFrame& frame, const TimeView& wanted,
-                              const CanvasPicture* fitted = nullptr);
+  static CanvasPicture LayOut(std::shared_ptr<const CanvasChart> chart, const CanvasFrame& frame,
+                              const TimeView& wanted, const CanvasPicture* fitted = nullptr);
   // Draws `image`. Any thread.
   void Paint();
 };

@@ -52,9 +52,10 @@ ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function
   canvas_->setObjectName(QStringLiteral("ChartCanvas"));
   faults_ = PlainLabel(canvas_, QStringLiteral("Faults"));
   faults_->setWordWrap(true);
-  faults_->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 243, 243, 235); color: #8b0000; "
-                                        "border: 2px solid #c62828; border-radius: 4px; padding: 10px; "
-                                        "font-weight: bold; }"));
+  faults_->setStyleSheet(
+      QStringLiteral("QLabel { background: rgba(255, 243, 243, 235); color: #8b0000; "
+                     "border: 2px solid #c62828; border-radius: 4px; padding: 10px; "
+                     "font-weight: bold; }"));
   faults_->hide();
   readOut_ = PlainLabel(this, QStringLiteral("ReadOut"));
   readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -78,8 +79,10 @@ ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function
   follow_ = new QTimer(this);
   follow_->setInterval(kFollowMilliseconds);
   connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Poll);
-  builder_ = std::make_unique<ChartPreviewBuilder>(
-      [this](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) { Prepare(std::move(preview), number); });
+  builder_ =
+      std::make_unique<ChartPreviewBuilder>([this](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+        Prepare(std::move(preview), number);
+      });
 }
 
 ChartPreviewWindow::~ChartPreviewWindow() { builder_.reset(); }
@@ -123,7 +126,8 @@ void ChartPreviewWindow::Follow() {
 void ChartPreviewWindow::ShowDroppedDevices() {
   const QStringList lines = DroppedDeviceLines(workspace_);
   dropped_->setVisible(!lines.isEmpty());
-  dropped_->setText(lines.isEmpty() ? QString() : QStringLiteral("Не вошли в график: ") + lines.join(QStringLiteral("; ")));
+  dropped_->setText(lines.isEmpty() ? QString()
+                                    : QStringLiteral("Не вошли в график: ") + lines.join(QStringLiteral("; ")));
 }
 
 void ChartPreviewWindow::Prepare(std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
@@ -153,7 +157,8 @@ void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::
   taken_ = number;
   status_->clear();
   if (!preview->HasChart()) {
-    ShowFaults(preview->Faults().isEmpty() ? QStringList{QStringLiteral("Нет данных для графика.")} : preview->Faults());
+    ShowFaults(preview->Faults().isEmpty() ? QStringList{QStringLiteral("Нет данных для графика.")}
+                                           : preview->Faults());
     return;
   }
   shown_ = std::move(preview);
@@ -163,8 +168,9 @@ void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::
 }
 
 void ChartPreviewWindow::ShowFaults(const QStringList& faults) {
-  const QString heading = shown_ ? QStringLiteral("С этими настройками графика нет; показан последний построенный график.")
-                                 : QStringLiteral("С этими настройками графика нет.");
+  const QString heading = shown_
+                              ? QStringLiteral("С этими настройками графика нет; показан последний построенный график.")
+                              : QStringLiteral("С этими настройками графика нет.");
   faults_->setText(heading + QStringLiteral("\n\n") + faults.join(QLatin1Char('\n')));
   faults_->show();
   faults_->raise();

@@ -56,8 +56,8 @@ private:
   // the canvas as it was when the build was asked for, then handed over.
   void Prepare(std::shared_ptr<const ChartPreview> preview, std::uint64_t number);
   // Takes a finished build (on the window's thread).
-  void Take(std::shared_ptr<const ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
-            CanvasPicture drawn, std::uint64_t number);
+  void Take(std::shared_ptr<const ChartPreview> preview, std::shared_ptr<const CanvasChart> chart, CanvasPicture drawn,
+            std::uint64_t number);
   // The devices whose export mark the table took away, on the status line.
   void ShowDroppedDevices();
   void ShowFaults(const QStringList& faults);
@@ -69,9 +69,9 @@ private:
   std::mutex canvasMutex_;                     // guards the two below, read by the builder's thread
   CanvasFrame canvasFrame_;                    // the canvas' frame and view at the newest request
   TimeView canvasView_;
-  QByteArray requested_;                       // the settings of the newest request
-  QByteArray seen_;                            // the settings at the last look of Poll()
-  std::uint64_t newest_ = 0, taken_ = 0;       // the numbers of the newest request and of the last build taken
+  QByteArray requested_;                  // the settings of the newest request
+  QByteArray seen_;                       // the settings at the last look of Poll()
+  std::uint64_t newest_ = 0, taken_ = 0;  // the numbers of the newest request and of the last build taken
   ChartCanvas* canvas_;
   QLabel* faults_;
   QLabel* readOut_;

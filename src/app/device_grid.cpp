@@ -16,7 +16,9 @@ constexpr int kTextMargin = 2;
 constexpr qreal kHeldBackOpacity = 0.35;
 constexpr int kFrameWidth = 2;
 
-QColor FromTColor(TColor colour) { return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)); }
+QColor FromTColor(TColor colour) {
+  return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
 
 // Header row: the header band and white bold Arial 10 text, centred.
 class GridHeader : public QHeaderView {

@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle("Windows");  // the classic look the users know
   QApplication::setDesktopFileName(TERVIKA_APP_ID);
   QApplication::setWindowIcon(app_resources::ProgramIcon());
-  for (const QString& problem : app_resources::InstallInto(application))
-    qWarning("%s", qPrintable(problem));
+  for (const QString& problem : app_resources::InstallInto(application)) qWarning("%s", qPrintable(problem));
   QtPrompts prompts;
   ProgramPaths paths = ProgramPaths::FromApplication();
   paths.installed = app_resources::RunsInstalled();

@@ -113,18 +113,24 @@ constexpr Place kPlaces[] = {
 
 QWidget* Make(Kind kind, const QString& caption, QWidget* parent) {
   switch (kind) {
-    case Kind::Grid: return new DeviceGrid(parent);
-    case Kind::GroupBox: return new QGroupBox(caption, parent);
+    case Kind::Grid:
+      return new DeviceGrid(parent);
+    case Kind::GroupBox:
+      return new QGroupBox(caption, parent);
     case Kind::Label: {
       // Labels show a file's limits and excursions: never read as rich text.
       auto* label = new QLabel(caption, parent);
       label->setTextFormat(Qt::PlainText);
       return label;
     }
-    case Kind::Edit: return new QLineEdit(caption, parent);
-    case Kind::Button: return new QPushButton(caption, parent);
-    case Kind::CheckBox: return new QCheckBox(caption, parent);
-    case Kind::ProgressBar: return new QProgressBar(parent);
+    case Kind::Edit:
+      return new QLineEdit(caption, parent);
+    case Kind::Button:
+      return new QPushButton(caption, parent);
+    case Kind::CheckBox:
+      return new QCheckBox(caption, parent);
+    case Kind::ProgressBar:
+      return new QProgressBar(parent);
     case Kind::ComboBox: {
       auto* box = new QComboBox(parent);
       box->setEditable(true);
@@ -142,8 +148,8 @@ T* Find(QWidget* window, const char* name) {
 
 // What differs from a freshly made control.
 void SetInitialStates(QWidget* window) {
-  for (const char* name : {"GroupBox1", "GroupBox2", "ProgressBar1", "ComboBox1", "ComboBox2", "ComboBox3",
-                           "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8"})
+  for (const char* name : {"GroupBox1", "GroupBox2", "ProgressBar1", "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4",
+                           "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8"})
     Find<QWidget>(window, name)->hide();
   for (const char* name : {"Edit5", "Edit6", "Button3", "Button11"}) Find<QWidget>(window, name)->setEnabled(false);
   for (const char* name : {"CheckBox1", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})

@@ -59,7 +59,8 @@ QStringList QtPrompts::OpenFiles(const QString& title, const QString& directory,
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     const int widths[] = {0, 90, 110, 150};  // size, type, date modified
-    for (int column = 1; column < header->count() && column < 4; ++column) header->resizeSection(column, widths[column]);
+    for (int column = 1; column < header->count() && column < 4; ++column)
+      header->resizeSection(column, widths[column]);
   }
   const bool chosen = dialog.exec() == QDialog::Accepted;
   fileDialogSize_ = dialog.size();

@@ -33,8 +33,7 @@ struct GridColumn {
 };
 
 constexpr GridColumn kGridColumns[] = {
-    {"X", 50},       {"Имя Файла", 200}, {"Ярлык", 290},
-    {"Канал 1", 60}, {"Канал 2", 60},    {"Интервал регистрации", 225},
+    {"X", 50}, {"Имя Файла", 200}, {"Ярлык", 290}, {"Канал 1", 60}, {"Канал 2", 60}, {"Интервал регистрации", 225},
 };
 constexpr int kGridRowHeight = 21;
 
@@ -164,8 +163,12 @@ void TForm1::SetUpGrid() {
 void TForm1::AddGridRow(int row) {
   StringGrid1->setRowCount(row);
   const int index = row - 1;
-  const QString texts[] = {QString(), Workspace::FileNameOf(workspace_.FileNameList[index]),
-                           workspace_.DeviceLabels[index], QString(), QString(), workspace_.IntervalTexts[index]};
+  const QString texts[] = {QString(),
+                           Workspace::FileNameOf(workspace_.FileNameList[index]),
+                           workspace_.DeviceLabels[index],
+                           QString(),
+                           QString(),
+                           workspace_.IntervalTexts[index]};
   for (int column = 0; column < int(std::size(texts)); ++column)
     StringGrid1->setItem(index, column, new QTableWidgetItem(texts[column]));
 }

@@ -139,7 +139,7 @@ private:
     return qobject_cast<T*>(controls_.value(QByteArray(name)));
   }
 
-  QHash<QByteArray, QWidget*> controls_;       // by object name
+  QHash<QByteArray, QWidget*> controls_;      // by object name
   mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
   Workspace workspace_;
   Prompts& prompts_;
@@ -152,7 +152,7 @@ private:
   QStringList pendingRestore_;  // listed files not restored yet
   QStringList pendingMissing_;  // listed files that no longer exist
   PanelScanCache panelScans_;
-  QString panelFailure_;   // the panel scan failure last reported
+  QString panelFailure_;  // the panel scan failure last reported
   bool refreshing_ = false;
   bool refreshAgain_ = false;
   bool fillingRange_ = false;

@@ -67,7 +67,9 @@ ExportRequest TForm1::CurrentExportRequest() const {
 
 void TForm1::Button11Click() {
   RefreshGrid();
-  if (!preview_) preview_ = new ChartPreviewWindow(workspace_, [this] { return CurrentExportRequest(); }, this);
+  if (!preview_)
+    preview_ = new ChartPreviewWindow(
+        workspace_, [this] { return CurrentExportRequest(); }, this);
   preview_->show();
   preview_->raise();
   preview_->activateWindow();
@@ -93,8 +95,10 @@ void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
   const QString dropped = DroppedDevicesNote(workspace_);
   if (files.shown) {
     // Devices left out make the note a warning.
-    if (dropped.isEmpty()) prompts_.Information(message);
-    else prompts_.Message(message + "\n\n" + dropped);
+    if (dropped.isEmpty())
+      prompts_.Information(message);
+    else
+      prompts_.Message(message + "\n\n" + dropped);
     return;
   }
   // The question stays next to the reason it follows from, or stands apart below the list.

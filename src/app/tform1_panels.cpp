@@ -140,15 +140,20 @@ void TForm1::GridMouseDown() {
   const int row = StringGrid1->currentRow() + 1;
   if (row >= 1 && row <= workspace_.DeviceCount()) {
     switch (StringGrid1->currentColumn()) {
-      case ColumnInterval: AskRangeFromInterval(row); break;
+      case ColumnInterval:
+        AskRangeFromInterval(row);
+        break;
       case ColumnChannel1:
       case ColumnChannel2: {
         const int channel = StringGrid1->currentColumn() == ColumnChannel1 ? 1 : 2;
         if (workspace_.HasChannel(row, channel)) ChooseCurveColour(row, channel);
         break;
       }
-      case ColumnLabel: ShowLabel(row); break;
-      default: break;
+      case ColumnLabel:
+        ShowLabel(row);
+        break;
+      default:
+        break;
     }
   }
   RefreshGrid();

@@ -71,15 +71,21 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
 
   // Step 2: an automatic end beyond the fixed one, then an empty extent.
   if (lo > hi) {
-    if (autoLo) lo = hi;
-    else if (autoHi) hi = lo;
-    else std::swap(lo, hi);
+    if (autoLo)
+      lo = hi;
+    else if (autoHi)
+      hi = lo;
+    else
+      std::swap(lo, hi);
   }
   if (lo == hi) {
     if (autoLo && autoHi) {
-      if (lo > 0) lo = 0;
-      else if (hi < 0) hi = 0;
-      else hi = 1;
+      if (lo > 0)
+        lo = 0;
+      else if (hi < 0)
+        hi = 0;
+      else
+        hi = 1;
     } else if (autoLo) {
       lo = hi > 0 ? 0 : hi - 1;
     } else if (autoHi) {
@@ -91,16 +97,20 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
   // An extent too narrow for steps that tell its ends apart.
   const double narrowest = std::max(std::abs(lo), std::abs(hi)) * kNarrowestExtent;
   if (hi - lo < narrowest) {
-    if (autoLo && !autoHi) lo = hi - narrowest;
-    else hi = lo + narrowest;
+    if (autoLo && !autoHi)
+      lo = hi - narrowest;
+    else
+      hi = lo + narrowest;
   }
 
   const double extent = hi - lo;  // the data's, for what counts as touching an end
   if (rules.towardZero) {
     // Step 3: wide values to zero.
     if (autoLo && autoHi) {
-      if (lo > 0 && lo * 6 <= hi * 5) lo = 0;
-      else if (hi < 0 && hi * 6 >= lo * 5) hi = 0;
+      if (lo > 0 && lo * 6 <= hi * 5)
+        lo = 0;
+      else if (hi < 0 && hi * 6 >= lo * 5)
+        hi = 0;
     }
     // Step 4: narrow values toward zero.
     const double span = hi - lo;
@@ -110,7 +120,8 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
 
   Scale scale{lo, hi, 0};
   const bool autoStep = axis.stepAuto || !(axis.step > 0);
-  double step = autoStep ? NiceStep((hi - lo) / std::max(rules.maxIntervals, 1)) : std::min(axis.step, kLargestAxisValue);
+  double step =
+      autoStep ? NiceStep((hi - lo) / std::max(rules.maxIntervals, 1)) : std::min(axis.step, kLargestAxisValue);
   for (int larger = 0;; ++larger) {
     // Step 6: round the automatic ends outward, one more step where the data touch them.
     double axisLo = autoLo ? FloorToStep(lo, step) : lo;
@@ -118,8 +129,10 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
     if (hasData && autoLo && axisLo != 0 && (inputMinimum - axisLo) < extent * kNearBorder) axisLo -= step;
     if (hasData && autoHi && axisHi != 0 && (axisHi - inputMaximum) < extent * kNearBorder) axisHi += step;
     if (!(axisLo < axisHi)) {  // a step so large that both ends round onto one multiple
-      if (autoHi) axisHi = axisLo + step;
-      else axisLo = axisHi - step;
+      if (autoHi)
+        axisHi = axisLo + step;
+      else
+        axisLo = axisHi - step;
     }
     scale = {axisLo, axisHi, step};
     // Step 7: too many intervals for an automatic step.

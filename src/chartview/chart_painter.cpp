@@ -29,8 +29,8 @@ constexpr double kAxisTitlePoints = 10;
 constexpr double kLabelPoints = 10;
 constexpr double kTickLength = 3;
 constexpr double kGap = 4;
-constexpr double kLegendSwatch = 18;   // the line sample before each name
-constexpr double kLegendSpacing = 8;   // between two columns of the legend
+constexpr double kLegendSwatch = 18;  // the line sample before each name
+constexpr double kLegendSpacing = 8;  // between two columns of the legend
 constexpr double kLegendMinimumPoints = 3;
 // The legend may take this part of the chart's height before its font gets
 // smaller (it first takes as many columns as the names leave room for).
@@ -47,8 +47,10 @@ constexpr double kFarOffDevice = 1e6;
 
 void Widen(double& lo, double& hi, double v) {
   if (!Valid(v)) return;
-  if (lo > hi) lo = hi = v;
-  else lo = std::min(lo, v), hi = std::max(hi, v);
+  if (lo > hi)
+    lo = hi = v;
+  else
+    lo = std::min(lo, v), hi = std::max(hi, v);
 }
 
 // The legend's grid at a given font size.
@@ -79,8 +81,11 @@ void DrawMarker(QPainterPath& path, MarkerShape shape, const QPointF& c, double 
   const double h = size / 2;
   const QRectF box(c.x() - h, c.y() - h, size, size);
   switch (shape) {
-    case MarkerShape::None: break;
-    case MarkerShape::Square: path.addRect(box); break;
+    case MarkerShape::None:
+      break;
+    case MarkerShape::Square:
+      path.addRect(box);
+      break;
     case MarkerShape::Diamond:
       path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()), QPointF(c.x(), box.bottom()),
                                  QPointF(box.left(), c.y()), QPointF(c.x(), box.top())}));
@@ -89,7 +94,9 @@ void DrawMarker(QPainterPath& path, MarkerShape shape, const QPointF& c, double 
       path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), box.bottom()),
                                  QPointF(box.left(), box.bottom()), QPointF(c.x(), box.top())}));
       break;
-    case MarkerShape::Circle: path.addEllipse(box); break;
+    case MarkerShape::Circle:
+      path.addEllipse(box);
+      break;
     case MarkerShape::X:
       path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
       path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
@@ -103,8 +110,12 @@ void DrawMarker(QPainterPath& path, MarkerShape shape, const QPointF& c, double 
       path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
       path.moveTo(box.left(), c.y()), path.lineTo(box.right(), c.y());
       break;
-    case MarkerShape::ShortBar: path.addRect(QRectF(c.x() - h / 2, c.y() - size / 10, h, size / 5)); break;
-    case MarkerShape::LongBar: path.addRect(QRectF(box.left(), c.y() - size / 10, size, size / 5)); break;
+    case MarkerShape::ShortBar:
+      path.addRect(QRectF(c.x() - h / 2, c.y() - size / 10, h, size / 5));
+      break;
+    case MarkerShape::LongBar:
+      path.addRect(QRectF(box.left(), c.y() - size / 10, size, size / 5));
+      break;
   }
 }
 
@@ -387,7 +398,8 @@ std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l,
   };
   // No more threads than curves to fill: a chart of few points has none, and then no thread is started.
   const auto toFill = std::count_if(model.series.begin(), model.series.end(), fillable);
-  const unsigned threads = unsigned(std::clamp<long>(std::min<long>(std::thread::hardware_concurrency(), toFill), 1, 8));
+  const unsigned threads =
+      unsigned(std::clamp<long>(std::min<long>(std::thread::hardware_concurrency(), toFill), 1, 8));
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
@@ -480,8 +492,10 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
 
   if (model.legend && !model.series.empty()) {
     // The legend's font gets smaller only while the names do not fit.
-    LegendGrid grid = FitLegend(model, inner.width(), device, options.legendPoints > 0 ? options.legendPoints : model.legendPoints);
-    while (options.legendPoints <= 0 && grid.Height() > frame.height() * kLegendShare && grid.points > kLegendMinimumPoints)
+    LegendGrid grid =
+        FitLegend(model, inner.width(), device, options.legendPoints > 0 ? options.legendPoints : model.legendPoints);
+    while (options.legendPoints <= 0 && grid.Height() > frame.height() * kLegendShare &&
+           grid.points > kLegendMinimumPoints)
       grid = FitLegend(model, inner.width(), device, std::max(kLegendMinimumPoints, grid.points - 0.5));
     const double height = std::min(grid.Height(), inner.height() * 0.8);
     l.legendPoints = grid.points;
@@ -512,8 +526,10 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
     return w;
   };
   plot.setLeft(plot.left() + labelWidth(0) + kTickLength + kGap);
-  if (l.secondary) plot.setRight(plot.right() - labelWidth(1) - kTickLength - kGap);
-  else plot.setRight(plot.right() - labels.horizontalAdvance(QStringLiteral("00")));  // room for the last x label
+  if (l.secondary)
+    plot.setRight(plot.right() - labelWidth(1) - kTickLength - kGap);
+  else
+    plot.setRight(plot.right() - labels.horizontalAdvance(QStringLiteral("00")));  // room for the last x label
 
   Axis xAxis = model.x;
   if (options.xRange) {
@@ -568,7 +584,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   for (int a = 0; a < 2; ++a)
     if (model.y[a].gridLines && (a == 0 || l.secondary))
       for (double v : yTicks[a])
-        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, AxisSide(a))), QPointF(plot.right(), l.YToPoint(v, AxisSide(a))));
+        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, AxisSide(a))),
+                         QPointF(plot.right(), l.YToPoint(v, AxisSide(a))));
 
   // The curves, clipped to the plot area.
   painter.save();
@@ -577,7 +594,9 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   // The clip in device coordinates, with a pixel to spare.
   const QRectF visible = toDevice.mapRect(plot.adjusted(-1, -1, 1, 1)).adjusted(-1, -1, 1, 1);
   // Where a pen's stroke can touch the clip.
-  auto reach = [&](const QPen& pen) { return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF()); };
+  auto reach = [&](const QPen& pen) {
+    return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF());
+  };
   std::vector<QPointF> points, kept;
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
@@ -608,8 +627,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
     painter.save();
     painter.setWorldTransform(QTransform());  // device coordinates
     if (s.line) {
-      QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
-               Qt::RoundJoin);
+      QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine,
+               Qt::RoundCap, Qt::RoundJoin);
       painter.setPen(pen);
       painter.setBrush(Qt::NoBrush);
       // Smoothing the edges of a curve denser than the pixels would blend
@@ -687,15 +706,17 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
     const double w = labels.horizontalAdvance(text);
     if (px - w / 2 < lastRight + kGap) continue;  // would overlap the previous label
     lastRight = px + w / 2;
-    drawText(QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()), Qt::AlignHCenter | Qt::AlignTop, text);
+    drawText(QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()),
+             Qt::AlignHCenter | Qt::AlignTop, text);
   }
 
   // Axis titles.
   painter.setFont(titleFont);
   const QFontMetricsF titleMetrics(titleFont, painter.device());
   if (!model.x.title.isEmpty())
-    drawText(QRectF(plot.left(), plot.bottom() + labels.height() + kTickLength + kGap, plot.width(), titleMetrics.height()),
-             Qt::AlignHCenter | Qt::AlignTop, model.x.title);
+    drawText(
+        QRectF(plot.left(), plot.bottom() + labels.height() + kTickLength + kGap, plot.width(), titleMetrics.height()),
+        Qt::AlignHCenter | Qt::AlignTop, model.x.title);
   for (int a = 0; a < 2; ++a) {
     if (model.y[a].title.isEmpty() || (a == 1 && !l.secondary)) continue;
     painter.save();
@@ -728,7 +749,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       }
       if (s.marker.shape != MarkerShape::None) {
         QPainterPath marker;
-        DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid), std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
+        DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid),
+                   std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
         painter.setPen(QPen(s.marker.foreground, 0.75));
         painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
         painter.drawPath(marker);

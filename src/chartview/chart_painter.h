@@ -33,11 +33,11 @@ struct ChartLayout {
   QRectF frame;
   QRectF plot;
   Scale x, y[2];
-  QString xNumberFormat;      // of the x axis' labels (a time axis' follows its step)
+  QString xNumberFormat;  // of the x axis' labels (a time axis' follows its step)
   bool secondary = false;
-  double xAxisAt = 0;         // the height of the x axis line (where it crosses the primary axis)
+  double xAxisAt = 0;  // the height of the x axis line (where it crosses the primary axis)
   QRectF titleBox, legendBox;
-  double legendPoints = 8;    // the legend's font size after fitting
+  double legendPoints = 8;  // the legend's font size after fitting
   int legendColumns = 1, legendRows = 0;
   double legendColumnWidth = 0, legendRowHeight = 0;
   QChar decimalPoint = QLatin1Char('.');

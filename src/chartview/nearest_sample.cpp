@@ -18,8 +18,10 @@ std::optional<std::pair<double, double>> TimeSpan(const Series& s) {
   for (std::size_t i = 0; i < n; ++i) {
     const double x = s.x[i];
     if (std::isnan(x) || std::isnan(s.y[i])) continue;
-    if (!span) span.emplace(x, x);
-    else span->first = std::min(span->first, x), span->second = std::max(span->second, x);
+    if (!span)
+      span.emplace(x, x);
+    else
+      span->first = std::min(span->first, x), span->second = std::max(span->second, x);
   }
   return span;
 }
@@ -40,8 +42,10 @@ std::optional<double> ValueNearestInTime(const Series& s, double t, bool timesAs
   std::size_t lo = 0, hi = n;
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
-    if (s.x[mid] < t) lo = mid + 1;
-    else hi = mid;
+    if (s.x[mid] < t)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   std::size_t before = lo, after = lo;
   while (before > 0 && std::isnan(s.y[before - 1])) --before;

@@ -15,11 +15,13 @@ QString Bare(const QString& code) {
   for (qsizetype i = 0; i < code.size(); ++i) {
     const QChar c = code[i];
     if (c == QLatin1Char('"')) {
-      while (++i < code.size() && code[i] != QLatin1Char('"')) {}
+      while (++i < code.size() && code[i] != QLatin1Char('"')) {
+      }
     } else if (c == QLatin1Char('\\')) {
       ++i;
     } else if (c == QLatin1Char('[')) {
-      while (++i < code.size() && code[i] != QLatin1Char(']')) {}
+      while (++i < code.size() && code[i] != QLatin1Char(']')) {
+      }
     } else {
       bare += c.toLower();
     }
@@ -71,7 +73,8 @@ QString NumberFormat::Text(double value) const {
     } else if (c[i] == QLatin1Char('\\')) {
       if (++i < c.size()) literal += c[i];
     } else if (c[i] == QLatin1Char('[')) {
-      while (++i < c.size() && c[i] != QLatin1Char(']')) {}
+      while (++i < c.size() && c[i] != QLatin1Char(']')) {
+      }
     } else if (ch == QLatin1Char('d') || ch == QLatin1Char('m') || ch == QLatin1Char('y') || ch == QLatin1Char('h') ||
                ch == QLatin1Char('s')) {
       int n = 1;
@@ -92,10 +95,18 @@ QString NumberFormat::Text(double value) const {
     text += literals[t];
     const Token& k = tokens[t];
     switch (k.letter.unicode()) {
-      case 'd': text += k.length >= 2 ? TwoDigits(date.day()) : QString::number(date.day()); break;
-      case 'y': text += k.length >= 3 ? QString::number(date.year()) : TwoDigits(date.year() % 100); break;
-      case 'h': text += k.length >= 2 ? TwoDigits(time.hour()) : QString::number(time.hour()); break;
-      case 's': text += k.length >= 2 ? TwoDigits(time.second()) : QString::number(time.second()); break;
+      case 'd':
+        text += k.length >= 2 ? TwoDigits(date.day()) : QString::number(date.day());
+        break;
+      case 'y':
+        text += k.length >= 3 ? QString::number(date.year()) : TwoDigits(date.year() % 100);
+        break;
+      case 'h':
+        text += k.length >= 2 ? TwoDigits(time.hour()) : QString::number(time.hour());
+        break;
+      case 's':
+        text += k.length >= 2 ? TwoDigits(time.second()) : QString::number(time.second());
+        break;
       case 'm': {
         const bool minutes = (t > 0 && tokens[t - 1].letter == QLatin1Char('h')) ||
                              (t + 1 < tokens.size() && tokens[t + 1].letter == QLatin1Char('s'));

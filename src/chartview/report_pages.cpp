@@ -27,7 +27,7 @@ constexpr double kTablePoints = 7;
 constexpr double kSmallestTablePoints = 5.5;
 constexpr double kNotePoints = 7;
 constexpr double kSignaturePoints = 10;
-constexpr double kPad = 2.5;            // inside a cell
+constexpr double kPad = 2.5;  // inside a cell
 constexpr double kGapAfterTable = 8;
 constexpr double kGapAfterNotes = 14;
 constexpr double kNarrowestFirstColumn = 40;
@@ -265,8 +265,9 @@ void PaintHeadAndFoot(QPainter& painter, const ReportDocument& document, const Q
   painter.drawLine(QPointF(kLeft, kHeadBaseline + 5), QPointF(page.width() - kRight, kHeadBaseline + 5));
   painter.setFont(plain);
   const QString pageText = QStringLiteral("Страница %1 из %2").arg(number).arg(count);
-  painter.drawText(QPointF(page.width() - kRight - plainMetrics.horizontalAdvance(pageText), page.height() - kFootBaseline),
-                   pageText);
+  painter.drawText(
+      QPointF(page.width() - kRight - plainMetrics.horizontalAdvance(pageText), page.height() - kFootBaseline),
+      pageText);
 }
 
 QPageLayout WholePage(const QPageSize& size, QPageLayout::Orientation orientation) {

@@ -29,8 +29,8 @@ struct ReportTable {
   std::vector<ReportCell> header;  // one cell per column
   std::vector<bool> rightAligned;  // per column (numbers); missing: left
   std::vector<ReportRow> rows;
-  QStringList notes;               // paragraphs under the table
-  bool newPage = false;            // starts on a page of its own
+  QStringList notes;     // paragraphs under the table
+  bool newPage = false;  // starts on a page of its own
 };
 
 struct ReportDocument {

@@ -20,7 +20,7 @@ struct Slot {
 constexpr int kSlots = 32;
 Slot marked[kSlots];
 
-std::atomic<int> held{0};          // EndingSignalsHeld objects alive
+std::atomic<int> held{0};           // EndingSignalsHeld objects alive
 std::atomic<int> pendingSignal{0};  // a signal that came while held
 
 void RemoveAndEnd(int signal) {

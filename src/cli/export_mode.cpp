@@ -113,8 +113,10 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   request.relativeValues = options.relative || Channel2TagsDiffer(workspace);
 
   workbook::Application& app = ExportApplication();
-  if (options.open) app.SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>());
-  else app.SetViewer(std::make_shared<NoViewer>());
+  if (options.open)
+    app.SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>());
+  else
+    app.SetViewer(std::make_shared<NoViewer>());
 
   NoExportProgress progress;
   const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, app);

@@ -166,7 +166,8 @@ std::optional<QString> GraphOptionsFault(const std::vector<GraphOption>& graph) 
         return fault;
   }
   if (given.count("time-step"))
-    return chart_values::TimeStepFault(*TimeStep(given["time-step"]), QStringLiteral("--graph time-step=") + given["time-step"]);
+    return chart_values::TimeStepFault(*TimeStep(given["time-step"]),
+                                       QStringLiteral("--graph time-step=") + given["time-step"]);
   return std::nullopt;
 }
 
@@ -345,7 +346,9 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
   for (const DeviceOption& d : options.devices)
     if (d.row > options.files.size()) {
       error = QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, файлов задано %4.")
-                  .arg(d.row).arg(d.key, d.value).arg(options.files.size());
+                  .arg(d.row)
+                  .arg(d.key, d.value)
+                  .arg(options.files.size());
       return std::nullopt;
     }
   return options;
@@ -355,7 +358,9 @@ bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspa
   for (const DeviceOption& d : options.devices) {
     if (d.row > workspace.DeviceCount()) {
       error = QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, загружено устройств: %4.")
-                  .arg(d.row).arg(d.key, d.value).arg(workspace.DeviceCount());
+                  .arg(d.row)
+                  .arg(d.key, d.value)
+                  .arg(workspace.DeviceCount());
       return false;
     }
     DeviceKeys().at(d.key).apply(workspace, d.row, d.value);

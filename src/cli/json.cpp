@@ -6,14 +6,26 @@ QByteArray JsonString(const QString& text) {
   QByteArray out = "\"";
   for (char c : text.toUtf8()) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) out += QByteArray("\\u00") + QByteArray::number(int(c), 16).rightJustified(2, '0');
-        else out += c;
+        if (static_cast<unsigned char>(c) < 0x20)
+          out += QByteArray("\\u00") + QByteArray::number(int(c), 16).rightJustified(2, '0');
+        else
+          out += c;
     }
   }
   return out + '"';

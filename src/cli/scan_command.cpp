@@ -9,10 +9,14 @@ namespace {
 
 QString DataKindName(DataChannelKind kind) {
   switch (kind) {
-    case DataChannelKind::Humidity: return QStringLiteral("humidity");
-    case DataChannelKind::Event: return QStringLiteral("event");
-    case DataChannelKind::Temperature: return QStringLiteral("temperature");
-    case DataChannelKind::None: break;
+    case DataChannelKind::Humidity:
+      return QStringLiteral("humidity");
+    case DataChannelKind::Event:
+      return QStringLiteral("event");
+    case DataChannelKind::Temperature:
+      return QStringLiteral("temperature");
+    case DataChannelKind::None:
+      break;
   }
   return QStringLiteral("none");
 }
@@ -20,13 +24,17 @@ QString DataKindName(DataChannelKind kind) {
 // A number the file gives, or null when it gives none.
 template <typename Number>
 void AddNumber(JsonLine& json, const char* key, std::optional<Number> value) {
-  if (value) json.AddNumber(key, double(*value));
-  else json.AddNull(key);
+  if (value)
+    json.AddNumber(key, double(*value));
+  else
+    json.AddNull(key);
 }
 
 void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
-  if (hasData) json.Add(key, DayCountToDateTime(dayCount).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
-  else json.AddNull(key);
+  if (hasData)
+    json.Add(key, DayCountToDateTime(dayCount).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+  else
+    json.AddNull(key);
 }
 
 QByteArray ScanLine(const QString& file) {

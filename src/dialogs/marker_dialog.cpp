@@ -31,8 +31,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 
 }  // namespace
 
-MarkerDialog::MarkerDialog(const MarkerChannel& channel, Workspace& workspace, Prompts& prompts,
-                           QWidget* parent)
+MarkerDialog::MarkerDialog(const MarkerChannel& channel, Workspace& workspace, Prompts& prompts, QWidget* parent)
     : QDialog(parent), channel_(channel), workspace_(workspace), prompts_(prompts) {
   setObjectName(channel.objectName);
   setWindowTitle(QString::fromUtf8(channel.caption));
@@ -120,9 +119,7 @@ int MarkerDialog::Row() const {
   return row;
 }
 
-int& MarkerDialog::Stored(Workspace::RowArray<int> Workspace::*values) const {
-  return (workspace_.*values)[Row()];
-}
+int& MarkerDialog::Stored(Workspace::RowArray<int> Workspace::*values) const { return (workspace_.*values)[Row()]; }
 
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -130,7 +127,7 @@ void MarkerDialog::showEvent(QShowEvent* event) {
   // The device's file name is the user's text: a "[*]" in it stays as it is.
   const QString device = chart_values::MarkerField(workspace_, Row(), channel_.channel);
   setWindowTitle(workspace_.FileNameList.value(Row() - 1).isEmpty() ? QString::fromUtf8(channel_.caption)
-                                                                     : PlainWindowTitle(device));
+                                                                    : PlainWindowTitle(device));
   Button1Click();
 }
 

@@ -21,8 +21,8 @@ const ShapeDrawer kShapes[kMarkerShapeCount] = {
     // 2 diamond
     [](QPainter& p, const QRectF& box) {
       const QPointF c = box.center();
-      p.drawPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()),
-                               QPointF(c.x(), box.bottom()), QPointF(box.left(), c.y())}));
+      p.drawPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()), QPointF(c.x(), box.bottom()),
+                               QPointF(box.left(), c.y())}));
     },
     // 3 triangle
     [](QPainter& p, const QRectF& box) {

@@ -3,9 +3,15 @@
 namespace {
 
 const MarkerChannel kChannel1Markers = {
-    "Form3",         "Канал 1", 1,
-    QSize(180, 315), /*whiteWindow=*/true,
-    &Workspace::MarkerStyle1, &Workspace::MarkerColor1, &Workspace::MarkerBack1, &Workspace::MarkerSize1,
+    "Form3",
+    "Канал 1",
+    1,
+    QSize(180, 315),
+    /*whiteWindow=*/true,
+    &Workspace::MarkerStyle1,
+    &Workspace::MarkerColor1,
+    &Workspace::MarkerBack1,
+    &Workspace::MarkerSize1,
 };
 
 }  // namespace

@@ -107,20 +107,58 @@ TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
   setFont(PixelFont("Times New Roman", 13, /*bold=*/true));
 
   static const ChannelLayout kChannels[] = {
-      {"GroupBox1", "1 канал (Температура)", QRect(175, 8, 498, 130),
-       "GroupBox3", QPoint(3, 14), "CheckBox2", "CheckBox3", "Edit1", "Label1",
-       "GroupBox4", QRect(194, 14, 295, 105), "CheckBox4", "CheckBox5",
-       "Label6", QPoint(31, 48), "Edit2", QRect(182, 44, 67, 23),
-       "Label2", QPoint(32, 73), "Edit3", QRect(183, 70, 66, 23),
-       &Record::Channel1Step, 1,
-       &Record::Channel1Auto, &Record::Channel1Max, &Record::Channel1Min},
-      {"GroupBox2", "2 канал (Данные)", QRect(175, 144, 494, 146),
-       "GroupBox5", QPoint(11, 22), "CheckBox6", "CheckBox7", "Edit4", nullptr,
-       "GroupBox6", QRect(199, 22, 282, 105), "CheckBox8", "CheckBox9",
-       "Label7", QPoint(32, 49), "Edit5", QRect(182, 44, 67, 23),
-       "Label4", QPoint(32, 73), "Edit6", QRect(183, 70, 66, 23),
-       &Record::Channel2Step, 2,
-       &Record::Channel2Auto, &Record::Channel2Max, &Record::Channel2Min},
+      {"GroupBox1",
+       "1 канал (Температура)",
+       QRect(175, 8, 498, 130),
+       "GroupBox3",
+       QPoint(3, 14),
+       "CheckBox2",
+       "CheckBox3",
+       "Edit1",
+       "Label1",
+       "GroupBox4",
+       QRect(194, 14, 295, 105),
+       "CheckBox4",
+       "CheckBox5",
+       "Label6",
+       QPoint(31, 48),
+       "Edit2",
+       QRect(182, 44, 67, 23),
+       "Label2",
+       QPoint(32, 73),
+       "Edit3",
+       QRect(183, 70, 66, 23),
+       &Record::Channel1Step,
+       1,
+       &Record::Channel1Auto,
+       &Record::Channel1Max,
+       &Record::Channel1Min},
+      {"GroupBox2",
+       "2 канал (Данные)",
+       QRect(175, 144, 494, 146),
+       "GroupBox5",
+       QPoint(11, 22),
+       "CheckBox6",
+       "CheckBox7",
+       "Edit4",
+       nullptr,
+       "GroupBox6",
+       QRect(199, 22, 282, 105),
+       "CheckBox8",
+       "CheckBox9",
+       "Label7",
+       QPoint(32, 49),
+       "Edit5",
+       QRect(182, 44, 67, 23),
+       "Label4",
+       QPoint(32, 73),
+       "Edit6",
+       QRect(183, 70, 66, 23),
+       &Record::Channel2Step,
+       2,
+       &Record::Channel2Auto,
+       &Record::Channel2Max,
+       &Record::Channel2Min},
   };
 
   BuildTimeControls();
@@ -167,8 +205,8 @@ void TForm4::BuildTimeControls() {
 void TForm4::BuildChannelControls(const ChannelLayout& layout) {
   QGroupBox* frame = AddGroupBox(this, layout.frameName, layout.frameCaption, layout.frame);
 
-  QGroupBox* division = AddGroupBox(frame, layout.divisionName, "Цена деления",
-                                    QRect(layout.divisionAt, QSize(185, 105)));
+  QGroupBox* division =
+      AddGroupBox(frame, layout.divisionName, "Цена деления", QRect(layout.divisionAt, QSize(185, 105)));
   QCheckBox* divisionAuto = AddCheckBox(division, layout.divisionAuto, kAutomatic, QPoint(16, 24));
   QCheckBox* divisionFixed = AddCheckBox(division, layout.divisionFixed, "", QPoint(16, 56));
   QLineEdit* divisionEdit = AddEdit(division, layout.divisionEdit, QRect(39, 53, 57, 23));
@@ -176,8 +214,7 @@ void TForm4::BuildChannelControls(const ChannelLayout& layout) {
   const int divisionPair = PairWith(divisionAuto, divisionFixed, {divisionEdit});
   divisions_.push_back({divisionPair, divisionEdit, layout.step, layout.channel});
 
-  QGroupBox* limits = AddGroupBox(frame, layout.limitsName, "Максимальное и минимальное значение оси",
-                                  layout.limits);
+  QGroupBox* limits = AddGroupBox(frame, layout.limitsName, "Максимальное и минимальное значение оси", layout.limits);
   QCheckBox* limitsAuto = AddCheckBox(limits, layout.limitsAuto, kAutomatic, QPoint(16, 24));
   QCheckBox* limitsFixed = AddCheckBox(limits, layout.limitsFixed, "", QPoint(16, 47));
   QLabel* maxLabel = AddLabel(limits, layout.maxLabel, "Максимальное значение :", layout.maxLabelAt);
@@ -199,12 +236,8 @@ int TForm4::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fix
   pairs_.push_back({automatic, fixed, fixedControls});
   // Exactly one box of the pair is checked after every change, by the user
   // or by the program.
-  connect(automatic, &QCheckBox::toggled, this, [this, index](bool checked) {
-    SetAutomatic(pairs_[index], checked);
-  });
-  connect(fixed, &QCheckBox::toggled, this, [this, index](bool checked) {
-    SetAutomatic(pairs_[index], !checked);
-  });
+  connect(automatic, &QCheckBox::toggled, this, [this, index](bool checked) { SetAutomatic(pairs_[index], checked); });
+  connect(fixed, &QCheckBox::toggled, this, [this, index](bool checked) { SetAutomatic(pairs_[index], !checked); });
   return index;
 }
 
@@ -215,8 +248,7 @@ void TForm4::SetAutomatic(const CheckBoxPair& pair, bool automatic) {
 }
 
 void TForm4::RadioGroup1Click(int item) {
-  for (int unit = 0; unit < int(timeUnits_.size()); ++unit)
-    timeUnits_[unit].list->setEnabled(item == unit + 1);
+  for (int unit = 0; unit < int(timeUnits_.size()); ++unit) timeUnits_[unit].list->setEnabled(item == unit + 1);
 }
 
 void TForm4::showEvent(QShowEvent* event) {
@@ -334,8 +366,8 @@ bool TForm4::ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings)
                                   .arg(channel, edits[i]->text()));
     values[i] = *value;
   }
-  if (const auto fault = chart_values::AxisLimitsFault(chart_values::ChannelLimitsField(limits.channel), values[1],
-                                                       values[0]))
+  if (const auto fault =
+          chart_values::AxisLimitsFault(chart_values::ChannelLimitsField(limits.channel), values[1], values[0]))
     return Refuse(limits.max, *fault);
   autoFlag = "NO";
   settings.*limits.maxValue = values[0];
@@ -353,9 +385,10 @@ bool TForm4::ReadTimeDivision(GraphSettingsRecord& settings) {
   const QString text = unit.list->currentText();
   const std::optional<double> value = ReadNumber(text);
   if (!value)
-    return Refuse(unit.list, QString::fromUtf8("Поле цена деления оси Время заполнено не верно: «%1» не является числом! "
-                                               "Введите число больше 0.")
-                                 .arg(text));
+    return Refuse(unit.list,
+                  QString::fromUtf8("Поле цена деления оси Время заполнено не верно: «%1» не является числом! "
+                                    "Введите число больше 0.")
+                      .arg(text));
   const QString shown = text.trimmed() + QLatin1Char(' ') + QString::fromUtf8(unit.abbreviation);
   if (const auto fault = chart_values::TimeStepFault(*value / unit.perDay, shown)) return Refuse(unit.list, *fault);
   settings.TimeAuto = "NO";

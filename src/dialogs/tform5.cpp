@@ -118,6 +118,7 @@ void TForm5::Label6Click() {
   const QString address = workspace_.SupportMail.trimmed();
   if (address.isEmpty()) return;
   if (!opener_->Open(MailUrl(address)))
-    prompts_.Message(QString::fromUtf8("Не удалось написать письмо на адрес %1: на рабочем столе нет почтовой программы.")
-                         .arg(address));
+    prompts_.Message(
+        QString::fromUtf8("Не удалось написать письмо на адрес %1: на рабочем столе нет почтовой программы.")
+            .arg(address));
 }

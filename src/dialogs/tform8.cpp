@@ -3,9 +3,15 @@
 namespace {
 
 const MarkerChannel kChannel2Markers = {
-    "Form8",         "Канал 2", 2,
-    QSize(178, 311), /*whiteWindow=*/false,
-    &Workspace::MarkerStyle2, &Workspace::MarkerColor2, &Workspace::MarkerBack2, &Workspace::MarkerSize2,
+    "Form8",
+    "Канал 2",
+    2,
+    QSize(178, 311),
+    /*whiteWindow=*/false,
+    &Workspace::MarkerStyle2,
+    &Workspace::MarkerColor2,
+    &Workspace::MarkerBack2,
+    &Workspace::MarkerSize2,
 };
 
 }  // namespace

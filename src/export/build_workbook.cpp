@@ -75,7 +75,8 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
   try {
     book.SaveAs(fileName, xlNoChange);
   } catch (const FileWriteError& e) {
-    throw ExportError(QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+    throw ExportError(
+        QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
   }
 }
 
@@ -111,9 +112,11 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       built.picturePath = request.pictureFile;
       built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.picturePath));
     } catch (const FileWriteError& e) {
-      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+      prompts.Message(
+          QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
-      prompts.Message(QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
+      prompts.Message(
+          QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
     }
   }
   if (request.pdfCopy) {
@@ -122,14 +125,17 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
       built.pdfPath = built.pdfClaim;
     } catch (const FileWriteError& e) {
-      failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
+      failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2")
+                    .arg(e.File(), SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError&) {
       failure = QStringLiteral("Ошибка создания PDF");
     }
     if (!failure.isEmpty()) {
       // The placeholder that took the name goes with the failed copy.
-      if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim)) built.pdfClaim.clear();
-      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
+      if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim))
+        built.pdfClaim.clear();
+      else
+        failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
       prompts.Message(failure);
     }
   }
@@ -139,13 +145,16 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       WritePrintedReport(chartSheet, reports, request.title, started, built.reportClaim);
       built.reportPath = built.reportClaim;
     } catch (const FileWriteError& e) {
-      failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason()));
+      failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2")
+                    .arg(e.File(), SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError& e) {
       failure = QStringLiteral("Ошибка создания отчёта\n") + e.Message();
     }
     if (!failure.isEmpty()) {
-      if (QFile::remove(built.reportClaim) || !QFile::exists(built.reportClaim)) built.reportClaim.clear();
-      else failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.reportClaim));
+      if (QFile::remove(built.reportClaim) || !QFile::exists(built.reportClaim))
+        built.reportClaim.clear();
+      else
+        failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.reportClaim));
       prompts.Message(failure);
     }
   }
@@ -253,9 +262,9 @@ int SheetsInExportWorkbook(const ExportRequest& request) {
   return JournalAsked(request) ? JournalSheet(request) : kStatisticsSheet;
 }
 
-QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
-                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
-                                  ExportProgress& progress, const CountedSamples& counted) {
+QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                                  const VisualisedRange& range, Workbook& book, ExportProgress& progress,
+                                  const CountedSamples& counted) {
   int column = 1;
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);

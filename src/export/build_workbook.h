@@ -21,7 +21,7 @@ class Workspace;
 namespace workbook {
 class Application;
 class Workbook;
-}
+}  // namespace workbook
 struct ExportLocale;
 struct VisualisedRange;
 
@@ -36,8 +36,8 @@ struct BuiltWorkbook {
   // The files above while the export is under way: a signal that ends the
   // process removes them.
   std::vector<std::shared_ptr<chartview::UnfinishedFile>> unfinished;
-  bool shown = false;     // the finished workbook was handed to the viewer
-  QString notShownReason; // why the viewer could not open it
+  bool shown = false;      // the finished workbook was handed to the viewer
+  QString notShownReason;  // why the viewer could not open it
 };
 
 // Runs after the export checks have passed. The names of the workbook and
@@ -63,7 +63,6 @@ int SheetsInExportWorkbook(const ExportRequest& request);
 // and the journal as asked. Returns the channels' figures (empty when
 // nothing asked for them). The preview window draws the chart it leaves.
 // `counted`: what CheckExportFits counted, to size the devices' columns.
-QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
-                                  const ExportLocale& locale, const VisualisedRange& range,
-                                  workbook::Workbook& book, ExportProgress& progress,
+QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                                  const VisualisedRange& range, workbook::Workbook& book, ExportProgress& progress,
                                   const CountedSamples& counted = {});

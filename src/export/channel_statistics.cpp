@@ -38,8 +38,10 @@ RunningChannelStatistics::RunningChannelStatistics(ChannelKind kind, const Chann
 
 SampleState RunningChannelStatistics::Add(double time, double value, bool eventOn) {
   const bool first = samples_ == 0;
-  if (first) firstTime_ = time;
-  else if (time > lastTime_) ++steps_[std::llround((time - lastTime_) * kSecondsPerDay)];
+  if (first)
+    firstTime_ = time;
+  else if (time > lastTime_)
+    ++steps_[std::llround((time - lastTime_) * kSecondsPerDay)];
   lastTime_ = time;
   ++samples_;
   if (kind_ == ChannelKind::Event) return {0, eventOn};
@@ -60,8 +62,10 @@ SampleState RunningChannelStatistics::Add(double time, double value, bool eventO
   squares_ += delta * (scaled - mean_);
   if (kind_ == ChannelKind::Temperature) {
     const double kelvin = value + kKelvinOffset;
-    if (kelvin > 0) AddExponent(-kActivation / kelvin, first, largestExponent_, exponentSum_);
-    else kelvinValid_ = false;
+    if (kelvin > 0)
+      AddExponent(-kActivation / kelvin, first, largestExponent_, exponentSum_);
+    else
+      kelvinValid_ = false;
   }
 
   const int side = limits_.upper && value > *limits_.upper ? 1 : limits_.lower && value < *limits_.lower ? -1 : 0;
@@ -85,8 +89,8 @@ ChannelStatistics RunningChannelStatistics::Result() const {
   out.firstTime = firstTime_;
   out.lastTime = lastTime_;
   // The most common step; of equally common ones the shortest.
-  const auto common = std::max_element(steps_.begin(), steps_.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto common =
+      std::max_element(steps_.begin(), steps_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   if (common != steps_.end()) out.interval = double(common->first) / kSecondsPerDay;
   if (kind_ == ChannelKind::Event) {
     if (covered_ > 0) {

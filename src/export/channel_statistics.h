@@ -94,7 +94,7 @@ private:
   // Welford's running mean and sum of squared deviations, of the values
   // divided by 2^scale_: below 1 in magnitude, so that neither can overflow.
   double mean_ = 0, squares_ = 0;
-  int scale_ = -1100;  // below any double's exponent until the first value
+  int scale_ = -1100;                             // below any double's exponent until the first value
   double largestExponent_ = 0, exponentSum_ = 0;  // mean kinetic temperature, see MeanKineticTemperature
   bool kelvinValid_ = true;
   double above_ = 0, below_ = 0, on_ = 0, covered_ = 0;

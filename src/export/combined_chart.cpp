@@ -31,8 +31,10 @@ void SetLimits(Axis& axis, const QString& automatic, double minimum, double maxi
 }
 
 void SetDivision(Axis& axis, double step) {
-  if (step != 0) axis.SetMajorUnit(step);
-  else axis.SetMajorUnitIsAuto(true);
+  if (step != 0)
+    axis.SetMajorUnit(step);
+  else
+    axis.SetMajorUnitIsAuto(true);
 }
 
 void SetTitle(Axis& axis, const QString& text) {
@@ -49,8 +51,10 @@ CombinedChart::CombinedChart(const Workspace& workspace, const ChartTexts& texts
 }
 
 void CombinedChart::AddDevice(const DeviceBlockPlace& place) {
-  if (state_ == State::NotCreated) Create(place);
-  else Extend(place);
+  if (state_ == State::NotCreated)
+    Create(place);
+  else
+    Extend(place);
   SetUpCategoryAxis();
 }
 

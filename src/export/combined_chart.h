@@ -14,7 +14,7 @@ namespace workbook {
 class Chart;
 class Workbook;
 class Worksheet;
-}
+}  // namespace workbook
 
 struct ChartTexts {
   QString title;             // empty: no chart title

@@ -59,7 +59,8 @@ DeviceColumnsBuilder::DeviceColumnsBuilder(const QString& path, const ExportFile
 DeviceColumnsBuilder::Coefficient DeviceColumnsBuilder::ReadCoefficient(const QString& text, const char* field) const {
   const auto value = ParseNumberText(text, decimalSeparator_);
   if (value) return {*value, {}};
-  return {0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
+  return {
+      0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
 }
 
 std::optional<double> DeviceColumnsBuilder::Logged(ExportLines& lines, std::string_view bytes, int channel,

@@ -18,13 +18,13 @@
 class ExportLines;
 
 struct DeviceChannelSettings {
-  bool channel1On = true;  // Check1 of the row is "true"
-  bool channel2On = true;  // Check2 of the row is "true"
-  QString a = "1", b = "0";          // channel 1, as typed
-  QString c = "1", d = "0";          // channel 2, as typed
-  QString smoothing = "1";           // k of s(i) = k*x(i) + (1 - k)*s(i-1)
-  bool relative = false;             // "Относительный, %"
-  bool keepLineFacts = false;        // also what the statistics read from the lines (DeviceColumns below)
+  bool channel1On = true;      // Check1 of the row is "true"
+  bool channel2On = true;      // Check2 of the row is "true"
+  QString a = "1", b = "0";    // channel 1, as typed
+  QString c = "1", d = "0";    // channel 2, as typed
+  QString smoothing = "1";     // k of s(i) = k*x(i) + (1 - k)*s(i-1)
+  bool relative = false;       // "Относительный, %"
+  bool keepLineFacts = false;  // also what the statistics read from the lines (DeviceColumns below)
 };
 
 struct DeviceColumns {

@@ -30,7 +30,8 @@ ChannelKind DataChannelKind(const ExportFileHeader& file, const DeviceColumns& c
 QString DataChannelUnit(const ExportFileHeader& file, const DeviceColumns& columns) {
   if (columns.times.empty()) return QString();
   const QString& line = columns.firstKeptLine;
-  QStringList fields = line.mid(line.indexOf(kSeparator) + kSeparator.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QStringList fields =
+      line.mid(line.indexOf(kSeparator) + kSeparator.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (file.channel1Present) fields = fields.mid(2);  // channel 1's value and "°C"
   if (fields.size() < 2) return QString();
   const QChar first = fields[1].at(0);

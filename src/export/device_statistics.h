@@ -30,7 +30,7 @@ struct ExportedDevice {
   QString curveName1, curveName2;  // the curve names of the two channels
   bool channel1 = false;           // present in the file and switched on
   bool channel2 = false;
-  bool relative = false;           // channel 2 in per cent of its maximum
+  bool relative = false;  // channel 2 in per cent of its maximum
 };
 
 // `columns` must have been built with keepLineFacts. In relative mode the data

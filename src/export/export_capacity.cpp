@@ -114,9 +114,8 @@ CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& 
       SeriesCount(workspace, rows, headers, channels, rows.size(), request.limitLines, request.relativeValues);
   if (series <= kMaxChartSeries) return counted;
   qsizetype fit = 0;
-  while (fit < rows.size() &&
-         SeriesCount(workspace, rows, headers, channels, fit + 1, request.limitLines, request.relativeValues) <=
-             kMaxChartSeries)
+  while (fit < rows.size() && SeriesCount(workspace, rows, headers, channels, fit + 1, request.limitLines,
+                                          request.relativeValues) <= kMaxChartSeries)
     ++fit;
   throw ExportRefused(
       QStringLiteral("На графике было бы %1 рядов, а Excel допускает на одном графике не более %2. "

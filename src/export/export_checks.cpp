@@ -12,8 +12,8 @@
 namespace {
 
 struct CoefficientField {
-  const char* caption;                       // as the message names the field
-  QStringList Workspace::*texts;             // indexed by row - 1
+  const char* caption;            // as the message names the field
+  QStringList Workspace::*texts;  // indexed by row - 1
   std::function<bool(double)> acceptable;
 };
 
@@ -41,7 +41,9 @@ std::optional<QString> CoefficientFault(QStringList Workspace::*texts, int row, 
     if (field.texts != texts) continue;
     const auto value = ParseNumberText(text, decimalSeparator);
     if (value && field.acceptable(*value)) return std::nullopt;
-    return QStringLiteral("Поле \"%1\" устройства номер - %2 заполнено не верно!").arg(QString::fromUtf8(field.caption)).arg(row);
+    return QStringLiteral("Поле \"%1\" устройства номер - %2 заполнено не верно!")
+        .arg(QString::fromUtf8(field.caption))
+        .arg(row);
   }
   return std::nullopt;
 }

@@ -61,11 +61,14 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   BuiltWorkbook& files = outcome.files;
   const auto removeOrName = [&fault](QString& path, const QString& left) {
     if (path.isEmpty()) return;
-    if (QFile::remove(path) || !QFile::exists(path)) path.clear();
-    else fault += left.arg(QDir::toNativeSeparators(path));
+    if (QFile::remove(path) || !QFile::exists(path))
+      path.clear();
+    else
+      fault += left.arg(QDir::toNativeSeparators(path));
   };
   removeOrName(files.workbookPath, QStringLiteral("\nНезаконченная пустая книга осталась в файле %1"));
-  removeOrName(files.pdfClaim, QStringLiteral("\nКопия графика в формате PDF незаконченного экспорта осталась в файле %1"));
+  removeOrName(files.pdfClaim,
+               QStringLiteral("\nКопия графика в формате PDF незаконченного экспорта осталась в файле %1"));
   files.pdfPath.clear();
   removeOrName(files.picturePath, QStringLiteral("\nРисунок графика незаконченного экспорта остался в файле %1"));
   removeOrName(files.reportClaim, QStringLiteral("\nОтчёт незаконченного экспорта остался в файле %1"));

@@ -52,9 +52,9 @@ qint64 CountDataLinesInRange(ExportLines& lines, const VisualisedRange& range);
 // its decoded text, with the same result.
 template <typename Text>
 struct DataLineFields {
-  Text time;              // blanks around it removed
-  Text channel1;          // empty when the file has no channel 1 or the line no blank after the value
-  Text channel2;          // valid only with hasChannel2
+  Text time;      // blanks around it removed
+  Text channel1;  // empty when the file has no channel 1 or the line no blank after the value
+  Text channel2;  // valid only with hasChannel2
   bool hasChannel2 = false;
 };
 DataLineFields<std::string_view> SplitDataLine(std::string_view line, bool channel1Present);

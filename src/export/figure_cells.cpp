@@ -8,8 +8,10 @@ void PutFigure(Worksheet& sheet, int row, int column, const QString& format, con
   Range cell = sheet.Cells(row, column);
   cell.SetNumberFormat(format);
   if (!value.isValid()) return;
-  if (value.typeId() == QMetaType::Double) cell.SetValue2(value.toDouble());
-  else cell.SetValue2(value.toString());
+  if (value.typeId() == QMetaType::Double)
+    cell.SetValue2(value.toDouble());
+  else
+    cell.SetValue2(value.toString());
 }
 
 void PutHeader(Worksheet& sheet, int row, int column, const QString& text) {

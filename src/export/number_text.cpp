@@ -57,7 +57,8 @@ std::size_t WriteValueText(double value, char* out) {
     if (negative) *o++ = '-';
     o = std::to_chars(o, out + kMaxValueText, magnitude, std::chars_format::fixed, kDecimals).ptr;
     // A value that rounds to zero is written without its sign.
-    if (negative && std::string_view(out + 1, std::size_t(o - out - 1)).find_first_not_of("0.") == std::string_view::npos) {
+    if (negative &&
+        std::string_view(out + 1, std::size_t(o - out - 1)).find_first_not_of("0.") == std::string_view::npos) {
       std::memmove(out, out + 1, std::size_t(o - out - 1));
       --o;
     }
@@ -94,10 +95,14 @@ std::optional<double> ParseNumberUnits(Text text, unsigned decimalSeparator) {
   for (Pos i = begin; i < end; ++i) {
     const unsigned c = Unit(text, i);
     char ascii;
-    if (c == '.' || c == decimalSeparator) ascii = '.';
-    else if (c >= '0' && c <= '9') ascii = char(c), digitSeen = true;
-    else if (c == '+' || c == '-' || c == 'e' || c == 'E') ascii = char(c);
-    else return std::nullopt;
+    if (c == '.' || c == decimalSeparator)
+      ascii = '.';
+    else if (c >= '0' && c <= '9')
+      ascii = char(c), digitSeen = true;
+    else if (c == '+' || c == '-' || c == 'e' || c == 'E')
+      ascii = char(c);
+    else
+      return std::nullopt;
     buffer[length++] = ascii;
   }
   if (!digitSeen) return std::nullopt;

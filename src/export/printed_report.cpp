@@ -83,17 +83,20 @@ ReportTable SummaryTable(const QList<ChannelReport>& reports, QChar decimalPoint
       for (const char* header : column.figures) {
         const StatisticsColumn& figure = StatisticsColumnOf(header);
         const QString shown = Shown(figure.format, figure.value(r), decimalPoint);
-        if (column.split && figure.format == figure_format::kDateTime) cell << shown.split(QLatin1Char(' '));
-        else cell << shown;
+        if (column.split && figure.format == figure_format::kDateTime)
+          cell << shown.split(QLatin1Char(' '));
+        else
+          cell << shown;
       }
       row.cells.push_back(cell);
     }
     row.marked = OutsideLimits(r.statistics);
     table.rows.push_back(std::move(row));
   }
-  table.notes << QStringLiteral("Строки каналов, выходивших за пределы логгера, выделены серым фоном, жирным шрифтом "
-                                "и толстой рамкой. СКТ - средняя кинетическая температура, ст. откл. - стандартное "
-                                "отклонение; выходов - по отсчётам в диапазоне и по данным логгера.");
+  table.notes << QStringLiteral(
+      "Строки каналов, выходивших за пределы логгера, выделены серым фоном, жирным шрифтом "
+      "и толстой рамкой. СКТ - средняя кинетическая температура, ст. откл. - стандартное "
+      "отклонение; выходов - по отсчётам в диапазоне и по данным логгера.");
   for (const char* note : StatisticsNotes()) table.notes << QString::fromUtf8(note);
   return table;
 }
@@ -104,7 +107,8 @@ std::vector<ReportTable> JournalTables(const QList<ChannelReport>& reports, QCha
     for (const ChannelReport* channel : device.channels) {
       const std::vector<JournalColumn>& columns = JournalColumns(channel->kind);
       ReportTable table;
-      table.heading = QStringLiteral("Журнал: %1, %2").arg(DeviceName(device.fileName, device.label), channel->curveName);
+      table.heading =
+          QStringLiteral("Журнал: %1, %2").arg(DeviceName(device.fileName, device.label), channel->curveName);
       table.header.push_back({QStringLiteral("Дата")});
       table.rightAligned.push_back(false);
       for (const JournalColumn& c : columns) {
@@ -125,8 +129,9 @@ std::vector<ReportTable> JournalTables(const QList<ChannelReport>& reports, QCha
   }
   if (tables.empty()) return tables;
   tables.front().newPage = true;
-  tables.back().notes << QStringLiteral("Сутки с выходами за пределы логгера выделены серым фоном, жирным шрифтом "
-                                        "и толстой рамкой.");
+  tables.back().notes << QStringLiteral(
+      "Сутки с выходами за пределы логгера выделены серым фоном, жирным шрифтом "
+      "и толстой рамкой.");
   for (const char* note : JournalNotes()) tables.back().notes << QString::fromUtf8(note);
   return tables;
 }

@@ -50,10 +50,14 @@ int Sequence(const unsigned char* p, const unsigned char* end, char32_t& cp) {
   const unsigned char c = *p;
   int extra;
   char32_t min;
-  if (c >= 0xC2 && c <= 0xDF) extra = 1, min = 0x80;
-  else if (c >= 0xE0 && c <= 0xEF) extra = 2, min = 0x800;
-  else if (c >= 0xF0 && c <= 0xF4) extra = 3, min = 0x10000;
-  else return Invalid;
+  if (c >= 0xC2 && c <= 0xDF)
+    extra = 1, min = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF)
+    extra = 2, min = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4)
+    extra = 3, min = 0x10000;
+  else
+    return Invalid;
   cp = c & (0x3F >> extra);
   for (int i = 1; i <= extra; ++i) {
     if (p + i == end) return Incomplete;
@@ -219,8 +223,6 @@ QString DecodeLineToQString(const char* data, std::size_t size, TextEncoding enc
   return ToQString(DecodeLine(data, size, encoding));
 }
 
-QString ToQString(const std::u32string& text) {
-  return QString::fromUcs4(text.data(), qsizetype(text.size()));
-}
+QString ToQString(const std::u32string& text) { return QString::fromUcs4(text.data(), qsizetype(text.size())); }
 
 }  // namespace logfile

@@ -23,9 +23,12 @@ bool FirstLineIsDeviceLine(logfile::RawLineReader& reader) {
   std::size_t size;
   if (!reader.Next(data, size)) return false;
   switch (ClassifyFirstLine(std::string_view(data, size), false)) {
-    case FirstLine::Utf8DeviceLine: return reader.PrepareDecoding() == TextEncoding::Utf8;
-    case FirstLine::Windows1251DeviceLine: return true;
-    case FirstLine::Other: break;
+    case FirstLine::Utf8DeviceLine:
+      return reader.PrepareDecoding() == TextEncoding::Utf8;
+    case FirstLine::Windows1251DeviceLine:
+      return true;
+    case FirstLine::Other:
+      break;
   }
   return false;
 }

@@ -42,9 +42,9 @@ struct DeviceSummary {
   bool oneChannel = false;         // device line begins "Устройство - 21"
   QString firstTimeText = "null";
   QString lastTimeText;
-  double earliest = 0;             // day counts since 30.12.1899; 0 = no data line
+  double earliest = 0;  // day counts since 30.12.1899; 0 = no data line
   double latest = 0;
-  QString tag2;                    // comparison tag of the data channel; "false" without channel 2
+  QString tag2;  // comparison tag of the data channel; "false" without channel 2
 };
 
 enum class DataChannelKind { None, Humidity, Event, Temperature };
@@ -53,18 +53,18 @@ enum class DataChannelKind { None, Humidity, Event, Temperature };
 struct DeviceDescription {
   QString channel1Line = "NO";
   QString channel2Line = "NO";
-  QString upperTempLimit = "NO";     // "Верхний температурный предел:"
-  QString lowerTempLimit = "NO";     // "Нижний температурный предел:"
-  QString tempExcursions = "NO";     // "Выходы за температурные пределы"
-  QString upperDataLimit = "NO";     // "Верхний предел канала данных:"
-  QString lowerDataLimit = "NO";     // "Нижний предел канала данных:"
-  QString dataExcursions = "NO";     // "Выходы за пределы канала данных:"
+  QString upperTempLimit = "NO";  // "Верхний температурный предел:"
+  QString lowerTempLimit = "NO";  // "Нижний температурный предел:"
+  QString tempExcursions = "NO";  // "Выходы за температурные пределы"
+  QString upperDataLimit = "NO";  // "Верхний предел канала данных:"
+  QString lowerDataLimit = "NO";  // "Нижний предел канала данных:"
+  QString dataExcursions = "NO";  // "Выходы за пределы канала данных:"
   bool channel1Absent = false;
   bool channel2Absent = false;
-  QString firstDataLine;             // empty when there is none
+  QString firstDataLine;  // empty when there is none
   QString secondDataLine;
   DataChannelKind kind = DataChannelKind::None;
-  QString channel2Caption = "NO";    // caption of the channel-2 panel, "NO" without a channel-2 line
+  QString channel2Caption = "NO";  // caption of the channel-2 panel, "NO" without a channel-2 line
 };
 
 // The first line begins with "Устройство -". A file that cannot be opened

@@ -6,9 +6,7 @@
 #include "logfile/sampletime.h"
 
 LogFileLines::LogFileLines(const QString& path)
-    : path_(path),
-      reader_(std::make_unique<logfile::RawLineReader>(path)),
-      encoding_(reader_->PrepareDecoding()) {}
+    : path_(path), reader_(std::make_unique<logfile::RawLineReader>(path)), encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::LogFileLines(const LoggerFileBytes& file)
     : path_(file.name),

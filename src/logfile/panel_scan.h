@@ -28,9 +28,12 @@ public:
     DeviceDescription d;
     d.channel1Line = channel1Line_.empty() ? QStringLiteral("NO") : ToQString(channel1Line_);
     d.channel2Line = channel2Line_.empty() ? QStringLiteral("NO") : ToQString(channel2Line_);
-    for (auto [field, line] : {std::pair{&d.upperTempLimit, &upperTempLimit_}, {&d.lowerTempLimit, &lowerTempLimit_},
-                               {&d.tempExcursions, &tempExcursions_}, {&d.upperDataLimit, &upperDataLimit_},
-                               {&d.lowerDataLimit, &lowerDataLimit_}, {&d.dataExcursions, &dataExcursions_}})
+    for (auto [field, line] : {std::pair{&d.upperTempLimit, &upperTempLimit_},
+                               {&d.lowerTempLimit, &lowerTempLimit_},
+                               {&d.tempExcursions, &tempExcursions_},
+                               {&d.upperDataLimit, &upperDataLimit_},
+                               {&d.lowerDataLimit, &lowerDataLimit_},
+                               {&d.dataExcursions, &dataExcursions_}})
       if (!line->empty()) *field = ToQString(*line);
     d.channel1Absent = channel1Absent_;
     d.channel2Absent = channel2Absent_;
@@ -52,12 +55,16 @@ private:
 
   void DescriptionLine(const std::u32string& line) {
     if (BeginsWith(line, DataChannel)) {
-      if (Contains(line, Absent)) channel2Absent_ = true;
-      else channel2Line_ = line;
+      if (Contains(line, Absent))
+        channel2Absent_ = true;
+      else
+        channel2Line_ = line;
     }
     if (BeginsWith(line, TemperatureChannel)) {
-      if (Contains(line, Absent)) channel1Absent_ = true;
-      else channel1Line_ = line;
+      if (Contains(line, Absent))
+        channel1Absent_ = true;
+      else
+        channel1Line_ = line;
     }
     if (BeginsWith(line, UpperTempLimit)) upperTempLimit_ = line;
     if (BeginsWith(line, LowerTempLimit) || BeginsWith(line, LowerTempLimitTwoBlanks)) lowerTempLimit_ = line;
@@ -68,8 +75,10 @@ private:
   }
 
   void AddDataLine(const std::u32string& line) {
-    if (dataLines_ == 0) firstDataLine_ = line;
-    else if (dataLines_ == 1) secondDataLine_ = line;
+    if (dataLines_ == 0)
+      firstDataLine_ = line;
+    else if (dataLines_ == 1)
+      secondDataLine_ = line;
     if (dataLines_ < 2) ++dataLines_;
   }
 

@@ -33,8 +33,7 @@ RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
   do {
     fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0)
-    throw LogFileError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(path, SystemReason(errno)));
+  if (fd_ < 0) throw LogFileError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(path, SystemReason(errno)));
   struct stat st;
   if (::fstat(fd_, &st) != 0) {
     const int error = errno;
@@ -44,8 +43,8 @@ RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
   fileSize_ = std::size_t(st.st_size);
   if (!S_ISREG(st.st_mode)) {
     ::close(fd_);
-    throw LogFileError(QStringLiteral("Файл %1 не прочитан: это %2, а не файл регистратора")
-                           .arg(path, KindOfSpecialFile(st.st_mode)));
+    throw LogFileError(
+        QStringLiteral("Файл %1 не прочитан: это %2, а не файл регистратора").arg(path, KindOfSpecialFile(st.st_mode)));
   }
 }
 

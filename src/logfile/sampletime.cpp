@@ -62,8 +62,7 @@ std::optional<double> ParseSampleTimeText(Text text) {
   if (Unit(s, pos) != ' ') return std::nullopt;
   while (pos < size && Unit(s, pos) == ' ') ++pos;
   int hour, minute, second = 0;
-  if (!ReadNumber(s, pos, 1, 2, hour) || !Expect(s, pos, ':') || !ReadNumber(s, pos, 1, 2, minute))
-    return std::nullopt;
+  if (!ReadNumber(s, pos, 1, 2, hour) || !Expect(s, pos, ':') || !ReadNumber(s, pos, 1, 2, minute)) return std::nullopt;
   if (pos < size && Unit(s, pos) == ':' && !(++pos, ReadNumber(s, pos, 1, 2, second))) return std::nullopt;
   if (pos < size && Unit(s, pos) != ' ') return std::nullopt;
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;

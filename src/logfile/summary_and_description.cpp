@@ -17,9 +17,14 @@ LoggerFileFindings ScanSummaryAndDescription(const QString& path) {
     bool loggerFile = false;
     if (reader.Next(line, size)) {
       switch (ClassifyFirstLine(std::string_view(line, size), reader.SkippedByteOrderMark())) {
-        case FirstLine::Utf8DeviceLine: loggerFile = encoding == TextEncoding::Utf8; break;
-        case FirstLine::Windows1251DeviceLine: loggerFile = true; break;
-        case FirstLine::Other: break;
+        case FirstLine::Utf8DeviceLine:
+          loggerFile = encoding == TextEncoding::Utf8;
+          break;
+        case FirstLine::Windows1251DeviceLine:
+          loggerFile = true;
+          break;
+        case FirstLine::Other:
+          break;
       }
       do {
         summary.Line(line, size, reader.LineNumber());

@@ -59,7 +59,8 @@ public:
     FlushFastTimes();
     if (lastLine_) BeforeRefill();
     if (haveLastLineBytes_)
-      summary_.lastTimeText = ToQString(SampleTimeText(DecodeLine(lastLineBytes_.data(), lastLineBytes_.size(), encoding_)));
+      summary_.lastTimeText =
+          ToQString(SampleTimeText(DecodeLine(lastLineBytes_.data(), lastLineBytes_.size(), encoding_)));
     if (summary_.oneChannel) {
       summary_.firstTimeText += QStringLiteral(":00");
       summary_.lastTimeText += QStringLiteral(":00");
@@ -91,7 +92,8 @@ private:
     if (BeginsWith(line, MeasuredValuesHeader) || BeginsWith(line, TemperatureValuesHeader)) dataSection_ = true;
     if (labelState_ == LabelState::Description) {
       if (BeginsWith(line, DataChannel) && Contains(line, Absent)) summary_.channel2Present = QStringLiteral("NO");
-      if (BeginsWith(line, TemperatureChannel) && Contains(line, Absent)) summary_.channel1Present = QStringLiteral("NO");
+      if (BeginsWith(line, TemperatureChannel) && Contains(line, Absent))
+        summary_.channel1Present = QStringLiteral("NO");
     }
     if (BeginsWith(line, DataSaved)) labelState_ = LabelState::Description;
   }
@@ -224,9 +226,9 @@ private:
   std::string lastLineBytes_;
   bool haveLastLineBytes_ = false;  // the last data line came through the fast path
 
-  std::uint64_t cachedDate_ = 0;     // bytes of the cached "dd/mm/yyyy"
+  std::uint64_t cachedDate_ = 0;  // bytes of the cached "dd/mm/yyyy"
   std::uint16_t cachedYearEnd_ = 0;
-  std::int64_t cachedDay_ = 0;       // its day count
+  std::int64_t cachedDay_ = 0;  // its day count
   std::int64_t fastEarliest_ = INT64_MAX;
   std::int64_t fastLatest_ = INT64_MIN;
 };

@@ -29,8 +29,7 @@ void Application::SetViewer(std::shared_ptr<WorkbookViewer> viewer) {
 }
 
 void Application::SetSheetsInNewWorkbook(int count) {
-  if (count < 1 || count > 255)
-    throw WorkbookError(QString("SheetsInNewWorkbook: %1 is outside 1 to 255").arg(count));
+  if (count < 1 || count > 255) throw WorkbookError(QString("SheetsInNewWorkbook: %1 is outside 1 to 255").arg(count));
   sheetsInNewWorkbook_ = count;
 }
 

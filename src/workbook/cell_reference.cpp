@@ -29,8 +29,7 @@ bool ReadR1C1Cell(QStringView s, int& pos, int& row, int& col) {
   if (!ReadInt(s, pos, row)) return false;
   if (pos >= s.size() || s[pos].toUpper() != 'C') return false;
   ++pos;
-  return ReadInt(s, pos, col) && row >= 1 && row <= CellStore::MaxRows && col >= 1 &&
-         col <= CellStore::MaxColumns;
+  return ReadInt(s, pos, col) && row >= 1 && row <= CellStore::MaxRows && col >= 1 && col <= CellStore::MaxColumns;
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void ColumnRows::Fill(int row) {
 void CellColumn::Forget(int firstRow, int lastRow) const {
   firstRow = std::max(firstRow, 1);
   lastRow = std::min(lastRow, Size());
-  if (spilled_ && lastRow >= firstRow) CellSpillFile::Forget(spilled_ + (firstRow - 1), std::size_t(lastRow - firstRow + 1));
+  if (spilled_ && lastRow >= firstRow)
+    CellSpillFile::Forget(spilled_ + (firstRow - 1), std::size_t(lastRow - firstRow + 1));
 }
 
 std::optional<Cell> CellStore::Find(int row, int col) const {
@@ -82,7 +83,9 @@ void CellStore::SetText(int row, int col, std::uint32_t text) {
   Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kTextWord | text);
 }
 
-void CellStore::Clear(int row, int col) { Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kEmptyWord); }
+void CellStore::Clear(int row, int col) {
+  Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kEmptyWord);
+}
 
 void CellStore::SetNumbers(int col, int firstRow, const std::vector<double>& numbers) {
   if (numbers.empty()) return;

@@ -69,12 +69,12 @@ public:
 
 private:
   friend class CellStore;
-  std::vector<double> values_;     // empty while the column is kept on disk
+  std::vector<double> values_;       // empty while the column is kept on disk
   const double* spilled_ = nullptr;  // the column's numbers kept on disk, mapped
   int spilledRows_ = 0;
   const CellSpillFile* spillFile_ = nullptr;
   std::size_t spillOffset_ = 0;  // where the numbers start in the file
-  std::vector<StyleRun> runs_;  // ascending first rows, neighbours differ in style
+  std::vector<StyleRun> runs_;   // ascending first rows, neighbours differ in style
   friend class ColumnRows;
 };
 

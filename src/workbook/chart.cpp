@@ -66,13 +66,15 @@ void Axis::SetMinorUnit(double v) {
 void Axis::SetCrosses(int v) {
   if (v != xlAxisCrossesAutomatic && v != xlAxisCrossesMinimum && v != xlAxisCrossesMaximum)
     throw WorkbookError(QString("Axis.Crosses: %1 is not one of xlAxisCrossesAutomatic, xlAxisCrossesMinimum, "
-                                "xlAxisCrossesMaximum").arg(v));
+                                "xlAxisCrossesMaximum")
+                            .arg(v));
   crosses_ = v;
 }
 
 Chart::Chart(Workbook& book)
-    : book_(book), axes_{{Axis(xlCategory, xlPrimary), Axis(xlCategory, xlSecondary)},
-                         {Axis(xlValue, xlPrimary), Axis(xlValue, xlSecondary)}},
+    : book_(book),
+      axes_{{Axis(xlCategory, xlPrimary), Axis(xlCategory, xlSecondary)},
+            {Axis(xlValue, xlPrimary), Axis(xlValue, xlSecondary)}},
       series_(*this) {
   axes_[xlValue - 1][xlPrimary - 1].SetHasMajorGridlines(true);
 }
@@ -104,10 +106,10 @@ bool Chart::MarkersByDefault() const {
 
 void Chart::SetSourceData(const Range& source, int plotBy) {
   if (plotBy != xlColumns && plotBy != xlRows)
-    throw WorkbookError(QString("Chart.SetSourceData: orientation %1 is neither xlRows (1) nor xlColumns (2)").arg(plotBy));
+    throw WorkbookError(
+        QString("Chart.SetSourceData: orientation %1 is neither xlRows (1) nor xlColumns (2)").arg(plotBy));
   Worksheet& sheet = source.Parent();
-  if (&sheet.Parent() != &book_)
-    throw WorkbookError("Chart.SetSourceData: the range belongs to another workbook");
+  if (&sheet.Parent() != &book_) throw WorkbookError("Chart.SetSourceData: the range belongs to another workbook");
   const CellBlock& b = source.Block();
   // Each line of the block: a column (by columns) or a row (by rows).
   auto line = [&](int i) {
@@ -129,10 +131,10 @@ void Chart::SetSourceData(const Range& source, int plotBy) {
 
 Chart& Chart::Location(int where, const QString& sheetName) {
   if (where != xlLocationAsObject)
-    throw WorkbookError(QString("Chart.Location: placement %1 is not supported, only xlLocationAsObject (2)").arg(where));
+    throw WorkbookError(
+        QString("Chart.Location: placement %1 is not supported, only xlLocationAsObject (2)").arg(where));
   Worksheet* target = book_.SheetByName(sheetName);
-  if (!target)
-    throw WorkbookError(QString("Chart.Location: the workbook has no sheet named \"%1\"").arg(sheetName));
+  if (!target) throw WorkbookError(QString("Chart.Location: the workbook has no sheet named \"%1\"").arg(sheetName));
   if (target == sheet_) return *this;
   std::unique_ptr<Chart> self = sheet_ ? sheet_->ChartObjects().Remove(*this) : book_.TakeChartSheet(*this);
   target->ChartObjects().Add(std::move(self));

@@ -23,16 +23,26 @@ QColor FromWindows(unsigned colour) { return QColor(colour & 0xFF, (colour >> 8)
 chartview::MarkerShape ShapeOf(int style) {
   using chartview::MarkerShape;
   switch (style) {
-    case xlMarkerStyleSquare: return MarkerShape::Square;
-    case xlMarkerStyleDiamond: return MarkerShape::Diamond;
-    case xlMarkerStyleTriangle: return MarkerShape::Triangle;
-    case xlMarkerStyleX: return MarkerShape::X;
-    case xlMarkerStyleStar: return MarkerShape::Star;
-    case xlMarkerStyleDot: return MarkerShape::ShortBar;
-    case xlMarkerStyleDash: return MarkerShape::LongBar;
-    case xlMarkerStyleCircle: return MarkerShape::Circle;
-    case xlMarkerStylePlus: return MarkerShape::Plus;
-    default: return MarkerShape::None;
+    case xlMarkerStyleSquare:
+      return MarkerShape::Square;
+    case xlMarkerStyleDiamond:
+      return MarkerShape::Diamond;
+    case xlMarkerStyleTriangle:
+      return MarkerShape::Triangle;
+    case xlMarkerStyleX:
+      return MarkerShape::X;
+    case xlMarkerStyleStar:
+      return MarkerShape::Star;
+    case xlMarkerStyleDot:
+      return MarkerShape::ShortBar;
+    case xlMarkerStyleDash:
+      return MarkerShape::LongBar;
+    case xlMarkerStyleCircle:
+      return MarkerShape::Circle;
+    case xlMarkerStylePlus:
+      return MarkerShape::Plus;
+    default:
+      return MarkerShape::None;
   }
 }
 
@@ -69,9 +79,12 @@ QString FirstXFormat(const Chart& chart) {
 
 chartview::AxisCrossing CrossingOf(int crosses) {
   switch (crosses) {
-    case xlAxisCrossesMinimum: return chartview::AxisCrossing::Minimum;
-    case xlAxisCrossesMaximum: return chartview::AxisCrossing::Maximum;
-    default: return chartview::AxisCrossing::AutoZero;
+    case xlAxisCrossesMinimum:
+      return chartview::AxisCrossing::Minimum;
+    case xlAxisCrossesMaximum:
+      return chartview::AxisCrossing::Maximum;
+    default:
+      return chartview::AxisCrossing::AutoZero;
   }
 }
 

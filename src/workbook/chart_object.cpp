@@ -21,10 +21,22 @@ void CheckSize(const char* name, float points) {
 }
 }  // namespace
 
-void ChartObject::SetLeft(float points) { CheckPosition("Left", points); left_ = points; }
-void ChartObject::SetTop(float points) { CheckPosition("Top", points); top_ = points; }
-void ChartObject::SetWidth(float points) { CheckSize("Width", points); width_ = points; }
-void ChartObject::SetHeight(float points) { CheckSize("Height", points); height_ = points; }
+void ChartObject::SetLeft(float points) {
+  CheckPosition("Left", points);
+  left_ = points;
+}
+void ChartObject::SetTop(float points) {
+  CheckPosition("Top", points);
+  top_ = points;
+}
+void ChartObject::SetWidth(float points) {
+  CheckSize("Width", points);
+  width_ = points;
+}
+void ChartObject::SetHeight(float points) {
+  CheckSize("Height", points);
+  height_ = points;
+}
 
 std::unique_ptr<workbook::Chart> ChartObject::Release() { return std::move(chart_); }
 
@@ -34,9 +46,7 @@ ChartObject& ChartObjectList::Item(int index) {
   return *items_[index - 1];
 }
 
-const ChartObject& ChartObjectList::Item(int index) const {
-  return const_cast<ChartObjectList*>(this)->Item(index);
-}
+const ChartObject& ChartObjectList::Item(int index) const { return const_cast<ChartObjectList*>(this)->Item(index); }
 
 ChartObject& ChartObjectList::Add(std::unique_ptr<Chart> chart) {
   items_.push_back(std::make_unique<ChartObject>(std::move(chart)));

@@ -22,9 +22,9 @@ public:
   float Top() const { return top_; }
   void SetTop(float points);
   float Width() const { return width_; }
-  void SetWidth(float points);    // > 0
+  void SetWidth(float points);  // > 0
   float Height() const { return height_; }
-  void SetHeight(float points);   // > 0
+  void SetHeight(float points);  // > 0
 
   std::unique_ptr<workbook::Chart> Release();
 

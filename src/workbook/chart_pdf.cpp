@@ -18,10 +18,14 @@ namespace {
 
 QPageSize PageSizeOf(int paperSize) {
   switch (paperSize) {
-    case xlPaperLetter: return QPageSize(QPageSize::Letter);
-    case xlPaperA3: return QPageSize(QPageSize::A3);
-    case xlPaperA5: return QPageSize(QPageSize::A5);
-    default: return QPageSize(QPageSize::A4);
+    case xlPaperLetter:
+      return QPageSize(QPageSize::Letter);
+    case xlPaperA3:
+      return QPageSize(QPageSize::A3);
+    case xlPaperA5:
+      return QPageSize(QPageSize::A5);
+    default:
+      return QPageSize(QPageSize::A4);
   }
 }
 
@@ -29,10 +33,10 @@ QPageSize PageSizeOf(int paperSize) {
 
 void MakeSheetChartPage(const Worksheet& sheet, SheetChartPage& out) {
   const PageSetup& setup = sheet.PageSetup();
-  out.page.layout = QPageLayout(PageSizeOf(setup.PaperSize()),
-                                setup.Orientation() == xlLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                QMarginsF(setup.LeftMargin(), setup.TopMargin(), setup.RightMargin(), setup.BottomMargin()),
-                                QPageLayout::Point);
+  out.page.layout = QPageLayout(
+      PageSizeOf(setup.PaperSize()),
+      setup.Orientation() == xlLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+      QMarginsF(setup.LeftMargin(), setup.TopMargin(), setup.RightMargin(), setup.BottomMargin()), QPageLayout::Point);
   out.page.title = sheet.Name();
   out.page.decimalPoint = sheet.Parent().Parent().Locale().Locale().decimalPoint().at(0);
   out.models.clear();
@@ -60,33 +64,36 @@ void DrawAndWrite(const Worksheet& sheet, const QString& path, const char* kind,
     MakeSheetChartPage(sheet, page);
     bytes = draw(page.page);
   } catch (const std::exception& e) {
-    throw WorkbookError(QStringLiteral("Cannot draw the %1 file %2: %3").arg(QLatin1String(kind), target, QString::fromLocal8Bit(e.what())));
+    throw WorkbookError(QStringLiteral("Cannot draw the %1 file %2: %3")
+                            .arg(QLatin1String(kind), target, QString::fromLocal8Bit(e.what())));
   }
   try {
     chartview::WriteWholeFile(target, bytes, write);
   } catch (const chartview::FileOutputError& e) {
-    throw FileWriteError(QStringLiteral("Cannot write the %1 file %2: %3").arg(QLatin1String(kind), e.File(), e.Reason()),
-                         e.File(), e.Reason());
+    throw FileWriteError(
+        QStringLiteral("Cannot write the %1 file %2: %3").arg(QLatin1String(kind), e.File(), e.Reason()), e.File(),
+        e.Reason());
   }
 }
 
 }  // namespace
 
 void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write) {
-  DrawAndWrite(sheet, path, "PDF", [](const chartview::ChartPage& page) { return chartview::PdfDocument(page); }, write);
+  DrawAndWrite(
+      sheet, path, "PDF", [](const chartview::ChartPage& page) { return chartview::PdfDocument(page); }, write);
 }
 
 void WriteChartsPng(const Worksheet& sheet, const QString& path, int dotsPerInch) {
-  DrawAndWrite(
-      sheet, path, "PNG",
-      [dotsPerInch](const chartview::ChartPage& page) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!chartview::PageImage(page, dotsPerInch).save(&buffer, "PNG")) throw std::runtime_error("PNG encoding failed");
-        return png;
-      },
-      {});
+  DrawAndWrite(sheet, path, "PNG",
+               [dotsPerInch](const chartview::ChartPage& page) {
+                 QByteArray png;
+                 QBuffer buffer(&png);
+                 buffer.open(QIODevice::WriteOnly);
+                 if (!chartview::PageImage(page, dotsPerInch).save(&buffer, "PNG"))
+                   throw std::runtime_error("PNG encoding failed");
+                 return png;
+               },
+               {});
 }
 
 }  // namespace workbook

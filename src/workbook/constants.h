@@ -7,11 +7,11 @@
 namespace workbook {
 
 // Chart types (Chart::SetChartType). Only the XY scatter family is drawn.
-constexpr int xlXYScatter = -4169;                 // markers only
-constexpr int xlXYScatterSmooth = 72;              // smooth lines with markers
-constexpr int xlXYScatterSmoothNoMarkers = 73;     // smooth lines, no markers
-constexpr int xlXYScatterLines = 74;               // straight lines with markers
-constexpr int xlXYScatterLinesNoMarkers = 75;      // straight lines, no markers
+constexpr int xlXYScatter = -4169;              // markers only
+constexpr int xlXYScatterSmooth = 72;           // smooth lines with markers
+constexpr int xlXYScatterSmoothNoMarkers = 73;  // smooth lines, no markers
+constexpr int xlXYScatterLines = 74;            // straight lines with markers
+constexpr int xlXYScatterLinesNoMarkers = 75;   // straight lines, no markers
 
 // Source data orientation (Chart::SetSourceData).
 constexpr int xlRows = 1;

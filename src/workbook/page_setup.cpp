@@ -30,14 +30,17 @@ const Paper& PaperOf(int code) {
 
 void PageSetup::SetOrientation(int orientation) {
   if (orientation != xlPortrait && orientation != xlLandscape)
-    throw WorkbookError(QString("PageSetup.Orientation: %1 is neither xlPortrait (1) nor xlLandscape (2)").arg(orientation));
+    throw WorkbookError(
+        QString("PageSetup.Orientation: %1 is neither xlPortrait (1) nor xlLandscape (2)").arg(orientation));
   orientation_ = orientation;
 }
 
 void PageSetup::SetPaperSize(int paperSize) {
-  const bool known = std::any_of(std::begin(kPapers), std::end(kPapers), [&](const Paper& p) { return p.code == paperSize; });
+  const bool known =
+      std::any_of(std::begin(kPapers), std::end(kPapers), [&](const Paper& p) { return p.code == paperSize; });
   if (!known)
-    throw WorkbookError(QString("PageSetup.PaperSize: paper size %1 is not supported (letter 1, A3 8, A4 9, A5 11)").arg(paperSize));
+    throw WorkbookError(
+        QString("PageSetup.PaperSize: paper size %1 is not supported (letter 1, A3 8, A4 9, A5 11)").arg(paperSize));
   paperSize_ = paperSize;
 }
 
@@ -57,12 +60,30 @@ void PageSetup::CheckMargin(const char* name, double points) {
     throw WorkbookError(QString("PageSetup.%1: margin of %2 points is outside 0 to 209 points").arg(name).arg(points));
 }
 
-void PageSetup::SetLeftMargin(double points) { CheckMargin("LeftMargin", points); left_ = points; }
-void PageSetup::SetRightMargin(double points) { CheckMargin("RightMargin", points); right_ = points; }
-void PageSetup::SetTopMargin(double points) { CheckMargin("TopMargin", points); top_ = points; }
-void PageSetup::SetBottomMargin(double points) { CheckMargin("BottomMargin", points); bottom_ = points; }
-void PageSetup::SetHeaderMargin(double points) { CheckMargin("HeaderMargin", points); header_ = points; }
-void PageSetup::SetFooterMargin(double points) { CheckMargin("FooterMargin", points); footer_ = points; }
+void PageSetup::SetLeftMargin(double points) {
+  CheckMargin("LeftMargin", points);
+  left_ = points;
+}
+void PageSetup::SetRightMargin(double points) {
+  CheckMargin("RightMargin", points);
+  right_ = points;
+}
+void PageSetup::SetTopMargin(double points) {
+  CheckMargin("TopMargin", points);
+  top_ = points;
+}
+void PageSetup::SetBottomMargin(double points) {
+  CheckMargin("BottomMargin", points);
+  bottom_ = points;
+}
+void PageSetup::SetHeaderMargin(double points) {
+  CheckMargin("HeaderMargin", points);
+  header_ = points;
+}
+void PageSetup::SetFooterMargin(double points) {
+  CheckMargin("FooterMargin", points);
+  footer_ = points;
+}
 
 void PageSetup::SetZoom(int percent) {
   if (percent != kZoomFitToPages && (percent < 10 || percent > 400))

@@ -9,7 +9,7 @@ public:
   int Orientation() const { return orientation_; }
   void SetOrientation(int orientation);  // xlPortrait, xlLandscape
   int PaperSize() const { return paperSize_; }
-  void SetPaperSize(int paperSize);      // xlPaperLetter, xlPaperA3, xlPaperA4, xlPaperA5
+  void SetPaperSize(int paperSize);  // xlPaperLetter, xlPaperA3, xlPaperA4, xlPaperA5
 
   double LeftMargin() const { return left_; }
   void SetLeftMargin(double points);
@@ -48,7 +48,7 @@ private:
   int orientation_ = 1;
   int paperSize_ = 9;
   double left_ = 50.4, right_ = 50.4, top_ = 54, bottom_ = 54;  // 0.7" / 0.75"
-  double header_ = 21.6, footer_ = 21.6;                         // 0.3"
+  double header_ = 21.6, footer_ = 21.6;                        // 0.3"
   int zoom_ = 100;
   int fitWide_ = 1, fitTall_ = 1;
 };

@@ -104,9 +104,12 @@ void Range::SetValue2(const QString& text) {
   for (int col = block_.firstColumn; col <= block_.lastColumn; ++col)
     for (int row = block_.firstRow; row <= block_.lastRow; ++row) {
       if (sheet_->CoveredByMerge(row, col)) continue;  // a merged area keeps one value
-      if (text.isEmpty()) cells.Clear(row, col);
-      else if (TextFormatted(book.Styles(), cells.Style(row, col)) || !number) StoreText(book, cells, row, col, text);
-      else cells.SetNumber(row, col, *number);
+      if (text.isEmpty())
+        cells.Clear(row, col);
+      else if (TextFormatted(book.Styles(), cells.Style(row, col)) || !number)
+        StoreText(book, cells, row, col, text);
+      else
+        cells.SetNumber(row, col, *number);
     }
 }
 
@@ -126,7 +129,9 @@ void CheckColumnBlock(const char* what, const Range& range, qsizetype count) {
     throw WorkbookError(QString("%1 of %2: a block of values goes into one column").arg(what, range.Address()));
   if (b.Rows() != count)
     throw WorkbookError(QString("%1 of %2: the range has %3 rows but %4 values were given")
-                            .arg(what, range.Address()).arg(b.Rows()).arg(count));
+                            .arg(what, range.Address())
+                            .arg(b.Rows())
+                            .arg(count));
 }
 
 // The date formats given to cells, by old format and kind of date: a
@@ -178,7 +183,9 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
       // The rows before keep what they were given.
       if (i > 0) cells.SetStyles(col, block_.firstRow, row - 1, newStyles.Runs());
       throw WorkbookError(QString("FormulaR1C1Local of %1, row %2: \"%3\" is a formula; formulas are not supported")
-                              .arg(Address()).arg(row).arg(text));
+                              .arg(Address())
+                              .arg(row)
+                              .arg(text));
     } else if (TextFormatted(styles, style)) {
       StoreText(book, cells, row, col, text);
     } else if (const auto serial = locale.ParseDateTime(text)) {
@@ -210,8 +217,10 @@ void Range::SetValue(const QStringList& texts) {
       continue;
     }
     const auto number = TextFormatted(book.Styles(), styles.At(row)) ? std::nullopt : ParseFullStopNumber(text);
-    if (number) cells.SetNumber(row, col, *number);
-    else StoreText(book, cells, row, col, text);
+    if (number)
+      cells.SetNumber(row, col, *number);
+    else
+      StoreText(book, cells, row, col, text);
   }
 }
 
@@ -246,7 +255,8 @@ int RangeBorders::LineStyle() const { return FormatAt(sheet_, block_.firstRow, b
 
 void RangeBorders::SetLineStyle(int style) {
   if (style != xlContinuous && style != xlLineStyleNone)
-    throw WorkbookError(QString("Borders.LineStyle: %1 is not supported (xlContinuous 1, xlLineStyleNone -4142)").arg(style));
+    throw WorkbookError(
+        QString("Borders.LineStyle: %1 is not supported (xlContinuous 1, xlLineStyleNone -4142)").arg(style));
   ChangeFormat(sheet_, block_, [&](CellFormat& f) { f.borderLineStyle = style; });
 }
 
@@ -261,7 +271,8 @@ int Range::HorizontalAlignment() const { return FormatAt(*sheet_, Row(), Column(
 void Range::SetHorizontalAlignment(int alignment) {
   if (alignment != xlGeneral && alignment != xlLeft && alignment != xlCenter && alignment != xlRight)
     throw WorkbookError(QString("HorizontalAlignment of %1: %2 is not one of xlGeneral, xlLeft, xlCenter, xlRight")
-                            .arg(Address()).arg(alignment));
+                            .arg(Address())
+                            .arg(alignment));
   ChangeFormat(*sheet_, block_, [&](CellFormat& f) { f.horizontalAlignment = alignment; });
 }
 

@@ -29,7 +29,7 @@ std::vector<double> SeriesReference::Numbers() const {
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
       const auto cell = cells.Find(row, col);
       numbers.push_back(cell && cell->kind == CellKind::Number ? cell->number
-                                                              : std::numeric_limits<double>::quiet_NaN());
+                                                               : std::numeric_limits<double>::quiet_NaN());
     }
   return numbers;
 }
@@ -48,10 +48,14 @@ void SeriesBorder::SetLineStyle(int style) {
 
 double SeriesBorder::WidthPoints() const {
   switch (weight_) {
-    case xlHairline: return 0.25;
-    case xlMedium: return 1.5;
-    case xlThick: return 2.25;
-    default: return 0.75;
+    case xlHairline:
+      return 0.25;
+    case xlMedium:
+      return 1.5;
+    case xlThick:
+      return 2.25;
+    default:
+      return 0.75;
   }
 }
 
@@ -70,8 +74,9 @@ SeriesReference ReadReference(const char* what, const Chart& chart, const QStrin
                             .arg(what, formula, parsed->sheet));
   const CellBlock& b = parsed->block;
   if (b.firstColumn != b.lastColumn && b.firstRow != b.lastRow)
-    throw WorkbookError(QString("Series.%1: \"%2\" spans several rows and columns; a series takes one column or one row")
-                            .arg(what, formula));
+    throw WorkbookError(
+        QString("Series.%1: \"%2\" spans several rows and columns; a series takes one column or one row")
+            .arg(what, formula));
   return SeriesReference{sheet, b};
 }
 
@@ -82,14 +87,15 @@ void Series::SetValues(const QString& formula) { y_ = ReadReference("Values", ch
 
 void Series::SetAxisGroup(int group) {
   if (group != xlPrimary && group != xlSecondary)
-    throw WorkbookError(QString("Series \"%1\".AxisGroup: %2 is neither xlPrimary (1) nor xlSecondary (2)").arg(name_).arg(group));
+    throw WorkbookError(
+        QString("Series \"%1\".AxisGroup: %2 is neither xlPrimary (1) nor xlSecondary (2)").arg(name_).arg(group));
   axisGroup_ = group;
 }
 
 void Series::SetMarkerStyle(int style) {
-  static const int kStyles[] = {xlMarkerStyleAutomatic, xlMarkerStyleNone, xlMarkerStyleSquare, xlMarkerStyleDiamond,
-                                xlMarkerStyleTriangle, xlMarkerStyleX, xlMarkerStyleStar, xlMarkerStyleDot,
-                                xlMarkerStyleDash, xlMarkerStyleCircle, xlMarkerStylePlus};
+  static const int kStyles[] = {xlMarkerStyleAutomatic, xlMarkerStyleNone,   xlMarkerStyleSquare, xlMarkerStyleDiamond,
+                                xlMarkerStyleTriangle,  xlMarkerStyleX,      xlMarkerStyleStar,   xlMarkerStyleDot,
+                                xlMarkerStyleDash,      xlMarkerStyleCircle, xlMarkerStylePlus};
   if (std::find(std::begin(kStyles), std::end(kStyles), style) == std::end(kStyles))
     throw WorkbookError(QString("Series \"%1\".MarkerStyle: %2 is not a marker style").arg(name_).arg(style));
   markerStyle_ = style;

@@ -32,7 +32,10 @@ struct SeriesReference {
 class SeriesBorder {
 public:
   RgbColor Color() const { return color_; }
-  void SetColor(RgbColor color) { color_ = color & 0xFFFFFFu; colorSet_ = true; }
+  void SetColor(RgbColor color) {
+    color_ = color & 0xFFFFFFu;
+    colorSet_ = true;
+  }
   bool ColorSet() const { return colorSet_; }
   int Weight() const { return weight_; }
   void SetWeight(int weight);  // xlHairline, xlThin, xlMedium, xlThick
@@ -77,7 +80,7 @@ public:
   int MarkerStyle() const { return markerStyle_; }
   void SetMarkerStyle(int style);  // the xlMarkerStyle... constants
   int MarkerSize() const { return markerSize_; }
-  void SetMarkerSize(int size);    // 2..72
+  void SetMarkerSize(int size);  // 2..72
   RgbColor MarkerForegroundColor() const { return markerForeground_; }
   void SetMarkerForegroundColor(RgbColor color);
   RgbColor MarkerBackgroundColor() const { return markerBackground_; }

@@ -108,14 +108,23 @@ void SheetLocale::Compile() {
       const QChar c = pattern[i];
       const int n = RunLength(pattern, i);
       Token t{Token::Literal, {}, false, n > 3};
-      if (c == 'd' && n <= 2) t.kind = Token::Day;
-      else if (c == 'd') t.kind = Token::DayName;
-      else if (c == 'M' && n <= 2) t.kind = Token::Month;
-      else if (c == 'M') t.kind = Token::MonthName;
-      else if (c == 'y') t.kind = Token::Year;
-      else if (c == 'h' || c == 'H') { t.kind = Token::Hour; t.twelveHour = (c == 'h'); }
-      else if (c == 'm') t.kind = Token::Minute;
-      else if (c == 's') t.kind = Token::Second;
+      if (c == 'd' && n <= 2)
+        t.kind = Token::Day;
+      else if (c == 'd')
+        t.kind = Token::DayName;
+      else if (c == 'M' && n <= 2)
+        t.kind = Token::Month;
+      else if (c == 'M')
+        t.kind = Token::MonthName;
+      else if (c == 'y')
+        t.kind = Token::Year;
+      else if (c == 'h' || c == 'H') {
+        t.kind = Token::Hour;
+        t.twelveHour = (c == 'h');
+      } else if (c == 'm')
+        t.kind = Token::Minute;
+      else if (c == 's')
+        t.kind = Token::Second;
       else if (c == 'A' || c == 'a') {
         t.kind = Token::AmPm;
         i += (i + 1 < pattern.size() && (pattern[i + 1] == 'P' || pattern[i + 1] == 'p')) ? 2 : 1;
@@ -166,8 +175,12 @@ std::optional<double> SheetLocale::ParseDateTime(QStringView text) const {
   int day = -1, month = -1, year = -1;
   for (const Token& t : dateTokens_) {
     switch (t.kind) {
-      case Token::Day: day = ReadNumber(text, pos, 1, 2); break;
-      case Token::Month: month = ReadNumber(text, pos, 1, 2); break;
+      case Token::Day:
+        day = ReadNumber(text, pos, 1, 2);
+        break;
+      case Token::Month:
+        month = ReadNumber(text, pos, 1, 2);
+        break;
       case Token::MonthName:
         month = ReadName(text, pos, true, t.longName);
         if (month == 0) return std::nullopt;
@@ -175,12 +188,15 @@ std::optional<double> SheetLocale::ParseDateTime(QStringView text) const {
       case Token::DayName:
         if (ReadName(text, pos, false, t.longName) == 0) return std::nullopt;
         break;
-      case Token::Year: year = ReadNumber(text, pos, 4, 4); break;
+      case Token::Year:
+        year = ReadNumber(text, pos, 4, 4);
+        break;
       case Token::Literal:
         if (!text.mid(pos).startsWith(t.literal)) return std::nullopt;
         pos += t.literal.size();
         continue;
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
     if ((t.kind == Token::Day && day < 0) || (t.kind == Token::Month && month < 0) ||
         (t.kind == Token::Year && year < 0))
@@ -200,9 +216,9 @@ std::optional<double> SheetLocale::ParseDateTime(QStringView text) const {
     if (pos == text.size()) {
       // Seconds may be left out: the text may end before the separator
       // that leads to them, or before an AM/PM mark.
-      const bool restOptional = t.kind == Token::Second || t.kind == Token::AmPm ||
-                                (t.kind == Token::Literal && k + 1 < timeTokens_.size() &&
-                                 timeTokens_[k + 1].kind == Token::Second);
+      const bool restOptional =
+          t.kind == Token::Second || t.kind == Token::AmPm ||
+          (t.kind == Token::Literal && k + 1 < timeTokens_.size() && timeTokens_[k + 1].kind == Token::Second);
       if (restOptional && hour >= 0) break;
       return std::nullopt;
     }
@@ -243,7 +259,8 @@ std::optional<double> SheetLocale::ParseDateTime(QStringView text) const {
         pos += t.literal.size();
         break;
       }
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
   }
   if (pos != text.size()) return std::nullopt;

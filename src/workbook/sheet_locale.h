@@ -51,7 +51,7 @@ public:
 private:
   struct Token {
     enum Kind { Day, Month, MonthName, DayName, Year, Hour, Minute, Second, AmPm, Literal } kind;
-    QString literal;  // Literal only
+    QString literal;          // Literal only
     bool twelveHour = false;  // Hour only
     bool longName = false;    // MonthName, DayName: full names
   };

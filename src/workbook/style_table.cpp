@@ -9,9 +9,7 @@ bool CellFormat::operator<(const CellFormat& o) const {
          std::tie(o.numberFormat, o.bold, o.borderLineStyle, o.horizontalAlignment);
 }
 
-bool CellFormat::operator==(const CellFormat& o) const {
-  return !(*this < o) && !(o < *this);
-}
+bool CellFormat::operator==(const CellFormat& o) const { return !(*this < o) && !(o < *this); }
 
 StyleTable::StyleTable() { Add(CellFormat{}); }
 

@@ -12,8 +12,8 @@ namespace workbook {
 struct CellFormat {
   QString numberFormat = "General";
   bool bold = false;
-  int borderLineStyle = -4142;      // xlLineStyleNone or xlContinuous, all edges
-  int horizontalAlignment = 1;      // xlGeneral, xlLeft, xlCenter, xlRight
+  int borderLineStyle = -4142;  // xlLineStyleNone or xlContinuous, all edges
+  int horizontalAlignment = 1;  // xlGeneral, xlLeft, xlCenter, xlRight
 
   bool operator<(const CellFormat& o) const;
   bool operator==(const CellFormat& o) const;

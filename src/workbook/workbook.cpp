@@ -47,7 +47,8 @@ void Workbook::SetActiveSheet(Worksheet& sheet) {
 }
 
 Chart& Workbook::ChartsAdd(Worksheet* before, Worksheet* after, int count) {
-  if (count != 1) throw WorkbookError(QString("Charts.Add: count %1 is not supported; charts are added one at a time").arg(count));
+  if (count != 1)
+    throw WorkbookError(QString("Charts.Add: count %1 is not supported; charts are added one at a time").arg(count));
   if (before && after) throw WorkbookError("Charts.Add: give either Before or After, not both");
   if ((before && !IndexOf(*before)) || (after && !IndexOf(*after)))
     throw WorkbookError("Charts.Add: the sheet to place the chart beside is not in this workbook");
@@ -78,8 +79,9 @@ void Workbook::SaveAs(const QString& fileName, int accessMode) {
   if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) path += QLatin1String(".xlsx");
   if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
-    throw FileWriteError(QString("SaveAs: the folder %1 does not exist").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-                         QDir::toNativeSeparators(path), reason);
+    throw FileWriteError(
+        QString("SaveAs: the folder %1 does not exist").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+        QDir::toNativeSeparators(path), reason);
   }
   WritePackage(*this, path);
   fullName_ = path;

@@ -14,8 +14,8 @@ void DesktopWorkbookViewer::Open(const QString& path) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     throw WorkbookError(QStringLiteral("программа работает без рабочего стола"));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    throw WorkbookError(QStringLiteral("на рабочем столе нет программы, которая открывает файлы .%1")
-                            .arg(QFileInfo(path).suffix()));
+    throw WorkbookError(
+        QStringLiteral("на рабочем столе нет программы, которая открывает файлы .%1").arg(QFileInfo(path).suffix()));
 }
 
 }  // namespace workbook

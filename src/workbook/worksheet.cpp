@@ -11,13 +11,12 @@
 namespace workbook {
 
 bool CellBlock::Overlaps(const CellBlock& o) const {
-  return !Empty() && !o.Empty() && firstRow <= o.lastRow && o.firstRow <= lastRow &&
-         firstColumn <= o.lastColumn && o.firstColumn <= lastColumn;
+  return !Empty() && !o.Empty() && firstRow <= o.lastRow && o.firstRow <= lastRow && firstColumn <= o.lastColumn &&
+         o.firstColumn <= lastColumn;
 }
 
 bool CellBlock::operator==(const CellBlock& o) const {
-  return firstRow == o.firstRow && firstColumn == o.firstColumn && lastRow == o.lastRow &&
-         lastColumn == o.lastColumn;
+  return firstRow == o.firstRow && firstColumn == o.firstColumn && lastRow == o.lastRow && lastColumn == o.lastColumn;
 }
 
 Worksheet::Worksheet(Workbook& book, const QString& name) : book_(book), name_(name) {}
@@ -28,7 +27,8 @@ void Worksheet::SetName(const QString& name) {
     throw WorkbookError(QString("Worksheet.Name: \"%1\" must have 1 to 31 characters").arg(name));
   for (const QChar c : QStringLiteral(":\\/?*[]"))
     if (name.contains(c))
-      throw WorkbookError(QString("Worksheet.Name: \"%1\" contains the character '%2', which sheet names cannot hold").arg(name, c));
+      throw WorkbookError(
+          QString("Worksheet.Name: \"%1\" contains the character '%2', which sheet names cannot hold").arg(name, c));
   if (name.startsWith('\'') || name.endsWith('\''))
     throw WorkbookError(QString("Worksheet.Name: \"%1\" cannot begin or end with an apostrophe").arg(name));
   Worksheet* other = book_.SheetByName(name);
@@ -40,7 +40,10 @@ void Worksheet::SetName(const QString& name) {
 workbook::Range Worksheet::Cells(int row, int col) {
   if (row < 1 || row > CellStore::MaxRows || col < 1 || col > CellStore::MaxColumns)
     throw WorkbookError(QString("Cells(%1, %2): outside the sheet (rows 1 to %3, columns 1 to %4)")
-                            .arg(row).arg(col).arg(CellStore::MaxRows).arg(CellStore::MaxColumns));
+                            .arg(row)
+                            .arg(col)
+                            .arg(CellStore::MaxRows)
+                            .arg(CellStore::MaxColumns));
   return workbook::Range(*this, CellBlock{row, col, row, col});
 }
 
@@ -63,7 +66,8 @@ void Worksheet::ExportAsFixedFormat(int type, const QString& fileName, int quali
   if (type != xlTypePDF)
     throw WorkbookError(QString("ExportAsFixedFormat: type %1 is not supported, only xlTypePDF (0)").arg(type));
   if (quality != xlQualityStandard && quality != xlQualityMinimum)
-    throw WorkbookError(QString("ExportAsFixedFormat: quality %1 is neither standard (0) nor minimum (1)").arg(quality));
+    throw WorkbookError(
+        QString("ExportAsFixedFormat: quality %1 is neither standard (0) nor minimum (1)").arg(quality));
   if (charts_.Count() == 0)
     throw WorkbookError(QString("ExportAsFixedFormat: sheet \"%1\" holds no chart to export").arg(name_));
   QString path = fileName;
@@ -91,7 +95,8 @@ bool Worksheet::CoveredByMerge(int row, int col) const {
 void Worksheet::SetColumnWidth(int column, double width) { columnWidths_[column] = width; }
 
 void Worksheet::SetFrozenRows(int rows) {
-  if (rows < 0 || rows >= 1048576) throw WorkbookError(QString("FrozenRows of %1: %2 is not a row count").arg(name_).arg(rows));
+  if (rows < 0 || rows >= 1048576)
+    throw WorkbookError(QString("FrozenRows of %1: %2 is not a row count").arg(name_).arg(rows));
   frozenRows_ = rows;
 }
 

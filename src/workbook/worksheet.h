@@ -60,8 +60,8 @@ public:
   // ".pdf") on one page of the sheet's paper, orientation and margins.
   // Raises WorkbookError when the type is not xlTypePDF, the sheet holds no
   // chart, or the file cannot be written (an existing file is left intact).
-  void ExportAsFixedFormat(int type, const QString& fileName, int quality = 0,
-                           bool includeDocProperties = true, bool ignorePrintAreas = false);
+  void ExportAsFixedFormat(int type, const QString& fileName, int quality = 0, bool includeDocProperties = true,
+                           bool ignorePrintAreas = false);
 
   // What the file writer reads.
   const CellStore& Cells() const { return cells_; }

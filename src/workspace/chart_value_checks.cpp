@@ -73,10 +73,10 @@ QStringList GraphSettingsFaults(const GraphSettingsRecord& settings) {
                   {2, settings.Channel2Step, settings.Channel2Auto, settings.Channel2Min, settings.Channel2Max}};
   for (const auto& c : channels) {
     if (c.step != 0) add(AxisStepFault(ChannelDivisionField(c.channel), c.step));  // 0: automatic
-    if (c.automatic != QLatin1String("OK"))
-      add(AxisLimitsFault(ChannelLimitsField(c.channel), c.minimum, c.maximum));
+    if (c.automatic != QLatin1String("OK")) add(AxisLimitsFault(ChannelLimitsField(c.channel), c.minimum, c.maximum));
   }
-  if (settings.TimeAuto == QLatin1String("NO")) add(TimeStepFault(settings.TimeStep, Number(settings.TimeStep) + QStringLiteral(" сут.")));
+  if (settings.TimeAuto == QLatin1String("NO"))
+    add(TimeStepFault(settings.TimeStep, Number(settings.TimeStep) + QStringLiteral(" сут.")));
   return faults;
 }
 

@@ -33,7 +33,7 @@ std::optional<QString> TimeStepFault(double days, const QString& shown);
 QString MarkerField(const Workspace& workspace, int row, int channel);
 // The names the messages give the graph settings' fields.
 QString ChannelDivisionField(int channel);  // "Цена деления 1 канала"
-QString ChannelLimitsField(int channel);    // "Максимальное и минимальное значение оси 1 канала"
+QString ChannelLimitsField(int channel);  // "Максимальное и минимальное значение оси 1 канала"
 
 // Every fault of the graph settings that are in use (fixed divisions and
 // limits), and of the markers of `rows` (1-based device rows).

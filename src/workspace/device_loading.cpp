@@ -42,8 +42,9 @@ QString RestoreOutcome::Message() const {
   };
   QStringList parts{QString::fromUtf8("Не все файлы прошлого сеанса восстановлены.")};
   if (!unrestored.isEmpty())
-    parts << QString::fromUtf8("Эти файлы не восстановлены; они останутся в списке файлов программы "
-                               "до следующей загрузки файлов или «Сброс»:\n") +
+    parts << QString::fromUtf8(
+                 "Эти файлы не восстановлены; они останутся в списке файлов программы "
+                 "до следующей загрузки файлов или «Сброс»:\n") +
                  list(unrestored);
   if (!missing.isEmpty())
     parts << QString::fromUtf8("Этих файлов больше нет; они убраны из списка файлов программы:\n") + list(missing);

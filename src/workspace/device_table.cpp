@@ -82,8 +82,9 @@ QStringList DroppedDeviceLines(const Workspace& ws) {
 QString HeldBackMarkText(const Workspace& ws, int row) {
   if (row < 1 || row > std::min(ws.DeviceCount(), int(Workspace::MaxDevices)) || ws.ExportMarkTaken[row] == 0)
     return QString();
-  return QString::fromUtf8("Отметка снята на время: %1. Она вернётся сама, когда устройство снова можно будет "
-                           "экспортировать; щелчок по «X» снимает её совсем.")
+  return QString::fromUtf8(
+             "Отметка снята на время: %1. Она вернётся сама, когда устройство снова можно будет "
+             "экспортировать; щелчок по «X» снимает её совсем.")
       .arg(ReasonsText(ws.ExportMarkTaken[row]));
 }
 

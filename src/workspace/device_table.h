@@ -28,8 +28,8 @@ int SelectedDeviceCount(const Workspace& workspace);
 // A device that was marked for export and lost the mark to the refresh.
 struct DroppedDevice {
   int row = 0;
-  QString fileName;           // without directory, as the grid shows it
-  std::uint8_t reasons = 0;   // ExportMarkTakenReason bits
+  QString fileName;          // without directory, as the grid shows it
+  std::uint8_t reasons = 0;  // ExportMarkTakenReason bits
 };
 
 // Those devices now, in row order.

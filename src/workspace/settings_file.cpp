@@ -86,10 +86,18 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirect
         else if (!value.isEmpty())  // an empty value names no file to miss
           content.missingFiles << value;
         break;
-      case Setting::LoadDirectory: content.loadDirectory = value; break;
-      case Setting::SupportMail: content.supportMail = value; break;
-      case Setting::LimitsAndStatistics: content.limitsAndStatistics = value == QLatin1String("1"); break;
-      case Setting::Report: content.report = value == QLatin1String("1"); break;
+      case Setting::LoadDirectory:
+        content.loadDirectory = value;
+        break;
+      case Setting::SupportMail:
+        content.supportMail = value;
+        break;
+      case Setting::LimitsAndStatistics:
+        content.limitsAndStatistics = value == QLatin1String("1");
+        break;
+      case Setting::Report:
+        content.report = value == QLatin1String("1");
+        break;
     }
   }
 }
@@ -102,8 +110,7 @@ constexpr std::size_t kSettingsBlockSize = 16 * 1024;
 }  // namespace
 
 ProgramPaths ProgramPaths::FromApplication() {
-  return {QCoreApplication::applicationDirPath(),
-          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
+  return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
 
 bool ProgramPaths::UserFilesBesideProgram() const {
@@ -142,7 +149,10 @@ SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const 
 }
 
 std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFileContent& content) {
-  QByteArrayList lines = {kHeaderRule.toUtf8(), kHeaderTitle.toUtf8(), kHeaderRule.toUtf8(), " ",
+  QByteArrayList lines = {kHeaderRule.toUtf8(),
+                          kHeaderTitle.toUtf8(),
+                          kHeaderRule.toUtf8(),
+                          " ",
                           PathEntry(kSaveDirectoryName, content.saveDirectory.value_or(QString())),
                           PathEntry(kLoadDirectoryName, content.loadDirectory.value_or(QString()))};
   for (const QString& file : content.sourceFiles) lines << PathEntry(kSourceFileName, file);
@@ -151,8 +161,9 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
   if (content.report) lines << Entry(kReportName, QStringLiteral("1"));
 
   const auto failure = [&](const QString& reason) {
-    return QString::fromUtf8("Не удалось записать файл настроек %1: %2. "
-                             "Список файлов и директории этого сеанса не сохранены.")
+    return QString::fromUtf8(
+               "Не удалось записать файл настроек %1: %2. "
+               "Список файлов и директории этого сеанса не сохранены.")
         .arg(QDir::toNativeSeparators(path), reason);
   };
   QDir().mkpath(QFileInfo(path).absolutePath());

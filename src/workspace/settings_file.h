@@ -17,7 +17,7 @@ struct ProgramPaths {
   QString programDirectory;  // directory of the executable, no trailing "/"
   QString configDirectory;   // the user's configuration directory for this program
   QString homeDirectory = QDir::homePath();
-  bool installed = false;    // runs from the bin folder of an install prefix
+  bool installed = false;  // runs from the bin folder of an install prefix
 
   static ProgramPaths FromApplication();
   bool UserFilesBesideProgram() const;

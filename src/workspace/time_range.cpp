@@ -49,9 +49,8 @@ QString DottedDate(const QDate& date) {
 }  // namespace
 
 bool RangeTexts::operator==(const RangeTexts& o) const {
-  return fromDate == o.fromDate && fromHour == o.fromHour && fromMinute == o.fromMinute &&
-         fromSecond == o.fromSecond && toDate == o.toDate && toHour == o.toHour && toMinute == o.toMinute &&
-         toSecond == o.toSecond;
+  return fromDate == o.fromDate && fromHour == o.fromHour && fromMinute == o.fromMinute && fromSecond == o.fromSecond &&
+         toDate == o.toDate && toHour == o.toHour && toMinute == o.toMinute && toSecond == o.toSecond;
 }
 
 QStringList RangeDateItems(double globmin, double globmax) {
@@ -79,15 +78,16 @@ QStringList RangeMinuteItems() {
 RangeTexts RangeTextsFor(double from, double to) {
   const QDateTime start = ToNearestSecond(from), end = ToNearestSecond(to);
   const auto two = [](int value) { return QString("%1").arg(value, 2, 10, QChar('0')); };
-  return {DottedDate(start.date()), QString::number(start.time().hour()), two(start.time().minute()),
-          two(start.time().second()),          DottedDate(end.date()),   QString::number(end.time().hour()),
-          two(end.time().minute()),            two(end.time().second())};
+  return {DottedDate(start.date()),   QString::number(start.time().hour()),
+          two(start.time().minute()), two(start.time().second()),
+          DottedDate(end.date()),     QString::number(end.time().hour()),
+          two(end.time().minute()),   two(end.time().second())};
 }
 
 std::array<bool, 8> InvalidRangeTexts(const RangeTexts& t) {
-  return {!DateOf(t.fromDate, '.'), !Number(t.fromHour, 0, 23), !Number(t.fromMinute, 0, 59),
-          !Number(t.fromSecond, 0, 59), !DateOf(t.toDate, '.'), !Number(t.toHour, 0, 23),
-          !Number(t.toMinute, 0, 59), !Number(t.toSecond, 0, 59)};
+  return {!DateOf(t.fromDate, '.'),     !Number(t.fromHour, 0, 23), !Number(t.fromMinute, 0, 59),
+          !Number(t.fromSecond, 0, 59), !DateOf(t.toDate, '.'),     !Number(t.toHour, 0, 23),
+          !Number(t.toMinute, 0, 59),   !Number(t.toSecond, 0, 59)};
 }
 
 std::optional<TimeRange> ParseRange(const RangeTexts& t) {
@@ -111,8 +111,9 @@ std::optional<QString> RangeProblem(const RangeTexts& t) {
   QStringList wrong;
   if (fromWrong) wrong << QString::fromUtf8("начало ") + text(t.fromDate, t.fromHour, t.fromMinute, t.fromSecond);
   if (toWrong) wrong << QString::fromUtf8("конец ") + text(t.toDate, t.toHour, t.toMinute, t.toSecond);
-  return QString::fromUtf8("Визуализируемый диапазон задан неверно: %1 не является датой и временем. "
-                           "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59.")
+  return QString::fromUtf8(
+             "Визуализируемый диапазон задан неверно: %1 не является датой и временем. "
+             "Часы должны быть от 0 до 23, минуты и секунды от 00 до 59.")
       .arg(wrong.join(QString::fromUtf8(" и ")));
 }
 

@@ -35,9 +35,9 @@ struct GraphSettingsRecord {
 
 class Workspace {
 public:
-  static constexpr int MaxDevices = 200;      // SelectedForExport serves rows 1..200
-  static constexpr int ColourSlots = 256;     // colour and marker arrays serve rows 1..256
-  static constexpr int ChannelSwitches = 500; // Check1/Check2 entries 0..499
+  static constexpr int MaxDevices = 200;       // SelectedForExport serves rows 1..200
+  static constexpr int ColourSlots = 256;      // colour and marker arrays serve rows 1..256
+  static constexpr int ChannelSwitches = 500;  // Check1/Check2 entries 0..499
 
   template <typename T>
   using RowArray = std::array<T, ColourSlots + 1>;  // index = row, slot 0 unused
@@ -45,13 +45,13 @@ public:
   // Lists indexed by row - 1.
   QStringList FileNameList;
   QStringList ListName1, ListName2;
-  QStringList ListKoif1;        // channel-2 smoothing coefficient as typed
-  QStringList Koif11, Koif12;   // T = a*t + b
-  QStringList Koif21, Koif22;   // M = c*m + d
-  QStringList ListTemp;         // row numbers; only the count is used
-  QStringList ListTemp2;        // channel-2 comparison tags
-  QStringList DeviceLabels;     // label of the device (grid column "Ярлык")
-  QStringList IntervalTexts;    // first + " - " + last sample time (grid column "Интервал регистрации")
+  QStringList ListKoif1;       // channel-2 smoothing coefficient as typed
+  QStringList Koif11, Koif12;  // T = a*t + b
+  QStringList Koif21, Koif22;  // M = c*m + d
+  QStringList ListTemp;        // row numbers; only the count is used
+  QStringList ListTemp2;       // channel-2 comparison tags
+  QStringList DeviceLabels;    // label of the device (grid column "Ярлык")
+  QStringList IntervalTexts;  // first + " - " + last sample time (grid column "Интервал регистрации")
   QList<bool> Channel1Present, Channel2Present;  // the device's file has that channel
 
   // Lists indexed by the row itself: "true" / "false".
@@ -72,14 +72,14 @@ public:
   RowArray<int> MarkerStyle1{}, MarkerColor1{}, MarkerBack1{}, MarkerSize1{};
   RowArray<int> MarkerStyle2{}, MarkerColor2{}, MarkerBack2{}, MarkerSize2{};
 
-  int CurrentDevice = 1;    // row on which the marker dialogs act
-  QStringList LabelLines;   // what the label viewer shows
-  QString LoadDirectory;    // directory of the last loaded file, with a trailing separator
+  int CurrentDevice = 1;   // row on which the marker dialogs act
+  QStringList LabelLines;  // what the label viewer shows
+  QString LoadDirectory;   // directory of the last loaded file, with a trailing separator
   // The files the settings file listed at start-up, in order, while some of
   // them that still exist could not be restored: the settings file keeps
   // them until the user loads a file or resets. Empty otherwise.
   QStringList ListedAtStartup;
-  QString SupportMail;      // support address shown in the About box; empty = none
+  QString SupportMail;  // support address shown in the About box; empty = none
   GraphSettingsRecord GraphSettings;
 
   // The state right after start-up without files.

@@ -61,8 +61,10 @@ TEST(AppResources, DatesAreRussianInACLocaleAndNumbersKeepTheirFormat) {
   EXPECT_FALSE(qEnvironmentVariableIsSet("LC_TIME"));
 
   for (const char* name : kNames) {
-    if (saved[name].isNull()) qunsetenv(name);
-    else qputenv(name, saved[name]);
+    if (saved[name].isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, saved[name]);
   }
 }
 

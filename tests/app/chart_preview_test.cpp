@@ -92,9 +92,11 @@ TEST_F(PreviewWindow, OpensCentredOverTheMainWindowWithAHintAndClosesOnEscape) {
   const QRect screen = window->screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(preview) || preview.width() > screen.width() || preview.height() > screen.height());
   EXPECT_TRUE(std::abs(preview.center().x() - main.center().x()) <= 1 || preview.left() == screen.left() ||
-              preview.right() == screen.right()) << preview.left() << " " << main.center().x();
+              preview.right() == screen.right())
+      << preview.left() << " " << main.center().x();
   EXPECT_TRUE(std::abs(preview.center().y() - main.center().y()) <= 1 || preview.top() == screen.top() ||
-              preview.bottom() == screen.bottom()) << preview.top() << " " << main.center().y();
+              preview.bottom() == screen.bottom())
+      << preview.top() << " " << main.center().y();
   form->move(screen.center() - main.center() + main.topLeft());
   window->close();
   Open();

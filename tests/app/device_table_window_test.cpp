@@ -49,8 +49,8 @@ protected:
   QString Text(const char* name) { return Find<QComboBox>(name)->currentText(); }
   QStringList RangeTextList() {
     QStringList texts;
-    for (const char* name : {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5",
-                             "ComboBox6", "ComboBox8"})
+    for (const char* name :
+         {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5", "ComboBox6", "ComboBox8"})
       texts << Text(name);
     return texts;
   }
@@ -84,9 +84,11 @@ protected:
 };
 
 TEST_F(DeviceTableWindow, LoadingAddsNewFilesSkipsLoadedOnesAndRefusesOthers) {
-  const QString a = WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
+  const QString a =
+      WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
   const QString b = WriteLoggerFile(data, "b.txt");
-  const QString c = WriteLoggerFile(data + "/more", "c.txt", {"Склад 3 правый", false, "31/01/2018 08:00:00", "04/02/2018 11:00:00"});
+  const QString c =
+      WriteLoggerFile(data + "/more", "c.txt", {"Склад 3 правый", false, "31/01/2018 08:00:00", "04/02/2018 11:00:00"});
   const QString wrong = data + "/wrong.txt";
   {
     QFile file(wrong);
@@ -127,7 +129,8 @@ TEST_F(DeviceTableWindow, LoadingAddsNewFilesSkipsLoadedOnesAndRefusesOthers) {
 
 TEST_F(DeviceTableWindow, AFileThatCannotBeReadStopsTheRestOfTheSelection) {
   const QString a = WriteLoggerFile(data, "a.txt");
-  const QString bad = WriteLoggerFile(data, "bad.txt", {"Склад 2 средний", false, "01/02/2018 10:00:00", "32/13/2018 10:10:00"});
+  const QString bad =
+      WriteLoggerFile(data, "bad.txt", {"Склад 2 средний", false, "01/02/2018 10:00:00", "32/13/2018 10:10:00"});
   const QString c = WriteLoggerFile(data, "c.txt");
   Load({a, bad, c});
   ASSERT_EQ(prompts.messages.size(), 1);
@@ -190,11 +193,13 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   startAt("01");
   EXPECT_EQ(ws().SelectedForExport[1], 0);
   EXPECT_EQ(ws().SelectedForExport[2], 1);
-  EXPECT_EQ(DroppedDevicesNote(ws()), "Отмеченные устройства, не вошедшие в экспорт:\n"
-                                      "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
-  EXPECT_EQ(HeldBackMarkText(ws(), 1), "Отметка снята на время: интервал регистрации вне визуализируемого "
-                                       "диапазона. Она вернётся сама, когда устройство снова можно будет "
-                                       "экспортировать; щелчок по «X» снимает её совсем.");
+  EXPECT_EQ(DroppedDevicesNote(ws()),
+            "Отмеченные устройства, не вошедшие в экспорт:\n"
+            "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
+  EXPECT_EQ(HeldBackMarkText(ws(), 1),
+            "Отметка снята на время: интервал регистрации вне визуализируемого "
+            "диапазона. Она вернётся сама, когда устройство снова можно будет "
+            "экспортировать; щелчок по «X» снимает её совсем.");
   EXPECT_EQ(HeldBackMarkText(ws(), 3), "");  // unmarked by the user, not held back
 
   // The whole range gives the mark back; the user's own choice for c stays.

@@ -125,8 +125,9 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   ASSERT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].startsWith("Книга сохранена в файле\n")) << prompts.messages[0].toStdString();
-  EXPECT_TRUE(prompts.messages[0].endsWith("\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
-                                           "• строка 2, b.txt — оба канала выключены"))
+  EXPECT_TRUE(
+      prompts.messages[0].endsWith("\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
+                                   "• строка 2, b.txt — оба канала выключены"))
       << prompts.messages[0].toStdString();
 
   // With every marked device left out, the message says which and why.
@@ -134,16 +135,16 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   Click("Button3");
   EXPECT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 2);
-  EXPECT_EQ(prompts.messages[1], "Не выбран ни один файл.\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
-                                 "• строка 1, a.txt — оба канала выключены\n• строка 2, b.txt — оба канала выключены");
+  EXPECT_EQ(prompts.messages[1],
+            "Не выбран ни один файл.\n\nОтмеченные устройства, не вошедшие в экспорт:\n"
+            "• строка 1, a.txt — оба канала выключены\n• строка 2, b.txt — оба канала выключены");
 }
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
   form->workspace().Koif11[1] = "два";
   Click("Button3");
 
-  EXPECT_EQ(prompts.messages,
-            QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
+  EXPECT_EQ(prompts.messages, QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
   EXPECT_TRUE(viewer->opened.isEmpty());
   EXPECT_TRUE(QDir(output).entryList(QDir::Files).isEmpty());
 }
@@ -157,8 +158,8 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   const QFileInfo workbookFile(viewer->opened.first());
   const QString report = output + "/" + workbookFile.completeBaseName() + "-отчёт.pdf";
   EXPECT_TRUE(QFileInfo(report).size() > 0) << report.toStdString();
-  EXPECT_EQ(prompts.messages, QStringList{"Книга сохранена в файле\n" + workbookFile.filePath() +
-                                          "\nОтчёт сохранён в файле\n" + report});
+  EXPECT_EQ(prompts.messages,
+            QStringList{"Книга сохранена в файле\n" + workbookFile.filePath() + "\nОтчёт сохранён в файле\n" + report});
   XlsxReader book(workbookFile.filePath());
   ASSERT_TRUE(book.IsOpen());
   EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));

@@ -20,15 +20,16 @@ inline QString WriteLoggerFile(const QString& directory, const QString& name, co
   const QString path = directory + "/" + name;
   const QString channel2 = text.channel2Absent ? "Канал данных: отсутствует" : "Канал данных: ()";
   const QString value2 = text.channel2Absent ? "" : text.eventChannel ? "  (Есть)" : "  45.0 %";
-  const QString content = "Устройство - 41 (DS1923)\r\n"
-                          "Ярлык устройства:\r\n" +
-                          text.label + "\r\n" +
-                          "Данные сохранены 01/02/2018\r\n"
-                          "Канал температуры: °C\r\n" +
-                          channel2 + "\r\n" + text.headerLines +
-                          "Значения измеренных величин:\r\n"
-                          " " + text.firstTime + " - 21.5 °C" + value2 + "\r\n" +
-                          " " + text.lastTime + " - 21.6 °C" + value2 + "\r\n";
+  const QString content =
+      "Устройство - 41 (DS1923)\r\n"
+      "Ярлык устройства:\r\n" +
+      text.label + "\r\n" +
+      "Данные сохранены 01/02/2018\r\n"
+      "Канал температуры: °C\r\n" +
+      channel2 + "\r\n" + text.headerLines +
+      "Значения измеренных величин:\r\n"
+      " " +
+      text.firstTime + " - 21.5 °C" + value2 + "\r\n" + " " + text.lastTime + " - 21.6 °C" + value2 + "\r\n";
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + path.toStdString());
   file.write(content.toUtf8());

@@ -69,7 +69,7 @@ protected:
   }
 };
 
-const QStringList kGridHeaders = {"X:50",      "Имя Файла:200", "Ярлык:290",
+const QStringList kGridHeaders = {"X:50",       "Имя Файла:200", "Ярлык:290",
                                   "Канал 1:60", "Канал 2:60",    "Интервал регистрации:225"};
 
 TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
@@ -88,16 +88,16 @@ TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
     bool visible, enabled;
   };
   const Expected controls[] = {
-      {"StringGrid1", {7, 7, 914, 298}, true, true},   {"GroupBox1", {8, 310, 321, 195}, false, true},
-      {"GroupBox4", {335, 310, 242, 43}, true, true},  {"GroupBox3", {335, 359, 242, 146}, true, true},
+      {"StringGrid1", {7, 7, 914, 298}, true, true},    {"GroupBox1", {8, 310, 321, 195}, false, true},
+      {"GroupBox4", {335, 310, 242, 43}, true, true},   {"GroupBox3", {335, 359, 242, 146}, true, true},
       {"GroupBox2", {583, 310, 337, 195}, false, true}, {"ProgressBar1", {7, 324, 913, 49}, false, true},
-      {"Edit4", {75, 511, 842, 23}, true, true},       {"Edit5", {151, 534, 724, 23}, true, false},
-      {"Button7", {881, 531, 36, 25}, true, true},     {"Edit6", {163, 559, 659, 23}, true, false},
-      {"Button1", {823, 559, 94, 25}, true, true},     {"GroupBox7", {5, 586, 371, 77}, true, true},
-      {"Button8", {382, 588, 146, 25}, true, true},    {"CheckBox8", {382, 619, 202, 17}, true, true},
-      {"Button6", {761, 588, 75, 25}, true, true},     {"Button3", {842, 588, 75, 25}, true, false},
-      {"Button5", {747, 632, 89, 25}, true, true},     {"Button10", {842, 632, 75, 25}, true, true},
-      {"ComboBox1", {28, 17, 92, 23}, false, true},    {"ComboBox8", {217, 45, 44, 23}, false, true},
+      {"Edit4", {75, 511, 842, 23}, true, true},        {"Edit5", {151, 534, 724, 23}, true, false},
+      {"Button7", {881, 531, 36, 25}, true, true},      {"Edit6", {163, 559, 659, 23}, true, false},
+      {"Button1", {823, 559, 94, 25}, true, true},      {"GroupBox7", {5, 586, 371, 77}, true, true},
+      {"Button8", {382, 588, 146, 25}, true, true},     {"CheckBox8", {382, 619, 202, 17}, true, true},
+      {"Button6", {761, 588, 75, 25}, true, true},      {"Button3", {842, 588, 75, 25}, true, false},
+      {"Button5", {747, 632, 89, 25}, true, true},      {"Button10", {842, 632, 75, 25}, true, true},
+      {"ComboBox1", {28, 17, 92, 23}, false, true},     {"ComboBox8", {217, 45, 44, 23}, false, true},
   };
   for (const Expected& c : controls) {
     QWidget* control = Find<QWidget>(form, c.name);
@@ -143,8 +143,8 @@ TEST_F(MainWindow, CreatesTheDialogsInOrderAsItsOwnWindows) {
 TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   const QString data = root + "/data";
   const QString a = WriteLoggerFile(data, "a.txt");
-  const QString b = WriteLoggerFile(data + "/second", "b.txt",
-                                    {"Холодильник 7", true, "02/02/2018 08:00:00", "03/02/2018 09:30:00"});
+  const QString b =
+      WriteLoggerFile(data + "/second", "b.txt", {"Холодильник 7", true, "02/02/2018 08:00:00", "03/02/2018 09:30:00"});
   QDir().mkpath(root + "/save");
   WriteIni({"#################################", "#Файл настроек программы Tervika#",
             "#################################", " ", "Директория сохранения=" + root + "/save/",
@@ -196,8 +196,8 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox1")->isEnabled());
   EXPECT_FALSE(Find<QCheckBox>(form, "CheckBox2")->isChecked());
   // The range is empty and there is nothing to export or to span.
-  for (const char* name : {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5", "ComboBox6",
-                           "ComboBox8"}) {
+  for (const char* name :
+       {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5", "ComboBox6", "ComboBox8"}) {
     EXPECT_EQ(Find<QComboBox>(form, name)->count(), 0) << name;
     EXPECT_EQ(Find<QComboBox>(form, name)->currentText(), "") << name;
   }
@@ -215,10 +215,10 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   // Closing after the reset lists no file.
   QTest::mouseClick(Find<QPushButton>(form, "Button10"), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(IniLines(), QStringList({"#################################", "#Файл настроек программы Tervika#",
-                                     "#################################", " ",
-                                     "Директория сохранения=" + root + "/save/",
-                                     "Директория запуска=" + data + "/", "Почта поддержки=help@example.org"}));
+  EXPECT_EQ(IniLines(),
+            QStringList({"#################################", "#Файл настроек программы Tervika#",
+                         "#################################", " ", "Директория сохранения=" + root + "/save/",
+                         "Директория запуска=" + data + "/", "Почта поддержки=help@example.org"}));
 }
 
 TEST_F(MainWindow, ClosingWritesTheRestoredFilesAgain) {
@@ -252,9 +252,13 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
       "Не все файлы прошлого сеанса восстановлены.\n\n"
       "Эти файлы не восстановлены; они останутся в списке файлов программы до следующей загрузки файлов или "
       "«Сброс»:\n• " +
-      NotADateTimeMessage(bad, 8, u"32/13/2018 10:10:00") + "\n"
-      "• Неверный формат файла - " + wrong + "\n\n"
-      "Этих файлов больше нет; они убраны из списка файлов программы:\n• " + gone;
+      NotADateTimeMessage(bad, 8, u"32/13/2018 10:10:00") +
+      "\n"
+      "• Неверный формат файла - " +
+      wrong +
+      "\n\n"
+      "Этих файлов больше нет; они убраны из списка файлов программы:\n• " +
+      gone;
   const auto sourceLines = [this] {
     QStringList lines = IniLines();
     return lines.filter("Исходный файл=");
@@ -291,7 +295,8 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
     QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
     form.close();
   }
-  EXPECT_EQ(sourceLines(), QStringList({"Исходный файл=" + a, "Исходный файл=" + c, "Исходный файл=" + data + "/d.txt"}));
+  EXPECT_EQ(sourceLines(),
+            QStringList({"Исходный файл=" + a, "Исходный файл=" + c, "Исходный файл=" + data + "/d.txt"}));
 }
 
 TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {

@@ -75,23 +75,24 @@ TEST_F(PromptsWindow, FileDialogIsRussianLargeEnoughAndKeepsItsSize) {
   QTemporaryDir folder;
   QFile(folder.filePath("склад.txt")).open(QIODevice::WriteOnly);
   QSize shownSize;
-  WhileModal([&] { prompts.OpenFiles("Загрузить данные из файла", folder.path(), "Формат Tervika|*.txt|Все файлы|*.*"); },
-             [&](QWidget* dialog) {
-               auto* files = qobject_cast<QFileDialog*>(dialog);
-               ASSERT_NE(files, nullptr);
-               EXPECT_EQ(files->nameFilters(), (QStringList{"Формат Tervika (*.txt)", "Все файлы (*.*)"}));
-               EXPECT_GE(files->width(), 800);
-               EXPECT_GE(files->height(), 500);
-               // Qt's own texts and the file's date in Russian, whatever the environment's locale.
-               auto* type = files->findChild<QComboBox*>("fileTypeCombo");
-               ASSERT_NE(type, nullptr);
-               EXPECT_EQ(files->labelText(QFileDialog::Accept), "&Открыть");
-               EXPECT_EQ(files->labelText(QFileDialog::Reject), "Отмена");
-               EXPECT_EQ(files->locale().language(), QLocale::Russian);
-               EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())), "Папка");
-               files->resize(1000, 640);
-               shownSize = files->size();
-             });
+  WhileModal(
+      [&] { prompts.OpenFiles("Загрузить данные из файла", folder.path(), "Формат Tervika|*.txt|Все файлы|*.*"); },
+      [&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->nameFilters(), (QStringList{"Формат Tervika (*.txt)", "Все файлы (*.*)"}));
+        EXPECT_GE(files->width(), 800);
+        EXPECT_GE(files->height(), 500);
+        // Qt's own texts and the file's date in Russian, whatever the environment's locale.
+        auto* type = files->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(files->labelText(QFileDialog::Accept), "&Открыть");
+        EXPECT_EQ(files->labelText(QFileDialog::Reject), "Отмена");
+        EXPECT_EQ(files->locale().language(), QLocale::Russian);
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())), "Папка");
+        files->resize(1000, 640);
+        shownSize = files->size();
+      });
   WhileModal([&] { prompts.OpenFiles("Загрузить данные из файла", folder.path(), "Все файлы|*.*"); },
              [&](QWidget* dialog) { EXPECT_EQ(dialog->size(), shownSize) << "the size is kept"; });
 }
@@ -108,7 +109,8 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(("Устройство - 41 (DS1923)\r\nЯрлык устройства:\r\nСклад\r\nДанные сохранены 01/02/2018\r\n"
-              "Канал температуры: °C\r\nКанал данных: ()\r\nВерхний температурный предел: " + tag.Text() +
+              "Канал температуры: °C\r\nКанал данных: ()\r\nВерхний температурный предел: " +
+              tag.Text() +
               " °C\r\nЗначения измеренных величин:\r\n 01/02/2018 10:00:00 - 21.5 °C  45.0 %\r\n"
               " 01/02/2018 10:10:00 - <b>жарко</b> °C  45.0 %\r\n 01/02/2018 10:20:00 - 21.6 °C  45.0 %\r\n")
                  .toUtf8());

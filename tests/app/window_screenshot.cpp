@@ -60,20 +60,23 @@ int ShootAll(const QString& out, TForm1& form) {
   QtPrompts prompts(&form);
   ShootModal(out + "/question.png", [&] { prompts.Question("Изменение визуализируемого диапазона", "Изменить?"); });
   ShootModal(out + "/message.png", [&] {
-    prompts.Message("Книга сохранена в файле\n/tmp/Tervika-161226_120000.xlsx\n\nОткрыть книгу не удалось: "
-                    "на рабочем столе нет программы, которая открывает файлы .xlsx.");
+    prompts.Message(
+        "Книга сохранена в файле\n/tmp/Tervika-161226_120000.xlsx\n\nОткрыть книгу не удалось: "
+        "на рабочем столе нет программы, которая открывает файлы .xlsx.");
   });
   ShootModal(out + "/colour.png", [&] { prompts.Colour(0x000080); });
-  ShootModal(out + "/files.png", [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|Все файлы|*.*"); });
+  ShootModal(out + "/files.png",
+             [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|Все файлы|*.*"); });
   ShootModal(out + "/folder.png", [&] { prompts.Folder("Выбор директории", "/tmp"); });
 
   form.workspace().CurrentDevice = 1;
   form.workspace().MarkerStyle1[1] = form.workspace().MarkerStyle2[1] = 1;
   form.workspace().SupportMail = "support@tervika.example";
   form.workspace().LabelLines = {"Ярлык устройства:", "Склад номер 1"};
-  const std::pair<const char*, QDialog*> dialogs[] = {{"form3", form.Form3()}, {"form8", form.Form8()},
-                                                      {"form4", form.Form4()}, {"form5", form.Form5()}};
-  for (const auto& [name, dialog] : dialogs) ShootModal(out + "/" + name + ".png", [dialog = dialog] { dialog->exec(); });
+  const std::pair<const char*, QDialog*> dialogs[] = {
+      {"form3", form.Form3()}, {"form8", form.Form8()}, {"form4", form.Form4()}, {"form5", form.Form5()}};
+  for (const auto& [name, dialog] : dialogs)
+    ShootModal(out + "/" + name + ".png", [dialog = dialog] { dialog->exec(); });
   form.Form2()->ShowLabel();
   shoot("form2");
   return 0;
@@ -88,7 +91,8 @@ int main(int argc, char** argv) {
   app_resources::InstallInto(application);
   const bool all = argc > 2 && QString(argv[1]) == "--all";
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUT.png [PROGRAM_DIR [ROW [START_DATE_ITEM]]]\n       %s --all OUT_DIR [PROGRAM_DIR]\n",
+    std::fprintf(stderr,
+                 "usage: %s OUT.png [PROGRAM_DIR [ROW [START_DATE_ITEM]]]\n       %s --all OUT_DIR [PROGRAM_DIR]\n",
                  argv[0], argv[0]);
     return 2;
   }
@@ -98,7 +102,8 @@ int main(int argc, char** argv) {
   ScriptedPrompts prompts;
   TForm1 form(prompts, ProgramPaths{programDirectory, empty.path() + "/config"});
   form.show();
-  for (int wait = 0; wait < 100 && form.RestorePending(); ++wait) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  for (int wait = 0; wait < 100 && form.RestorePending(); ++wait)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
   if (all) return ShootAll(QString::fromLocal8Bit(argv[2]), form);
   auto* grid = form.findChild<QTableWidget*>("StringGrid1");
   if (argc > 3) {

@@ -65,9 +65,9 @@ TEST(AxisScale, TimeAxisSteps) {
       {49.0 / 1440, 46356.99, 46357.04, 0.01},  // 50 minutes
       {49.0 / 144, 46356.9, 46357.4, 0.1},      // 50 samples of 10 minutes
       {149.0 / 144, 46356.5, 46358.5, 0.5},
-      {49.0 / 24, 46356, 46360, 1},             // 50 hours
-      {499.0 / 24, 46355, 46380, 5},            // 500 hours
-      {99, 46350, 46500, 50},                   // 100 days
+      {49.0 / 24, 46356, 46360, 1},   // 50 hours
+      {499.0 / 24, 46355, 46380, 5},  // 500 hours
+      {99, 46350, 46500, 50},         // 100 days
   };
   for (const auto& c : cases) {
     const Scale s = AutomaticScale(Axis(), start, start + c.days, timeOfDay);
@@ -163,8 +163,9 @@ TEST(AxisScale, ExtremeNumbersGiveFiniteScalesThatEnd) {
 TEST(AxisScale, TicksOfAnyScaleAreBoundedAndFinite) {
   const double max = std::numeric_limits<double>::max(), inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Scale scales[] = {{-max, max, 1}, {-max, max, max}, {0, 1, 1e-300}, {0, inf, 1}, {-inf, 0, inf},
-                          {0, 1, nan},    {nan, 1, 0.1},    {1e300, 1e300 + 1e285, 1e284}, {0, 1e-320, 1e-321}};
+  const Scale scales[] = {{-max, max, 1},     {-max, max, max}, {0, 1, 1e-300}, {0, inf, 1},
+                          {-inf, 0, inf},     {0, 1, nan},      {nan, 1, 0.1},  {1e300, 1e300 + 1e285, 1e284},
+                          {0, 1e-320, 1e-321}};
   for (const Scale& s : scales) {
     const std::vector<double> ticks = TickValues(s);
     EXPECT_LE(ticks.size(), 2000u) << s.minimum << ".." << s.maximum << " step " << s.step;

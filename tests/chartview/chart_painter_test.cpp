@@ -37,7 +37,8 @@ ChartModel ModelWithSeries(int count) {
 
 ChartPage A4Page(const ChartModel& model) {
   ChartPage page;
-  page.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
+  page.layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
   page.charts.push_back({&model, QRectF(1, 1, 670, 490)});
   return page;
 }
@@ -83,8 +84,10 @@ TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
     EXPECT_TRUE(QRectF(1, 1, 670, 490).contains(layout.legendBox)) << count;
     EXPECT_GT(layout.plot.height(), 120) << count << " curves leave room for the plot";
     EXPECT_LE(layout.legendBox.bottom(), 491);
-    if (count == 11) EXPECT_EQ(layout.legendPoints, 8) << "11 names fit at the chart's own size";
-    else EXPECT_LT(layout.legendPoints, 8);
+    if (count == 11)
+      EXPECT_EQ(layout.legendPoints, 8) << "11 names fit at the chart's own size";
+    else
+      EXPECT_LT(layout.legendPoints, 8);
   }
 }
 
@@ -129,7 +132,8 @@ TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
     for (int y = 0; y < full.height(); ++y)
       for (int x = 0; x < full.width(); ++x) {
         const QRgb a = full.pixel(x, y), b = reduced.pixel(x, y);
-        const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        const int d =
+            std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         differing += d > 0;
         worst = std::max(worst, d);
       }
@@ -193,7 +197,7 @@ namespace {
 // device pixels: Qt takes time in proportion to a stroke's length, drawn
 // off the picture or not.
 class ReachEngine : public QPaintEngine {
- public:
+public:
   ReachEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
   double farthest = 0;
 
@@ -222,7 +226,7 @@ class ReachEngine : public QPaintEngine {
   void drawTextItem(const QPointF& p, const QTextItem&) override { Reach(p); }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
- private:
+private:
   void Reach(const QPointF& p) {
     const QPointF d = transform_.map(p);
     const double v = std::max(std::abs(d.x()), std::abs(d.y()));
@@ -232,19 +236,28 @@ class ReachEngine : public QPaintEngine {
 };
 
 class ReachDevice : public QPaintDevice {
- public:
+public:
   QPaintEngine* paintEngine() const override { return &engine; }
   mutable ReachEngine engine;
 
- protected:
+protected:
   int metric(PaintDeviceMetric m) const override {
     switch (m) {
-      case PdmWidth: return 900;
-      case PdmHeight: return 650;
-      case PdmWidthMM: return 238;
-      case PdmHeightMM: return 172;
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      default: return QPaintDevice::metric(m);
+      case PdmWidth:
+        return 900;
+      case PdmHeight:
+        return 650;
+      case PdmWidthMM:
+        return 238;
+      case PdmHeightMM:
+        return 172;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      default:
+        return QPaintDevice::metric(m);
     }
   }
 };
@@ -270,7 +283,8 @@ TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
   model.series.push_back(limit);
   Series dense = model.series[1];
   std::vector<double> x(4096), y(4096);
-  for (int k = 0; k < 4096; ++k) x[k] = 46357 + k / 4096.0, y[k] = k == 2048 ? 1.7e308 : k % 512 == 0 ? 4e5 : 10 + k % 7;
+  for (int k = 0; k < 4096; ++k)
+    x[k] = 46357 + k / 4096.0, y[k] = k == 2048 ? 1.7e308 : k % 512 == 0 ? 4e5 : 10 + k % 7;
   dense.x = ValueColumn::Owning(x);
   dense.y = ValueColumn::Owning(y);
   model.series.push_back(dense);
@@ -302,7 +316,8 @@ TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
   for (int py = 0; py < far.height(); ++py)
     for (int px = 0; px < far.width(); ++px) {
       const QRgb a = far.pixel(px, py), b = close.pixel(px, py);
-      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+      worst = std::max(
+          {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
     }
   EXPECT_LE(worst, 2);
 }

@@ -30,7 +30,7 @@ TEST(NearestSample, HalvingFindsWhatTheFullScanFinds) {
     double expected;
   };
   const Case cases[] = {
-      {-5, 20}, {1, 20},  {2, 20},   {2.5, 20}, {2.6, 30}, {3, 30}, {4.9, 30},
+      {-5, 20}, {1, 20},   {2, 20},   {2.5, 20}, {2.6, 30}, {3, 30},  {4.9, 30},
       {5, 30},  {5.1, 70}, {6.5, 70}, {8, 70},   {8.1, 90}, {10, 90}, {99, 90},
   };
   for (const Case& c : cases) {

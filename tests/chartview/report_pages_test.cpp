@@ -47,12 +47,14 @@ ReportDocument Document(int rows) {
   ReportDocument d;
   d.title = "Склад № 3";
   d.exportTime = "Экспорт: 03.02.2018 04:05:06";
-  d.chart.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
+  d.chart.layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
   ReportTable table;
   table.heading = "Длинная таблица";
   table.header = {{"Номер"}, {"Значение", "второй строкой"}};
   table.rightAligned = {false, true};
-  for (int i = 1; i <= rows; ++i) table.rows.push_back({{{QString("строка %1").arg(i)}, {QString::number(i * 1.5)}}, i % 10 == 0});
+  for (int i = 1; i <= rows; ++i)
+    table.rows.push_back({{{QString("строка %1").arg(i)}, {QString::number(i * 1.5)}}, i % 10 == 0});
   table.notes << "Примечание под таблицей.";
   d.tables.push_back(table);
   ReportTable second;

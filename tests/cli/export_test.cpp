@@ -104,52 +104,59 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
   const QString elsewhere = dir_.filePath("elsewhere");
   QDir().mkpath(elsewhere);
   const std::vector<Case> cases = {
-      {{"-o", elsewhere}, [&](const ExportRun& run, const XlsxReader&) {
-         EXPECT_EQ(QFileInfo(run.out[0]).absolutePath(), elsewhere);
-       }},
-      {{"--from", "01.12.2026 09:00:00", "--to", "01.12.2026 10:00:00"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"-o", elsewhere},
+       [&](const ExportRun& run, const XlsxReader&) { EXPECT_EQ(QFileInfo(run.out[0]).absolutePath(), elsewhere); }},
+      {{"--from", "01.12.2026 09:00:00", "--to", "01.12.2026 10:00:00"},
+       [&](const ExportRun&, const XlsxReader& book) {
          const auto cells = book.Cells(2);
          EXPECT_EQ(Number(cells["A3"]), Serial("01/12/2026 09:00:00"));
          EXPECT_EQ(Number(cells["A9"]), Serial("01/12/2026 10:00:00"));
          EXPECT_FALSE(cells.contains("A10"));
        }},
-      {{"--title", "Склад №4"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"--title", "Склад №4"},
+       [&](const ExportRun&, const XlsxReader& book) {
          EXPECT_TRUE(book.Entry("xl/charts/chart1.xml").contains("<a:t>Склад №4</a:t>"));
        }},
-      {{"--axis-name", "Влажность"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"--axis-name", "Влажность"},
+       [&](const ExportRun&, const XlsxReader& book) {
          EXPECT_TRUE(book.Entry("xl/charts/chart1.xml").contains("Влажность (Кан. 2)"));
        }},
-      {{"--relative"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"--relative"},
+       [&](const ExportRun&, const XlsxReader& book) {
          const auto cells = book.Cells(2);
          double largest = 0;
          for (int row = 3; row <= 32; ++row) largest = std::max(largest, Number(cells[QString("C%1").arg(row)]));
          EXPECT_EQ(largest, 100);
        }},
-      {{"--pdf"}, [&](const ExportRun& run, const XlsxReader&) {
+      {{"--pdf"},
+       [&](const ExportRun& run, const XlsxReader&) {
          ASSERT_EQ(run.out.size(), 2);
          EXPECT_TRUE(run.out[1].endsWith(".pdf"));
          EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
        }},
-      {{"--journal"}, [&](const ExportRun& run, const XlsxReader& book) {
+      {{"--journal"},
+       [&](const ExportRun& run, const XlsxReader& book) {
          EXPECT_EQ(run.out.size(), 1);
          EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
        }},
-      {{"--report"}, [&](const ExportRun& run, const XlsxReader& book) {
+      {{"--report"},
+       [&](const ExportRun& run, const XlsxReader& book) {
          ASSERT_EQ(run.out.size(), 2);
          EXPECT_EQ(run.out[1], run.out[0].chopped(5) + "-отчёт.pdf");
          EXPECT_TRUE(QFileInfo(run.out[1]).size() > 1000);
          EXPECT_TRUE(run.err.contains("Отчёт сохранён в файле\n" + run.out[1]));
          EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\"")) << "the report brings the journal";
        }},
-      {{"--png", QDir::temp().filePath("tervika-cli-chart.png")}, [&](const ExportRun& run, const XlsxReader&) {
+      {{"--png", QDir::temp().filePath("tervika-cli-chart.png")},
+       [&](const ExportRun& run, const XlsxReader&) {
          ASSERT_EQ(run.out.size(), 2);
          const QImage picture(run.out[1]);
          EXPECT_EQ(picture.size(), QSize(1754, 1240)) << "the PDF copy's A4 landscape page at 150 dots per inch";
        }},
-      {{"--device", "1:selected=off"}, [&](const ExportRun&, const XlsxReader& book) {
-         EXPECT_EQ(book.Cells(2)["A1"], "second.txt");
-       }},
-      {{"--device", "1:channel2=off", "--device", "2:channel1=off"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"--device", "1:selected=off"},
+       [&](const ExportRun&, const XlsxReader& book) { EXPECT_EQ(book.Cells(2)["A1"], "second.txt"); }},
+      {{"--device", "1:channel2=off", "--device", "2:channel1=off"},
+       [&](const ExportRun&, const XlsxReader& book) {
          const auto cells = book.Cells(2);
          EXPECT_FALSE(cells.contains("C3"));
          EXPECT_FALSE(cells.contains("E3"));
@@ -161,10 +168,10 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
          EXPECT_DOUBLE_EQ(Number(cells["B3"]), 2 * firstTemperature + 0.5);
          EXPECT_DOUBLE_EQ(Number(cells["C3"]), 100 - firstHumidity);
        }},
-      {{"--device", "1:smooth=0"}, [&](const ExportRun&, const XlsxReader& book) {
-         EXPECT_EQ(Number(book.Cells(2)["C32"]), firstHumidity);
-       }},
-      {{"--device", "1:name1=Камера", "--device", "2:name2=Влажн. 2"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"--device", "1:smooth=0"},
+       [&](const ExportRun&, const XlsxReader& book) { EXPECT_EQ(Number(book.Cells(2)["C32"]), firstHumidity); }},
+      {{"--device", "1:name1=Камера", "--device", "2:name2=Влажн. 2"},
+       [&](const ExportRun&, const XlsxReader& book) {
          const QString chart = book.Entry("xl/charts/chart1.xml");
          EXPECT_TRUE(chart.contains("<c:v>Камера</c:v>"));
          EXPECT_TRUE(chart.contains("<c:v>Влажн. 2</c:v>"));
@@ -182,7 +189,8 @@ TEST_F(ExportCommandLine, EachOptionChangesWhatItSays) {
          EXPECT_TRUE(chart.contains("<c:max val=\"40\"/><c:min val=\"10\"/>"));
          EXPECT_TRUE(chart.contains("<c:majorUnit val=\"25\"/>"));
        }},
-      {{"--graph", "time-step=2h", "--graph", "vertical-grid=on"}, [&](const ExportRun&, const XlsxReader& book) {
+      {{"--graph", "time-step=2h", "--graph", "vertical-grid=on"},
+       [&](const ExportRun&, const XlsxReader& book) {
          const QString chart = book.Entry("xl/charts/chart1.xml");
          EXPECT_TRUE(chart.contains(QRegularExpression("<c:majorUnit val=\"0\\.08333333")));
          EXPECT_TRUE(chart.contains("<c:axPos val=\"b\"/><c:majorGridlines>"));
@@ -209,7 +217,6 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
   EXPECT_EQ(run.err, "Неверный формат файла - " + wrong + "\nКнига сохранена в файле\n" + run.out.value(0) + "\n");
   EXPECT_FALSE(XlsxReader(run.out.value(0)).Cells(2).contains("D1"));
 
-
   run = Export({"--from", "02.12.2026 00:00:00", first_});  // the device lies outside the range
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "Не выбран ни один файл\n");
@@ -220,11 +227,13 @@ TEST_F(ExportCommandLine, LoadingAndExportFaultsGoToStandardError) {
 
   run = Export({"--device", "2:a=1", first_, first_});  // the duplicate is skipped: one device
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.contains("--device 2:a=1: устройства в строке 2 нет, загружено устройств: 1.")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("--device 2:a=1: устройства в строке 2 нет, загружено устройств: 1."))
+      << run.err.toStdString();
 
-  for (const QStringList& args : {QStringList{"--graph", "ch1-min=1", first_}, QStringList{"--device", "1:marker1=12", first_},
-                                  QStringList{"--device", "1:color9=#000000", first_}, QStringList{"--from", "yesterday", first_},
-                                  QStringList{"--pdf"}}) {
+  for (const QStringList& args :
+       {QStringList{"--graph", "ch1-min=1", first_}, QStringList{"--device", "1:marker1=12", first_},
+        QStringList{"--device", "1:color9=#000000", first_}, QStringList{"--from", "yesterday", first_},
+        QStringList{"--pdf"}}) {
     run = Export(args);
     EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
@@ -281,12 +290,14 @@ TEST_F(ExportCommandLine, ValuesTheChartDoesNotTakeAreRefusedBeforeAnyWork) {
 // exit code of a request that cannot be done as asked, and leaves no file.
 TEST_F(ExportCommandLine, AnExportTooLargeForTheChartIsRefusedWithTheUsageCode) {
   QStringList files;
-  for (int i = 0; i < 128; ++i) files << Generate(QString("d%1.txt").arg(i), std::uint32_t(i + 1), genlog::DeviceKind::Humidity);
+  for (int i = 0; i < 128; ++i)
+    files << Generate(QString("d%1.txt").arg(i), std::uint32_t(i + 1), genlog::DeviceKind::Humidity);
   const ExportRun run = Export(files);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.out.isEmpty());
-  EXPECT_TRUE(run.err.startsWith("На графике было бы 256 рядов, а Excel допускает на одном графике не более 255. Из 128 "
-                                 "выбранных устройств помещаются первые 127."))
+  EXPECT_TRUE(
+      run.err.startsWith("На графике было бы 256 рядов, а Excel допускает на одном графике не более 255. Из 128 "
+                         "выбранных устройств помещаются первые 127."))
       << run.err.toStdString();
   EXPECT_TRUE(QDir(out_).entryList(QDir::Files).isEmpty());
 }
@@ -346,7 +357,8 @@ TEST_F(ExportCommandLine, AnInterruptedExportLeavesNoFiles) {
     while (out.entryList({"Tervika-*.xlsx"}, QDir::Files).isEmpty() && !(ended = process.waitForFinished(1)) &&
            waited.elapsed() < 60000) {
     }
-    ASSERT_FALSE(ended) << "the export ended before it could be interrupted: " << process.readAllStandardError().toStdString();
+    ASSERT_FALSE(ended) << "the export ended before it could be interrupted: "
+                        << process.readAllStandardError().toStdString();
     ::kill(pid_t(process.processId()), signal);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal " << signal;
@@ -360,9 +372,10 @@ TEST_F(ExportCommandLine, AWorkbookThatCannotBeOpenedIsStillSavedAndSaysWhy) {
   EXPECT_EQ(run.exitCode, 1);
   ASSERT_EQ(run.out.size(), 2);
   EXPECT_TRUE(QFileInfo(run.out[0]).isFile());
-  EXPECT_EQ(run.err, "Книга сохранена в файле\n" + run.out[0] +
-                         "\nКопия графика в формате PDF сохранена в файле\n" + run.out[1] +
-                         "\n\nОткрыть книгу не удалось: на рабочем столе нет программы, которая открывает файлы .xlsx.\n");
+  EXPECT_EQ(run.err,
+            "Книга сохранена в файле\n" + run.out[0] + "\nКопия графика в формате PDF сохранена в файле\n" +
+                run.out[1] +
+                "\n\nОткрыть книгу не удалось: на рабочем столе нет программы, которая открывает файлы .xlsx.\n");
 }
 
 TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {
@@ -370,9 +383,10 @@ TEST_F(ExportCommandLine, LibreOfficeReadsTheDataSheetBack) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QString csvDirectory = dir_.filePath("csv");
   QProcess office;
-  office.start("soffice", {"--headless", "--norestore", "-env:UserInstallation=file://" + dir_.filePath("profile"),
-                           "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,2",
-                           "--outdir", csvDirectory, run.out[0]});
+  office.start("soffice",
+               {"--headless", "--norestore", "-env:UserInstallation=file://" + dir_.filePath("profile"), "--convert-to",
+                "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,2", "--outdir",
+                csvDirectory, run.out[0]});
   ASSERT_TRUE(office.waitForStarted(30000)) << "LibreOffice (soffice) is needed: apt-get install libreoffice-calc";
   ASSERT_TRUE(office.waitForFinished(180000));
   const QStringList written = QDir(csvDirectory).entryList({"*.csv"});
@@ -397,10 +411,9 @@ TEST_F(ExportCommandLine, HelpListsEveryOption) {
   const ExportRun run = Export({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   const QString help = run.out.join('\n');
-  for (const char* option : {"--output-dir", "--from", "--to", "--title", "--axis-name", "--relative", "--pdf", "--open",
-                             "--journal", "--report",
-                             "--device", "--graph", "--scan", "name1", "smooth", "marker2", "ch2-max", "time-step",
-                             "vertical-grid"})
+  for (const char* option : {"--output-dir", "--from", "--to", "--title", "--axis-name", "--relative", "--pdf",
+                             "--open", "--journal", "--report", "--device", "--graph", "--scan", "name1", "smooth",
+                             "marker2", "ch2-max", "time-step", "vertical-grid"})
     EXPECT_TRUE(help.contains(option)) << option;
 }
 

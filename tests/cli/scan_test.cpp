@@ -51,7 +51,11 @@ TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
   const QString temperatureLimits =
       R"("upperTemperatureLimit":22,"lowerTemperatureLimit":15,"temperatureExcursions":\d+,)";
   const QString noDataLimits = R"("upperDataLimit":null,"lowerDataLimit":null,"dataExcursions":null})";
-  struct Case { QString file; QString json; QString limits; };
+  struct Case {
+    QString file;
+    QString json;
+    QString limits;
+  };
   std::vector<Case> cases = {
       {Generate("humidity.txt", [](genlog::Options&) {}),
        R"("isLoggerFile":true,"label":"Склад 3, стеллаж 2","channel1Present":"OK","channel2Present":"OK",)"
@@ -80,7 +84,8 @@ TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
        R"("isLoggerFile":true,"label":"Метка \"А\" \\ 1","channel1Present":"OK","channel2Present":"NO",)"
        R"("oneChannel":true,"firstTimeText":"01/12/2026 08:00:00","lastTimeText":"01/12/2026 08:29:00",)"
        R"("earliest":"01.12.2026 08:00:00","latest":"01.12.2026 08:29:00","tag2":"false",)"
-       R"("channel2Caption":"NO","dataKind":"none",)", temperatureLimits + noDataLimits},
+       R"("channel2Caption":"NO","dataKind":"none",)",
+       temperatureLimits + noDataLimits},
       {WriteText("header-only.txt", "Описание\r\nЯрлык:\r\nМетка без данных\r\nКанал данных ()\r\n"),
        R"("isLoggerFile":false,"label":"Метка без данных","channel1Present":"OK","channel2Present":"OK",)"
        R"("oneChannel":false,"firstTimeText":"null","lastTimeText":"","earliest":null,"latest":null,"tag2":"",)"
@@ -105,9 +110,10 @@ TEST_F(ScanCommand, OneLinePerFileWithKeysInOrder) {
 TEST_F(ScanCommand, FailingFilesGoToStandardErrorAndTheRestIsPrinted) {
   QString good = Generate("good.txt", [](genlog::Options&) {});
   QString missing = dir_.filePath("missing.txt");
-  QString badDate = WriteText("bad.txt", "Устройство - 41\r\nЗначения измеренных величин:\r\n"
-                                         " 01/12/2026 08:00:00 - 21.5 °C  45.0 %\r\n"
-                                         " 32/13/2018 10:10:00 - 21.5 °C  45.0 %\r\n");
+  QString badDate = WriteText("bad.txt",
+                              "Устройство - 41\r\nЗначения измеренных величин:\r\n"
+                              " 01/12/2026 08:00:00 - 21.5 °C  45.0 %\r\n"
+                              " 32/13/2018 10:10:00 - 21.5 °C  45.0 %\r\n");
   ScanRun run = Scan({"--scan", missing, good, badDate});
   EXPECT_EQ(run.exitCode, 1);
   ASSERT_EQ(run.out.size(), 1);

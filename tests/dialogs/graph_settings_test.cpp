@@ -31,8 +31,10 @@ QString Limits1Bad(const QString& typed) {
          "» не является числом! Введите число, например 35,5 или 35.5.";
 }
 QString Max1NotAboveMin(const char* max, const char* min) {
-  return QString("Максимальное и минимальное значение оси 1 канала: максимальное значение оси (%1) должно быть "
-                 "больше минимального (%2).").arg(max, min);
+  return QString(
+             "Максимальное и минимальное значение оси 1 канала: максимальное значение оси (%1) должно быть "
+             "больше минимального (%2).")
+      .arg(max, min);
 }
 
 // Keeps what the workspace held while each message was shown: what the
@@ -168,7 +170,7 @@ TEST_F(GraphSettingsTest, NumbersTakeCommaAndFullStopInAnyLocaleAndOthersAreRefu
     double stored;  // 0: refused
   };
   const Case cases[] = {
-      {kCommaLocale, "0,5", 0.5},   {kCommaLocale, "0.5", 0.5}, {kFullStopLocale, "0.5", 0.5},
+      {kCommaLocale, "0,5", 0.5},    {kCommaLocale, "0.5", 0.5}, {kFullStopLocale, "0.5", 0.5},
       {kFullStopLocale, "0,5", 0.5}, {kCommaLocale, " 2 ", 2},   {kCommaLocale, "abc", 0},
       {kCommaLocale, "", 0},         {kCommaLocale, "1 000", 0}, {kFullStopLocale, "nan", 0},
       {kCommaLocale, "1e999", 0},
@@ -203,11 +205,23 @@ TEST_F(GraphSettingsTest, ValuesTheChartRefusesAreRefusedOnOkWithTheFieldAndWhat
     QString focused;
   };
   const Case cases[] = {
-      {"division 0", [&] { Box(3)->click(); Edit(1)->setText("0"); },
+      {"division 0",
+       [&] {
+         Box(3)->click();
+         Edit(1)->setText("0");
+       },
        "Цена деления 1 канала: цена деления 0 недопустима; нужно число больше 0.", "Edit1"},
-      {"negative division", [&] { Box(7)->click(); Edit(4)->setText("-2,5"); },
+      {"negative division",
+       [&] {
+         Box(7)->click();
+         Edit(4)->setText("-2,5");
+       },
        "Цена деления 2 канала: цена деления -2.5 недопустима; нужно число больше 0.", "Edit4"},
-      {"time division 0", [&] { TimeItem(2)->click(); List(2)->setCurrentText("0"); },
+      {"time division 0",
+       [&] {
+         TimeItem(2)->click();
+         List(2)->setCurrentText("0");
+       },
        "Цена деления оси Время: 0 ч недопустима; нужно число больше 0.", "ComboBox2"},
   };
   for (const Case& c : cases) {
@@ -327,9 +341,12 @@ TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
     Box(4)->click();
     TimeItem(3)->click();
     Box(1)->click();
-    if (QString(how) == "Отмена") QTest::mouseClick(Control<QPushButton>("CancelButton"), Qt::LeftButton);
-    else if (QString(how) == "Esc") QTest::keyClick(&dialog, Qt::Key_Escape);
-    else dialog.close();
+    if (QString(how) == "Отмена")
+      QTest::mouseClick(Control<QPushButton>("CancelButton"), Qt::LeftButton);
+    else if (QString(how) == "Esc")
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+      dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(prompts.messages.isEmpty() || prompts.messages == QStringList());
     EXPECT_TRUE(Same(settings, accepted));

@@ -36,12 +36,12 @@ struct Twin {
 };
 
 const Twin kTwins[] = {
-    {"TForm3", [](Workspace& w, Prompts& p) { return std::make_unique<TForm3>(w, p); }, "Канал 1",
-     QSize(180, 315), true, &Workspace::MarkerStyle1, &Workspace::MarkerColor1, &Workspace::MarkerBack1,
-     &Workspace::MarkerSize1, &Workspace::MarkerStyle2, &Workspace::MarkerSize2},
-    {"TForm8", [](Workspace& w, Prompts& p) { return std::make_unique<TForm8>(w, p); }, "Канал 2",
-     QSize(178, 311), false, &Workspace::MarkerStyle2, &Workspace::MarkerColor2, &Workspace::MarkerBack2,
-     &Workspace::MarkerSize2, &Workspace::MarkerStyle1, &Workspace::MarkerSize1},
+    {"TForm3", [](Workspace& w, Prompts& p) { return std::make_unique<TForm3>(w, p); }, "Канал 1", QSize(180, 315),
+     true, &Workspace::MarkerStyle1, &Workspace::MarkerColor1, &Workspace::MarkerBack1, &Workspace::MarkerSize1,
+     &Workspace::MarkerStyle2, &Workspace::MarkerSize2},
+    {"TForm8", [](Workspace& w, Prompts& p) { return std::make_unique<TForm8>(w, p); }, "Канал 2", QSize(178, 311),
+     false, &Workspace::MarkerStyle2, &Workspace::MarkerColor2, &Workspace::MarkerBack2, &Workspace::MarkerSize2,
+     &Workspace::MarkerStyle1, &Workspace::MarkerSize1},
 };
 
 constexpr TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
@@ -125,8 +125,8 @@ TEST_P(MarkerDialogTest, AWhiteColourBoxHasAFullDarkFrame) {
   Open(1);
   const QImage box = Edit("Edit2")->grab().toImage();
   const int right = box.width() - 1, bottom = box.height() - 1;
-  for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
-                        QPoint(right / 2, 0), QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom / 2)})
+  for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom), QPoint(right / 2, 0),
+                        QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom / 2)})
     EXPECT_LT(qGray(box.pixel(corner)), 128) << corner.x() << "," << corner.y();
   EXPECT_EQ(box.pixelColor(right / 2, bottom / 2), QColor(Qt::white));
 }

@@ -170,8 +170,8 @@ TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
 }
 
 TEST(BuildWorkbook, MarkerShapesMapToTheSpreadsheetStyles) {
-  const int styles[] = {xlMarkerStyleNone,  xlMarkerStyleSquare, xlMarkerStyleDiamond, xlMarkerStyleTriangle,
-                        xlMarkerStyleX,     xlMarkerStyleStar,   xlMarkerStyleDot,     xlMarkerStyleDash,
+  const int styles[] = {xlMarkerStyleNone,   xlMarkerStyleSquare, xlMarkerStyleDiamond, xlMarkerStyleTriangle,
+                        xlMarkerStyleX,      xlMarkerStyleStar,   xlMarkerStyleDot,     xlMarkerStyleDash,
                         xlMarkerStyleCircle, xlMarkerStylePlus};
   ExportFixture f;
   for (int shape = 0; shape <= 10; ++shape) {
@@ -284,10 +284,14 @@ TEST(BuildWorkbook, AFileWhoseLaterBytesSettleItsEncodingIsReadInThatOne) {
     QByteArray out;
     for (const QChar c : QString::fromUtf8(utf8)) {
       const char16_t u = c.unicode();
-      if (u < 0x80) out += char(u);
-      else if (u == u'°') out += char(0xB0);
-      else if (u >= u'А' && u <= u'я') out += char(0xC0 + (u - u'А'));
-      else ADD_FAILURE() << "no Windows-1251 byte for " << int(u);
+      if (u < 0x80)
+        out += char(u);
+      else if (u == u'°')
+        out += char(0xB0);
+      else if (u >= u'А' && u <= u'я')
+        out += char(0xC0 + (u - u'А'));
+      else
+        ADD_FAILURE() << "no Windows-1251 byte for " << int(u);
     }
     return out;
   };
@@ -297,7 +301,8 @@ TEST(BuildWorkbook, AFileWhoseLaterBytesSettleItsEncodingIsReadInThatOne) {
   constexpr int kAsciiLines = 9000, kLines = 12000;
   for (int i = 0; i < kLines; ++i) {
     const QTime time = QTime(0, 0).addSecs(60 * (i % 1440));
-    const QString line = QString(" %1/02/2018 %2 - 20.5 ").arg(1 + i / 1440, 2, 10, QChar('0')).arg(time.toString("HH:mm"));
+    const QString line =
+        QString(" %1/02/2018 %2 - 20.5 ").arg(1 + i / 1440, 2, 10, QChar('0')).arg(time.toString("HH:mm"));
     bytes += line.toLatin1() + (i < kAsciiLines ? QByteArray("C  7 %\r\n") : windows1251("°C  7 %\r\n"));
   }
   ExportFixture f;
@@ -339,7 +344,8 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   EXPECT_EQ(outcome.files.workbookPath, f.dir.path() + "/Tervika-030218_040507-2.xlsx");
   EXPECT_EQ(outcome.files.pdfPath, f.dir.path() + "/Tervika-030218_040507-2.pdf");
   EXPECT_TRUE(QFileInfo(taken).isDir());
-  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040507.xlsx")) << "no claim is left on the skipped name";
+  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040507.xlsx"))
+      << "no claim is left on the skipped name";
 
   // The PDF cannot be made (no chart to copy): one message, the workbook is
   // still saved and shown, and the PDF's placeholder is gone.
@@ -380,11 +386,17 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     QString message;  // %1 = the file's path
   };
   const Case cases[] = {
-      {"bad sample time", {" 01/02/2018 00:00:00 - 20 °C  40 %", " 31/02/2018 01:00:00 - 20 °C  40 %"},
-       "23", "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем"},
-      {"value without a unit", {" 01/02/2018 00:00:00 - 20"}, "23",
+      {"bad sample time",
+       {" 01/02/2018 00:00:00 - 20 °C  40 %", " 31/02/2018 01:00:00 - 20 °C  40 %"},
+       "23",
+       "Файл %1, строка 10: \"31/02/2018 01:00:00\" не является датой и временем"},
+      {"value without a unit",
+       {" 01/02/2018 00:00:00 - 20"},
+       "23",
        "Файл %1, строка 9: значение канала 1 \"\" не является числом"},
-      {"range end not a date-time", {" 01/02/2018 00:00:00 - 20 °C  40 %"}, "24",
+      {"range end not a date-time",
+       {" 01/02/2018 00:00:00 - 20 °C  40 %"},
+       "24",
        "Конец визуализируемого диапазона - \"31.12.2018 24:59:59\" - не является датой и временем."},
   };
   for (const Case& c : cases) {
@@ -397,7 +409,8 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     EXPECT_EQ(f.prompts.messages, QStringList{QString(c.message).replace("%1", f.workspace.FileNameList[0])}) << c.what;
     EXPECT_EQ(f.progress.events.value(f.progress.events.size() - 1), "hide") << c.what;
     EXPECT_TRUE(outcome.files.workbookPath.isEmpty()) << c.what;
-    EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList()) << c.what << ": the empty workbook is removed";
+    EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList())
+        << c.what << ": the empty workbook is removed";
     EXPECT_TRUE(f.viewer->opened.isEmpty()) << c.what;
     EXPECT_EQ(f.app.WorkbooksCount(), 0) << c.what << ": the failed workbook is let go";
   }
@@ -409,7 +422,8 @@ TEST(ExportCommand, WorkbookThatCannotBeSavedIsNamedWithTheReason) {
   f.request.saveDirectory = "/sys/";  // no file can be created there, not even by root
   const ExportOutcome outcome = f.Export();
   EXPECT_FALSE(outcome.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx: Отказано в доступе"});
+  EXPECT_EQ(f.prompts.messages,
+            QStringList{"Не удалось сохранить книгу /sys/Tervika-030218_040506.xlsx: Отказано в доступе"});
   EXPECT_TRUE(f.viewer->opened.isEmpty());
 }
 
@@ -440,8 +454,8 @@ TEST(ExportCommand, SameSecondExportsTakeTheNextFreeNameAndFailuresLeaveNothing)
   EXPECT_EQ(f.prompts.messages, QStringList{"Файл " + f.workspace.FileNameList[0] +
                                             " изменился после загрузки: в нём больше нет строк данных. "
                                             "Загрузите его заново."});
-  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), (QStringList{"Tervika-030218_040506-2.xlsx",
-                                                                      "Tervika-030218_040506.xlsx"}));
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}),
+            (QStringList{"Tervika-030218_040506-2.xlsx", "Tervika-030218_040506.xlsx"}));
 
   QFile restore(f.workspace.FileNameList[0]);
   ASSERT_TRUE(restore.open(QIODevice::WriteOnly));
@@ -485,7 +499,8 @@ TEST(ExportCommand, NamesAreHeldByEmptyPlaceholdersThatASignalRemoves) {
   EXPECT_EQ(pdfSize, 0);
   EXPECT_EQ(signal, SIGTERM) << "the process still ends by its signal";
   EXPECT_TRUE(removed);
-  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), (QStringList{"Tervika-030218_040506.pdf", "Tervika-030218_040506.xlsx"}));
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}),
+            (QStringList{"Tervika-030218_040506.pdf", "Tervika-030218_040506.xlsx"}));
   EXPECT_GT(QFileInfo(base + ".xlsx").size(), 0);
 }
 
@@ -507,7 +522,8 @@ TEST(ExportCommand, AWorkbookThatCannotBeSavedLeavesNoCopyOrPictureBehind) {
   ASSERT_TRUE(blocked);
   EXPECT_FALSE(outcome.completed);
   ASSERT_EQ(f.prompts.messages.size(), 1);
-  EXPECT_TRUE(f.prompts.messages[0].startsWith("Не удалось сохранить книгу " + workbook + ": ")) << f.prompts.messages[0].toStdString();
+  EXPECT_TRUE(f.prompts.messages[0].startsWith("Не удалось сохранить книгу " + workbook + ": "))
+      << f.prompts.messages[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.pdf"));
   EXPECT_FALSE(QFileInfo::exists(f.request.pictureFile));
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
@@ -534,7 +550,8 @@ TEST(ExportCommand, MissingSaveDirectoryIsNamed) {
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.request.saveDirectory = f.dir.filePath("gone") + "/";
   EXPECT_FALSE(f.Export().completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Директория сохранения - " + f.dir.filePath("gone") + "/ - не существует."});
+  EXPECT_EQ(f.prompts.messages,
+            QStringList{"Директория сохранения - " + f.dir.filePath("gone") + "/ - не существует."});
   EXPECT_EQ(f.app.WorkbooksCount(), 0);
 }
 

@@ -69,7 +69,8 @@ TEST(ChartAxes, TimeLabelsFollowTheStepAndNeverRepeat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExportFixture f;
-    f.AddDevice("a.txt", TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), c.start), c.samples, c.minutes, 20)));
+    f.AddDevice("a.txt",
+                TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), c.start), c.samples, c.minutes, 20)));
     if (c.timeStep > 0) {
       f.workspace.GraphSettings.TimeAuto = "NO";
       f.workspace.GraphSettings.TimeStep = c.timeStep;
@@ -77,7 +78,8 @@ TEST(ChartAxes, TimeLabelsFollowTheStepAndNeverRepeat) {
     ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 
     const QString axis = TimeAxisXml(f);
-    EXPECT_TRUE(axis.contains(QString("<c:numFmt formatCode=\"%1\" sourceLinked=\"0\"/>").arg(c.format))) << axis.toStdString();
+    EXPECT_TRUE(axis.contains(QString("<c:numFmt formatCode=\"%1\" sourceLinked=\"0\"/>").arg(c.format)))
+        << axis.toStdString();
     EXPECT_TRUE(axis.contains("<c:majorUnit ")) << "the step the format was chosen for";
 
     const chartview::ChartLayout layout = DrawnLayout(ChartModelOf(f.TheChart()));
@@ -114,7 +116,8 @@ TEST(ChartAxes, TimeLabelsLieBelowThePlotWhateverTheValues) {
   for (const Case& c : {Case{"freezer", -18}, Case{"around zero", -1.5}, Case{"warm", 20}}) {
     SCOPED_TRACE(c.name);
     ExportFixture f;
-    f.AddDevice("a.txt", TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), QTime(8, 0)), 100, 30, c.temperature)));
+    f.AddDevice("a.txt",
+                TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), QTime(8, 0)), 100, 30, c.temperature)));
     ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 
     EXPECT_TRUE(TimeAxisXml(f).contains("<c:crosses val=\"min\"/>")) << "the x axis at the value axis' minimum";

@@ -28,7 +28,8 @@ TEST(ChartPreview, StopsAtTheNextDeviceOnceNoLongerWanted) {
   AddDevices(f, 6);
   for (int wantedAnswers : {0, 3}) {
     int asked = 0;
-    const ChartPreview preview(f.workspace, f.request, f.app.Locale().Locale(), [&] { return ++asked <= wantedAnswers; });
+    const ChartPreview preview(f.workspace, f.request, f.app.Locale().Locale(),
+                               [&] { return ++asked <= wantedAnswers; });
     EXPECT_TRUE(preview.Abandoned());
     EXPECT_FALSE(preview.HasChart());
     EXPECT_TRUE(preview.Faults().isEmpty());
@@ -70,14 +71,17 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
     }
     f.workspace.ListName1[0] = "changed after the requests";  // each build has its own copy
     std::unique_lock<std::mutex> lock(mutex);
-    ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(60), [&] { return !built.empty() && built.back().number == last; }));
+    ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(60),
+                                 [&] { return !built.empty() && built.back().number == last; }));
     EXPECT_EQ(built.back().title, "Склад 5");
     for (std::size_t i = 0; i < built.size(); ++i) {
       EXPECT_EQ(built[i].title, QString("Склад %1").arg(built[i].number - (last - 5))) << "build " << built[i].number;
-      EXPECT_EQ(built[i].firstName, QString("кривая %1").arg(built[i].number - (last - 5))) << "build " << built[i].number;
+      EXPECT_EQ(built[i].firstName, QString("кривая %1").arg(built[i].number - (last - 5)))
+          << "build " << built[i].number;
       if (i > 0) EXPECT_GT(built[i].number, built[i - 1].number);
     }
   }
   // Destroyed in the middle of a build, it stops the build and waits for it.
-  ChartPreviewBuilder([](std::shared_ptr<const ChartPreview>, std::uint64_t) {}).Request(f.workspace, f.request, f.app.Locale().Locale());
+  ChartPreviewBuilder([](std::shared_ptr<const ChartPreview>, std::uint64_t) {
+  }).Request(f.workspace, f.request, f.app.Locale().Locale());
 }

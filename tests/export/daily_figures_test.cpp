@@ -17,9 +17,9 @@ ChannelSamples At(std::vector<double> times, std::vector<double> values, std::ve
 TEST(DailyFigures, DayCrossingTheUpperLimitTwiceAndTimeCutAtMidnight) {
   // 22:00 5, 23:30 9 (above until 00:30 the next day), 00:30 7,
   // 12:00 10 (above for an hour), 13:00 6 (the last sample: no time).
-  const ChannelSamples s = At({kDay - 2 * kHour, kDay - 0.5 * kHour, kDay + 0.5 * kHour, kDay + 12 * kHour,
-                               kDay + 13 * kHour},
-                              {5, 9, 7, 10, 6});
+  const ChannelSamples s =
+      At({kDay - 2 * kHour, kDay - 0.5 * kHour, kDay + 0.5 * kHour, kDay + 12 * kHour, kDay + 13 * kHour},
+         {5, 9, 7, 10, 6});
   const ChannelFigures f = ComputeChannelFigures(s, ChannelKind::Temperature, {8.0, 4.0}, true);
   ASSERT_EQ(f.days.size(), 2u);
 
@@ -46,7 +46,8 @@ TEST(DailyFigures, DayCrossingTheUpperLimitTwiceAndTimeCutAtMidnight) {
   EXPECT_NEAR(*f.whole.timeAbove, *before.timeAbove + *day.timeAbove, 1e-12);
   EXPECT_EQ(f.whole.samples, before.samples + day.samples);
   EXPECT_EQ(*f.whole.excursions, 2);
-  EXPECT_DOUBLE_EQ(*f.whole.meanKineticTemperature, *ComputeChannelStatistics(s, ChannelKind::Temperature, {}).meanKineticTemperature);
+  EXPECT_DOUBLE_EQ(*f.whole.meanKineticTemperature,
+                   *ComputeChannelStatistics(s, ChannelKind::Temperature, {}).meanKineticTemperature);
 }
 
 TEST(DailyFigures, DayWithOneSampleGetsItsTimeUntilMidnightAndTheNextDayTheRest) {
@@ -70,8 +71,8 @@ TEST(DailyFigures, DayWithOneSampleGetsItsTimeUntilMidnightAndTheNextDayTheRest)
 
 TEST(DailyFigures, EventChannelShareOfEachStatePerDay) {
   // "Есть" 00:00-18:00, "Нет" 18:00-06:00, "Есть" 06:00-12:00, then the end.
-  const ChannelSamples s =
-      At({kDay, kDay + 18 * kHour, kDay + 1 + 6 * kHour, kDay + 1 + 12 * kHour}, {1, 0, 1, 1}, {true, false, true, true});
+  const ChannelSamples s = At({kDay, kDay + 18 * kHour, kDay + 1 + 6 * kHour, kDay + 1 + 12 * kHour}, {1, 0, 1, 1},
+                              {true, false, true, true});
   const ChannelFigures f = ComputeChannelFigures(s, ChannelKind::Event, {1.0, 0.0}, true);
   ASSERT_EQ(f.days.size(), 2u);
   EXPECT_DOUBLE_EQ(*f.days[0].figures.shareOn, 0.75);
@@ -87,7 +88,8 @@ TEST(DailyFigures, IntervalIsTheMostCommonStepAndGapsDoNotMakeDays) {
   std::vector<double> times;
   for (int i = 0; i < 8; ++i) times.push_back(kDay + i * 0.25 * kHour);
   times.push_back(kDay + 3);
-  const ChannelFigures f = ComputeChannelFigures(At(times, std::vector<double>(times.size(), 1.0)), ChannelKind::Other, {}, true);
+  const ChannelFigures f =
+      ComputeChannelFigures(At(times, std::vector<double>(times.size(), 1.0)), ChannelKind::Other, {}, true);
   ASSERT_TRUE(f.whole.interval);
   EXPECT_NEAR(*f.whole.interval, 0.25 * kHour, 1e-12);
   ASSERT_EQ(f.days.size(), 2u);

@@ -45,8 +45,8 @@ struct FileInMemory {
   QByteArray bytes;
 };
 
-DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {},
-                    const VisualisedRange& range = All(), const ExportLocale& locale = Russian()) {
+DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {}, const VisualisedRange& range = All(),
+                    const ExportLocale& locale = Russian()) {
   const FileInMemory file(lines);
   const LoggerFileBytes bytes = file.File();
   logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
@@ -75,10 +75,16 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
     int dataLines;
   } cases[] = {
       {kTwoChannelFile, true, true, 5},
-      {{"Устройство - 21 (DS1921)", "Ярлык:", "Склад", "Значения температуры", " 01/02/2018 10:00 - 20.0 °C  7 %"}, true, false, 1},
+      {{"Устройство - 21 (DS1921)", "Ярлык:", "Склад", "Значения температуры", " 01/02/2018 10:00 - 20.0 °C  7 %"},
+       true,
+       false,
+       1},
       {{"Устройство - 23", "Ярлык:", "Устройство - 21", "Значения измеренных величин:"}, true, true, 0},
       {{"Устройство - 23", "Данные сохранены", "Канал температуры отсутствует", "Канал данных (%)",
-        "Значения измеренных величин:", " 01/02/2018 10:00:00 - 45 %"}, false, true, 1},
+        "Значения измеренных величин:", " 01/02/2018 10:00:00 - 45 %"},
+       false,
+       true,
+       1},
       {{"Устройство - 23", "Канал данных: отсутствует", "Значения измеренных величин:", "  ", "\t"}, true, false, 0},
       {{"Устройство - 23", " 01/02/2018 10:00:00 - 45 %"}, true, true, 0},
   };
@@ -98,9 +104,9 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
 
 TEST(DeviceColumns, TimesAndRoundedValuesAsNumbers) {
   const DeviceColumns columns = Build(kTwoChannelFile);
-  EXPECT_EQ(columns.times, (std::vector<double>{Time("31/01/2018 23:00:00"), Time("01/02/2018 00:00:00"),
-                                                Time("01/02/2018 01:00:00"), Time("01/02/2018 02:00:00"),
-                                                Time("01/02/2018 03:00:00")}));
+  EXPECT_EQ(columns.times,
+            (std::vector<double>{Time("31/01/2018 23:00:00"), Time("01/02/2018 00:00:00"), Time("01/02/2018 01:00:00"),
+                                 Time("01/02/2018 02:00:00"), Time("01/02/2018 03:00:00")}));
   EXPECT_EQ(columns.channel1, (std::vector<double>{20.5, 21.25, -1.5, 22, 23}));
   EXPECT_EQ(columns.channel2, (std::vector<double>{40, 50, 80, -10, 60}));
 }
@@ -140,15 +146,18 @@ TEST(DeviceColumns, CoefficientsRelativeScalingAndSmoothing) {
   settings.smoothing = "0.3";  // the previous value is taken rounded to eight digits
   columns = Build({"Устройство - 23", "Значения измеренных величин:", " 01/02/2018 00:00:00 - 1 °C  1 %",
                    " 01/02/2018 00:01:00 - 1 °C  0 %", " 01/02/2018 00:02:00 - 1 °C  0 %",
-                   " 01/02/2018 00:03:00 - 1 °C  0.0000001 %"}, settings);
+                   " 01/02/2018 00:03:00 - 1 °C  0.0000001 %"},
+                  settings);
   EXPECT_EQ(columns.channel2, (std::vector<double>{1, 0.7, 0.49, 0.34300003}));
 }
 
 TEST(DeviceColumns, RelativeScalingLeavesAZeroMaximumAlone) {
   DeviceChannelSettings settings;
   settings.relative = true;
-  const DeviceColumns columns = Build({"Устройство - 23", "Значения измеренных величин:",
-                                       " 01/02/2018 00:00:00 - 1 °C  0 %", " 01/02/2018 00:01:00 - 1 °C  -2 %"}, settings);
+  const DeviceColumns columns =
+      Build({"Устройство - 23", "Значения измеренных величин:", " 01/02/2018 00:00:00 - 1 °C  0 %",
+             " 01/02/2018 00:01:00 - 1 °C  -2 %"},
+            settings);
   EXPECT_EQ(columns.channel2, (std::vector<double>{0, -2}));
 }
 
@@ -169,8 +178,9 @@ TEST(DeviceColumns, ChannelsSwitchedOffOrAbsentGiveNoValues) {
   // Without channel 1 the first number is channel 2; an event channel's number counts.
   settings = {};
   settings.keepLineFacts = true;
-  columns = Build({"Устройство - 23", "Канал температуры отсутствует", "Значения измеренных величин:",
-                   " 01/02/2018 10:00:00 - 1 (Есть)", " 01/02/2018 10:01:00 - 0 (Нет)"}, settings);
+  columns = Build({"Устройство - 23", "Канал температуры отсутствует",
+                   "Значения измеренных величин:", " 01/02/2018 10:00:00 - 1 (Есть)", " 01/02/2018 10:01:00 - 0 (Нет)"},
+                  settings);
   EXPECT_TRUE(columns.channel1.empty());
   EXPECT_EQ(columns.channel2, (std::vector<double>{1, 0}));
   EXPECT_EQ(columns.eventOn, (std::vector<bool>{true, false}));
@@ -190,7 +200,8 @@ TEST(DeviceColumns, ErrorsNameFileLineAndWhat) {
       {{" 01/01/2018 10:00:00 - 5°C  2 %"}, "Файл /data/a.txt, строка 3: значение канала 1 \"5°C\" не является числом"},
       {{" 01/01/2018 10:00:00 - 5 °C  7", " 01/01/2018 10:00:00 - 5 °C"},
        "Файл /data/a.txt, строка 3: значение канала 2 \"\" не является числом"},
-      {{" 01/01/2018 10:00:00 - 5 °C  7 %", " 01/01/2018 10:00:00 - 5 °C"}, "Файл /data/a.txt, строка 4: нет значения канала 2"},
+      {{" 01/01/2018 10:00:00 - 5 °C  7 %", " 01/01/2018 10:00:00 - 5 °C"},
+       "Файл /data/a.txt, строка 4: нет значения канала 2"},
       // The values' faults come after every line's time has been read, and
       // channel 1's before channel 2's.
       {{" 01/01/2018 10:00:00 - x °C  2 %", "", " 01/01/2018 10:00:00 - 1 °C  2 %", " 1/1/2018 24:00 - 1 °C  2 %"},
@@ -216,6 +227,7 @@ TEST(DeviceColumns, ErrorsNameFileLineAndWhat) {
             "Файл /data/a.txt, строка 4: \"1/1/18 10:00\" не является датой и временем");
   settings = {};
   settings.relative = true;
-  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  -1e306 %", " 01/01/2018 10:01:00 - 5 °C  0.001 %"}, settings),
+  EXPECT_EQ(Failure(head + QStringList{" 01/01/2018 10:00:00 - 5 °C  -1e306 %", " 01/01/2018 10:01:00 - 5 °C  0.001 %"},
+                    settings),
             "Файл /data/a.txt, строка 3: значение канала 2 после пересчёта не является конечным числом");
 }

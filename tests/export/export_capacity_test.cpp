@@ -41,7 +41,9 @@ void WriteLongFile(const QString& path, int samples) {
   char line[64];
   for (int i = 0; i < samples; ++i) {
     const int day = 1 + i / 86400, hour = i / 3600 % 24, minute = i / 60 % 60, second = i % 60;
-    bytes.append(line, std::snprintf(line, sizeof line, " %02d/02/2018 %02d:%02d:%02d - 20.5 \xC2\xB0" "C  40.0 %%\r\n",
+    bytes.append(line, std::snprintf(line, sizeof line,
+                                     " %02d/02/2018 %02d:%02d:%02d - 20.5 \xC2\xB0"
+                                     "C  40.0 %%\r\n",
                                      day, hour, minute, second));
   }
   QFile file(path);

@@ -59,9 +59,9 @@ TEST_F(ExportChecksTest, SmoothingCoefficientAtMostOne) {
     const char* text;
     QChar separator;
     bool passes;
-  } cases[] = {{"1", ',', true},    {"0", ',', true},     {"-3.5", ',', true},  {"0.5", '.', true},
-               {"0,5", ',', true},  {"1.5", ',', false},  {"1,5", ',', false}, {"1,5", '.', false},
-               {"", ',', false},    {"abc", ',', false},  {"1.0000001", '.', false}};
+  } cases[] = {{"1", ',', true},   {"0", ',', true},    {"-3.5", ',', true},      {"0.5", '.', true},
+               {"0,5", ',', true}, {"1.5", ',', false}, {"1,5", ',', false},      {"1,5", '.', false},
+               {"", ',', false},   {"abc", ',', false}, {"1.0000001", '.', false}};
   for (const auto& c : cases) {
     prompts.messages.clear();
     workspace.ListKoif1[1] = QString::fromUtf8(c.text);
@@ -72,13 +72,13 @@ TEST_F(ExportChecksTest, SmoothingCoefficientAtMostOne) {
 }
 
 TEST_F(ExportChecksTest, PassesGoFieldByFieldEveryFaultInItsOwnMessage) {
-  workspace.Koif11[0] = "a";       // device 1: a and d wrong
+  workspace.Koif11[0] = "a";  // device 1: a and d wrong
   workspace.Koif22[0] = "";
-  workspace.ListKoif1[1] = "2";    // device 2: smoothing wrong
-  workspace.Koif12[2] = "1..0";    // device 3: b wrong and its file gone
+  workspace.ListKoif1[1] = "2";  // device 2: smoothing wrong
+  workspace.Koif12[2] = "1..0";  // device 3: b wrong and its file gone
   workspace.Koif21[2] = "1e";
   QFile::remove(workspace.FileNameList[2]);
-  workspace.Koif11[1] = "zzz";     // unselected device 2 fields are never looked at ...
+  workspace.Koif11[1] = "zzz";  // unselected device 2 fields are never looked at ...
   workspace.SelectedForExport[2] = 0;
   workspace.ListKoif1[1] = "2";
   EXPECT_FALSE(Run());
@@ -89,8 +89,9 @@ TEST_F(ExportChecksTest, PassesGoFieldByFieldEveryFaultInItsOwnMessage) {
   prompts.messages.clear();
   workspace.SelectedForExport[2] = 1;  // ... until it is selected: its smoothing message comes first
   EXPECT_FALSE(Run());
-  EXPECT_EQ(prompts.messages.mid(0, 3), (QStringList{FieldMessage("Коэффициент сглаживания", 2),
-                                                     FieldMessage("Коэффициент a", 1), FieldMessage("Коэффициент a", 2)}));
+  EXPECT_EQ(prompts.messages.mid(0, 3),
+            (QStringList{FieldMessage("Коэффициент сглаживания", 2), FieldMessage("Коэффициент a", 1),
+                         FieldMessage("Коэффициент a", 2)}));
 }
 
 TEST_F(ExportChecksTest, MissingFileAndDirectoryBlockTheExportOthersDoNot) {

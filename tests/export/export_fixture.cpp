@@ -16,7 +16,8 @@ QStringList Header(const QString& deviceLine, const QStringList& channelLines, c
 
 QStringList TwoChannelHumidityFile(const QStringList& dataLines) {
   return Header("Устройство - 23 (DS1923)", {"Канал температуры (°C)", "Канал данных ()"},
-                "Значения измеренных величин:") + dataLines;
+                "Значения измеренных величин:") +
+         dataLines;
 }
 
 QStringList OneChannelFile(const QStringList& dataLines) {
@@ -25,12 +26,14 @@ QStringList OneChannelFile(const QStringList& dataLines) {
 
 QStringList EventChannelFile(const QStringList& dataLines) {
   return Header("Устройство - 23 (DS1923)", {"Канал температуры (°C)", "Канал данных ()"},
-                "Значения измеренных величин:") + dataLines;
+                "Значения измеренных величин:") +
+         dataLines;
 }
 
 QStringList NoTemperatureChannelFile(const QStringList& dataLines) {
   return Header("Устройство - 23 (DS1923)", {"Канал температуры отсутствует", "Канал данных ()"},
-                "Значения измеренных величин:") + dataLines;
+                "Значения измеренных величин:") +
+         dataLines;
 }
 
 ExportFixture::ExportFixture(const QLocale& locale) {
@@ -69,4 +72,6 @@ ExportOutcome ExportFixture::Build() {
   return outcome;
 }
 
-double ExportFixture::Serial(const char* sampleTime) const { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }
+double ExportFixture::Serial(const char* sampleTime) const {
+  return *TryParseSampleTime(QString::fromUtf8(sampleTime));
+}

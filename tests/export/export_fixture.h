@@ -35,7 +35,7 @@ private:
 
 // Logger file contents.
 QStringList TwoChannelHumidityFile(const QStringList& dataLines);
-QStringList OneChannelFile(const QStringList& dataLines);        // "Устройство - 21", minute resolution
+QStringList OneChannelFile(const QStringList& dataLines);  // "Устройство - 21", minute resolution
 QStringList EventChannelFile(const QStringList& dataLines);
 QStringList NoTemperatureChannelFile(const QStringList& dataLines);
 

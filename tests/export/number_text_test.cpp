@@ -28,11 +28,11 @@ TEST(ValueText, EightSignificantDigitsAndTwelveDecimalsWithAFullStop) {
       {1.0 / 3, "0.333333330000"},
       {2.0 / 3 * 100, "66.666667000000"},
       {-12345.678949, "-12345.679000000000"},
-      {123456789, "123456790.000000000000"},   // 10^8 and more: still eight significant digits
+      {123456789, "123456790.000000000000"},  // 10^8 and more: still eight significant digits
       {9.99999999e9, "10000000000.000000000000"},
-      {0.000012345678912, "0.000012345679"},    // twelve decimals limit first
+      {0.000012345678912, "0.000012345679"},  // twelve decimals limit first
       {0.0000001234567, "0.000000123457"},
-      {-0.0000000000001, "0.000000000000"},     // no negative zero
+      {-0.0000000000001, "0.000000000000"},  // no negative zero
       {99.999999996, "100.000000000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(ValueText(c.value), QString::fromLatin1(c.text)) << c.value;
@@ -47,8 +47,8 @@ TEST(ParseNumberText, FullStopAlwaysWorksTheLocaleSeparatorToo) {
   EXPECT_EQ(ParseNumberText(u"+3", '.'), 3);
   EXPECT_EQ(ParseNumberText(u"1e3", '.'), 1000);
   EXPECT_EQ(ParseNumberText(u".5", '.'), 0.5);
-  for (const char16_t* bad : {u"", u"  ", u"abc", u"1.2.3", u"1,5,0", u"inf", u"nan", u"1e999", u"--1", u"+-1", u"1 2",
-                              u"0x10", u"1.5%"})
+  for (const char16_t* bad :
+       {u"", u"  ", u"abc", u"1.2.3", u"1,5,0", u"inf", u"nan", u"1e999", u"--1", u"+-1", u"1 2", u"0x10", u"1.5%"})
     EXPECT_EQ(ParseNumberText(bad, ','), std::nullopt) << QString::fromUtf16(bad).toStdString();
 }
 
@@ -56,9 +56,33 @@ TEST(ParseNumberText, FullStopAlwaysWorksTheLocaleSeparatorToo) {
 // as: ties of eight digits, powers of ten, the twelve-decimal limit, logged
 // values through coefficients, and random values of every magnitude.
 TEST(RoundedValue, EqualsTheValueTextReadBack) {
-  std::vector<double> values = {0.0, -0.0, 1, 10, 100, -100, 1e7, 1e8, 99999999.5, 12345678.5, 12345678.49999999,
-                                1.00000005, 9.99999995, 99.999999996, 0.1, 0.3, 2.0 / 3 * 100, 1e-4, 9.9999999e-5,
-                                1e-5, 1.234567e-5, 1e15, 1e22, 1e300, -1e-300, 5e-324, 0.0000001234567};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1,
+                                10,
+                                100,
+                                -100,
+                                1e7,
+                                1e8,
+                                99999999.5,
+                                12345678.5,
+                                12345678.49999999,
+                                1.00000005,
+                                9.99999995,
+                                99.999999996,
+                                0.1,
+                                0.3,
+                                2.0 / 3 * 100,
+                                1e-4,
+                                9.9999999e-5,
+                                1e-5,
+                                1.234567e-5,
+                                1e15,
+                                1e22,
+                                1e300,
+                                -1e-300,
+                                5e-324,
+                                0.0000001234567};
   for (int logged = -5000; logged <= 5000; ++logged)
     for (double a : {1.0, 1.8, 0.5, -1.5, 1e-7, 123456.789}) {
       values.push_back(a * (logged / 100.0) - 40);
@@ -72,8 +96,8 @@ TEST(RoundedValue, EqualsTheValueTextReadBack) {
   for (double v : values) {
     const double expected = *ParseNumberText(ValueText(v), '.');
     const double rounded = RoundedValue(v);
-    ASSERT_EQ(std::memcmp(&rounded, &expected, sizeof rounded), 0) << std::setprecision(17) << v << " gave " << rounded
-                                                                     << " instead of " << expected;
+    ASSERT_EQ(std::memcmp(&rounded, &expected, sizeof rounded), 0)
+        << std::setprecision(17) << v << " gave " << rounded << " instead of " << expected;
   }
 }
 
@@ -82,9 +106,18 @@ TEST(ParseNumberBytes, ReadsWhatTheTextReads) {
     for (QChar separator : {QChar(','), QChar('.')})
       EXPECT_EQ(ParseNumberBytes(text, separator), ParseNumberText(QString::fromLatin1(text), separator)) << text;
   // Bytes beyond ASCII are for the decoded text to read.
-  EXPECT_EQ(ParseNumberBytes("1\xD9\xAB""5", QChar(0x066B)), std::nullopt);
-  EXPECT_EQ(ParseNumberText(QString::fromUtf8("1\xD9\xAB""5"), QChar(0x066B)), 1.5);
-  EXPECT_EQ(ParseNumberBytes("1\xB7""5", QChar(0xB7)), std::nullopt);
+  EXPECT_EQ(ParseNumberBytes("1\xD9\xAB"
+                             "5",
+                             QChar(0x066B)),
+            std::nullopt);
+  EXPECT_EQ(ParseNumberText(QString::fromUtf8("1\xD9\xAB"
+                                              "5"),
+                            QChar(0x066B)),
+            1.5);
+  EXPECT_EQ(ParseNumberBytes("1\xB7"
+                             "5",
+                             QChar(0xB7)),
+            std::nullopt);
 }
 
 TEST(ParseNumberText, ReadsBackEveryValueText) {
@@ -131,13 +164,17 @@ TEST(VisualisedRange, AnEndThatIsNoDateTimeIsNamed) {
     ParseVisualisedRange({"01.02.2018", "9", "00", "00", "03.02.2018", "24", "00", "00"});
     FAIL();
   } catch (const ExportError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Конец визуализируемого диапазона - \"03.02.2018 24:00:00\" - не является датой и временем."));
+    EXPECT_EQ(
+        e.Message(),
+        QStringLiteral("Конец визуализируемого диапазона - \"03.02.2018 24:00:00\" - не является датой и временем."));
   }
   try {
     ParseVisualisedRange({"01.02.2018", "9", "60", "00", "03.02.2018", "1", "00", "00"});
     FAIL();
   } catch (const ExportError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Начало визуализируемого диапазона - \"01.02.2018 9:60:00\" - не является датой и временем."));
+    EXPECT_EQ(
+        e.Message(),
+        QStringLiteral("Начало визуализируемого диапазона - \"01.02.2018 9:60:00\" - не является датой и временем."));
   }
 }
 

@@ -145,8 +145,10 @@ TEST(ReportExport, ReportHasTheChartTheStatisticsSheetsTextsTheJournalAndTheLine
   EXPECT_EQ(f.Book().Sheets(4).Name(), "Журнал") << "the report brings the journal sheet";
 
   const QString info = RunTool("pdfinfo", {"-f", "1", "-l", "3", report});
-  EXPECT_TRUE(info.contains(QRegularExpression("Page +1 size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))) << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression("Page +2 size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page +1 size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts")))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page +2 size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts")))
+      << info.toStdString();
   const int pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
   ASSERT_GE(pages, 2);
 
@@ -172,7 +174,8 @@ TEST(ReportExport, ReportHasTheChartTheStatisticsSheetsTextsTheJournalAndTheLine
       for (const QString& part : header.startsWith("Время м") ? shown.split(' ') : QStringList{shown})
         EXPECT_TRUE(text.contains(part)) << header.toStdString() << " " << part.toStdString();
     }
-  for (const char* journal : {"Журнал: days.txt — Холодильник 1, 1/days.txt", "02.02.2018", "19,75", "6:00", "12:00:00"})
+  for (const char* journal :
+       {"Журнал: days.txt — Холодильник 1, 1/days.txt", "02.02.2018", "19,75", "6:00", "12:00:00"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(journal))) << journal;
 
   EXPECT_TRUE(RunTool("pdffonts", {report}).contains("Tahoma")) << "the window's font, embedded";
@@ -195,5 +198,6 @@ TEST(ReportExport, ReportNeverReplacesAFileOfItsName) {
   EXPECT_EQ(QFileInfo(outcome.files.reportPath).fileName(), "Tervika-030218_040506-2-отчёт.pdf");
   ASSERT_TRUE(other.open(QIODevice::ReadOnly));
   EXPECT_EQ(other.readAll(), "someone else's report");
-  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.xlsx")) << "no claim is left on the skipped name";
+  EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.xlsx"))
+      << "no claim is left on the skipped name";
 }

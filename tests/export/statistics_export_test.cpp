@@ -147,7 +147,8 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
   // The program's own drawing (PDF copy, preview, picture) dashes the same series.
   const chartview::ChartModel drawn = ChartModelOf(chart);
   ASSERT_EQ(drawn.series.size(), 6u);
-  for (const chartview::Series& s : drawn.series) EXPECT_EQ(s.dashed, s.name.contains("предел")) << s.name.toStdString();
+  for (const chartview::Series& s : drawn.series)
+    EXPECT_EQ(s.dashed, s.name.contains("предел")) << s.name.toStdString();
 
   XlsxReader package(f.Book().FullName());
   const QString chartXml = package.Entry("xl/charts/chart1.xml");
@@ -184,8 +185,7 @@ TEST(StatisticsExport, LongNamesHugeValuesAndAClockSetBack) {
   EXPECT_EQ(Number(sheet, 2, "Время выше верхнего предела"), 0);
   EXPECT_EQ(Number(sheet, 3, "Время ниже нижнего предела"), 0) << "30 % at 02:00 is followed by 01:00";
   EXPECT_NEAR(Number(sheet, 3, "Время выше верхнего предела"), 2.0 / 24, 1e-9) << "80 % from 01:00 to 03:00";
-  for (int column = 1; column <= 21; ++column)
-    EXPECT_LE(sheet.ColumnWidths().at(column), 60) << column;
+  for (int column = 1; column <= 21; ++column) EXPECT_LE(sheet.ColumnWidths().at(column), 60) << column;
 
   // The package holds no cell a reader refuses.
   XlsxReader package(f.Book().FullName());
@@ -220,10 +220,12 @@ TEST(StatisticsExport, DevicesWithTheSameLimitsShareOneLinePerLimit) {
     unsigned upperColour;  // of the 22 °C line
   };
   const Case cases[] = {
-      {"equal limits", FileWithLimits(),
+      {"equal limits",
+       FileWithLimits(),
        {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 70 % (Кан. 2)", "нижний предел 40 % (Кан. 2)"},
        0x404040},
-      {"another upper limit", otherTemperatureLimits,
+      {"another upper limit",
+       otherTemperatureLimits,
        {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 70 % (Кан. 2)", "нижний предел 40 % (Кан. 2)",
         "верхний предел 8,5 °C"},
        0x000000},
@@ -249,7 +251,8 @@ TEST(StatisticsExport, DevicesWithTheSameLimitsShareOneLinePerLimit) {
 }
 
 TEST(StatisticsExport, EveryRowStatesItsUnitAndRelativeValuesGetNoMeanKineticTemperature) {
-  const QStringList twoTemperatures = {" 01/02/2018 00:00:00 - 20.0 °C  18.0 °C", " 01/02/2018 01:00:00 - 21.0 °C  16.0 °C",
+  const QStringList twoTemperatures = {" 01/02/2018 00:00:00 - 20.0 °C  18.0 °C",
+                                       " 01/02/2018 01:00:00 - 21.0 °C  16.0 °C",
                                        " 01/02/2018 02:00:00 - 22.0 °C  20.0 °C"};
   for (bool relative : {false, true}) {
     SCOPED_TRACE(relative ? "relative" : "actual values");

@@ -100,8 +100,7 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
     const QString expected = path.expected.contains("%1") ? QString(path.expected).arg(f.dir.path()) : path.expected;
     EXPECT_TRUE(f.prompts.messages.join('\n').contains(expected))
         << f.prompts.messages.join('\n').toStdString() << "\nexpected: " << expected.toStdString();
-    for (const QString& message : f.prompts.messages)
-      EXPECT_TRUE(ReadsAsRussian(message)) << message.toStdString();
+    for (const QString& message : f.prompts.messages) EXPECT_TRUE(ReadsAsRussian(message)) << message.toStdString();
 
     // The preview runs the same checks and shows the same texts, but
     // writes nothing and so meets no file that cannot be written.

@@ -22,10 +22,14 @@ TEST(XmlCharacters, EveryTextOfThePackageStaysWellFormed) {
     const char* what;
     QString character;
   } cases[] = {
-      {"U+0001", QString(QChar(0x01))},          {"U+0008", QString(QChar(0x08))},
-      {"U+000B", QString(QChar(0x0B))},          {"U+001F", QString(QChar(0x1F))},
-      {"U+FFFE", QString(QChar(0xFFFE))},        {"U+FFFF", QString(QChar(0xFFFF))},
-      {"lone high surrogate", QString(QChar(0xD800))}, {"lone low surrogate", QString(QChar(0xDC80))},
+      {"U+0001", QString(QChar(0x01))},
+      {"U+0008", QString(QChar(0x08))},
+      {"U+000B", QString(QChar(0x0B))},
+      {"U+001F", QString(QChar(0x1F))},
+      {"U+FFFE", QString(QChar(0xFFFE))},
+      {"U+FFFF", QString(QChar(0xFFFF))},
+      {"lone high surrogate", QString(QChar(0xD800))},
+      {"lone low surrogate", QString(QChar(0xDC80))},
   };
   for (const auto& c : cases) {
     ExportFixture f;

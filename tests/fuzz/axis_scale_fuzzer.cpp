@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rules.maxIntervals = intervals;
   rules.towardZero = switches & 8;
   // A fixed end is what the settings' fields accept: a finite number.
-  if ((!axis.minimumAuto && !std::isfinite(axis.minimum)) || (!axis.maximumAuto && !std::isfinite(axis.maximum))) return 0;
+  if ((!axis.minimumAuto && !std::isfinite(axis.minimum)) || (!axis.maximumAuto && !std::isfinite(axis.maximum)))
+    return 0;
 
   const Scale scale = AutomaticScale(axis, numbers[0], numbers[1], rules);
   Check(std::isfinite(scale.minimum) && std::isfinite(scale.maximum) && std::isfinite(scale.step));

@@ -64,7 +64,9 @@ workbook::Application& OneSheetApplication() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint8_t head = 0;
   if (!Take(data, size, head)) return 0;
-  const ChannelKind kind = head % 3 == 0 ? ChannelKind::Temperature : head % 3 == 1 ? ChannelKind::Other : ChannelKind::Event;
+  const ChannelKind kind = head % 3 == 0   ? ChannelKind::Temperature
+                           : head % 3 == 1 ? ChannelKind::Other
+                                           : ChannelKind::Event;
   ChannelLimits limits;
   double upper = 0, lower = 0;
   if (!Take(data, size, upper) || !Take(data, size, lower)) return 0;

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString text(reinterpret_cast<const QChar*>(data), qsizetype(size / 2));
   const std::string escaped = workbook::ooxml::Escaped(text);
   if (escaped.find_first_of("<>\"") != std::string::npos) __builtin_trap();
-  const QByteArray document = "<t a=\"" + QByteArray::fromStdString(escaped) + "\">" +
-                              QByteArray::fromStdString(escaped) + "</t>";
+  const QByteArray document =
+      "<t a=\"" + QByteArray::fromStdString(escaped) + "\">" + QByteArray::fromStdString(escaped) + "</t>";
   QXmlStreamReader reader(document);
   while (!reader.atEnd()) reader.readNext();
   if (reader.hasError()) __builtin_trap();

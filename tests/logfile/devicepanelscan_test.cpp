@@ -89,7 +89,9 @@ TEST(DevicePanelScan, ChannelAndLimitLines) {
   FixtureDir dir;
   Lines lines = {"Устройство - 21 Регистратор температуры",
                  "Верхний температурный предел: 99 °C",  // before the description: ignored
-                 "Ярлык", "Склад 3, стеллаж 2", "Данные сохранены 16.12.2026 10:15:40",
+                 "Ярлык",
+                 "Склад 3, стеллаж 2",
+                 "Данные сохранены 16.12.2026 10:15:40",
                  "Канал температуры (°C): разрешение 0.5",
                  "Верхний температурный предел: 30.0 °C",
                  "Нижний  температурный предел: 2.0 °C",
@@ -100,7 +102,10 @@ TEST(DevicePanelScan, ChannelAndLimitLines) {
                  "Выходы за пределы канала данных: 1",
                  "Выходы за пределы канала данных: 3",  // a later line replaces an earlier one
                  "Значения измеренных величин:",
-                 " 16/12/2026 10:00 - 21.5 °C", "", " 16/12/2026 10:01 - 21.5 °C", " 16/12/2026 10:02 - 21.5 °C"};
+                 " 16/12/2026 10:00 - 21.5 °C",
+                 "",
+                 " 16/12/2026 10:01 - 21.5 °C",
+                 " 16/12/2026 10:02 - 21.5 °C"};
   DeviceDescription d = DevicePanelScan(dir.Write("limits.txt", lines, FileEncoding::Utf8, LineEnd::Lf));
   EXPECT_EQ(d.channel1Line, QStringLiteral("Канал температуры (°C): разрешение 0.5"));
   EXPECT_EQ(d.channel2Line, QStringLiteral("NO"));

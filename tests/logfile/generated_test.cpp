@@ -66,38 +66,35 @@ TEST_P(GeneratedFiles, ScansReadWhatWasWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, GeneratedFiles,
-    ::testing::Values(
-        GeneratedCase{"humidity", With([](genlog::Options&) {}), "OK", "OK", DataChannelKind::Humidity,
-                      "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
-        GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), "OK", "OK",
-                      DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий", "(Нет", "01/12/2026 16:10:00"},
-        GeneratedCase{"second temperature, UTF-8 with LF",
-                      With([](genlog::Options& o) {
-                        o.kind = genlog::DeviceKind::Temperature;
-                        o.utf8 = o.lfOnly = true;
-                      }),
-                      "OK", "OK", DataChannelKind::Temperature, "Канал данных (°C): выносной датчик, разрешение 0.0625",
-                      "°", "01/12/2026 16:10:00"},
-        GeneratedCase{"one-channel device, alternative header",
-                      With([](genlog::Options& o) {
-                        o.kind = genlog::DeviceKind::OneChannel;
-                        o.intervalSeconds = 60;
-                        o.alternativeHeader = true;
-                      }),
-                      "OK", "NO", DataChannelKind::None, "NO", "false", "01/12/2026 08:49:00"},
-        GeneratedCase{"temperature channel absent",
-                      With([](genlog::Options& o) {
-                        o.kind = genlog::DeviceKind::Humidity;
-                        o.channel1Absent = true;
-                      }),
-                      "NO", "OK", DataChannelKind::Humidity,
-                      "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
-        GeneratedCase{"data channel absent, no limits",
-                      With([](genlog::Options& o) {
-                        o.channel2Absent = true;
-                        o.limits = false;
-                      }),
-                      "OK", "NO", DataChannelKind::None, "NO", "false", "01/12/2026 16:10:00"}),
+    ::testing::Values(GeneratedCase{"humidity", With([](genlog::Options&) {}), "OK", "OK", DataChannelKind::Humidity,
+                                    "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
+                      GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), "OK",
+                                    "OK", DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий", "(Нет",
+                                    "01/12/2026 16:10:00"},
+                      GeneratedCase{"second temperature, UTF-8 with LF", With([](genlog::Options& o) {
+                                      o.kind = genlog::DeviceKind::Temperature;
+                                      o.utf8 = o.lfOnly = true;
+                                    }),
+                                    "OK", "OK", DataChannelKind::Temperature,
+                                    "Канал данных (°C): выносной датчик, разрешение 0.0625", "°",
+                                    "01/12/2026 16:10:00"},
+                      GeneratedCase{"one-channel device, alternative header", With([](genlog::Options& o) {
+                                      o.kind = genlog::DeviceKind::OneChannel;
+                                      o.intervalSeconds = 60;
+                                      o.alternativeHeader = true;
+                                    }),
+                                    "OK", "NO", DataChannelKind::None, "NO", "false", "01/12/2026 08:49:00"},
+                      GeneratedCase{"temperature channel absent", With([](genlog::Options& o) {
+                                      o.kind = genlog::DeviceKind::Humidity;
+                                      o.channel1Absent = true;
+                                    }),
+                                    "NO", "OK", DataChannelKind::Humidity, "Канал данных Влажность: разрешение 0.04",
+                                    "", "01/12/2026 16:10:00"},
+                      GeneratedCase{"data channel absent, no limits", With([](genlog::Options& o) {
+                                      o.channel2Absent = true;
+                                      o.limits = false;
+                                    }),
+                                    "OK", "NO", DataChannelKind::None, "NO", "false", "01/12/2026 16:10:00"}),
     [](const ::testing::TestParamInfo<GeneratedCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -33,8 +33,9 @@ QString ErrorOf(const Scan& scan, const QString& path) {
   return QString();
 }
 
-const std::string kFile = "Устройство - 41\r\nЯрлык:\r\nСклад 3, стеллаж 2\r\nЗначения измеренных величин:\r\n"
-                          " 16/12/2026 10:00:00 - 21.5 °C  45.0 %\r\n";
+const std::string kFile =
+    "Устройство - 41\r\nЯрлык:\r\nСклад 3, стеллаж 2\r\nЗначения измеренных величин:\r\n"
+    " 16/12/2026 10:00:00 - 21.5 °C  45.0 %\r\n";
 
 // A named pipe would block the scan for ever, a directory reads as nothing:
 // each is refused at once, naming what it is.
@@ -43,8 +44,8 @@ TEST(HostileInput, SpecialFilesAreRefused) {
   const QString pipe = dir.filePath("pipe.txt");
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   for (const auto& [name, scan] : kScans) {
-    EXPECT_EQ(ErrorOf(scan, pipe), QStringLiteral("Файл %1 не прочитан: это именованный канал, а не файл регистратора")
-                                       .arg(pipe))
+    EXPECT_EQ(ErrorOf(scan, pipe),
+              QStringLiteral("Файл %1 не прочитан: это именованный канал, а не файл регистратора").arg(pipe))
         << name;
     EXPECT_EQ(ErrorOf(scan, dir.path()),
               QStringLiteral("Файл %1 не прочитан: это каталог, а не файл регистратора").arg(dir.path()))
@@ -79,8 +80,7 @@ TEST(HostileInput, OverlongLineIsRefused) {
   for (const std::string& end : {std::string("\r\n"), std::string()}) {
     const std::string bytes = "Устройство - 41\n" + tooLong + end + "next\n";
     const QString path = dir.WriteBytes("long.txt", bytes);
-    const QString expected =
-        QStringLiteral("Файл %1, строка 2: строка длиннее 65536 байт; это не файл регистратора");
+    const QString expected = QStringLiteral("Файл %1, строка 2: строка длиннее 65536 байт; это не файл регистратора");
     for (const auto& [name, scan] : kScans) {
       if (std::string(name) == "IsLoggerFile") continue;  // reads the first line only
       EXPECT_EQ(ErrorOf(scan, path), expected.arg(path)) << name;

@@ -11,8 +11,7 @@ TEST(LabelTextScan, StopsAtTheDataHeader) {
   FixtureDir dir;
   QString path = dir.Write("label.txt", {"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры",
                                          "Значения измеренных величин:", " 16/12/2026 10:00:00 - 21.5 °C"});
-  EXPECT_EQ(LabelTextScan(path),
-            QStringList({"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры"}));
+  EXPECT_EQ(LabelTextScan(path), QStringList({"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры"}));
 }
 
 TEST(LabelTextScan, WithoutDataHeaderReturnsEveryLine) {
@@ -23,13 +22,17 @@ TEST(LabelTextScan, WithoutDataHeaderReturnsEveryLine) {
 
 TEST(IsLoggerFile, FirstLineDecides) {
   FixtureDir dir;
-  struct Case { std::string bytes; bool expected; };
-  for (const Case& c : {Case{ToWindows1251("Устройство - 41 Регистратор\r\nЯрлык\r\n"), true},
-                        Case{"\xEF\xBB\xBF" "Устройство - 21\n", true},
-                        Case{ToWindows1251("Ярлык\r\nУстройство - 41\r\n"), false},
-                        Case{ToWindows1251("Устройство 41\r\n"), false},
-                        Case{ToWindows1251("Устройство - 41 " + std::string(5000, 'x') + "\r\n"), true},
-                        Case{"", false}}) {
+  struct Case {
+    std::string bytes;
+    bool expected;
+  };
+  for (const Case& c :
+       {Case{ToWindows1251("Устройство - 41 Регистратор\r\nЯрлык\r\n"), true},
+        Case{"\xEF\xBB\xBF"
+             "Устройство - 21\n",
+             true},
+        Case{ToWindows1251("Ярлык\r\nУстройство - 41\r\n"), false}, Case{ToWindows1251("Устройство 41\r\n"), false},
+        Case{ToWindows1251("Устройство - 41 " + std::string(5000, 'x') + "\r\n"), true}, Case{"", false}}) {
     EXPECT_EQ(IsLoggerFile(dir.WriteBytes("f.txt", c.bytes)), c.expected) << c.bytes;
   }
 }
@@ -49,8 +52,8 @@ TEST(LogFileLines, NumbersAndDecodesLines) {
     lines.SampleTime(u"31/02/2026 10:00");
     FAIL();
   } catch (const LogFileError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Файл %1, строка 4: \"31/02/2026 10:00\" не является датой и временем")
-                               .arg(lines.Path()));
+    EXPECT_EQ(e.Message(),
+              QStringLiteral("Файл %1, строка 4: \"31/02/2026 10:00\" не является датой и временем").arg(lines.Path()));
   }
 }
 
@@ -64,7 +67,9 @@ TEST(LogFileLines, DecodingStraightToUtf16ReadsAsTheScans) {
   const std::pair<std::string, TextEncoding> cases[] = {
       {everyByte, TextEncoding::Windows1251},
       {everyByte, TextEncoding::Utf8},
-      {" 01/02/2018 00:00:00 - 20.5 \xC2\xB0" "C  40.0 %", TextEncoding::Utf8},
+      {" 01/02/2018 00:00:00 - 20.5 \xC2\xB0"
+       "C  40.0 %",
+       TextEncoding::Utf8},
       {"\xF0\x9F\x98\x80 \xE2\x82 \xED\xA0\x80 end", TextEncoding::Utf8},
       {"plain ASCII line of some length, longer than thirty-two bytes", TextEncoding::Utf8},
       {"", TextEncoding::Windows1251},

@@ -69,29 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScanCase{"humidity", Concat({Head(), HumidityData}), "Склад 3, стеллаж 2", "OK", "OK", false,
                  "16/12/2026 10:00:00", "16/12/2026 10:20:00", "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
-        ScanCase{"event",
-                 Concat({Head(), {" 16/12/2026 10:00:00 - 21.5 °C  1 (Есть)", " 16/12/2026 10:10:00 - 21.5 °C  0 (Нет)"}}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:10:00",
-                 "16.12.2026 10:00:00", "16.12.2026 10:10:00", "(Есть"},
-        ScanCase{"second temperature channel",
-                 Concat({Head(), {" 16/12/2026 10:00:00 - 21.5 °C  19.8 °C"}}), "Склад 3, стеллаж 2", "OK", "OK",
-                 false, "16/12/2026 10:00:00", "16/12/2026 10:00:00", "16.12.2026 10:00:00", "16.12.2026 10:00:00",
-                 "°"},
+        ScanCase{
+            "event",
+            Concat({Head(), {" 16/12/2026 10:00:00 - 21.5 °C  1 (Есть)", " 16/12/2026 10:10:00 - 21.5 °C  0 (Нет)"}}),
+            "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:10:00",
+            "16.12.2026 10:00:00", "16.12.2026 10:10:00", "(Есть"},
+        ScanCase{"second temperature channel", Concat({Head(), {" 16/12/2026 10:00:00 - 21.5 °C  19.8 °C"}}),
+                 "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
+                 "16.12.2026 10:00:00", "16.12.2026 10:00:00", "°"},
         ScanCase{"channel 1 absent: the tag comes from the only field",
                  Concat({Head(Device, "Канал температуры: отсутствует"), {" 16/12/2026 10:00:00 - 1 (Есть)"}}),
                  "Склад 3, стеллаж 2", "NO", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:00:00", "(Есть"},
-        ScanCase{"channel 2 absent, the word anywhere in the line",
-                 Concat({Head(Device, Channel1, "Канал данных (датчик отсутствует)"), {" 16/12/2026 10:00:00 - 21.5 °C"}}),
-                 "Склад 3, стеллаж 2", "OK", "NO", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
-                 "16.12.2026 10:00:00", "16.12.2026 10:00:00", "false"},
+        ScanCase{
+            "channel 2 absent, the word anywhere in the line",
+            Concat({Head(Device, Channel1, "Канал данных (датчик отсутствует)"), {" 16/12/2026 10:00:00 - 21.5 °C"}}),
+            "Склад 3, стеллаж 2", "OK", "NO", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
+            "16.12.2026 10:00:00", "16.12.2026 10:00:00", "false"},
         ScanCase{"one-channel device: minute resolution",
                  Concat({Head("Устройство - 21 Регистратор температуры", Channel1, "Канал данных ()"),
                          {" 16/12/2026 09:59 - 21.5 °C", " 15/12/2026 23:01 - 21.7 °C"}}),
                  "Склад 3, стеллаж 2", "OK", "NO", true, "16/12/2026 09:59:00", "15/12/2026 23:01:00",
                  "15.12.2026 23:01:00", "16.12.2026 09:59:00", "false"},
         ScanCase{"'Устройство - 21' after the description has started changes nothing",
-                 Concat({{Device, "Ярлык:", "Склад 3, стеллаж 2", Saved, "Устройство - 21"}, {Channel1, Channel2, Header},
+                 Concat({{Device, "Ярлык:", "Склад 3, стеллаж 2", Saved, "Устройство - 21"},
+                         {Channel1, Channel2, Header},
                          HumidityData}),
                  "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
@@ -105,18 +107,30 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"a heading of five characters is too short to be read",
                  Concat({{Device, "Ярлык", "Склад 3, стеллаж 2", Saved, Header}, HumidityData}), "", "OK", "OK", false,
                  "16/12/2026 10:00:00", "16/12/2026 10:20:00", "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
-        ScanCase{"no data header", {Device, "Ярлык:", "Склад 3, стеллаж 2", Saved, Channel1, Channel2},
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "null", "", "-", "-", ""},
+        ScanCase{"no data header",
+                 {Device, "Ярлык:", "Склад 3, стеллаж 2", Saved, Channel1, Channel2},
+                 "Склад 3, стеллаж 2",
+                 "OK",
+                 "OK",
+                 false,
+                 "null",
+                 "",
+                 "-",
+                 "-",
+                 ""},
         ScanCase{"short and empty data lines are ignored",
-                 Concat({Head(), {"", " 16/12/2026 10:00:00 - 21.5 °C  45.0 %", "  x", " 17/12/2026 08:00:00 - 21.5 °C  45.0 %", ""}}),
+                 Concat({Head(),
+                         {"", " 16/12/2026 10:00:00 - 21.5 °C  45.0 %", "  x", " 17/12/2026 08:00:00 - 21.5 °C  45.0 %",
+                          ""}}),
                  "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "17/12/2026 08:00:00",
                  "16.12.2026 10:00:00", "17.12.2026 08:00:00", ""},
         ScanCase{"one-digit date and time fields",
                  Concat({Head(), {" 1/12/2026 8:00:00 - 21.5 °C  45.0 %", " 2/12/2026 9:05 - 21.5 °C  45.0 %"}}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "1/12/2026 8:00:00", "2/12/2026 9:05",
-                 "01.12.2026 08:00:00", "02.12.2026 09:05:00", ""},
+                 "Склад 3, стеллаж 2", "OK", "OK", false, "1/12/2026 8:00:00", "2/12/2026 9:05", "01.12.2026 08:00:00",
+                 "02.12.2026 09:05:00", ""},
         ScanCase{"absent channel lines before 'Данные сохранены' do not count",
-                 Concat({{Device, "Канал данных: отсутствует", "Ярлык:", "Склад 3, стеллаж 2", Saved, Header}, HumidityData}),
+                 Concat({{Device, "Канал данных: отсутствует", "Ярлык:", "Склад 3, стеллаж 2", Saved, Header},
+                         HumidityData}),
                  "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return "case" + std::to_string(info.index); });
@@ -124,9 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
 // The same file in every encoding and line end gives the same summary;
 // characters, not bytes, are counted (a non-ASCII leading character).
 TEST(LoggerFileScan, EncodingsAndLineEndsAgree) {
-  Lines lines = Concat({Head(), {"•16/12/2026 10:00:00 - 21.5 °C  1 (Есть)", "•16/12/2026 11:00:00 - 21.5 °C  0 (Нет)"}});
+  Lines lines =
+      Concat({Head(), {"•16/12/2026 10:00:00 - 21.5 °C  1 (Есть)", "•16/12/2026 11:00:00 - 21.5 °C  0 (Нет)"}});
   FixtureDir dir;
-  struct Variant { FileEncoding encoding; LineEnd end; };
+  struct Variant {
+    FileEncoding encoding;
+    LineEnd end;
+  };
   for (auto v : {Variant{FileEncoding::Windows1251, LineEnd::CrLf}, Variant{FileEncoding::Windows1251, LineEnd::Lf},
                  Variant{FileEncoding::Utf8, LineEnd::CrLf}, Variant{FileEncoding::Utf8WithBom, LineEnd::Lf},
                  Variant{FileEncoding::Windows1251, LineEnd::Cr}, Variant{FileEncoding::Utf8WithBom, LineEnd::Cr}}) {
@@ -197,7 +215,8 @@ TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
       LoggerFileScan(path);
       FAIL() << "no error for " << bad;
     } catch (const LogFileError& e) {
-      EXPECT_EQ(e.Message(), QStringLiteral("Файл %1, строка 9: \"32/13/2018 10:10:00\" не является датой и временем").arg(path));
+      EXPECT_EQ(e.Message(),
+                QStringLiteral("Файл %1, строка 9: \"32/13/2018 10:10:00\" не является датой и временем").arg(path));
     }
   }
 }

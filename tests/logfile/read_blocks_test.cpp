@@ -15,14 +15,15 @@ constexpr std::size_t Block = logfile::RawLineReader::DefaultBlockSize;
 
 std::string DataLine(int minute, bool utf8) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, " %02d/12/2026 %02d:%02d:00 - 21.5 ", 1 + minute / 1440, minute / 60 % 24, minute % 60);
+  std::snprintf(buf, sizeof buf, " %02d/12/2026 %02d:%02d:00 - 21.5 ", 1 + minute / 1440, minute / 60 % 24,
+                minute % 60);
   return buf + std::string(utf8 ? "\xC2\xB0" : "\xB0") + "C  45.0 %";
 }
 
 struct EdgeCase {
   const char* name;
-  bool utf8;               // encoding of the head and the filling data lines
-  std::string atEdge;      // bytes placed so that byte `offset` of them begins the second block
+  bool utf8;           // encoding of the head and the filling data lines
+  std::string atEdge;  // bytes placed so that byte `offset` of them begins the second block
   std::size_t offset;
   std::string after;       // bytes after them, to the end of the file
   std::string start = "";  // bytes before the head
@@ -31,9 +32,10 @@ struct EdgeCase {
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Head(bool utf8) {
-  const std::string head = "Устройство - 41 Регистратор температуры и влажности\r\nЯрлык:\r\nСклад 3\r\n"
-                           "Данные сохранены 16.12.2026 10:15:40\r\nКанал температуры (°C): разрешение 0.0625\r\n"
-                           "Канал данных (): разрешение 0.04\r\nЗначения измеренных величин:\r\n";
+  const std::string head =
+      "Устройство - 41 Регистратор температуры и влажности\r\nЯрлык:\r\nСклад 3\r\n"
+      "Данные сохранены 16.12.2026 10:15:40\r\nКанал температуры (°C): разрешение 0.0625\r\n"
+      "Канал данных (): разрешение 0.04\r\nЗначения измеренных величин:\r\n";
   return utf8 ? head : ToWindows1251(head);
 }
 
@@ -51,15 +53,31 @@ std::string FileBytes(const EdgeCase& c, std::size_t edgeAt) {
 }
 
 QString Describe(const DeviceSummary& s) {
-  return QStringList{s.label, s.channel1Present, s.channel2Present, QString::number(s.oneChannel), s.firstTimeText,
-                     s.lastTimeText, QString::number(s.earliest, 'g', 17), QString::number(s.latest, 'g', 17), s.tag2}
+  return QStringList{s.label,
+                     s.channel1Present,
+                     s.channel2Present,
+                     QString::number(s.oneChannel),
+                     s.firstTimeText,
+                     s.lastTimeText,
+                     QString::number(s.earliest, 'g', 17),
+                     QString::number(s.latest, 'g', 17),
+                     s.tag2}
       .join('|');
 }
 
 QString Describe(const DeviceDescription& d) {
-  return QStringList{d.channel1Line,     d.channel2Line,     d.upperTempLimit, d.lowerTempLimit,
-                     d.tempExcursions,   d.upperDataLimit,   d.lowerDataLimit, d.dataExcursions,
-                     d.firstDataLine,    d.secondDataLine,   QString::number(int(d.kind)), d.channel2Caption}
+  return QStringList{d.channel1Line,
+                     d.channel2Line,
+                     d.upperTempLimit,
+                     d.lowerTempLimit,
+                     d.tempExcursions,
+                     d.upperDataLimit,
+                     d.lowerDataLimit,
+                     d.dataExcursions,
+                     d.firstDataLine,
+                     d.secondDataLine,
+                     QString::number(int(d.kind)),
+                     d.channel2Caption}
       .join('|');
 }
 
@@ -107,29 +125,29 @@ std::string Repeat(const std::string& line, int times) {
 const std::string Line = " 16/12/2026 10:00:00 - 21.5";
 const std::string Last = " 17/12/2026 09:00:00 - 21.7";
 // Bytes that are no UTF-8, far more of them than the UTF-8 characters of a file.
-const std::string NotUtf8Lines = Repeat(" 16/12/2026 11:00:00 - \xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\r\n", 8000);
+const std::string NotUtf8Lines =
+    Repeat(" 16/12/2026 11:00:00 - \xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\r\n", 8000);
 // UTF-8 characters, far more of them than the Windows-1251 letters of a file.
 const std::string Utf8Lines = Repeat(" 16/12/2026 11:00:00 - жжжжжжжжжжжж\r\n", 8000);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, ReadBlocks,
-    ::testing::Values(
-        EdgeCase{"cr_lf_split", false, Line + "\r\n", Line.size() + 1, Last + "\r\n"},
-        EdgeCase{"cr_alone_at_edge", false, Line + "\r", Line.size() + 1, Last + "\r"},
-        EdgeCase{"time_across_edge", false, Line + "\r\n", 8, Last + "\n"},
-        EdgeCase{"no_final_line_end", false, Line + "\r\n", 3, Last},
-        EdgeCase{"file_ends_at_edge_without_line_end", true, Last, Last.size(), ""},
-        EdgeCase{"utf8_character_across_edge", true, Line + " ж\r\n", Line.size() + 2, Last + "\r\n"},
-        EdgeCase{"unfinished_utf8_at_edge", true, Line + " \xD0\r\n", Line.size() + 2, Last + "\r\n"},
-        EdgeCase{"bad_time_at_edge", false, " 32/13/2018 10:10:00 - 21.5\r\n", 8, Last + "\r\n"},
-        // The first block says one encoding, the whole file the other.
-        EdgeCase{"utf8_overturned", true, Line + "\r\n", 4, Last + "\r\n" + NotUtf8Lines},
-        EdgeCase{"utf8_overturned_after_bad_time", true, Line + "\r\n", 4,
-                 " 32/13/2018 10:10:00 - 21.5\r\n" + NotUtf8Lines},
-        EdgeCase{"windows1251_overturned", false, Line + "\r\n", 4, Last + "\r\n" + Utf8Lines},
-        EdgeCase{"utf8_byte_order_mark", true, Line + "\r\n", 4, Last + "\r\n", "\xEF\xBB\xBF"},
-        EdgeCase{"utf8_byte_order_mark_overturned", true, Line + "\r\n", 4, Last + "\r\n" + NotUtf8Lines,
-                 "\xEF\xBB\xBF"}),
+    ::testing::Values(EdgeCase{"cr_lf_split", false, Line + "\r\n", Line.size() + 1, Last + "\r\n"},
+                      EdgeCase{"cr_alone_at_edge", false, Line + "\r", Line.size() + 1, Last + "\r"},
+                      EdgeCase{"time_across_edge", false, Line + "\r\n", 8, Last + "\n"},
+                      EdgeCase{"no_final_line_end", false, Line + "\r\n", 3, Last},
+                      EdgeCase{"file_ends_at_edge_without_line_end", true, Last, Last.size(), ""},
+                      EdgeCase{"utf8_character_across_edge", true, Line + " ж\r\n", Line.size() + 2, Last + "\r\n"},
+                      EdgeCase{"unfinished_utf8_at_edge", true, Line + " \xD0\r\n", Line.size() + 2, Last + "\r\n"},
+                      EdgeCase{"bad_time_at_edge", false, " 32/13/2018 10:10:00 - 21.5\r\n", 8, Last + "\r\n"},
+                      // The first block says one encoding, the whole file the other.
+                      EdgeCase{"utf8_overturned", true, Line + "\r\n", 4, Last + "\r\n" + NotUtf8Lines},
+                      EdgeCase{"utf8_overturned_after_bad_time", true, Line + "\r\n", 4,
+                               " 32/13/2018 10:10:00 - 21.5\r\n" + NotUtf8Lines},
+                      EdgeCase{"windows1251_overturned", false, Line + "\r\n", 4, Last + "\r\n" + Utf8Lines},
+                      EdgeCase{"utf8_byte_order_mark", true, Line + "\r\n", 4, Last + "\r\n", "\xEF\xBB\xBF"},
+                      EdgeCase{"utf8_byte_order_mark_overturned", true, Line + "\r\n", 4, Last + "\r\n" + NotUtf8Lines,
+                               "\xEF\xBB\xBF"}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

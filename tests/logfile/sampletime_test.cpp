@@ -5,12 +5,15 @@
 namespace {
 
 TEST(SampleTime, AcceptedForms) {
-  struct Case { const char16_t* text; const char* expected; };
-  for (const Case& c : {Case{u"16/12/2026 10:05:07", "16.12.2026 10:05:07"},
-                        Case{u"16/12/2026 10:05 - ", "16.12.2026 10:05:00"},  // minute resolution with separator
-                        Case{u"\t 1/2/2026 9:5:7 \r", "01.02.2026 09:05:07"},
-                        Case{u"29/02/2024 23:59:59", "29.02.2024 23:59:59"},
-                        Case{u"16/12/2026", "16.12.2026 00:00:00"}}) {
+  struct Case {
+    const char16_t* text;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{u"16/12/2026 10:05:07", "16.12.2026 10:05:07"},
+        Case{u"16/12/2026 10:05 - ", "16.12.2026 10:05:00"},  // minute resolution with separator
+        Case{u"\t 1/2/2026 9:5:7 \r", "01.02.2026 09:05:07"}, Case{u"29/02/2024 23:59:59", "29.02.2024 23:59:59"},
+        Case{u"16/12/2026", "16.12.2026 00:00:00"}}) {
     auto value = TryParseSampleTime(c.text);
     ASSERT_TRUE(value) << QString::fromUtf16(c.text).toStdString();
     EXPECT_EQ(DayCountToDateTime(*value).toString("dd.MM.yyyy hh:mm:ss").toStdString(), c.expected);
@@ -18,10 +21,10 @@ TEST(SampleTime, AcceptedForms) {
 }
 
 TEST(SampleTime, Rejected) {
-  for (const char16_t* text : {u"32/13/2018 10:10:00", u"29/02/2025 10:00:00", u"16/12/2026 24:00:00",
-                               u"16/12/2026 10:60:00", u"16/12/2026 10:00:60", u"16.12.2026 10:00:00",
-                               u"16/12/26 10:00:00", u"16/12/2026 10", u"16/12/2026 10:00:", u"16/12/2026x10:00",
-                               u"16/12/2026 10:00:00x", u"", u"null"})
+  for (const char16_t* text :
+       {u"32/13/2018 10:10:00", u"29/02/2025 10:00:00", u"16/12/2026 24:00:00", u"16/12/2026 10:60:00",
+        u"16/12/2026 10:00:60", u"16.12.2026 10:00:00", u"16/12/26 10:00:00", u"16/12/2026 10", u"16/12/2026 10:00:",
+        u"16/12/2026x10:00", u"16/12/2026 10:00:00x", u"", u"null"})
     EXPECT_FALSE(TryParseSampleTime(text)) << QString::fromUtf16(text).toStdString();
 }
 

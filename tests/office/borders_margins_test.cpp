@@ -79,8 +79,8 @@ TEST_F(BorderTest, SetAllDrawsTheLinesAskedForAndClearsTheRest) {
     EXPECT_EQ(table.Vertical(), c.vertical ? kRed : kNone);
   }
   table.SetAll(kRed, otbNone);
-  for (const TOpenBorderLine& line : {table.Left(), table.Right(), table.Top(), table.Bottom(),
-                                      table.Horizontal(), table.Vertical()})
+  for (const TOpenBorderLine& line :
+       {table.Left(), table.Right(), table.Top(), table.Bottom(), table.Horizontal(), table.Vertical()})
     EXPECT_EQ(line.OuterLineWidth, 0);
 }
 
@@ -89,8 +89,8 @@ TEST(PageStyleValueObjects, MarginAndHeaderBorderDistance) {
   office_test::TestWriter writer;
   writer.SetConnect(true);
   writer.OpenDocument("", {oomHidden});
-  Variant style = writer.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"})
-                      .Call("GetByName", {"Standard"});
+  Variant style =
+      writer.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call("GetByName", {"Standard"});
   TOOMargin margin;
   Owner::PointAt(margin, style);
   int changes = 0;

@@ -68,8 +68,7 @@ TEST_F(BridgeTest, CopiesShareTheValue) {
 
 TEST_F(BridgeTest, SequencesComeBackAsArraysAndGoBackTyped) {
   Variant data = sheet.Call("GetCellRangeByName", {"A1:B2"});
-  Variant rows(std::vector<Variant>{Variant(std::vector<Variant>{1.0, "x"}),
-                                    Variant(std::vector<Variant>{2.0, 3.0})});
+  Variant rows(std::vector<Variant>{Variant(std::vector<Variant>{1.0, "x"}), Variant(std::vector<Variant>{2.0, 3.0})});
   data.Call("SetDataArray", {rows});
   Variant back = data.Call("GetDataArray");
   ASSERT_TRUE(back.IsArray());

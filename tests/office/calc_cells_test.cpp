@@ -107,16 +107,14 @@ TEST_F(CalcTest, CellFormattingGoesToTheCell) {
 TEST_F(CalcTest, NamedRangesReferToTheirCells) {
   calc.Sheets().Insert("Other", 1, false);
   TOOCalcSheet& sheet = calc.Sheets().Items(0);
-  sheet.CellRange(1, 1, 3, 6).SetAsArray(
-      CellArray(6, std::vector<CellValue>{1.0, 2.0, 3.0}));
+  sheet.CellRange(1, 1, 3, 6).SetAsArray(CellArray(6, std::vector<CellValue>{1.0, 2.0, 3.0}));
   sheet.Cell(1, 1).SetAsNumber(10);
   sheet.Cell(1, 1).SetCellName("Single");
   sheet.CellRange(1, 1, 3, 6).SetCellName("Block");
 
   Variant names = calc.Document().Get("NamedRanges");
   EXPECT_EQ(names.Call("GetByName", {"Single"}).Call("GetContent").AsString(), "$Sheet1.$B$2");
-  EXPECT_EQ(names.Call("GetByName", {"Block"}).Call("GetContent").AsString(),
-            "$Sheet1.$B$2:$D$7");
+  EXPECT_EQ(names.Call("GetByName", {"Block"}).Call("GetContent").AsString(), "$Sheet1.$B$2:$D$7");
   calc.CellObj(0, 7, 7).Call("SetFormula", {"=Single"});
   calc.CellObj(1, 0, 0).Call("SetFormula", {"=SUM(Block)"});
   EXPECT_EQ(calc.CellObj(0, 7, 7).Call("GetValue").AsDouble(), 10);

@@ -8,9 +8,7 @@ namespace office_test {
 class OpenCalc : public office::TOOCalc {
 public:
   const office::Variant& Document() const { return FDocument; }
-  office::Variant SheetObj(int index) const {
-    return FDocument.Call("GetSheets").Call("GetByIndex", {index});
-  }
+  office::Variant SheetObj(int index) const { return FDocument.Call("GetSheets").Call("GetByIndex", {index}); }
   office::Variant CellObj(int sheet, int col, int row) const {
     return SheetObj(sheet).Call("GetCellByPosition", {col, row});
   }

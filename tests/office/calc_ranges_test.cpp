@@ -13,9 +13,8 @@ CellArray Block(const office_test::OpenCalc& calc, const std::string& name) {
 
 TEST_F(CalcTest, ArraysRoundTripNumbersTextsAndEmptyCells) {
   TOOCalcSheet& sheet = calc.Sheets().Items(0);
-  CellArray rows = {{1.5, std::string("Дата"), CellValue()},
-                    {CellValue(), -2.0, std::string("x y")},
-                    {0.0, CellValue(), 1e-300}};
+  CellArray rows = {
+      {1.5, std::string("Дата"), CellValue()}, {CellValue(), -2.0, std::string("x y")}, {0.0, CellValue(), 1e-300}};
   sheet.CellRangeByName("B2:D4").SetAsArray(rows);
   EXPECT_EQ(calc.CellObj(0, 1, 1).Call("GetValue").AsDouble(), 1.5);
   EXPECT_EQ(calc.CellObj(0, 2, 1).Call("GetString").AsString(), "Дата");
@@ -25,8 +24,7 @@ TEST_F(CalcTest, ArraysRoundTripNumbersTextsAndEmptyCells) {
 
   sheet.CellRange(0, 0, 1, 1).SetAsFormulaArray({{"=1+1", "text"}, {"3", "=A1*10"}});
   EXPECT_EQ(calc.CellObj(0, 1, 1).Call("GetValue").AsDouble(), 20);
-  EXPECT_EQ(sheet.CellRange(0, 0, 1, 1).AsFormulaArray(),
-            (TextArray{{"=1+1", "text"}, {"3", "=A1*10"}}));
+  EXPECT_EQ(sheet.CellRange(0, 0, 1, 1).AsFormulaArray(), (TextArray{{"=1+1", "text"}, {"3", "=A1*10"}}));
   EXPECT_EQ(sheet.CellRange(0, 0, 0, 0).AsArray(), (CellArray{{2.0}}));
 }
 
@@ -41,8 +39,7 @@ TEST_F(CalcTest, ErrorCellsOfABlockCarryTheirError) {
   // Row 9 goes: the formula that referred to it now gives #REF!.
   calc.SheetObj(0).Call("GetRows").Call("RemoveByIndex", {8, 1});
   EXPECT_EQ(sheet.CellRangeByName("B2:D3").AsArray(),
-            (CellArray{{2.0, CellError{"#DIV/0!"}, 4.0},
-                       {CellError{"#REF!"}, CellValue(), CellValue()}}));
+            (CellArray{{2.0, CellError{"#DIV/0!"}, 4.0}, {CellError{"#REF!"}, CellValue(), CellValue()}}));
   // A block without empty cells asks for no errors.
   EXPECT_EQ(sheet.CellRangeByName("B2:B2").AsArray(), (CellArray{{2.0}}));
 }
@@ -73,22 +70,17 @@ TEST_F(CalcTest, ArrayOfTheWrongShapeChangesNothing) {
 
 TEST_F(CalcTest, CopyWithInsertModeAndMoveFollowTheSource) {
   TOOCalcSheet& sheet = calc.Sheets().Items(0);
-  sheet.CellRangeByName("A1:F3").SetAsArray({{1.0, 2.0, 0.0, 0.0, 0.0, 10.0},
-                                             {3.0, 4.0, 0.0, 0.0, 0.0, 11.0},
-                                             {5.0, 6.0, 0.0, 0.0, 0.0, 12.0}});
+  sheet.CellRangeByName("A1:F3").SetAsArray(
+      {{1.0, 2.0, 0.0, 0.0, 0.0, 10.0}, {3.0, 4.0, 0.0, 0.0, 0.0, 11.0}, {5.0, 6.0, 0.0, 0.0, 0.0, 12.0}});
   // Room for a 2 x 3 block is made at F1 by shifting F1:G3 down, then A1:B3 is copied there.
   sheet.CellRangeByName("A1:B3").Copy(0, 5, 0, oimDown);
-  EXPECT_EQ(Block(calc, "F1:G6"), (CellArray{{1.0, 2.0},
-                                             {3.0, 4.0},
-                                             {5.0, 6.0},
-                                             {10.0, CellValue()},
-                                             {11.0, CellValue()},
-                                             {12.0, CellValue()}}));
+  EXPECT_EQ(
+      Block(calc, "F1:G6"),
+      (CellArray{{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}, {10.0, CellValue()}, {11.0, CellValue()}, {12.0, CellValue()}}));
 
   // Inserting rows above the source moves it; the copy still takes the moved source.
   sheet.CellRangeByName("A1:B3").Copy(0, 0, 0, oimRows);
-  EXPECT_EQ(Block(calc, "A1:B6"), (CellArray{{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0},
-                                             {1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}}));
+  EXPECT_EQ(Block(calc, "A1:B6"), (CellArray{{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}, {1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}}));
 
   // A plain copy to another sheet, and a move whose wrapper follows the cells.
   calc.Sheets().Insert("Other", 1, false);
@@ -161,11 +153,12 @@ class SortTest : public CalcTest {
 protected:
   void SetUp() override {
     CalcTest::SetUp();
-    calc.Sheets().Items(0).CellRangeByName("A1:C5").SetAsArray({{std::string("Name"), std::string("Group"), std::string("Value")},
-                                                                 {std::string("d"), 2.0, 4.0},
-                                                                 {std::string("a"), 1.0, 3.0},
-                                                                 {std::string("c"), 2.0, 1.0},
-                                                                 {std::string("b"), 1.0, 2.0}});
+    calc.Sheets().Items(0).CellRangeByName("A1:C5").SetAsArray(
+        {{std::string("Name"), std::string("Group"), std::string("Value")},
+         {std::string("d"), 2.0, 4.0},
+         {std::string("a"), 1.0, 3.0},
+         {std::string("c"), 2.0, 1.0},
+         {std::string("b"), 1.0, 2.0}});
   }
   TOOCalcCellRange& Table() { return calc.Sheets().Items(0).CellRangeByName("A1:C5"); }
 };
@@ -183,9 +176,10 @@ TEST_F(SortTest, SortToLeavesTheSourceAsItWas) {
   CellArray before = Block(calc, "A1:C5");
   Table().SortTo(0, 5, 0, true, true, true, {{0, true, false, osrAlphaNumeric}});
   EXPECT_EQ(Block(calc, "A1:C5"), before);
-  EXPECT_EQ(Block(calc, "F1:F5"), (CellArray{{std::string("Name")}, {std::string("a")},
-                                             {std::string("b")}, {std::string("c")},
-                                             {std::string("d")}}));
+  EXPECT_EQ(
+      Block(calc, "F1:F5"),
+      (CellArray{
+          {std::string("Name")}, {std::string("a")}, {std::string("b")}, {std::string("c")}, {std::string("d")}}));
 }
 
 TEST_F(SortTest, BadFieldsAreRefusedBeforeAnythingChanges) {
@@ -297,8 +291,7 @@ TEST_F(CalcTest, DocumentSettingsAndViews) {
   bool extend = calc.ExtendFormat();
   calc.SetExpandReferences(!expand);
   calc.SetExtendFormat(!extend);
-  Variant settings = office::CreateServiceManager().Call(
-      "CreateInstance", {"com.sun.star.sheet.GlobalSheetSettings"});
+  Variant settings = office::CreateServiceManager().Call("CreateInstance", {"com.sun.star.sheet.GlobalSheetSettings"});
   EXPECT_EQ(settings.Get("ExpandReferences").AsBool(), !expand);
   EXPECT_EQ(calc.ExtendFormat(), !extend);
   calc.SetExpandReferences(expand);

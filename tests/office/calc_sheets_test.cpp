@@ -34,8 +34,7 @@ TEST_F(CalcTest, SheetsAreInsertedFoundActivatedAndDeleted) {
   EXPECT_EQ(sheets.ActiveByIndex(), 0);
   EXPECT_EQ(sheets.Items(0).SheetIndex(), 0);
   sheets.SetActiveByIndex(1);
-  EXPECT_EQ(calc.Document().Call("GetCurrentController").Call("GetActiveSheet").Call("GetName").AsString(),
-            "Notes");
+  EXPECT_EQ(calc.Document().Call("GetCurrentController").Call("GetActiveSheet").Call("GetName").AsString(), "Notes");
   sheets.DeleteByName("Notes");
   EXPECT_EQ(sheets.Count(), 1);
   EXPECT_EQ(sheets.ActiveByName(), "Data");

@@ -44,8 +44,8 @@ office_test::TestWriter* FormattingTest::writer = nullptr;
 
 // Writes a property through its setter and expects the getter to read the same value back.
 template <class Object, class T>
-std::function<void(Object&)> RoundTrip(const char* name, void (Object::*set)(const T&),
-                                       T (Object::*get)() const, T value) {
+std::function<void(Object&)> RoundTrip(const char* name, void (Object::*set)(const T&), T (Object::*get)() const,
+                                       T value) {
   return [=](Object& object) {
     (object.*set)(value);
     EXPECT_TRUE((object.*get)() == value) << name;

@@ -37,8 +37,7 @@ TEST_F(ChartCollectionsTest, KindsAreCountedAndAddressedApart) {
   TOOAreaCharts& areas = Sheet().AreaCharts();
   bars.Append("bars", {0, 4000, 10000, 6000}, {{0, 0, 0, 2, 5}}, true, false);
   // Two ranges: the x column with the first series, and the third series apart.
-  lines.Append("lines", {11000, 4000, 10000, 6000}, {{0, 0, 0, 1, 5}, {0, 3, 0, 3, 5}},
-                   true, false);
+  lines.Append("lines", {11000, 4000, 10000, 6000}, {{0, 0, 0, 1, 5}, {0, 3, 0, 3, 5}}, true, false);
 
   EXPECT_EQ(bars.Count(), 1);
   EXPECT_EQ(lines.Count(), 1);
@@ -59,7 +58,9 @@ TEST_F(ChartCollectionsTest, KindsAreCountedAndAddressedApart) {
 
   // The chart table's names are shared by all kinds.
   EXPECT_TRUE(pies.IsExist("bars"));
-  EXPECT_EQ(MessageOf([&] { pies.Append("bars", {0, 0, 5000, 5000}, {{0, 1, 1, 1, 5}}, false, false); }),
+  EXPECT_EQ(MessageOf([&] {
+              pies.Append("bars", {0, 0, 5000, 5000}, {{0, 1, 1, 1, 5}}, false, false);
+            }),
             "Chart with specified name already exist.");
   EXPECT_EQ(sheet.Call("GetCharts").Call("GetCount").AsInt(), 2);
 

@@ -18,9 +18,8 @@ void ShapePageTest::TearDownTestSuite() {
 
 void ShapePageTest::StoreCopy(const std::string& path, const std::string& filter) {
   office::Variant sm = office::CreateServiceManager();
-  office::Variant properties(std::vector<office::Variant>{
-      office::MakePropertyValue(sm, "FilterName", filter),
-      office::MakePropertyValue(sm, "Overwrite", true)});
+  office::Variant properties(std::vector<office::Variant>{office::MakePropertyValue(sm, "FilterName", filter),
+                                                          office::MakePropertyValue(sm, "Overwrite", true)});
   calc->Document().Call("StoreToURL", {office::FileNameToURL(path), properties});
 }
 

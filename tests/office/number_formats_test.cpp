@@ -16,8 +16,7 @@ TEST(NumberFormats, FindDoesNotAddAndAddIsIdempotent) {
   EXPECT_EQ(formats.Find(code), key);
   EXPECT_NE(formats.Find("0.00"), -1);  // built in
 
-  office::Variant cell =
-      calc.Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetCellByPosition", {0, 0});
+  office::Variant cell = calc.Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetCellByPosition", {0, 0});
   cell.Call("SetValue", {2.5});
   cell.Set("NumberFormat", key);
   EXPECT_EQ(cell.Call("GetString").AsString(), "2.500 kg");

@@ -30,9 +30,7 @@ TestCalc::TestCalc() {
   FProgType = "calc";
 }
 
-void TestCalc::SaveDocument(const std::string& FileName, const std::string&) {
-  StoreAs(FDocument, FileName, "calc8");
-}
+void TestCalc::SaveDocument(const std::string& FileName, const std::string&) { StoreAs(FDocument, FileName, "calc8"); }
 
 TestWriter::TestWriter() {
   FNewName = "private:factory/swriter";
@@ -61,8 +59,7 @@ void OpenKeeperDocument() {
   Variant sm = office::CreateServiceManager();
   Variant desktop = sm.Call("CreateInstance", {"com.sun.star.frame.Desktop"});
   Variant properties(std::vector<Variant>{office::MakePropertyValue(sm, "Hidden", true)});
-  keeper = desktop.Call("LoadComponentFromURL",
-                        {"private:factory/swriter", "_blank", int32_t{0}, properties});
+  keeper = desktop.Call("LoadComponentFromURL", {"private:factory/swriter", "_blank", int32_t{0}, properties});
 }
 
 void CloseKeeperDocument() {

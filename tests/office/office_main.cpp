@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
   }
   office::SetOfficeOptions(options);
   office_test::SetUpPrinting();
-  if (!office_test::PrintingProblem().empty())
-    std::fprintf(stderr, "%s\n", office_test::PrintingProblem().c_str());
+  if (!office_test::PrintingProblem().empty()) std::fprintf(stderr, "%s\n", office_test::PrintingProblem().c_str());
   try {
     office_test::ConnectTestOffice();
     office_test::OpenKeeperDocument();

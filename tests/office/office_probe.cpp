@@ -29,8 +29,7 @@ namespace {
 
 std::string CallOffice() {
   try {
-    office::Variant desktop =
-        office::CreateServiceManager().Call("CreateInstance", {"com.sun.star.frame.Desktop"});
+    office::Variant desktop = office::CreateServiceManager().Call("CreateInstance", {"com.sun.star.frame.Desktop"});
     desktop.Get("Frames").Get("Count").AsInt();
     return "ok";
   } catch (const std::exception& e) {
@@ -39,8 +38,8 @@ std::string CallOffice() {
 }
 
 void Report() {
-  std::cout << "office " << office::StartedOfficeProcessId() << " pipe "
-            << office::CurrentOfficeOptions().PipeName << std::endl;
+  std::cout << "office " << office::StartedOfficeProcessId() << " pipe " << office::CurrentOfficeOptions().PipeName
+            << std::endl;
 }
 
 // Writes and stores until the office, killed meanwhile, fails a call.

@@ -5,9 +5,9 @@
 namespace {
 
 using office::AutomationError;
-using office::Variant;
 using office::oomHidden;
 using office::oomReadOnly;
+using office::Variant;
 using office_test::TempDir;
 using office_test::TestCalc;
 using office_test::TestWriter;
@@ -23,19 +23,18 @@ TEST(OpenOffice, ConnectFollowsTheDesktop) {
 
 // Marks a document's content so that a reopened or attached document can be recognised.
 void Mark(TestCalc& calc, const std::string& text) {
-  calc.Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetCellByPosition", {0, 0})
-      .Call("SetString", {text});
+  calc.Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetCellByPosition", {0, 0}).Call("SetString", {text});
 }
 std::string MarkOf(TestCalc& calc) {
-  return calc.Document().Call("GetSheets").Call("GetByIndex", {0})
-      .Call("GetCellByPosition", {0, 0}).Call("GetString").AsString();
+  return calc.Document()
+      .Call("GetSheets")
+      .Call("GetByIndex", {0})
+      .Call("GetCellByPosition", {0, 0})
+      .Call("GetString")
+      .AsString();
 }
-void Mark(TestWriter& writer, const std::string& text) {
-  writer.Document().Call("GetText").Call("SetString", {text});
-}
-std::string MarkOf(TestWriter& writer) {
-  return writer.Document().Call("GetText").Call("GetString").AsString();
-}
+void Mark(TestWriter& writer, const std::string& text) { writer.Document().Call("GetText").Call("SetString", {text}); }
+std::string MarkOf(TestWriter& writer) { return writer.Document().Call("GetText").Call("GetString").AsString(); }
 
 template <class Wrapper>
 void CreateStoreReopenAndAttach(const std::string& path, const char* service) {
@@ -73,21 +72,18 @@ void CreateStoreReopenAndAttach(const std::string& path, const char* service) {
   reopened.SetConnect(true);
   reopened.OpenDocument(path, {oomHidden});
   EXPECT_EQ(MarkOf(reopened), "attached");
-  EXPECT_TRUE(office::SameFileURL(reopened.Document().Get("URL").AsString(),
-                                  office::FileNameToURL(path)));
+  EXPECT_TRUE(office::SameFileURL(reopened.Document().Get("URL").AsString(), office::FileNameToURL(path)));
   reopened.CloseDocument();
 }
 
 TEST(OpenOffice, SpreadsheetIsCreatedStoredReopenedAndAttached) {
   TempDir dir;
-  CreateStoreReopenAndAttach<TestCalc>(dir.Path("a b%20c#1.ods"),
-                                       "com.sun.star.sheet.SpreadsheetDocument");
+  CreateStoreReopenAndAttach<TestCalc>(dir.Path("a b%20c#1.ods"), "com.sun.star.sheet.SpreadsheetDocument");
 }
 
 TEST(OpenOffice, TextDocumentIsCreatedStoredReopenedAndAttached) {
   TempDir dir;
-  CreateStoreReopenAndAttach<TestWriter>(dir.Path("отчёт 100%.odt"),
-                                         "com.sun.star.text.TextDocument");
+  CreateStoreReopenAndAttach<TestWriter>(dir.Path("отчёт 100%.odt"), "com.sun.star.text.TextDocument");
 }
 
 TEST(OpenOffice, AttachesOnlyToDocumentsOfItsKind) {
@@ -162,8 +158,7 @@ TEST(OpenOffice, PreviewAndMacroRunThroughTheDispatcher) {
   writer.ClosePreview();
   // A macro of the office's own Basic library writes into the current document.
   Variant sm = office::CreateServiceManager();
-  Variant libraries =
-      sm.Call("CreateInstance", {"com.sun.star.script.ApplicationScriptLibraryContainer"});
+  Variant libraries = sm.Call("CreateInstance", {"com.sun.star.script.ApplicationScriptLibraryContainer"});
   Variant standard = libraries.Call("GetByName", {"Standard"});
   if (!standard.Call("HasByName", {"TervikaTest"}).AsBool())
     standard.Call("InsertByName", {"TervikaTest",
@@ -205,8 +200,7 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
     calc.OpenDocument("", {oomHidden});
     writer.OpenDocument("", {oomHidden});
 
-    Variant cell = calc.Document().Call("GetSheets").Call("GetByIndex", {0})
-                       .Call("GetCellByPosition", {0, 0});
+    Variant cell = calc.Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetCellByPosition", {0, 0});
     cell.Call("SetString", {"Температура"});
     office::TOOCharProperties font;
     office_test::Owner::PointAt(font, cell);
@@ -239,8 +233,7 @@ TEST(HostProgram, FormatsStoresReopensAndEndsTheOffice) {
   TestCalc attached;
   attached.SetConnect(true);
   ASSERT_TRUE(attached.ConnectTo(sheetFile));
-  Variant cell = attached.Document().Call("GetSheets").Call("GetByIndex", {0})
-                     .Call("GetCellByPosition", {0, 0});
+  Variant cell = attached.Document().Call("GetSheets").Call("GetByIndex", {0}).Call("GetCellByPosition", {0, 0});
   EXPECT_EQ(cell.Call("GetString").AsString(), "Температура");
   EXPECT_EQ(cell.Get("CharWeight").AsInt(), 150);
   EXPECT_EQ(cell.Get("CharColor").AsInt(), 0x00FF0000);

@@ -48,17 +48,13 @@ TEST_F(PageStyleCollectionTest, RefusalsNameWhatIsWrong) {
   int count = styles.Count();
   std::string defaultName = styles.Items(0).Name();
   EXPECT_EQ(message([&] { styles.Append(""); }), "Cannot append new page style with empty name.");
-  EXPECT_EQ(message([&] { styles.DeleteByName("No such style"); }),
-            "Page style with specified name not exist.");
-  EXPECT_EQ(message([&] { styles.DeleteByName(defaultName); }),
-            "Specified page style is the default style.");
-  EXPECT_EQ(message([&] { styles.DeleteByIndex(0); }),
-            "Specified page style is the default style.");
+  EXPECT_EQ(message([&] { styles.DeleteByName("No such style"); }), "Page style with specified name not exist.");
+  EXPECT_EQ(message([&] { styles.DeleteByName(defaultName); }), "Specified page style is the default style.");
+  EXPECT_EQ(message([&] { styles.DeleteByIndex(0); }), "Specified page style is the default style.");
   // The index is checked before anything else, also at the count itself.
   EXPECT_EQ(message([&] { styles.DeleteByIndex(count); }), "Page style index out of bounds.");
   EXPECT_EQ(message([&] { styles.DeleteByIndex(-1); }), "Page style index out of bounds.");
-  EXPECT_EQ(message([&] { styles.Items(0).SetName("Renamed"); }),
-            "Specified page style is the default style.");
+  EXPECT_EQ(message([&] { styles.Items(0).SetName("Renamed"); }), "Specified page style is the default style.");
   EXPECT_EQ(styles.Count(), count);
   EXPECT_EQ(styles.Items(0).Name(), defaultName);
 

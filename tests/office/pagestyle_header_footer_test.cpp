@@ -20,16 +20,14 @@ std::string Message(const std::function<void()>& action) {
 // The texts of the three parts of a spreadsheet page style's header or footer content.
 std::vector<std::string> Parts(const Variant& style, const char* content) {
   Variant c = style.Call("GetPropertyValue", {content});
-  return {c.Call("GetLeftText").Call("GetString").AsString(),
-          c.Call("GetCenterText").Call("GetString").AsString(),
+  return {c.Call("GetLeftText").Call("GetString").AsString(), c.Call("GetCenterText").Call("GetString").AsString(),
           c.Call("GetRightText").Call("GetString").AsString()};
 }
 
 class CalcHeaderFooterTest : public office_test::CalcTest {
 protected:
   Variant RawStyle(const std::string& name) {
-    return calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call(
-        "GetByName", {name});
+    return calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call("GetByName", {name});
   }
 
   TOOCalcPageStyles& Styles() { return calc.PageStyles(); }
@@ -58,8 +56,7 @@ TEST_F(CalcHeaderFooterTest, PartsWrittenThroughTheCursorAreStored) {
             (std::vector<std::string>{"left head", "centre head", "right head"}));
   EXPECT_EQ(Parts(stored, "RightPageFooterContent")[1], "centre foot");
   EXPECT_EQ(Parts(stored, "RightPageFooterContent")[2], "bold foot");
-  Variant footRight = stored.Call("GetPropertyValue", {"RightPageFooterContent"})
-                          .Call("GetRightText");
+  Variant footRight = stored.Call("GetPropertyValue", {"RightPageFooterContent"}).Call("GetRightText");
   Variant span = footRight.Call("CreateTextCursor");
   span.Call("GotoEnd", {true});
   EXPECT_EQ(span.Get("CharWeight").AsInt(), 150);
@@ -82,8 +79,7 @@ TEST_F(CalcHeaderFooterTest, CursorsStayWithTheirStyle) {
 }
 
 TEST_F(CalcHeaderFooterTest, NoCursorOutsideTheTwelveParts) {
-  EXPECT_EQ(Message([&] { Styles().Items(0).ModelCursor(ochNone); }),
-            "Cursor type \"ohfNone\" only for internal use.");
+  EXPECT_EQ(Message([&] { Styles().Items(0).ModelCursor(ochNone); }), "Cursor type \"ohfNone\" only for internal use.");
 }
 
 // The number of pages of a PDF file and its text, once the office has written it.
@@ -131,7 +127,8 @@ TEST_F(CalcHeaderFooterTest, PageNumberAndCountArePrintedInTheFooter) {
   ASSERT_GE(pages, 2);
   for (int page = 1; page <= pages; ++page)
     EXPECT_NE(printed.find("Sheet page " + std::to_string(page)), std::string::npos)
-        << "page " << page << " is not numbered in:\n" << printed;
+        << "page " << page << " is not numbered in:\n"
+        << printed;
   EXPECT_NE(printed.find("pages: " + std::to_string(pages)), std::string::npos) << printed;
 }
 
@@ -152,8 +149,7 @@ TEST(WriterHeaderFooterTest, HeaderWithPageNumberAndFooterArePrintedAndStored) {
   }
 
   TOOWriterPageStyle& style = writer.PageStyles().ItemsByName("Standard");
-  EXPECT_EQ(Message([&] { style.ModelCursor(owhNone); }),
-            "Cursor type \"owhNone\" only for internal use.");
+  EXPECT_EQ(Message([&] { style.ModelCursor(owhNone); }), "Cursor type \"owhNone\" only for internal use.");
   style.SetHeaderIsOn(true);
   style.SetFooterIsOn(true);
   TOOModelCursor& header = style.ModelCursor(owhHeader);

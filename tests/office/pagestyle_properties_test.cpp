@@ -48,8 +48,7 @@ TEST(PageStyleTest, PropertiesOfPageHeaderAndFooter) {
   calc.SetConnect(true);
   calc.OpenDocument("", {oomHidden});
   TOOCalcPageStyle& style = calc.PageStyles().Items(0);
-  Variant raw = calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call(
-      "GetByIndex", {0});
+  Variant raw = calc.Document().Get("StyleFamilies").Call("GetByName", {"PageStyles"}).Call("GetByIndex", {0});
 
   style.SetBackColor(0x000000FF);
   EXPECT_EQ(style.BackColor(), 0x000000FFu);

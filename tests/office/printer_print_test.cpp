@@ -16,8 +16,7 @@ int PrintedPages(const std::string& path) {
     FILE* pipe = popen(("pdfinfo '" + path + "' 2>/dev/null").c_str(), "r");
     char line[256];
     int pages = 0;
-    while (pipe && fgets(line, sizeof line, pipe))
-      std::sscanf(line, "Pages: %d", &pages);
+    while (pipe && fgets(line, sizeof line, pipe)) std::sscanf(line, "Pages: %d", &pages);
     if (pipe && pclose(pipe) == 0 && pages > 0) return pages;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   } while (std::chrono::steady_clock::now() < deadline);

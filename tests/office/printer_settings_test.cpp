@@ -56,8 +56,7 @@ TEST(PrinterTest, SettingsAreFoundInAnyLetterCase) {
   Variant size = sm.Call("Bridge_GetStruct", {"com.sun.star.awt.Size"});
   size.Set("Width", 21000);
   size.Set("Height", 29700);
-  Variant settings(std::vector<Variant>{MakePropertyValue(sm, "Name", "PDF"),
-                                        MakePropertyValue(sm, "PaperSize", size),
+  Variant settings(std::vector<Variant>{MakePropertyValue(sm, "Name", "PDF"), MakePropertyValue(sm, "PaperSize", size),
                                         MakePropertyValue(sm, "papersize", 1)});
   EXPECT_EQ(FindPrinterSetting(settings, "PAPERSIZE").Get("Value").Get("Width").AsInt(), 21000);
   EXPECT_EQ(FindPrinterSetting(settings, "name").Get("Value").AsString(), "PDF");

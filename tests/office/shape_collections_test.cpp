@@ -58,8 +58,7 @@ TEST_F(ShapeCollectionsTest, UnnamedShapesAndDeleting) {
 
   TOOMeasureShapes& measures = Sheet().MeasureShapes();
   measures.Append(0, 4000, 2000, 500, "width");
-  EXPECT_EQ(MessageOf([&] { lines.Delete("width"); }),
-            "Line shape with specified name does not exist.");
+  EXPECT_EQ(MessageOf([&] { lines.Delete("width"); }), "Line shape with specified name does not exist.");
   measures.Delete("width");
   EXPECT_EQ(measures.Count(), 0);
   EXPECT_EQ(page.Call("GetCount").AsInt(), 2);

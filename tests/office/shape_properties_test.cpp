@@ -24,8 +24,8 @@ std::string MessageOf(F f) {
 
 // Writes a property through its setter and expects the getter to read the same value back.
 template <class Object, class Declaring, class T>
-std::function<void(Object&)> RoundTrip(const char* name, void (Declaring::*set)(const T&),
-                                       T (Declaring::*get)() const, const T& value) {
+std::function<void(Object&)> RoundTrip(const char* name, void (Declaring::*set)(const T&), T (Declaring::*get)() const,
+                                       const T& value) {
   return [=](Object& object) {
     (object.*set)(value);
     EXPECT_TRUE((object.*get)() == value) << name;
@@ -34,9 +34,7 @@ std::function<void(Object&)> RoundTrip(const char* name, void (Declaring::*set)(
 #define CASE(Class, Name, value) \
   RoundTrip<Class>(#Name, &Class::Set##Name, &Class::Name, decltype(std::declval<Class>().Name())(value))
 
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST_F(ShapePropertiesTest, RotationThroughTheMatrixIsKeptInTheStoredFile) {
   TOORectangleShapes& rectangles = Sheet().RectangleShapes();
@@ -59,8 +57,7 @@ TEST_F(ShapePropertiesTest, RotationThroughTheMatrixIsKeptInTheStoredFile) {
   reopened.SetConnect(true);
   reopened.OpenDocument(dir.Path("turned.ods"), {oomHidden});
   EXPECT_EQ(reopened.Sheets().Items(0).RectangleShapes().Count(), 1);
-  EXPECT_EQ(reopened.SheetObj(0).Call("GetDrawPage").Call("GetByIndex", {0}).Get("RotateAngle").AsInt(),
-            9000);
+  EXPECT_EQ(reopened.SheetObj(0).Call("GetDrawPage").Call("GetByIndex", {0}).Get("RotateAngle").AsInt(), 9000);
   reopened.CloseDocument();
 }
 
@@ -117,14 +114,10 @@ TEST_F(ShapePropertiesTest, PropertiesOfEveryKindAndPart) {
   std::function<void(TOOTextShape&)> text[] = {CASE(TOOTextShape, CornerRadius, 300)};
   for (auto& check : text) check(texts.Items(0));
   std::function<void(TOOShText&)> textParts[] = {
-      CASE(TOOShText, AutoGrowHeight, false),
-      CASE(TOOShText, FitToSize, ostfProportional),
-      CASE(TOOShText, HoriAlignment, oshaRight),
-      CASE(TOOShText, VertAlignment, osvaBottom),
-      CASE(TOOShText, LeftDistance, 120),
-      CASE(TOOShText, MinimumFrameHeight, 900),
-      CASE(TOOShText, AnimationKind, osakScroll),
-      CASE(TOOShText, AnimationDirection, osadUp),
+      CASE(TOOShText, AutoGrowHeight, false),     CASE(TOOShText, FitToSize, ostfProportional),
+      CASE(TOOShText, HoriAlignment, oshaRight),  CASE(TOOShText, VertAlignment, osvaBottom),
+      CASE(TOOShText, LeftDistance, 120),         CASE(TOOShText, MinimumFrameHeight, 900),
+      CASE(TOOShText, AnimationKind, osakScroll), CASE(TOOShText, AnimationDirection, osadUp),
       CASE(TOOShText, AnimationCount, 3),
   };
   for (auto& check : textParts) check(texts.Items(0).Text());
@@ -178,12 +171,9 @@ TEST_F(ShapePropertiesTest, PropertiesOfEveryKindAndPart) {
   for (auto& check : measure) check(measures.Items(0));
 
   std::function<void(TOOGraphicShape&)> graphic[] = {
-      CASE(TOOGraphicShape, Transparence, 25),
-      CASE(TOOGraphicShape, AdjustLuminance, 10),
-      CASE(TOOGraphicShape, AdjustContrast, -20),
-      CASE(TOOGraphicShape, AdjustRed, 5),
-      CASE(TOOGraphicShape, Gamma, 1.5),
-      CASE(TOOGraphicShape, ColorMode, ocrGreys),
+      CASE(TOOGraphicShape, Transparence, 25),    CASE(TOOGraphicShape, AdjustLuminance, 10),
+      CASE(TOOGraphicShape, AdjustContrast, -20), CASE(TOOGraphicShape, AdjustRed, 5),
+      CASE(TOOGraphicShape, Gamma, 1.5),          CASE(TOOGraphicShape, ColorMode, ocrGreys),
   };
   for (auto& check : graphic) check(graphics.Items(0));
 }
@@ -204,12 +194,10 @@ TEST_F(ShapePropertiesTest, PictureLoadedFromAFile) {
   ASSERT_FALSE(graphic.IsEmpty());
   EXPECT_NE(graphic.Get("GraphicType").AsInt(), 0);
 
-  EXPECT_EQ(MessageOf([&] { shape.LoadFromFile(dir.Path("notes.txt")); }),
-            "File format not support.");
+  EXPECT_EQ(MessageOf([&] { shape.LoadFromFile(dir.Path("notes.txt")); }), "File format not support.");
   EXPECT_EQ(MessageOf([&] { shape.LoadFromFile(dir.Path("missing.png")); }), "File not found.");
   // A refused file leaves the picture that was there.
-  EXPECT_TRUE(raw.Get("Graphic").SharesWith(graphic) ||
-              raw.Get("Graphic").Get("GraphicType").AsInt() != 0);
+  EXPECT_TRUE(raw.Get("Graphic").SharesWith(graphic) || raw.Get("Graphic").Get("GraphicType").AsInt() != 0);
 }
 
 }  // namespace

@@ -12,9 +12,7 @@ struct Owner : CursorOwner {
 class Writer : public TOOWriter {
 public:
   // The office's table of that name.
-  Variant Table(const std::string& name) const {
-    return FDocument.Call("GetTextTables").Call("GetByName", {name});
-  }
+  Variant Table(const std::string& name) const { return FDocument.Call("GetTextTables").Call("GetByName", {name}); }
 };
 
 std::vector<std::string> CellNames(const Variant& table) {
@@ -113,13 +111,12 @@ TEST_F(TableCellsTest, RangeFormattedThroughItsCursor) {
 }
 
 TEST_F(TableCellsTest, MergedCellsStoredAndReopened) {
-  Grid().CellRange(0, 0, 3, 0).SetAsArray({{std::string("Heading"), CellValue(), CellValue(),
-                                           CellValue()}});
+  Grid().CellRange(0, 0, 3, 0).SetAsArray({{std::string("Heading"), CellValue(), CellValue(), CellValue()}});
   EXPECT_TRUE(Grid().CellRange(0, 0, 3, 0).Merge());
   EXPECT_TRUE(Grid().CellRangeByName("A2:A3").Merge());
   EXPECT_TRUE(Grid().CellByName("D5").Split(1, false));
-  const std::vector<std::string> cells = {"A1", "A2", "B2", "C2", "D2", "B3", "C3", "D3",
-                                          "A4", "B4", "C4", "D4", "A5", "B5", "C5", "D5", "E5"};
+  const std::vector<std::string> cells = {"A1", "A2", "B2", "C2", "D2", "B3", "C3", "D3", "A4",
+                                          "B4", "C4", "D4", "A5", "B5", "C5", "D5", "E5"};
   EXPECT_EQ(CellNames(table), cells);
 
   for (const char* file : {"merged.odt", "merged.docx"}) {

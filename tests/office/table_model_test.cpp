@@ -43,15 +43,13 @@ TEST_F(TableModelTest, InsertFindAndDelete) {
   ExpectMessage([&] { tables.Insert(2, 2, "Small", writer.ModelCursor()); },
                 "Table with specified name is already exists.");
   TOOTextTableCursor tableCursor;
-  ExpectMessage([&] { tables.Insert(2, 2, "Other", tableCursor); },
-                "Cursor must be a Writer property.");
+  ExpectMessage([&] { tables.Insert(2, 2, "Other", tableCursor); }, "Cursor must be a Writer property.");
   EXPECT_EQ(tables.Count(), 2);
   tables.Insert(2, 2, "", writer.ModelCursor());  // named by the office
   EXPECT_EQ(tables.Count(), 3);
 
   ExpectMessage([&] { tables.DeleteByName("Missing"); }, "Table with specified name not exist.");
-  for (int index : {3, -1})
-    ExpectMessage([&] { tables.DeleteByIndex(index); }, "Table index out of bounds.");
+  for (int index : {3, -1}) ExpectMessage([&] { tables.DeleteByIndex(index); }, "Table index out of bounds.");
   tables.DeleteByName("Small");
   EXPECT_FALSE(tables.IsExist("Small"));
   tables.DeleteByIndex(1);

@@ -61,8 +61,7 @@ TEST(Unattended, AKilledOrStoppedOfficeFailsTheCallAndTheNextDocumentGetsAFreshO
   ASSERT_TRUE(EndsWithin(first, 10));
   OfficeEndedError crashed = EndedBy([&] { FirstCell(calc); });
   EXPECT_FALSE(crashed.TimedOut());
-  EXPECT_NE(std::string(crashed.what()).find("The office has ended; its documents are lost"),
-            std::string::npos)
+  EXPECT_NE(std::string(crashed.what()).find("The office has ended; its documents are lost"), std::string::npos)
       << crashed.what();
   EXPECT_FALSE(calc.Connect());
   EXPECT_FALSE(office.Connected());
@@ -192,8 +191,7 @@ TEST(OfficePool, AnOfficeIsRestartedAfterItsTasksAndALongWaitFails) {
   std::vector<int> seen;
   {
     OfficePool pool(options);
-    for (int i = 0; i < 3; ++i)
-      pool.Run([&](OfficeConnection& office) { seen.push_back(office.ProcessId()); });
+    for (int i = 0; i < 3; ++i) pool.Run([&](OfficeConnection& office) { seen.push_back(office.ProcessId()); });
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_NE(seen[1], seen[2]);
@@ -207,8 +205,7 @@ TEST(OfficePool, AnOfficeIsRestartedAfterItsTasksAndALongWaitFails) {
       pool.Run([](OfficeConnection&) { ADD_FAILURE() << "ran after the queue time-out"; });
       ADD_FAILURE() << "no error after the queue time-out";
     } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "No office of the pool became free within 1 s; the task was not run.");
+      EXPECT_EQ(std::string(e.what()), "No office of the pool became free within 1 s; the task was not run.");
     }
     busy.get();
   }

@@ -46,9 +46,8 @@ TEST(ColRowToCellName, NamesCells) {
     int col, row;
     const char* name;
   } cases[] = {
-      {0, 0, "A1"},     {25, 1, "Z2"},     {26, 0, "AA1"},     {27, 9, "AB10"},
-      {51, 0, "AZ1"},   {52, 4, "BA5"},    {701, 0, "ZZ1"},    {702, 0, "AAA1"},
-      {703, 2, "AAB3"}, {16383, 1048575, "XFD1048576"},
+      {0, 0, "A1"},   {25, 1, "Z2"},   {26, 0, "AA1"},   {27, 9, "AB10"},  {51, 0, "AZ1"},
+      {52, 4, "BA5"}, {701, 0, "ZZ1"}, {702, 0, "AAA1"}, {703, 2, "AAB3"}, {16383, 1048575, "XFD1048576"},
   };
   for (const Case& c : cases) EXPECT_EQ(ColRowToCellName(c.col, c.row), c.name) << c.col;
 }
@@ -63,11 +62,10 @@ TEST(Color, ConversionExchangesRedAndBlueAndDropsTheHighByte) {
     office::TColor host;
     int32_t suite;
   } cases[] = {
-      {0x000000FF, 0x00FF0000},  // red
-      {0x0000FF00, 0x0000FF00},  // green keeps its place
-      {0x00FF0000, 0x000000FF},  // blue
-      {0x00123456, 0x00563412},
-      {0xFF000000, 0x00000000},  // the high byte is dropped
+      {0x000000FF, 0x00FF0000},                            // red
+      {0x0000FF00, 0x0000FF00},                            // green keeps its place
+      {0x00FF0000, 0x000000FF},                            // blue
+      {0x00123456, 0x00563412}, {0xFF000000, 0x00000000},  // the high byte is dropped
   };
   for (const Case& c : cases) {
     EXPECT_EQ(office::SuiteColor(c.host), c.suite);

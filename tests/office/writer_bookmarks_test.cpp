@@ -49,11 +49,9 @@ TEST_F(WriterBookmarksTest, AppendFindAndMoveTo) {
   EXPECT_TRUE(bookmarks.IsExist("last"));
   EXPECT_FALSE(bookmarks.IsExist("third"));
 
-  ExpectMessage([&] { bookmarks.Append("first", cursor); },
-                "Bookmark with specified name is already exists.");
+  ExpectMessage([&] { bookmarks.Append("first", cursor); }, "Bookmark with specified name is already exists.");
   TOOShapeCursor shapeCursor;
-  ExpectMessage([&] { bookmarks.Items(0).SetCursorPosition(shapeCursor); },
-                "Cursor must be a Writer property.");
+  ExpectMessage([&] { bookmarks.Items(0).SetCursorPosition(shapeCursor); }, "Cursor must be a Writer property.");
   EXPECT_EQ(bookmarks.Count(), 3);
 
   // An empty name lets the office name the bookmark.
@@ -84,10 +82,8 @@ TEST_F(WriterBookmarksTest, DeleteByIndexByNameAndAll) {
   EXPECT_EQ(bookmarks.Count(), 1);
   EXPECT_EQ(bookmarks.Items(0).Name(), "third");
 
-  ExpectMessage([&] { bookmarks.DeleteByName("second"); },
-                "Bookmark with specified name not exist.");
-  for (int index : {1, -1})
-    ExpectMessage([&] { bookmarks.DeleteByIndex(index); }, "Bookmark index out of bounds.");
+  ExpectMessage([&] { bookmarks.DeleteByName("second"); }, "Bookmark with specified name not exist.");
+  for (int index : {1, -1}) ExpectMessage([&] { bookmarks.DeleteByIndex(index); }, "Bookmark index out of bounds.");
   EXPECT_EQ(bookmarks.Count(), 1);
 
   MarkWords({"a", "b", "c"});

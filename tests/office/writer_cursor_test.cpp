@@ -103,8 +103,7 @@ TEST_F(WriterCursorTest, FieldsShowPageNumberCountAndDate) {
   writer.Document().Call("Refresh");
   std::string text = BodyText();
   EXPECT_EQ(text.substr(0, 12), "Page 1 of 2\n") << text;
-  EXPECT_TRUE(std::regex_match(text.substr(12), std::regex("Second page \\d{4}-\\d\\d-\\d\\d")))
-      << text;
+  EXPECT_TRUE(std::regex_match(text.substr(12), std::regex("Second page \\d{4}-\\d\\d-\\d\\d"))) << text;
   EXPECT_EQ(writer.PageCount(), 2);
 }
 
@@ -151,10 +150,8 @@ TEST_F(WriterCursorTest, ModelCursorMovesByWordSentenceAndParagraph) {
       {"GotoNextWord", false, &TOOModelCursor::GotoNextWord, true, "First "},
       {"GotoEndOfSentence", false, &TOOModelCursor::GotoEndOfSentence, true, "First words here."},
       {"GotoNextSentence", false, &TOOModelCursor::GotoNextSentence, true, "First words here. "},
-      {"GotoEndOfParagraph", false, &TOOModelCursor::GotoEndOfParagraph, true,
-       "First words here. Second one."},
-      {"GotoNextParagraph", false, &TOOModelCursor::GotoNextParagraph, true,
-       "First words here. Second one.\n"},
+      {"GotoEndOfParagraph", false, &TOOModelCursor::GotoEndOfParagraph, true, "First words here. Second one."},
+      {"GotoNextParagraph", false, &TOOModelCursor::GotoNextParagraph, true, "First words here. Second one.\n"},
       {"GotoNextWord moved", false, &TOOModelCursor::GotoNextWord, false, ""},
       {"GotoPreviousWord", true, &TOOModelCursor::GotoPreviousWord, true, "para."},
       {"GotoStartOfWord", true, &TOOModelCursor::GotoStartOfWord, true, "para."},
@@ -236,8 +233,7 @@ TEST_F(WriterCursorTest, ShapeCursorWritesTheShapesText) {
   Variant document = writer.Document();
   Variant shape = document.Call("CreateInstance", {"com.sun.star.drawing.RectangleShape"});
   writer.ModelCursor().SetText("anchor");
-  document.Call("GetText").Call("InsertTextContent",
-                                {Owner::CursorObject(writer.ModelCursor()), shape, false});
+  document.Call("GetText").Call("InsertTextContent", {Owner::CursorObject(writer.ModelCursor()), shape, false});
   TOOShapeCursor cursor;
   EXPECT_EQ(cursor.CursorType(), octOther);
   Owner::PointAt(cursor, shape.Call("CreateTextCursor"));

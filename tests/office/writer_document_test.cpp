@@ -16,9 +16,7 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-std::string BodyText(const Variant& document) {
-  return document.Call("GetText").Call("GetString").AsString();
-}
+std::string BodyText(const Variant& document) { return document.Call("GetText").Call("GetString").AsString(); }
 
 // The text-document wrapper with its document in reach of the tests.
 class Writer : public TOOWriter {
@@ -82,8 +80,7 @@ TEST_F(WriterDocumentTest, SaveChoosesFilterAndExtension) {
     std::filesystem::remove(stored);
   }
   writer.SaveDocument(dir.Path("again.odt"), "");
-  EXPECT_NE(ReadFile(dir.Path("again.odt")).find("application/vnd.oasis.opendocument.text"),
-            std::string::npos);
+  EXPECT_NE(ReadFile(dir.Path("again.odt")).find("application/vnd.oasis.opendocument.text"), std::string::npos);
   writer.SaveDocument(dir.Path("again.docx"), "");
   EXPECT_NE(ReadFile(dir.Path("again.docx")).find("word/document.xml"), std::string::npos);
 }

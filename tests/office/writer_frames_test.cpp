@@ -81,8 +81,7 @@ TEST_F(WriterFramesTest, FrameCursorIsKeptPerNameAndRenewedAfterRename) {
   Variant first = Owner::CursorObject(frame.ModelCursor());
   frame.ModelCursor().SetText("one");
   frame.ModelCursor().GotoEnd(false);
-  EXPECT_TRUE(Owner::CursorObject(writer.TextFrames().ItemsByName("Box").ModelCursor())
-                  .SharesWith(first));
+  EXPECT_TRUE(Owner::CursorObject(writer.TextFrames().ItemsByName("Box").ModelCursor()).SharesWith(first));
   frame.ModelCursor().SetText(" two");  // goes on where the cursor was left
   frame.SetName("Renamed");
   Variant renewed = Owner::CursorObject(frame.ModelCursor());
@@ -100,15 +99,12 @@ TEST_F(WriterFramesTest, FramesAndPicturesShareOneNameSpace) {
                 "Text frame with specified name is already exists.");
   ExpectMessage([&] { writer.TextFrames().Append("Text", cursor); },
                 "Text frame with specified name is already exists.");
-  ExpectMessage([&] { writer.GraphicFrames().Append("Text", cursor); },
-                "Frame with specified name is already exists.");
+  ExpectMessage([&] { writer.GraphicFrames().Append("Text", cursor); }, "Frame with specified name is already exists.");
   ExpectMessage([&] { writer.GraphicFrames().Append("Image", cursor); },
                 "Frame with specified name is already exists.");
   TOOShapeCursor shapeCursor;
-  ExpectMessage([&] { writer.TextFrames().Append("Other", shapeCursor); },
-                "Cursor must be a Writer property.");
-  ExpectMessage([&] { writer.GraphicFrames().Append("Other", shapeCursor); },
-                "Cursor must be a Writer property.");
+  ExpectMessage([&] { writer.TextFrames().Append("Other", shapeCursor); }, "Cursor must be a Writer property.");
+  ExpectMessage([&] { writer.GraphicFrames().Append("Other", shapeCursor); }, "Cursor must be a Writer property.");
   EXPECT_EQ(writer.TextFrames().Count(), 1);
   EXPECT_EQ(writer.GraphicFrames().Count(), 1);
   EXPECT_EQ(writer.GraphicFrames().Items(0).Name(), "Image");

@@ -8,14 +8,14 @@
 
 class ScriptedPrompts : public Prompts {
 public:
-  QStringList messages;            // every Message text, in order
-  QStringList questions;           // every Question text, in order
-  std::deque<bool> answers;        // answers to Question, Yes = true
+  QStringList messages;      // every Message text, in order
+  QStringList questions;     // every Question text, in order
+  std::deque<bool> answers;  // answers to Question, Yes = true
   std::deque<std::optional<TColor>> colours;
   std::deque<QStringList> fileSelections;
   std::deque<std::optional<QString>> folders;
-  QList<TColor> colourStarts;      // the colour each colour dialog started at
-  QStringList openDirectories;     // the directory each open dialog started in
+  QList<TColor> colourStarts;   // the colour each colour dialog started at
+  QStringList openDirectories;  // the directory each open dialog started in
 
   void Message(const QString& text) override { messages << text; }
   bool Question(const QString& title, const QString& text) override {
@@ -30,9 +30,7 @@ public:
     openDirectories << directory;
     return Next(fileSelections, "open dialog");
   }
-  std::optional<QString> Folder(const QString&, const QString&) override {
-    return Next(folders, "folder dialog");
-  }
+  std::optional<QString> Folder(const QString&, const QString&) override { return Next(folders, "folder dialog"); }
 
 private:
   template <typename T>

@@ -101,7 +101,8 @@ TEST(CellStore, EightBytesACellWithStylesAsRuns) {
       case 3: {  // a style change over a block, as a format is changed
         const std::uint16_t add = std::uint16_t(pick(0, 2));
         store.ChangeStyles(col, row, lastRow, [add](std::uint16_t style) { return std::uint16_t((style + add) % 4); });
-        for (int r = row; r <= lastRow; ++r) model.Made(r, col).style = std::uint16_t((model.Made(r, col).style + add) % 4);
+        for (int r = row; r <= lastRow; ++r)
+          model.Made(r, col).style = std::uint16_t((model.Made(r, col).style + add) % 4);
         break;
       }
       case 4: {  // styles given row by row, as date-times are stored

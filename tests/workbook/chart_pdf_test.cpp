@@ -28,7 +28,9 @@ int CountNear(const QImage& image, QColor colour) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
-      n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
+      n +=
+          std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) <
+          60;
     }
   return n;
 }
@@ -46,11 +48,12 @@ TEST(ChartPdf, ExportsTheChartOnAnA4LandscapePageWithinTheMargins) {
 
   const QString info = RunTool("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")))
+      << info.toStdString();
 
   const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
   for (const char* expected : {"Склад № 3", "Температура,°С (Кан. 1)", "Данные (Кан. 2)", "1/device1.txt",
-                                  "2/device2.txt", "24.09.2018", "16:15", "40"})
+                               "2/device2.txt", "24.09.2018", "16:15", "40"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " missing in\n" << text.toStdString();
 
   RunTool("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir.filePath("page")});

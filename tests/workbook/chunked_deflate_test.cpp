@@ -18,8 +18,8 @@ std::string Xml(std::size_t size, std::uint32_t seed) {
   std::mt19937 random(seed);
   std::string text;
   while (text.size() < size)
-    text += "<c r=\"B" + std::to_string(random() % 100000) + "\" s=\"3\"><v>" + std::to_string(random() % 1000) +
-            "." + std::to_string(random() % 100) + "</v></c>";
+    text += "<c r=\"B" + std::to_string(random() % 100000) + "\" s=\"3\"><v>" + std::to_string(random() % 1000) + "." +
+            std::to_string(random() % 100) + "</v></c>";
   text.resize(size);
   return text;
 }

@@ -52,10 +52,18 @@ std::string Text(std::size_t size, std::uint32_t seed) {
   std::string text;
   while (text.size() < size) {
     switch (random() % 4) {
-      case 0: text += "<c r=\"C" + std::to_string(random() % 100000) + "\"><v>" + std::to_string(random()) + "</v></c>"; break;
-      case 1: text += std::string(random() % 400, char('a' + random() % 3)); break;  // runs: long matches
-      case 2: for (int i = 0; i < 40; ++i) text += char(random()); break;            // rare bytes: long codes
-      default: text += std::to_string(random() % 1000 * 0.001); break;
+      case 0:
+        text += "<c r=\"C" + std::to_string(random() % 100000) + "\"><v>" + std::to_string(random()) + "</v></c>";
+        break;
+      case 1:
+        text += std::string(random() % 400, char('a' + random() % 3));
+        break;  // runs: long matches
+      case 2:
+        for (int i = 0; i < 40; ++i) text += char(random());
+        break;  // rare bytes: long codes
+      default:
+        text += std::to_string(random() % 1000 * 0.001);
+        break;
     }
   }
   text.resize(size);
@@ -87,7 +95,7 @@ TEST(DeflateBlocks, RefusesWhatIsNotOneCompleteStream) {
   std::vector<unsigned char> cut(stream.begin(), stream.begin() + std::ptrdiff_t(stream.size() / 2));
   std::vector<unsigned char> longer = stream;
   longer.push_back(0);
-  std::vector<unsigned char> unknownKind = {0x07};  // final, kind 3
+  std::vector<unsigned char> unknownKind = {0x07};                        // final, kind 3
   std::vector<unsigned char> badStored = {0x01, 0x05, 0x00, 0x00, 0x00};  // length 5, complement wrong
   for (const auto* bytes : {&cut, &longer, &unknownKind, &badStored})
     EXPECT_THROW(FindDeflateBlocks(bytes->data(), bytes->size()), std::runtime_error) << bytes->size();

@@ -18,10 +18,8 @@ namespace {
 // An ODF length ("9.3051in", "23.64cm") in points.
 double Points(const QString& length) {
   static const std::map<QString, double> perUnit = {{"in", 72}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"pt", 1}};
-  const QString unit = length.right(length.endsWith("pt") || length.endsWith("in") || length.endsWith("cm") ||
-                                            length.endsWith("mm")
-                                        ? 2
-                                        : 0);
+  const QString unit = length.right(
+      length.endsWith("pt") || length.endsWith("in") || length.endsWith("cm") || length.endsWith("mm") ? 2 : 0);
   return unit.isEmpty() ? -1 : length.chopped(2).toDouble() * perUnit.at(unit);
 }
 
@@ -45,9 +43,9 @@ TEST(LibreOfficeImport, DataSheetReadsBackTheWrittenValues) {
   Application app;
   const QString xlsx = BuildSample(dir, app);
   // CSV of sheet 2, UTF-8, values as stored.
-  const QString csv = ConvertWithLibreOffice(
-      xlsx, "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,false,false,false,2", dir.path(),
-      "sample-Данные.csv");
+  const QString csv =
+      ConvertWithLibreOffice(xlsx, "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,false,false,false,2",
+                             dir.path(), "sample-Данные.csv");
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << csv.toStdString();
   const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -120,8 +120,8 @@ TEST(ObjectModel, FormulaR1C1LocalReadsDateTimesInTheApplicationLocale) {
   struct Case {
     const char* locale;
     QString text;
-    double serial;      // NaN: stored as text
-    QString format;     // number format the cell gets
+    double serial;   // NaN: stored as text
+    QString format;  // number format the cell gets
   };
   const double text = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
@@ -172,10 +172,12 @@ TEST(ObjectModel, ColumnsOfNumbersAndDateTimes) {
   for (const char* locale : {"ru_RU", "en_US"}) {
     auto app = MakeApp(locale);
     Worksheet& sheet = app->WorkbooksAdd().Sheets(2);
-    const std::vector<double> serials = {Serial(2018, 9, 24, 15, 30, 5), Serial(2018, 9, 25), Serial(2018, 9, 25, 0, 0, 1)};
+    const std::vector<double> serials = {Serial(2018, 9, 24, 15, 30, 5), Serial(2018, 9, 25),
+                                         Serial(2018, 9, 25, 0, 0, 1)};
     sheet.Range("A3:A5").SetDateTimes(serials);
-    sheet.Range("B3:B5").SetFormulaR1C1Local(
-        {app->Locale().FormatDateTime(serials[0]), app->Locale().FormatDateTime(serials[1]), app->Locale().FormatDateTime(serials[2])});
+    sheet.Range("B3:B5").SetFormulaR1C1Local({app->Locale().FormatDateTime(serials[0]),
+                                              app->Locale().FormatDateTime(serials[1]),
+                                              app->Locale().FormatDateTime(serials[2])});
     for (int row = 3; row <= 5; ++row) {
       SCOPED_TRACE(std::string(locale) + " row " + std::to_string(row));
       EXPECT_EQ(sheet.Cells(row, 1).Value2(), sheet.Cells(row, 2).Value2());
@@ -247,7 +249,12 @@ TEST(ObjectModel, CallsTheApplicationWouldRefuseRaiseClearErrors) {
       {"maximum below minimum", [&] { y.SetMaximumScale(5); }, "not above the minimum"},
       {"major unit 0", [&] { y.SetMajorUnit(0); }, "not above 0"},
       {"secondary axis without secondary series", [&] { chart.Axes(xlValue, xlSecondary); }, "no secondary axes"},
-      {"legend while hidden", [&] { chart.SetHasLegend(false); chart.Legend(); }, "no legend"},
+      {"legend while hidden",
+       [&] {
+         chart.SetHasLegend(false);
+         chart.Legend();
+       },
+       "no legend"},
       {"title while hidden", [&] { chart.ChartTitle(); }, "no title"},
       {"axis title while hidden", [&] { y.AxisTitle(); }, "no title"},
       {"line chart", [&] { chart.SetChartType(4); }, "not supported"},

@@ -49,7 +49,8 @@ std::unique_ptr<XmlNode> ParseXml(const QByteArray& bytes) {
     if (reader.isStartElement()) {
       auto node = std::make_unique<XmlNode>();
       node->name = reader.qualifiedName().toString();
-      for (const auto& a : reader.attributes()) node->attributes.insert(a.qualifiedName().toString(), a.value().toString());
+      for (const auto& a : reader.attributes())
+        node->attributes.insert(a.qualifiedName().toString(), a.value().toString());
       XmlNode* raw = node.get();
       stack.back()->children.push_back(std::move(node));
       stack.push_back(raw);

@@ -48,14 +48,14 @@ TEST_F(SamplePackage, HoldsEveryPartWithItsContentType) {
   const auto types = package_->Xml("[Content_Types].xml");
   QStringList overridden;
   for (const XmlNode* o : types->FindAll("Override")) overridden << o->Attr("PartName").mid(1);
-  for (const char* part : {"xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml",
-                              "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml", "xl/drawings/drawing1.xml",
-                              "xl/charts/chart1.xml"}) {
+  for (const char* part :
+       {"xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml",
+        "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml", "xl/drawings/drawing1.xml", "xl/charts/chart1.xml"}) {
     EXPECT_TRUE(package_->Has(part)) << part;
     EXPECT_TRUE(overridden.contains(part)) << part;
   }
   for (const char* rels : {"_rels/.rels", "xl/_rels/workbook.xml.rels", "xl/worksheets/_rels/sheet1.xml.rels",
-                              "xl/drawings/_rels/drawing1.xml.rels"})
+                           "xl/drawings/_rels/drawing1.xml.rels"})
     EXPECT_TRUE(package_->Has(rels)) << rels;
 }
 
@@ -157,13 +157,15 @@ TEST_F(SamplePackage, ChartHasTheSeriesWithReferencesCachesLinesAndMarkers) {
   EXPECT_EQ(groups[0]->Val("c:scatterStyle"), "smoothMarker");
   struct Expected {
     QString name, x, y, colour, marker, size, fill, line;
-  } const primary[] = {
-      {"1/device1.txt", "Данные!$A$3:$A$7", "Данные!$B$3:$B$7", "FF0000", "none", "", "", ""},
-      {"1/device2.txt", "Данные!$D$3:$D$7", "Данные!$E$3:$E$7", "00AA00", "x", "9", "FFFFFF", "008800"},
-  }, secondary[] = {
-      {"2/device1.txt", "Данные!$A$3:$A$7", "Данные!$C$3:$C$7", "0000FF", "circle", "7", "FFFF00", "000000"},
-      {"2/device2.txt", "Данные!$D$3:$D$7", "Данные!$F$3:$F$7", "AA00AA", "square", "6", "FFCCFF", "880088"},
-  };
+  } const primary[] =
+      {
+          {"1/device1.txt", "Данные!$A$3:$A$7", "Данные!$B$3:$B$7", "FF0000", "none", "", "", ""},
+          {"1/device2.txt", "Данные!$D$3:$D$7", "Данные!$E$3:$E$7", "00AA00", "x", "9", "FFFFFF", "008800"},
+      },
+          secondary[] = {
+              {"2/device1.txt", "Данные!$A$3:$A$7", "Данные!$C$3:$C$7", "0000FF", "circle", "7", "FFFF00", "000000"},
+              {"2/device2.txt", "Данные!$D$3:$D$7", "Данные!$F$3:$F$7", "AA00AA", "square", "6", "FFCCFF", "880088"},
+          };
   // A series' markers of a stroked shape in a colour of their own come once
   // more before it, markers alone, out of the legend (LibreOffice draws a
   // series' markers in its line's colour).

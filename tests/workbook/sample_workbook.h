@@ -10,8 +10,8 @@
 namespace workbook_test {
 
 struct SampleDevice {
-  QString file;                 // header of the block
-  QStringList times;            // date-time texts in the application's locale
+  QString file;                    // header of the block
+  QStringList times;               // date-time texts in the application's locale
   QStringList channel1, channel2;  // value texts with a full stop
 };
 

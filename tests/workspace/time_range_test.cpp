@@ -16,11 +16,17 @@ TEST(RangeSelectors, ItemsAndTextsFollowTheBounds) {
     RangeTexts texts;
   };
   const Case cases[] = {
-      {"01/02/2018 10:00:00", "03/02/2018 09:00:00", {"01.02.2018", "02.02.2018", "03.02.2018"},
+      {"01/02/2018 10:00:00",
+       "03/02/2018 09:00:00",
+       {"01.02.2018", "02.02.2018", "03.02.2018"},
        {"01.02.2018", "10", "00", "00", "03.02.2018", "9", "00", "00"}},
-      {"01/02/2018 10:00:00", "03/02/2018 11:00:00", {"01.02.2018", "02.02.2018", "03.02.2018", "04.02.2018"},
+      {"01/02/2018 10:00:00",
+       "03/02/2018 11:00:00",
+       {"01.02.2018", "02.02.2018", "03.02.2018", "04.02.2018"},
        {"01.02.2018", "10", "00", "00", "03.02.2018", "11", "00", "00"}},
-      {"01/02/2018 00:00:00", "01/02/2018 23:59:59", {"01.02.2018", "02.02.2018"},
+      {"01/02/2018 00:00:00",
+       "01/02/2018 23:59:59",
+       {"01.02.2018", "02.02.2018"},
        {"01.02.2018", "0", "00", "00", "01.02.2018", "23", "59", "59"}},
   };
   for (const Case& c : cases) {
@@ -80,7 +86,7 @@ TEST(RangeTest, TouchingTheRangeAtOneInstantIsInside) {
       {"05/02/2018 12:00:00 - 06/02/2018 10:00:00", false},  // starts at the end
       {"05/02/2018 12:00:01 - 06/02/2018 10:00:00", true},
       {"01/02/2018 10:00:00 - 09/02/2018 10:00:00", false},  // spans it
-      {"null - ", false},                                     // no data lines
+      {"null - ", false},                                    // no data lines
   };
   for (const Case& c : cases) EXPECT_EQ(IsOutsideRange(c.interval, range), c.outside) << c.interval;
   // Without a valid range every device is inside.
@@ -88,8 +94,8 @@ TEST(RangeTest, TouchingTheRangeAtOneInstantIsInside) {
 }
 
 TEST(RangeTest, WholeRangeSpansEveryIntervalWithData) {
-  const auto whole = WholeRange({"02/02/2018 10:00:00 - 03/02/2018 09:00:00", "null - ",
-                                  "01/02/2018 12:30:00 - 02/02/2018 09:00:00"});
+  const auto whole =
+      WholeRange({"02/02/2018 10:00:00 - 03/02/2018 09:00:00", "null - ", "01/02/2018 12:30:00 - 02/02/2018 09:00:00"});
   ASSERT_TRUE(whole);
   EXPECT_DOUBLE_EQ(whole->from, At("01/02/2018 12:30:00"));
   EXPECT_DOUBLE_EQ(whole->to, At("03/02/2018 09:00:00"));

@@ -34,10 +34,10 @@ TEST(Workspace, StartsWithTheDefaults) {
     int row;
     TColor channel1, channel2;
   };
-  for (const ColourCase& c : {ColourCase{1, Rgb(0, 0, 0), Rgb(0, 255, 255)},
-                              ColourCase{3, Rgb(0, 128, 0), Rgb(166, 202, 240)},
-                              ColourCase{19, Rgb(160, 160, 164), Rgb(0, 0, 0)},
-                              ColourCase{20, Rgb(0xBE, 0x00, 0x32), Rgb(0x00, 0x67, 0xA5)}}) {
+  for (const ColourCase& c :
+       {ColourCase{1, Rgb(0, 0, 0), Rgb(0, 255, 255)}, ColourCase{3, Rgb(0, 128, 0), Rgb(166, 202, 240)},
+        ColourCase{19, Rgb(160, 160, 164), Rgb(0, 0, 0)},
+        ColourCase{20, Rgb(0xBE, 0x00, 0x32), Rgb(0x00, 0x67, 0xA5)}}) {
     EXPECT_EQ(ws.LineColor1[c.row], c.channel1) << "row " << c.row;
     EXPECT_EQ(ws.LineColor2[c.row], c.channel2) << "row " << c.row;
   }

@@ -137,17 +137,23 @@ const Limits TemperatureLimits{22.0, 15.0, "%.1f °C"};
 
 Limits DataLimits(DeviceKind kind) {
   switch (kind) {
-    case DeviceKind::Humidity: return {70.0, 40.0, "%.1f %%"};
-    case DeviceKind::Temperature: return {19.0, 12.0, "%.1f °C"};
-    default: return {1.0, 0.0, "%.0f"};
+    case DeviceKind::Humidity:
+      return {70.0, 40.0, "%.1f %%"};
+    case DeviceKind::Temperature:
+      return {19.0, 12.0, "%.1f °C"};
+    default:
+      return {1.0, 0.0, "%.0f"};
   }
 }
 
 std::string DataField(DeviceKind kind, double value) {
   switch (kind) {
-    case DeviceKind::Humidity: return Format("%.1f %%", value);
-    case DeviceKind::Temperature: return Format("%.2f °C", value);
-    default: return value != 0 ? "1 (Есть)" : "0 (Нет)";
+    case DeviceKind::Humidity:
+      return Format("%.1f %%", value);
+    case DeviceKind::Temperature:
+      return Format("%.2f °C", value);
+    default:
+      return value != 0 ? "1 (Есть)" : "0 (Нет)";
   }
 }
 
@@ -163,18 +169,25 @@ std::string DataLine(const Options& o, std::int64_t seconds, const Sample& s) {
 
 const char* DeviceDescription(DeviceKind kind) {
   switch (kind) {
-    case DeviceKind::Humidity: return "Устройство - 41 Регистратор температуры и влажности";
-    case DeviceKind::Event: return "Устройство - 43 Регистратор температуры и событий";
-    case DeviceKind::Temperature: return "Устройство - 42 Регистратор двух температур";
-    default: return "Устройство - 21 Регистратор температуры";
+    case DeviceKind::Humidity:
+      return "Устройство - 41 Регистратор температуры и влажности";
+    case DeviceKind::Event:
+      return "Устройство - 43 Регистратор температуры и событий";
+    case DeviceKind::Temperature:
+      return "Устройство - 42 Регистратор двух температур";
+    default:
+      return "Устройство - 21 Регистратор температуры";
   }
 }
 
 const char* DataChannelLine(DeviceKind kind) {
   switch (kind) {
-    case DeviceKind::Humidity: return "Канал данных (): разрешение 0.04";
-    case DeviceKind::Event: return "Канал данных (): вход событий";
-    default: return "Канал данных (): выносной датчик, разрешение 0.0625";
+    case DeviceKind::Humidity:
+      return "Канал данных (): разрешение 0.04";
+    case DeviceKind::Event:
+      return "Канал данных (): вход событий";
+    default:
+      return "Канал данных (): выносной датчик, разрешение 0.0625";
   }
 }
 
@@ -237,8 +250,7 @@ std::vector<std::string> HeaderLines(const Options& o) {
 }
 
 void Check(const Options& o) {
-  if (o.channel1Absent && !HasDataChannel(o))
-    throw std::runtime_error("a logger file needs at least one channel");
+  if (o.channel1Absent && !HasDataChannel(o)) throw std::runtime_error("a logger file needs at least one channel");
   if (o.count < 0) throw std::runtime_error("the sample count cannot be negative");
   if (o.intervalSeconds <= 0) throw std::runtime_error("the interval must be positive");
   if (o.kind == DeviceKind::OneChannel && o.intervalSeconds % 60 != 0)

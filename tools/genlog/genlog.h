@@ -25,12 +25,12 @@ struct Options {
   bool limits = true;              // the six limit lines
   int shortLabelLines = 0;         // lines of five characters or fewer before the label
   std::string label = "Склад 3, стеллаж 2";  // UTF-8
-  std::int64_t startSeconds = 0;   // first sample, seconds since 30.12.1899 00:00:00
+  std::int64_t startSeconds = 0;             // first sample, seconds since 30.12.1899 00:00:00
   int intervalSeconds = 600;
-  std::int64_t count = 300;        // number of data lines
+  std::int64_t count = 300;  // number of data lines
   std::uint32_t seed = 1;
-  bool utf8 = false;               // otherwise Windows-1251
-  bool lfOnly = false;             // otherwise CR LF
+  bool utf8 = false;    // otherwise Windows-1251
+  bool lfOnly = false;  // otherwise CR LF
 };
 
 // Writes a whole file. Raises std::runtime_error when the options do not

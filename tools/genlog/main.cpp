@@ -84,33 +84,51 @@ int main(int argc, char** argv) {
     };
     if (arg == "--kind") {
       std::string kind = value();
-      if (kind == "humidity") o.kind = genlog::DeviceKind::Humidity;
-      else if (kind == "event") o.kind = genlog::DeviceKind::Event;
-      else if (kind == "temperature") o.kind = genlog::DeviceKind::Temperature;
-      else if (kind == "one-channel") o.kind = genlog::DeviceKind::OneChannel;
-      else Fail("unknown kind: " + kind);
-    } else if (arg == "--no-channel1") o.channel1Absent = true;
-    else if (arg == "--no-channel2") o.channel2Absent = true;
-    else if (arg == "--alt-header") o.alternativeHeader = true;
-    else if (arg == "--no-limits") o.limits = false;
-    else if (arg == "--short-label-lines") o.shortLabelLines = int(Number(value(), arg));
-    else if (arg == "--label") o.label = value();
-    else if (arg == "--start") o.startSeconds = StartSeconds(value());
+      if (kind == "humidity")
+        o.kind = genlog::DeviceKind::Humidity;
+      else if (kind == "event")
+        o.kind = genlog::DeviceKind::Event;
+      else if (kind == "temperature")
+        o.kind = genlog::DeviceKind::Temperature;
+      else if (kind == "one-channel")
+        o.kind = genlog::DeviceKind::OneChannel;
+      else
+        Fail("unknown kind: " + kind);
+    } else if (arg == "--no-channel1")
+      o.channel1Absent = true;
+    else if (arg == "--no-channel2")
+      o.channel2Absent = true;
+    else if (arg == "--alt-header")
+      o.alternativeHeader = true;
+    else if (arg == "--no-limits")
+      o.limits = false;
+    else if (arg == "--short-label-lines")
+      o.shortLabelLines = int(Number(value(), arg));
+    else if (arg == "--label")
+      o.label = value();
+    else if (arg == "--start")
+      o.startSeconds = StartSeconds(value());
     else if (arg == "--interval") {
       static const long long multiples[] = {1, 60, 3600};
       o.intervalSeconds = int(Scaled(value(), arg, "smh", multiples));
-    } else if (arg == "--count") o.count = Number(value(), arg);
+    } else if (arg == "--count")
+      o.count = Number(value(), arg);
     else if (arg == "--size") {
       static const long long multiples[] = {1LL << 10, 1LL << 20, 1LL << 30};
       size = Scaled(value(), arg, "KMG", multiples);
-    } else if (arg == "--seed") o.seed = std::uint32_t(Number(value(), arg));
-    else if (arg == "--utf8") o.utf8 = true;
-    else if (arg == "--lf") o.lfOnly = true;
-    else if (arg == "-o") output = value();
+    } else if (arg == "--seed")
+      o.seed = std::uint32_t(Number(value(), arg));
+    else if (arg == "--utf8")
+      o.utf8 = true;
+    else if (arg == "--lf")
+      o.lfOnly = true;
+    else if (arg == "-o")
+      output = value();
     else if (arg == "-h" || arg == "--help") {
       std::cout << Usage;
       return 0;
-    } else Fail("unknown option: " + arg);
+    } else
+      Fail("unknown option: " + arg);
   }
   try {
     if (size >= 0) o.count = size / std::int64_t(genlog::TypicalLineSize(o));

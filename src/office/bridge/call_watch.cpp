@@ -98,17 +98,13 @@ WatchSlot& ThreadSlot() {
 }
 
 // The bridge reports calls cut short by its end with these texts.
-bool BridgeEnded(const css::lang::DisposedException& e) {
-  return e.Message.indexOf("URP bridge") >= 0;
-}
+bool BridgeEnded(const css::lang::DisposedException& e) { return e.Message.indexOf("URP bridge") >= 0; }
 
 }  // namespace
 
 const std::shared_ptr<OfficeLink>& CurrentLink() { return currentLink; }
 
-LinkScope::LinkScope(const std::shared_ptr<OfficeLink>& link) : previous_(currentLink) {
-  currentLink = link;
-}
+LinkScope::LinkScope(const std::shared_ptr<OfficeLink>& link) : previous_(currentLink) { currentLink = link; }
 
 LinkScope::~LinkScope() { currentLink = std::move(previous_); }
 
@@ -134,11 +130,10 @@ void OfficeLink::RaiseEnded(const std::string& operation) const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (timedOut)
     throw OfficeEndedError("The office did not answer " + timedOutCall_ + " within " +
-                               std::to_string(timedOutSeconds_) +
-                               " s and was ended; its documents are lost (" + operation + ").",
+                               std::to_string(timedOutSeconds_) + " s and was ended; its documents are lost (" +
+                               operation + ").",
                            true);
-  throw OfficeEndedError(
-      "The office has ended; its documents are lost (" + operation + ").", false);
+  throw OfficeEndedError("The office has ended; its documents are lost (" + operation + ").", false);
 }
 
 CallGuard::CallGuard(const Node& node, const std::string& operation)

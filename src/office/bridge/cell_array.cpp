@@ -30,8 +30,7 @@ CellValue CellOfAny(const Any& value, size_t row, size_t col) {
   if (value >>= number) return number;
   if (!value.hasValue()) return CellValue();
   throw AutomationError("read a block of cells", "",
-                        "the value in row " + std::to_string(row) + ", column " +
-                            std::to_string(col) + " is of type " +
+                        "the value in row " + std::to_string(row) + ", column " + std::to_string(col) + " is of type " +
                             ToUtf8(value.getValueTypeName()) + ", not a number or a text");
 }
 
@@ -44,8 +43,7 @@ Sequence<Sequence<Element>> RowsOf(const Variant& rows, const char* what) {
   if (!any.hasValue()) return seq;
   if (any >>= seq) return seq;
   try {
-    Any converted = bridge_detail::Converter()->convertTo(
-        any, cppu::UnoType<Sequence<Sequence<Element>>>::get());
+    Any converted = bridge_detail::Converter()->convertTo(any, cppu::UnoType<Sequence<Sequence<Element>>>::get());
     converted >>= seq;
     return seq;
   } catch (...) {

@@ -16,8 +16,7 @@ public:
 // opened or created starts a fresh office.
 class OfficeEndedError : public Exception {
 public:
-  OfficeEndedError(const std::string& message, bool timedOut)
-      : Exception(message), timedOut_(timedOut) {}
+  OfficeEndedError(const std::string& message, bool timedOut) : Exception(message), timedOut_(timedOut) {}
   // True when the office was ended because a call did not return in time.
   bool TimedOut() const { return timedOut_; }
 

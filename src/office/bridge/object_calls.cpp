@@ -76,11 +76,9 @@ auto WithExactName(Node& node, Access access, const std::string& name, Call call
 
 // The method of an interface type by lower-case name; null when the type has none (or one whose
 // parameters are not all "in", which the invocation adapter handles).
-css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Type& type,
-                                                               const std::string& name) {
+css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Type& type, const std::string& name) {
   // Never destroyed: UNO references must not be released while the process ends.
-  static auto& cache =
-      *new std::unordered_map<std::string, css::uno::Reference<css::reflection::XIdlMethod>>;
+  static auto& cache = *new std::unordered_map<std::string, css::uno::Reference<css::reflection::XIdlMethod>>;
   std::string key = ToUtf8(type.getTypeName()) + '\n' + LowerAscii(name);
   {
     std::lock_guard<std::mutex> lock(CacheMutex());
@@ -88,14 +86,12 @@ css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Ty
     if (it != cache.end()) return it->second;
   }
   css::uno::Reference<css::reflection::XIdlMethod> found;
-  css::uno::Reference<css::reflection::XIdlClass> cls =
-      Reflection()->forName(type.getTypeName());
+  css::uno::Reference<css::reflection::XIdlClass> cls = Reflection()->forName(type.getTypeName());
   if (cls.is()) {
     for (const auto& method : cls->getMethods()) {
       if (LowerAscii(ToUtf8(method->getName())) != LowerAscii(name)) continue;
       bool allIn = true;
-      for (const auto& info : method->getParameterInfos())
-        allIn = allIn && info.aMode == css::reflection::ParamMode_IN;
+      for (const auto& info : method->getParameterInfos()) allIn = allIn && info.aMode == css::reflection::ParamMode_IN;
       if (allIn) found = method;
       break;
     }
@@ -108,14 +104,11 @@ css::uno::Reference<css::reflection::XIdlMethod> DirectMethod(const css::uno::Ty
 // Calls a method of the interface type that the office declared for the object straight on the
 // object: one call to the office, where the invocation adapter needs more for a new object.
 // False when that type has no such method.
-bool CallDirect(Node& node, const std::string& name, const std::vector<Variant>& args,
-                Any* result) {
+bool CallDirect(Node& node, const std::string& name, const std::vector<Variant>& args, Any* result) {
   if (node.kind != Kind::Object && node.kind != Kind::ServiceManager) return false;
-  css::uno::Reference<css::reflection::XIdlMethod> method =
-      DirectMethod(node.value.getValueType(), name);
+  css::uno::Reference<css::reflection::XIdlMethod> method = DirectMethod(node.value.getValueType(), name);
   if (!method.is()) return false;
-  css::uno::Sequence<css::uno::Reference<css::reflection::XIdlClass>> types =
-      method->getParameterTypes();
+  css::uno::Sequence<css::uno::Reference<css::reflection::XIdlClass>> types = method->getParameterTypes();
   if (static_cast<size_t>(types.getLength()) != args.size()) return false;
   css::uno::Sequence<Any> arguments(types.getLength());
   Any* out = arguments.getArray();

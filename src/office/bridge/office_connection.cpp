@@ -109,8 +109,7 @@ struct OfficeConnection::Impl {
     std::lock_guard<std::mutex> lock(mutex);
     if (process.Running() && link && link->Live()) {
       try {
-        Reference<css::uno::XInterface> desktop =
-            link->serviceManager->createInstance("com.sun.star.frame.Desktop");
+        Reference<css::uno::XInterface> desktop = link->serviceManager->createInstance("com.sun.star.frame.Desktop");
         bridge_detail::Node node;
         node.kind = bridge_detail::Kind::Object;
         node.value <<= desktop;
@@ -167,8 +166,8 @@ struct OfficeConnection::Impl {
     const std::string& pipe = options.PipeName;
     Reference<css::connection::XConnection> connection;
     try {
-      connection = css::connection::Connector::create(bridge_detail::LocalContext())
-                       ->connect(FromUtf8("pipe,name=" + pipe));
+      connection =
+          css::connection::Connector::create(bridge_detail::LocalContext())->connect(FromUtf8("pipe,name=" + pipe));
     } catch (const css::connection::NoConnectException&) {
       return false;
     } catch (...) {
@@ -187,9 +186,8 @@ struct OfficeConnection::Impl {
       made->context.set(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
       Reference<css::lang::XMultiComponentFactory> factory = made->context->getServiceManager();
       made->serviceManager.set(factory, UNO_QUERY_THROW);
-      made->invocationFactory.set(
-          factory->createInstanceWithContext("com.sun.star.script.Invocation", made->context),
-          UNO_QUERY_THROW);
+      made->invocationFactory.set(factory->createInstanceWithContext("com.sun.star.script.Invocation", made->context),
+                                  UNO_QUERY_THROW);
       if (process.Running()) made->process = process.Handle();
       made->callTimeoutSeconds = options.CallTimeoutSeconds;
       link = made;
@@ -207,18 +205,16 @@ struct OfficeConnection::Impl {
     if (TryConnect()) return;
     const std::string& pipe = options.PipeName;
     if (!options.StartIfNotRunning)
-      throw AutomationError("connect to the office", "",
-                            "no office accepts connections on pipe " + pipe);
+      throw AutomationError("connect to the office", "", "no office accepts connections on pipe " + pipe);
     int attempts = options.StartAttempts > 0 ? options.StartAttempts : 1;
     for (int attempt = 1;; ++attempt) {
       std::string ended = StartAndConnect();
       if (ended.empty()) return;
       if (attempt >= attempts)
         throw AutomationError("start the office", "",
-                              "'" + process.CommandLine() + "' " + ended +
-                                  " before it accepted connections on pipe " + pipe +
-                                  (attempts > 1 ? " (" + std::to_string(attempts) + " attempts)"
-                                                : std::string()));
+                              "'" + process.CommandLine() + "' " + ended + " before it accepted connections on pipe " +
+                                  pipe +
+                                  (attempts > 1 ? " (" + std::to_string(attempts) + " attempts)" : std::string()));
       std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
     }
   }
@@ -237,9 +233,8 @@ struct OfficeConnection::Impl {
         std::string command = process.CommandLine();
         process.Kill();
         throw AutomationError("start the office", "",
-                              "'" + command + "' did not accept connections on pipe " + pipe +
-                                  " within " + std::to_string(options.StartTimeoutSeconds) +
-                                  " s");
+                              "'" + command + "' did not accept connections on pipe " + pipe + " within " +
+                                  std::to_string(options.StartTimeoutSeconds) + " s");
       }
       std::this_thread::sleep_for(milliseconds(100));
     }
@@ -252,8 +247,7 @@ struct OfficeConnection::Impl {
   OfficeProcess process;
 };
 
-OfficeConnection::OfficeConnection(const OfficeOptions& options)
-    : impl_(std::make_unique<Impl>(options)) {}
+OfficeConnection::OfficeConnection(const OfficeOptions& options) : impl_(std::make_unique<Impl>(options)) {}
 
 OfficeConnection::~OfficeConnection() { Shutdown(); }
 
@@ -306,9 +300,7 @@ OfficeConnection& DefaultOffice() {
 
 OfficeConnection& CurrentOffice() { return threadOffice ? *threadOffice : DefaultOffice(); }
 
-UseOffice::UseOffice(OfficeConnection& office) : previous_(threadOffice) {
-  threadOffice = &office;
-}
+UseOffice::UseOffice(OfficeConnection& office) : previous_(threadOffice) { threadOffice = &office; }
 
 UseOffice::~UseOffice() { threadOffice = previous_; }
 

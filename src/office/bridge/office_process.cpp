@@ -33,8 +33,7 @@ pid_t OwnerOfWorkDir(const std::string& name) {
   if (name.compare(0, prefix, kWorkDirPrefix) != 0) return 0;
   size_t digits = prefix;
   while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-  if (digits == prefix || digits - prefix > 9 || digits >= name.size() || name[digits] != '-')
-    return 0;
+  if (digits == prefix || digits - prefix > 9 || digits >= name.size() || name[digits] != '-') return 0;
   return static_cast<pid_t>(std::stol(name.substr(prefix, digits - prefix)));
 }
 
@@ -46,9 +45,7 @@ void RemoveLeftovers(const std::filesystem::path& tempDir) {
     pid_t owner = OwnerOfWorkDir(entry.path().filename().string());
     if (owner <= 0 || owner == getpid()) continue;
     struct stat info;
-    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != getuid())
-      continue;
+    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) continue;
     if (kill(owner, 0) == 0 || errno != ESRCH) continue;
     std::error_code ignored;
     std::filesystem::remove_all(entry.path(), ignored);
@@ -58,14 +55,12 @@ void RemoveLeftovers(const std::filesystem::path& tempDir) {
 std::string MakeWorkDir() {
   std::filesystem::path tempDir = std::filesystem::temp_directory_path();
   RemoveLeftovers(tempDir);
-  std::string pattern =
-      (tempDir / (kWorkDirPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
+  std::string pattern = (tempDir / (kWorkDirPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data()))
     throw AutomationError("start office", "",
-                          "cannot create a working directory " + pattern + ": " +
-                              std::strerror(errno));
+                          "cannot create a working directory " + pattern + ": " + std::strerror(errno));
   return buffer.data();
 }
 
@@ -105,7 +100,9 @@ public:
   }
 
 private:
-  LauncherThread() { std::thread([this] { Loop(); }).detach(); }
+  LauncherThread() {
+    std::thread([this] { Loop(); }).detach();
+  }
 
   void Loop() {
     std::unique_lock<std::mutex> lock(mutex_);

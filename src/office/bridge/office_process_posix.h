@@ -37,7 +37,6 @@ public:
     RemoveProfile();
   }
 
-
   // Starts the program accepting connections on the pipe; raises AutomationError when the
   // program cannot be started.
   void Start(const std::string& program, const std::string& pipeName);

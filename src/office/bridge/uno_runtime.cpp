@@ -41,12 +41,12 @@ namespace {
 
 // The invocation factory's interface is marked deprecated in the SDK, yet it is the service's
 // only way to make an adapter for a given object.
-Reference<css::script::XInvocation2> NewInvocation(
-    const Reference<css::lang::XSingleServiceFactory>& factory, const Any& object) {
+Reference<css::script::XInvocation2> NewInvocation(const Reference<css::lang::XSingleServiceFactory>& factory,
+                                                   const Any& object) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  return Reference<css::script::XInvocation2>(
-      factory->createInstanceWithArguments(css::uno::Sequence<Any>(&object, 1)), UNO_QUERY_THROW);
+  return Reference<css::script::XInvocation2>(factory->createInstanceWithArguments(css::uno::Sequence<Any>(&object, 1)),
+                                              UNO_QUERY_THROW);
 #pragma GCC diagnostic pop
 }
 
@@ -69,8 +69,7 @@ private:
   void BootstrapLocal() {
     // The type libraries and the runtime's own services come from the installed office.
     rtl::Bootstrap::set("URE_INTERNAL_LIB_DIR", "file://" OFFICE_PROGRAM_DIR);
-    rtl::Bootstrap::set("UNO_TYPES",
-                        "file://" OFFICE_TYPES_RDB " file://" OFFICE_OFFAPI_RDB);
+    rtl::Bootstrap::set("UNO_TYPES", "file://" OFFICE_TYPES_RDB " file://" OFFICE_OFFAPI_RDB);
     rtl::Bootstrap::set("UNO_SERVICES", "file://" OFFICE_PROGRAM_DIR "/services.rdb");
     try {
       local_ = cppu::defaultBootstrap_InitialComponentContext();
@@ -97,16 +96,13 @@ Runtime& TheRuntime() {
 }  // namespace
 
 const Reference<css::uno::XComponentContext>& LocalContext() { return TheRuntime().Local(); }
-const Reference<css::reflection::XIdlReflection>& Reflection() {
-  return TheRuntime().Reflection();
-}
+const Reference<css::reflection::XIdlReflection>& Reflection() { return TheRuntime().Reflection(); }
 const Reference<css::script::XTypeConverter>& Converter() { return TheRuntime().Converter(); }
 
 Reference<css::script::XInvocation2> CreateInvocation(const Node& node) {
   if (!node.link || !node.link->Live()) {
     if (node.link) node.link->RaiseEnded("reach an object of the office");
-    throw AutomationError("reach an object of the office", "",
-                          "the object came from no connection to an office");
+    throw AutomationError("reach an object of the office", "", "the object came from no connection to an office");
   }
   return NewInvocation(node.link->invocationFactory, node.value);
 }

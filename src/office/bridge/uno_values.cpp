@@ -22,16 +22,14 @@ using rtl::OUString;
 namespace {
 
 bool IsCompound(TypeClass c) {
-  return c == css::uno::TypeClass_STRUCT || c == css::uno::TypeClass_EXCEPTION ||
-         c == css::uno::TypeClass_SEQUENCE;
+  return c == css::uno::TypeClass_STRUCT || c == css::uno::TypeClass_EXCEPTION || c == css::uno::TypeClass_SEQUENCE;
 }
 
 void UnpackSequence(Node& node) {
   const Any& value = node.value;
   typelib_TypeDescription* seqType = nullptr;
   TYPELIB_DANGER_GET(&seqType, value.getValueTypeRef());
-  typelib_TypeDescriptionReference* elementType =
-      reinterpret_cast<typelib_IndirectTypeDescription*>(seqType)->pType;
+  typelib_TypeDescriptionReference* elementType = reinterpret_cast<typelib_IndirectTypeDescription*>(seqType)->pType;
   typelib_TypeDescription* elementDescr = nullptr;
   TYPELIB_DANGER_GET(&elementDescr, elementType);
   const uno_Sequence* seq = *static_cast<uno_Sequence* const*>(value.getValue());
@@ -52,8 +50,7 @@ Any SequenceFromArray(const Node& node) {
   Any* out = anys.getArray();
   for (size_t i = 0; i < node.elements.size(); ++i) out[i] = AnyOf(node.elements[i]);
   Any plain(anys);
-  if (node.sequenceType.getTypeClass() != css::uno::TypeClass_SEQUENCE ||
-      node.sequenceType == plain.getValueType())
+  if (node.sequenceType.getTypeClass() != css::uno::TypeClass_SEQUENCE || node.sequenceType == plain.getValueType())
     return plain;
   // An array that came from the office goes back with its own element type.
   try {
@@ -68,8 +65,7 @@ css::uno::Type TypeOfClass(const Reference<css::reflection::XIdlClass>& c) {
 }
 
 // Struct fields by struct type and lower-case member name.
-Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structType,
-                                                 const std::string& name) {
+Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structType, const std::string& name) {
   // Never destroyed: UNO references must not be released while the process ends.
   static auto& cache = *new std::unordered_map<std::string, Reference<css::reflection::XIdlField2>>;
   static auto& mutex = *new std::mutex;
@@ -101,8 +97,7 @@ Reference<css::reflection::XIdlField2> FindField(const css::uno::Type& structTyp
 // Writes the members handed out as nodes back into the struct value.
 void FlushMembers(Node& node) {
   for (auto& [memberName, child] : node.members) {
-    Reference<css::reflection::XIdlField2> f =
-        FindField(node.value.getValueType(), ToUtf8(memberName));
+    Reference<css::reflection::XIdlField2> f = FindField(node.value.getValueType(), ToUtf8(memberName));
     f->set(node.value, AnyOf(child));
   }
 }
@@ -234,8 +229,7 @@ Any ConvertToNamedType(const Any& value, const std::string& typeName) {
   std::string operation = "convert a value to " + typeName;
   try {
     Reference<css::reflection::XIdlClass> cls = Reflection()->forName(FromUtf8(typeName));
-    if (!cls.is())
-      throw AutomationError(operation, "", "the office knows no type named \"" + typeName + "\"");
+    if (!cls.is()) throw AutomationError(operation, "", "the office knows no type named \"" + typeName + "\"");
     css::uno::Type type = TypeOfClass(cls);
     if (type.getTypeClass() == css::uno::TypeClass_ANY || value.getValueType() == type) return value;
     return Converter()->convertTo(value, type);

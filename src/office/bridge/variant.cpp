@@ -37,31 +37,58 @@ bool SameName(const std::string& a, const char* b) {
 bool NumberOf(const Any& a, double* real, int64_t* whole, bool* isWhole) {
   *isWhole = true;
   switch (a.getValueTypeClass()) {
-    case css::uno::TypeClass_VOID: *whole = 0; return true;
-    case css::uno::TypeClass_BOOLEAN: *whole = *static_cast<const sal_Bool*>(a.getValue()) ? 1 : 0; return true;
-    case css::uno::TypeClass_BYTE: *whole = *static_cast<const sal_Int8*>(a.getValue()); return true;
-    case css::uno::TypeClass_SHORT: *whole = *static_cast<const sal_Int16*>(a.getValue()); return true;
-    case css::uno::TypeClass_UNSIGNED_SHORT: *whole = *static_cast<const sal_uInt16*>(a.getValue()); return true;
-    case css::uno::TypeClass_LONG: *whole = *static_cast<const sal_Int32*>(a.getValue()); return true;
-    case css::uno::TypeClass_UNSIGNED_LONG: *whole = *static_cast<const sal_uInt32*>(a.getValue()); return true;
-    case css::uno::TypeClass_HYPER: *whole = *static_cast<const sal_Int64*>(a.getValue()); return true;
-    case css::uno::TypeClass_UNSIGNED_HYPER: *whole = static_cast<int64_t>(*static_cast<const sal_uInt64*>(a.getValue())); return true;
-    case css::uno::TypeClass_ENUM: *whole = *static_cast<const sal_Int32*>(a.getValue()); return true;
-    case css::uno::TypeClass_CHAR: *whole = *static_cast<const sal_Unicode*>(a.getValue()); return true;
-    case css::uno::TypeClass_FLOAT: *isWhole = false; *real = *static_cast<const float*>(a.getValue()); return true;
-    case css::uno::TypeClass_DOUBLE: *isWhole = false; *real = *static_cast<const double*>(a.getValue()); return true;
-    default: return false;
+    case css::uno::TypeClass_VOID:
+      *whole = 0;
+      return true;
+    case css::uno::TypeClass_BOOLEAN:
+      *whole = *static_cast<const sal_Bool*>(a.getValue()) ? 1 : 0;
+      return true;
+    case css::uno::TypeClass_BYTE:
+      *whole = *static_cast<const sal_Int8*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_SHORT:
+      *whole = *static_cast<const sal_Int16*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_UNSIGNED_SHORT:
+      *whole = *static_cast<const sal_uInt16*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_LONG:
+      *whole = *static_cast<const sal_Int32*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_UNSIGNED_LONG:
+      *whole = *static_cast<const sal_uInt32*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_HYPER:
+      *whole = *static_cast<const sal_Int64*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_UNSIGNED_HYPER:
+      *whole = static_cast<int64_t>(*static_cast<const sal_uInt64*>(a.getValue()));
+      return true;
+    case css::uno::TypeClass_ENUM:
+      *whole = *static_cast<const sal_Int32*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_CHAR:
+      *whole = *static_cast<const sal_Unicode*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_FLOAT:
+      *isWhole = false;
+      *real = *static_cast<const float*>(a.getValue());
+      return true;
+    case css::uno::TypeClass_DOUBLE:
+      *isWhole = false;
+      *real = *static_cast<const double*>(a.getValue());
+      return true;
+    default:
+      return false;
   }
 }
 
 [[noreturn]] void NotA(const Variant& v, const char* what) {
-  throw AutomationError(std::string("read the value as ") + what, "",
-                        "the value is of type " + v.TypeName());
+  throw AutomationError(std::string("read the value as ") + what, "", "the value is of type " + v.TypeName());
 }
 
 Node& ObjectNode(const std::shared_ptr<Node>& node, const std::string& operation) {
-  if (!node)
-    throw AutomationError(operation, "", "the reference is empty (it holds no object)");
+  if (!node) throw AutomationError(operation, "", "the reference is empty (it holds no object)");
   return *node;
 }
 
@@ -82,21 +109,15 @@ Variant::Variant(std::vector<Variant> elements) : node_(std::make_shared<Node>()
 }
 Variant::Variant(std::shared_ptr<bridge_detail::Node> node) : node_(std::move(node)) {}
 
-bool Variant::IsEmpty() const {
-  return !node_ || (node_->kind == Kind::Value && !node_->value.hasValue());
-}
-bool Variant::IsObject() const {
-  return node_ && (node_->kind == Kind::Object || node_->kind == Kind::ServiceManager);
-}
+bool Variant::IsEmpty() const { return !node_ || (node_->kind == Kind::Value && !node_->value.hasValue()); }
+bool Variant::IsObject() const { return node_ && (node_->kind == Kind::Object || node_->kind == Kind::ServiceManager); }
 bool Variant::SameObject(const Variant& other) const {
   if (!IsObject() || !other.IsObject()) return false;
   css::uno::Reference<css::uno::XInterface> a(node_->value, css::uno::UNO_QUERY);
   css::uno::Reference<css::uno::XInterface> b(other.node_->value, css::uno::UNO_QUERY);
   return a.is() && a == b;
 }
-bool Variant::OfficeEnded() const {
-  return IsObject() && node_->link && !node_->link->Live();
-}
+bool Variant::OfficeEnded() const { return IsObject() && node_->link && !node_->link->Live(); }
 bool Variant::IsStruct() const { return node_ && node_->kind == Kind::Struct; }
 bool Variant::IsArray() const { return node_ && node_->kind == Kind::Array; }
 
@@ -114,8 +135,7 @@ bool Variant::AsBool() const {
   double real = 0;
   int64_t whole = 0;
   bool isWhole = true;
-  if (node_->kind != Kind::Value || !NumberOf(node_->value, &real, &whole, &isWhole))
-    NotA(*this, "a Boolean");
+  if (node_->kind != Kind::Value || !NumberOf(node_->value, &real, &whole, &isWhole)) NotA(*this, "a Boolean");
   return isWhole ? whole != 0 : real != 0.0;
 }
 
@@ -124,8 +144,7 @@ int64_t Variant::AsInt64() const {
   double real = 0;
   int64_t whole = 0;
   bool isWhole = true;
-  if (node_->kind != Kind::Value || !NumberOf(node_->value, &real, &whole, &isWhole))
-    NotA(*this, "an integer");
+  if (node_->kind != Kind::Value || !NumberOf(node_->value, &real, &whole, &isWhole)) NotA(*this, "an integer");
   return isWhole ? whole : static_cast<int64_t>(std::nearbyint(real));
 }
 
@@ -136,8 +155,7 @@ double Variant::AsDouble() const {
   double real = 0;
   int64_t whole = 0;
   bool isWhole = true;
-  if (node_->kind != Kind::Value || !NumberOf(node_->value, &real, &whole, &isWhole))
-    NotA(*this, "a number");
+  if (node_->kind != Kind::Value || !NumberOf(node_->value, &real, &whole, &isWhole)) NotA(*this, "a number");
   return isWhole ? static_cast<double>(whole) : real;
 }
 
@@ -148,8 +166,7 @@ std::string Variant::AsString() const {
   if (node_->value >>= text) return ToUtf8(text);
   if (!node_->value.hasValue()) return std::string();
   try {
-    Any converted = bridge_detail::Converter()->convertToSimpleType(node_->value,
-                                                                   css::uno::TypeClass_STRING);
+    Any converted = bridge_detail::Converter()->convertToSimpleType(node_->value, css::uno::TypeClass_STRING);
     converted >>= text;
     return ToUtf8(text);
   } catch (...) {

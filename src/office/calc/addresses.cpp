@@ -12,8 +12,7 @@ TOpenRangeAddress RangeAddressOf(const Variant& address) {
   return a;
 }
 
-Variant MakeCellAddress(const Variant& serviceManager, int32_t Sheet, int32_t Column,
-                        int32_t Row) {
+Variant MakeCellAddress(const Variant& serviceManager, int32_t Sheet, int32_t Column, int32_t Row) {
   Variant address = serviceManager.Call("Bridge_GetStruct", {"com.sun.star.table.CellAddress"});
   address.Set("Sheet", Sheet);
   address.Set("Column", Column);

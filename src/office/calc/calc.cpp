@@ -10,8 +10,7 @@ namespace office {
 namespace {
 
 Variant GlobalSheetSettings() {
-  return CreateServiceManager().Call("CreateInstance",
-                                     {"com.sun.star.sheet.GlobalSheetSettings"});
+  return CreateServiceManager().Call("CreateInstance", {"com.sun.star.sheet.GlobalSheetSettings"});
 }
 
 }  // namespace
@@ -50,15 +49,12 @@ void TOOCalc::SaveDocument(const std::string& FileName, const std::string& FileT
   FDocument.Call("StoreAsURL", {FileNameToURL(target.FileName), properties});
 }
 
-void TOOCalc::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                         TOpenRP Param) {
-  Variant descriptor =
-      MakeReplaceDescriptor(FDocument.Call("GetCurrentController").Call("GetActiveSheet"),
-                            SearchString, ReplaceString, Param);
+void TOOCalc::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param) {
+  Variant descriptor = MakeReplaceDescriptor(FDocument.Call("GetCurrentController").Call("GetActiveSheet"),
+                                             SearchString, ReplaceString, Param);
   Variant sheets = FDocument.Call("GetSheets");
   int32_t count = sheets.Call("GetCount").AsInt();
-  for (int32_t i = 0; i < count; ++i)
-    sheets.Call("GetByIndex", {i}).Call("ReplaceAll", {descriptor});
+  for (int32_t i = 0; i < count; ++i) sheets.Call("GetByIndex", {i}).Call("ReplaceAll", {descriptor});
 }
 
 // The office keeps view settings, frozen panes among them, only for a document it shows: a hidden
@@ -104,12 +100,8 @@ TOOCalcPrinter& TOOCalc::Printer() {
   return *FPrinter;
 }
 
-bool TOOCalc::ExpandReferences() const {
-  return GlobalSheetSettings().Get("ExpandReferences").AsBool();
-}
-void TOOCalc::SetExpandReferences(bool Value) {
-  GlobalSheetSettings().Set("ExpandReferences", Value);
-}
+bool TOOCalc::ExpandReferences() const { return GlobalSheetSettings().Get("ExpandReferences").AsBool(); }
+void TOOCalc::SetExpandReferences(bool Value) { GlobalSheetSettings().Set("ExpandReferences", Value); }
 bool TOOCalc::ExtendFormat() const { return GlobalSheetSettings().Get("ExtendFormat").AsBool(); }
 void TOOCalc::SetExtendFormat(bool Value) { GlobalSheetSettings().Set("ExtendFormat", Value); }
 

@@ -26,8 +26,7 @@ public:
   void SaveDocument(const std::string& FileName, const std::string& FileType) override;
 
   // Replaces every occurrence of the text on every sheet.
-  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                  TOpenRP Param);
+  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
   // Freezes the active sheet's view left of column Cols and above row Rows. Refused for a
   // hidden document, whose view settings the office neither keeps nor stores.
   void FreezeAtCurrentSheet(int32_t Cols, int32_t Rows);

@@ -28,8 +28,7 @@ std::string AbsoluteCellName(int32_t col, int32_t row) {
 
 }  // namespace
 
-void TOOCalcBaseCell::PointCellAt(const Variant& cell, const Variant& sheet,
-                                  const Variant& document) {
+void TOOCalcBaseCell::PointCellAt(const Variant& cell, const Variant& sheet, const Variant& document) {
   FCellObj = cell;
   FParentSheetObj = sheet;
   FDocument = document;
@@ -65,12 +64,9 @@ bool TOOCalcBaseCell::Merge() const { return FCellObj.Call("GetIsMerged").AsBool
 
 void TOOCalcBaseCell::SetMerge(bool Value) { FCellObj.Call("Merge", {Value}); }
 
-TOpenRangeAddress TOOCalcBaseCell::Address() const {
-  return RangeAddressOf(FCellObj.Call("GetRangeAddress"));
-}
+TOpenRangeAddress TOOCalcBaseCell::Address() const { return RangeAddressOf(FCellObj.Call("GetRangeAddress")); }
 
-void TOOCalcBaseCell::ReplaceAll(const std::string& SearchString,
-                                 const std::string& ReplaceString, TOpenRP Param) {
+void TOOCalcBaseCell::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param) {
   Variant descriptor = MakeReplaceDescriptor(FParentSheetObj, SearchString, ReplaceString, Param);
   FCellObj.Call("ReplaceAll", {descriptor});
 }
@@ -84,8 +80,7 @@ void TOOCalcBaseCell::Copy(int32_t ToSheet, int32_t ToCol, int32_t ToRow) {
 void TOOCalcBaseCell::Copy(int32_t ToSheet, int32_t ToCol, int32_t ToRow, TOpenIM Mode) {
   Variant serviceManager = CreateServiceManager();
   TOpenRangeAddress source = RangeAddressOf(FCellObj.Call("GetRangeAddress"));
-  Variant target =
-      serviceManager.Call("Bridge_GetStruct", {"com.sun.star.table.CellRangeAddress"});
+  Variant target = serviceManager.Call("Bridge_GetStruct", {"com.sun.star.table.CellRangeAddress"});
   target.Set("Sheet", ToSheet);
   target.Set("StartColumn", ToCol);
   target.Set("StartRow", ToRow);
@@ -105,14 +100,12 @@ void TOOCalcBaseCell::Move(int32_t ToSheet, int32_t ToCol, int32_t ToRow) {
 }
 
 void TOOCalcBaseCell::Insert(TOpenIM Mode) {
-  FParentSheetObj.Call("InsertCells",
-                       {FCellObj.Call("GetRangeAddress"), static_cast<int32_t>(Mode)});
+  FParentSheetObj.Call("InsertCells", {FCellObj.Call("GetRangeAddress"), static_cast<int32_t>(Mode)});
   RenewSheetObject(FParentSheetObj);
 }
 
 void TOOCalcBaseCell::Remove(TOpenDM Mode) {
-  FParentSheetObj.Call("RemoveRange",
-                       {FCellObj.Call("GetRangeAddress"), static_cast<int32_t>(Mode)});
+  FParentSheetObj.Call("RemoveRange", {FCellObj.Call("GetRangeAddress"), static_cast<int32_t>(Mode)});
   RenewSheetObject(FParentSheetObj);
 }
 

@@ -13,8 +13,8 @@ namespace office {
 class TOOCalcSheet;
 
 // Properties of spreadsheet cells: (property, type, the office's property name).
-#define OFFICE_CALC_CELL_PROPERTIES(P)                          \
-  P(BackColor, TColor, "CellBackColor")                         \
+#define OFFICE_CALC_CELL_PROPERTIES(P)  \
+  P(BackColor, TColor, "CellBackColor") \
   P(BackColorTransparent, bool, "IsCellBackgroundTransparent")
 
 #define OFFICE_CALC_CELL_WRITEONLY_PROPERTIES(P) \
@@ -43,8 +43,7 @@ public:
   TOpenRangeAddress Address() const;
 
   // Replaces every occurrence of the text within these cells.
-  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                  TOpenRP Param);
+  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
   // Copies the cells so that their top left cell lands at (ToCol, ToRow) of sheet ToSheet.
   void Copy(int32_t ToSheet, int32_t ToCol, int32_t ToRow);
   // The same, after making room for them there by inserting cells as Mode says.

@@ -13,8 +13,8 @@ struct TOpenRangeAddress {
   int32_t EndColumn = 0;
   int32_t EndRow = 0;
   bool operator==(const TOpenRangeAddress& o) const {
-    return Sheet == o.Sheet && StartColumn == o.StartColumn && StartRow == o.StartRow &&
-           EndColumn == o.EndColumn && EndRow == o.EndRow;
+    return Sheet == o.Sheet && StartColumn == o.StartColumn && StartRow == o.StartRow && EndColumn == o.EndColumn &&
+           EndRow == o.EndRow;
   }
   bool operator!=(const TOpenRangeAddress& o) const { return !(*this == o); }
 };

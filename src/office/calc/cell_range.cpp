@@ -10,8 +10,7 @@ namespace office {
 namespace {
 
 std::string RangeName(const TOpenRangeAddress& a) {
-  return ColRowToCellName(a.StartColumn, a.StartRow) + ":" +
-         ColRowToCellName(a.EndColumn, a.EndRow);
+  return ColRowToCellName(a.StartColumn, a.StartRow) + ":" + ColRowToCellName(a.EndColumn, a.EndRow);
 }
 
 std::string Count(size_t n, const char* one, const char* many) {
@@ -27,8 +26,7 @@ std::vector<size_t> RowWidths(const Block& rows, const char* property) {
   for (size_t i = 1; i < widths.size(); ++i)
     if (widths[i] != widths[0])
       throw Exception(std::string(property) + ": row " + std::to_string(i + 1) + " has " +
-                      Count(widths[i], "value", "values") + " where row 1 has " +
-                      std::to_string(widths[0]) + ".");
+                      Count(widths[i], "value", "values") + " where row 1 has " + std::to_string(widths[0]) + ".");
   return widths;
 }
 
@@ -64,8 +62,7 @@ void TOOCalcCellRange::MarkErrors(CellArray& block) const {
   Variant start = FCellObj.Call("GetRangeAddress");
   int32_t firstRow = start.Get("StartRow").AsInt();
   int32_t firstColumn = start.Get("StartColumn").AsInt();
-  Variant cells =
-      FCellObj.Call("QueryFormulaCells", {errorResults}).Call("GetCells").Call("CreateEnumeration");
+  Variant cells = FCellObj.Call("QueryFormulaCells", {errorResults}).Call("GetCells").Call("CreateEnumeration");
   while (cells.Call("HasMoreElements").AsBool()) {
     Variant cell = cells.Call("NextElement");
     Variant address = cell.Call("GetCellAddress");
@@ -76,17 +73,14 @@ void TOOCalcCellRange::MarkErrors(CellArray& block) const {
   }
 }
 
-TextArray TOOCalcCellRange::AsFormulaArray() const {
-  return ToTextArray(FCellObj.Call("GetFormulaArray"));
-}
+TextArray TOOCalcCellRange::AsFormulaArray() const { return ToTextArray(FCellObj.Call("GetFormulaArray")); }
 
 void TOOCalcCellRange::SetAsArray(const CellArray& Value) {
   SetArray("SetDataArray", Value.size(), RowWidths(Value, "AsArray"), ToVariant(Value));
 }
 
 void TOOCalcCellRange::SetAsFormulaArray(const TextArray& Value) {
-  SetArray("SetFormulaArray", Value.size(), RowWidths(Value, "AsFormulaArray"),
-           ToVariant(Value));
+  SetArray("SetFormulaArray", Value.size(), RowWidths(Value, "AsFormulaArray"), ToVariant(Value));
 }
 
 // The office refuses a block of another size than the range before it changes anything; the
@@ -102,10 +96,9 @@ void TOOCalcCellRange::SetArray(const char* method, size_t rows, const std::vect
     size_t cols = widths.empty() ? 0 : widths[0];
     if (rows == rangeRows && cols == rangeCols) throw;
     const char* property = std::string(method) == "SetDataArray" ? "AsArray" : "AsFormulaArray";
-    throw Exception(std::string(property) + ": the array has " + Count(rows, "row", "rows") +
-                    " of " + Count(cols, "value", "values") + ", the range " + RangeName(a) +
-                    " has " + Count(rangeRows, "row", "rows") + " of " +
-                    Count(rangeCols, "cell", "cells") + ".");
+    throw Exception(std::string(property) + ": the array has " + Count(rows, "row", "rows") + " of " +
+                    Count(cols, "value", "values") + ", the range " + RangeName(a) + " has " +
+                    Count(rangeRows, "row", "rows") + " of " + Count(rangeCols, "cell", "cells") + ".");
   }
 }
 
@@ -120,12 +113,9 @@ void TOOCalcCellRange::SetAsTitleColumns() {
   FParentSheetObj.Call("SetTitleColumns", {FCellObj.Call("GetRangeAddress")});
 }
 
-void TOOCalcCellRange::SetAsTitleRows() {
-  FParentSheetObj.Call("SetTitleRows", {FCellObj.Call("GetRangeAddress")});
-}
+void TOOCalcCellRange::SetAsTitleRows() { FParentSheetObj.Call("SetTitleRows", {FCellObj.Call("GetRangeAddress")}); }
 
-void TOOCalcCellRange::FillSeries(TOpenFD FDirection, TOpenFM FMode, TOpenFDM FDateMode,
-                                  double Step, double EndValue) {
+void TOOCalcCellRange::FillSeries(TOpenFD FDirection, TOpenFM FMode, TOpenFDM FDateMode, double Step, double EndValue) {
   FCellObj.Call("FillSeries", {static_cast<int32_t>(FDirection), static_cast<int32_t>(FMode),
                                static_cast<int32_t>(FDateMode), Step, EndValue});
 }
@@ -141,18 +131,15 @@ void TOOCalcCellRange::CheckSortFields(bool SortColumns, const TOpenSortFields& 
   for (size_t i = 0; i < FieldsArray.size(); ++i) {
     int32_t field = FieldsArray[i].FieldNum;
     if (field < 0 || field >= fields)
-      throw Exception("FieldsArray[" + std::to_string(i) + "]: FieldNum " +
-                      std::to_string(field) + " is outside the range " + RangeName(a) +
-                      ", which has " + std::to_string(fields) +
-                      (SortColumns ? " columns" : " rows") + " (0 to " +
-                      std::to_string(fields - 1) + ").");
+      throw Exception("FieldsArray[" + std::to_string(i) + "]: FieldNum " + std::to_string(field) +
+                      " is outside the range " + RangeName(a) + ", which has " + std::to_string(fields) +
+                      (SortColumns ? " columns" : " rows") + " (0 to " + std::to_string(fields - 1) + ").");
   }
 }
 
-std::vector<Variant> TOOCalcCellRange::SortDescriptor(const Variant& serviceManager,
-                                                      bool SortColumns, bool BindFormatsToContent,
-                                                      bool ContainsHeader, bool CopyOutputData,
-                                                      const TOpenSortFields& FieldsArray) const {
+std::vector<Variant> TOOCalcCellRange::SortDescriptor(const Variant& serviceManager, bool SortColumns,
+                                                      bool BindFormatsToContent, bool ContainsHeader,
+                                                      bool CopyOutputData, const TOpenSortFields& FieldsArray) const {
   std::vector<Variant> fields;
   fields.reserve(FieldsArray.size());
   for (const TOpenSortField& f : FieldsArray) {
@@ -176,23 +163,21 @@ std::vector<Variant> TOOCalcCellRange::SortDescriptor(const Variant& serviceMana
   };
 }
 
-void TOOCalcCellRange::Sort(bool SortColumns, bool ContainsHeader,
-                            const TOpenSortFields& FieldsArray) {
+void TOOCalcCellRange::Sort(bool SortColumns, bool ContainsHeader, const TOpenSortFields& FieldsArray) {
   CheckSortFields(SortColumns, FieldsArray);
   Variant serviceManager = CreateServiceManager();
-  FCellObj.Call("Sort", {Variant(SortDescriptor(serviceManager, SortColumns, false,
-                                                ContainsHeader, false, FieldsArray))});
+  FCellObj.Call("Sort",
+                {Variant(SortDescriptor(serviceManager, SortColumns, false, ContainsHeader, false, FieldsArray))});
 }
 
-void TOOCalcCellRange::SortTo(int32_t Sheet, int32_t Col, int32_t Row, bool SortColumns,
-                              bool BindFormatsToContent, bool ContainsHeader,
-                              const TOpenSortFields& FieldsArray) {
+void TOOCalcCellRange::SortTo(int32_t Sheet, int32_t Col, int32_t Row, bool SortColumns, bool BindFormatsToContent,
+                              bool ContainsHeader, const TOpenSortFields& FieldsArray) {
   CheckSortFields(SortColumns, FieldsArray);
   Variant serviceManager = CreateServiceManager();
-  std::vector<Variant> descriptor = SortDescriptor(
-      serviceManager, SortColumns, BindFormatsToContent, ContainsHeader, true, FieldsArray);
-  descriptor.push_back(MakePropertyValue(serviceManager, "OutputPosition",
-                                         MakeCellAddress(serviceManager, Sheet, Col, Row)));
+  std::vector<Variant> descriptor =
+      SortDescriptor(serviceManager, SortColumns, BindFormatsToContent, ContainsHeader, true, FieldsArray);
+  descriptor.push_back(
+      MakePropertyValue(serviceManager, "OutputPosition", MakeCellAddress(serviceManager, Sheet, Col, Row)));
   FCellObj.Call("Sort", {Variant(descriptor)});
 }
 

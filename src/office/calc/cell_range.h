@@ -31,24 +31,21 @@ public:
   // Repeats the block's columns (rows) on every printed page of the sheet.
   void SetAsTitleColumns();
   void SetAsTitleRows();
-  void FillSeries(TOpenFD FDirection, TOpenFM FMode, TOpenFDM FDateMode, double Step,
-                  double EndValue);
+  void FillSeries(TOpenFD FDirection, TOpenFM FMode, TOpenFDM FDateMode, double Step, double EndValue);
   // Sorts the block in place by the fields, the first field first. SortColumns: the fields
   // are columns and the rows are put in order; else the fields are rows.
   void Sort(bool SortColumns, bool ContainsHeader, const TOpenSortFields& FieldsArray);
   // The same, writing the sorted copy with its top left cell at (Col, Row) of Sheet and
   // leaving the block as it was.
-  void SortTo(int32_t Sheet, int32_t Col, int32_t Row, bool SortColumns,
-              bool BindFormatsToContent, bool ContainsHeader, const TOpenSortFields& FieldsArray);
+  void SortTo(int32_t Sheet, int32_t Col, int32_t Row, bool SortColumns, bool BindFormatsToContent, bool ContainsHeader,
+              const TOpenSortFields& FieldsArray);
 
 private:
   void MarkErrors(CellArray& block) const;
   void CheckSortFields(bool SortColumns, const TOpenSortFields& FieldsArray) const;
-  void SetArray(const char* method, size_t rows, const std::vector<size_t>& widths,
-                const Variant& value);
-  std::vector<Variant> SortDescriptor(const Variant& serviceManager, bool SortColumns,
-                                      bool BindFormatsToContent, bool ContainsHeader,
-                                      bool CopyOutputData,
+  void SetArray(const char* method, size_t rows, const std::vector<size_t>& widths, const Variant& value);
+  std::vector<Variant> SortDescriptor(const Variant& serviceManager, bool SortColumns, bool BindFormatsToContent,
+                                      bool ContainsHeader, bool CopyOutputData,
                                       const TOpenSortFields& FieldsArray) const;
 
   std::unique_ptr<TOOTableBorder> FTableBorder;

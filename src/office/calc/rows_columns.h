@@ -12,16 +12,16 @@ class TOOCalcColumns;
 class TOOCalcRows;
 
 // Properties of rows and columns alike: (property, type, the office's property name).
-#define OFFICE_ROW_COL_PROPERTIES(P)      \
-  P(IsVisible, bool, "IsVisible")         \
+#define OFFICE_ROW_COL_PROPERTIES(P) \
+  P(IsVisible, bool, "IsVisible")    \
   P(IsStartOfNewPage, bool, "IsStartOfNewPage")
 
-#define OFFICE_COLUMN_PROPERTIES(P)   \
-  P(Width, int32_t, "Width")          \
+#define OFFICE_COLUMN_PROPERTIES(P) \
+  P(Width, int32_t, "Width")        \
   P(OptimalWidth, bool, "OptimalWidth")
 
-#define OFFICE_ROW_PROPERTIES(P)      \
-  P(Height, int32_t, "Height")        \
+#define OFFICE_ROW_PROPERTIES(P) \
+  P(Height, int32_t, "Height")   \
   P(OptimalHeight, bool, "OptimalHeight")
 
 // One row or column of a sheet (FRowColObj); sizes in 1/100 mm.

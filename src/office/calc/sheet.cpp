@@ -87,12 +87,8 @@ OFFICE_SHEET_PROPERTIES(OFFICE_DEFINE_WRAPPER_PROPERTY)
 #undef OFFICE_CLASS
 #undef OFFICE_OBJECT
 
-bool TOOCalcSheet::RepeatTitleColumns() const {
-  return FSheetObj.Call("GetPrintTitleColumns").AsBool();
-}
-void TOOCalcSheet::SetRepeatTitleColumns(bool Value) {
-  FSheetObj.Call("SetPrintTitleColumns", {Value});
-}
+bool TOOCalcSheet::RepeatTitleColumns() const { return FSheetObj.Call("GetPrintTitleColumns").AsBool(); }
+void TOOCalcSheet::SetRepeatTitleColumns(bool Value) { FSheetObj.Call("SetPrintTitleColumns", {Value}); }
 bool TOOCalcSheet::RepeatTitleRows() const { return FSheetObj.Call("GetPrintTitleRows").AsBool(); }
 void TOOCalcSheet::SetRepeatTitleRows(bool Value) { FSheetObj.Call("SetPrintTitleRows", {Value}); }
 
@@ -141,31 +137,25 @@ TOOCalcCell& TOOCalcSheet::Cell(int32_t Col, int32_t Row) {
 }
 
 TOOCalcCell& TOOCalcSheet::CellByName(const std::string& CellName) {
-  if (CellName.find(':') != std::string::npos)
-    throw Exception("Try to return CellRange, expect Cell.");
+  if (CellName.find(':') != std::string::npos) throw Exception("Try to return CellRange, expect Cell.");
   return PointedCell(FSheetObj.Call("GetCellRangeByName", {CellName}));
 }
 
-TOOCalcCellRange& TOOCalcSheet::CellRange(int32_t StartCol, int32_t StartRow, int32_t EndCol,
-                                          int32_t EndRow) {
-  return PointedRange(
-      FSheetObj.Call("GetCellRangeByPosition", {StartCol, StartRow, EndCol, EndRow}));
+TOOCalcCellRange& TOOCalcSheet::CellRange(int32_t StartCol, int32_t StartRow, int32_t EndCol, int32_t EndRow) {
+  return PointedRange(FSheetObj.Call("GetCellRangeByPosition", {StartCol, StartRow, EndCol, EndRow}));
 }
 
 TOOCalcCellRange& TOOCalcSheet::CellRangeByName(const std::string& CellRangeName) {
   return PointedRange(FSheetObj.Call("GetCellRangeByName", {CellRangeName}));
 }
 
-void TOOCalcSheet::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                              TOpenRP Param) {
-  FSheetObj.Call("ReplaceAll",
-                 {MakeReplaceDescriptor(FSheetObj, SearchString, ReplaceString, Param)});
+void TOOCalcSheet::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param) {
+  FSheetObj.Call("ReplaceAll", {MakeReplaceDescriptor(FSheetObj, SearchString, ReplaceString, Param)});
 }
 
 void TOOCalcSheet::Copy(const std::string& NewSheetName, int32_t Index) {
   Variant sheets = FDocument.Call("GetSheets");
-  if (sheets.Call("HasByName", {NewSheetName}).AsBool())
-    throw Exception("Sheet with specified name already exist.");
+  if (sheets.Call("HasByName", {NewSheetName}).AsBool()) throw Exception("Sheet with specified name already exist.");
   sheets.Call("CopyByName", {Name(), NewSheetName, Index});
 }
 

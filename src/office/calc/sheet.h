@@ -18,9 +18,9 @@ namespace office {
 class TOOCalcSheets;
 
 // Properties of a sheet: (property, type, the office's property name).
-#define OFFICE_SHEET_PROPERTIES(P)          \
-  P(Name, std::string, "Name")              \
-  P(PageStyle, std::string, "PageStyle")    \
+#define OFFICE_SHEET_PROPERTIES(P)       \
+  P(Name, std::string, "Name")           \
+  P(PageStyle, std::string, "PageStyle") \
   P(Visible, bool, "IsVisible")
 
 // One sheet of a spreadsheet (FSheetObj) and its document. Its cells, ranges, rows and columns
@@ -67,8 +67,7 @@ public:
   TOOAreaCharts& AreaCharts();
 
   // Replaces every occurrence of the text on this sheet.
-  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                  TOpenRP Param);
+  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
   // Copies the sheet under a new name to the zero-based position Index; a name that the
   // document already has raises Exception.
   void Copy(const std::string& NewSheetName, int32_t Index);

@@ -19,17 +19,13 @@ TOOCalcSheet& TOOCalcSheets::PointedSheet(const Variant& sheet) {
 
 Variant TOOCalcSheets::Controller() const { return FDocument.Call("GetCurrentController"); }
 
-int32_t TOOCalcSheets::Count() const {
-  return FDocument.Call("GetSheets").Call("GetCount").AsInt();
-}
+int32_t TOOCalcSheets::Count() const { return FDocument.Call("GetSheets").Call("GetCount").AsInt(); }
 
 TOOCalcSheet& TOOCalcSheets::Items(int32_t Index) {
   return PointedSheet(FDocument.Call("GetSheets").Call("GetByIndex", {Index}));
 }
 
-TOOCalcSheet& TOOCalcSheets::Active() {
-  return PointedSheet(Controller().Call("GetActiveSheet"));
-}
+TOOCalcSheet& TOOCalcSheets::Active() { return PointedSheet(Controller().Call("GetActiveSheet")); }
 
 int32_t TOOCalcSheets::ActiveByIndex() const {
   std::string active = Controller().Call("GetActiveSheet").Call("GetName").AsString();
@@ -54,8 +50,7 @@ void TOOCalcSheets::SetActiveByName(const std::string& Value) {
 
 // The new sheet is activated by its name: an index beyond the last sheet puts it last, where
 // the index finds no sheet.
-void TOOCalcSheets::Insert(const std::string& NewSheetName, int32_t NewSheetIndex,
-                           bool SetActive) {
+void TOOCalcSheets::Insert(const std::string& NewSheetName, int32_t NewSheetIndex, bool SetActive) {
   Variant sheets = FDocument.Call("GetSheets");
   sheets.Call("InsertNewByName", {NewSheetName, NewSheetIndex});
   if (SetActive) Controller().Call("SetActiveSheet", {sheets.Call("GetByName", {NewSheetName})});
@@ -67,9 +62,7 @@ void TOOCalcSheets::DeleteByIndex(int32_t Index) {
   sheets.Call("RemoveByName", {name});
 }
 
-void TOOCalcSheets::DeleteByName(const std::string& Name) {
-  FDocument.Call("GetSheets").Call("RemoveByName", {Name});
-}
+void TOOCalcSheets::DeleteByName(const std::string& Name) { FDocument.Call("GetSheets").Call("RemoveByName", {Name}); }
 
 bool TOOCalcSheets::IsExist(const std::string& SheetName) const {
   return FDocument.Call("GetSheets").Call("HasByName", {SheetName}).AsBool();

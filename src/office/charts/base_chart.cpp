@@ -33,9 +33,7 @@ void TOOBaseChart::ReleaseObjects() {
 
 Variant TOOBaseChart::Diagram() const { return FObj.Call("GetDiagram"); }
 
-std::string TOOBaseChart::DiagramType() const {
-  return Diagram().Call("GetDiagramType").AsString();
-}
+std::string TOOBaseChart::DiagramType() const { return Diagram().Call("GetDiagramType").AsString(); }
 
 TOOChartTitle& TOOBaseChart::MainTitle() {
   FMainTitle->FObj = FObj.Call("GetTitle");
@@ -71,8 +69,7 @@ int32_t TOOBaseChart::DataPointCount() const {
 TOOChartDataPoint& TOOBaseChart::DataPoint(int32_t DataRow, int32_t PointIndex) {
   // The office hands out the properties of a point past the end of a row as well, and then
   // keeps what is written there for no point at all.
-  if (PointIndex < 0 || PointIndex >= DataPointCount())
-    throw Exception("Data point index out of bounds.");
+  if (PointIndex < 0 || PointIndex >= DataPointCount()) throw Exception("Data point index out of bounds.");
   try {
     FDataPoint->FObj = Diagram().Call("GetDataPointProperties", {PointIndex, DataRow});
     FDataPoint->FXYChart = FDType == "com.sun.star.chart.XYDiagram";

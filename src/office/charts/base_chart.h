@@ -15,37 +15,37 @@ namespace office {
 
 // The chart kinds: (chart class, collection class, the office's diagram service, the kind's
 // name in index messages, its name in other messages).
-#define OFFICE_CHART_KINDS(K)                                                              \
-  K(TOOBarChart, TOOBarCharts, "com.sun.star.chart.BarDiagram", "BarChart", "bar chart")   \
+#define OFFICE_CHART_KINDS(K)                                                               \
+  K(TOOBarChart, TOOBarCharts, "com.sun.star.chart.BarDiagram", "BarChart", "bar chart")    \
   K(TOOLineChart, TOOLineCharts, "com.sun.star.chart.XYDiagram", "LineChart", "line chart") \
-  K(TOOPieChart, TOOPieCharts, "com.sun.star.chart.PieDiagram", "PieChart", "pie chart")   \
+  K(TOOPieChart, TOOPieCharts, "com.sun.star.chart.PieDiagram", "PieChart", "pie chart")    \
   K(TOOAreaChart, TOOAreaCharts, "com.sun.star.chart.AreaDiagram", "AreaChart", "area chart")
 
 // Properties of the chart document: (property, type, the office's property name).
-#define OFFICE_CHART_PROPERTIES(P)          \
-  P(HasMainTitle, bool, "HasMainTitle")     \
-  P(HasSubTitle, bool, "HasSubTitle")       \
+#define OFFICE_CHART_PROPERTIES(P)      \
+  P(HasMainTitle, bool, "HasMainTitle") \
+  P(HasSubTitle, bool, "HasSubTitle")   \
   P(HasLegend, bool, "HasLegend")
 
 // Properties of the diagram that every kind has.
-#define OFFICE_DIAGRAM_PROPERTIES(P)        \
-  P(DataCaption, int32_t, "DataCaption")    \
+#define OFFICE_DIAGRAM_PROPERTIES(P)     \
+  P(DataCaption, int32_t, "DataCaption") \
   P(DataSource, TOpenCDS, "DataRowSource")
 
 // Properties of the diagram that only some kinds publish (OFFICE_..._CHART_PUBLISHES).
-#define OFFICE_DIAGRAM_KIND_PROPERTIES(P)                 \
-  P(Dim3D, bool, "Dim3D")                                 \
-  P(Perspective, int32_t, "Perspective")                  \
-  P(RotationHorizontal, int32_t, "RotationHorizontal")    \
-  P(RotationVertical, int32_t, "RotationVertical")        \
-  P(Percent, bool, "Percent")                             \
-  P(Stacked, bool, "Stacked")                             \
-  P(Deep, bool, "Deep")                                   \
-  P(SymbolType, int32_t, "SymbolType")                    \
-  P(SymbolSize, TOpenSize, "SymbolSize")                  \
-  P(ShowLines, bool, "Lines")                             \
-  P(SplineType, TOpenSPT, "SplineType")                   \
-  P(SplineOrder, int32_t, "SplineOrder")                  \
+#define OFFICE_DIAGRAM_KIND_PROPERTIES(P)              \
+  P(Dim3D, bool, "Dim3D")                              \
+  P(Perspective, int32_t, "Perspective")               \
+  P(RotationHorizontal, int32_t, "RotationHorizontal") \
+  P(RotationVertical, int32_t, "RotationVertical")     \
+  P(Percent, bool, "Percent")                          \
+  P(Stacked, bool, "Stacked")                          \
+  P(Deep, bool, "Deep")                                \
+  P(SymbolType, int32_t, "SymbolType")                 \
+  P(SymbolSize, TOpenSize, "SymbolSize")               \
+  P(ShowLines, bool, "Lines")                          \
+  P(SplineType, TOpenSPT, "SplineType")                \
+  P(SplineOrder, int32_t, "SplineOrder")               \
   P(SplineResolution, int32_t, "SplineResolution")
 
 // One chart of a sheet: its embedded chart document. Its collection points it at a chart.
@@ -97,15 +97,14 @@ private:
 
 // The diagram properties that each kind publishes.
 #define OFFICE_BAR_CHART_PUBLISHES(U) \
-  U(Dim3D) U(Perspective) U(RotationHorizontal) U(RotationVertical) U(Percent) U(Stacked) \
-  U(Vertical) U(Deep)
-#define OFFICE_LINE_CHART_PUBLISHES(U) \
-  U(Dim3D) U(Perspective) U(RotationHorizontal) U(RotationVertical) U(Percent) U(Stacked) \
-  U(SymbolType) U(SymbolSize) U(ShowLines) U(SplineType) U(SplineOrder) U(SplineResolution)
+  U(Dim3D) U(Perspective) U(RotationHorizontal) U(RotationVertical) U(Percent) U(Stacked) U(Vertical) U(Deep)
+#define OFFICE_LINE_CHART_PUBLISHES(U)                                                                       \
+  U(Dim3D)                                                                                                   \
+  U(Perspective) U(RotationHorizontal) U(RotationVertical) U(Percent) U(Stacked) U(SymbolType) U(SymbolSize) \
+      U(ShowLines) U(SplineType) U(SplineOrder) U(SplineResolution)
 #define OFFICE_PIE_CHART_PUBLISHES(U) U(Dim3D) U(RotationHorizontal) U(RotationVertical) U(Stacked)
 #define OFFICE_AREA_CHART_PUBLISHES(U) \
-  U(Dim3D) U(Perspective) U(RotationHorizontal) U(RotationVertical) U(Percent) U(Stacked) \
-  U(Vertical) U(Deep)
+  U(Dim3D) U(Perspective) U(RotationHorizontal) U(RotationVertical) U(Percent) U(Stacked) U(Vertical) U(Deep)
 
 #define OFFICE_PUBLISH_DIAGRAM_PROPERTY(Name) \
   using TOOBaseChart::Name;                   \

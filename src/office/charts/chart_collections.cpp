@@ -45,26 +45,20 @@ int32_t TOOBaseCharts::Count() const {
 }
 
 void TOOBaseCharts::Append(const std::string& ChartName, const TOpenRect& Rect,
-                           const TOpenRangeAddresses& RangeAddresses, bool ColHeaders,
-                           bool RowHeaders) {
+                           const TOpenRangeAddresses& RangeAddresses, bool ColHeaders, bool RowHeaders) {
   Variant charts = Charts();
-  if (charts.Call("HasByName", {ChartName}).AsBool())
-    throw Exception("Chart with specified name already exist.");
+  if (charts.Call("HasByName", {ChartName}).AsBool()) throw Exception("Chart with specified name already exist.");
   Variant serviceManager = CreateServiceManager();
   Variant rectangle = ToStruct(serviceManager, Rect);
   std::vector<Variant> ranges;
   ranges.reserve(RangeAddresses.size());
-  for (const TOpenRangeAddress& range : RangeAddresses)
-    ranges.push_back(RangeAddressStruct(serviceManager, range));
-  charts.Call("AddNewByName", {ChartName, rectangle, Variant(std::move(ranges)), ColHeaders,
-                               RowHeaders});
+  for (const TOpenRangeAddress& range : RangeAddresses) ranges.push_back(RangeAddressStruct(serviceManager, range));
+  charts.Call("AddNewByName", {ChartName, rectangle, Variant(std::move(ranges)), ColHeaders, RowHeaders});
   Variant chartDocument = charts.Call("GetByName", {ChartName}).Get("EmbeddedObject");
   chartDocument.Call("SetDiagram", {chartDocument.Call("CreateInstance", {FDType})});
 }
 
-void TOOBaseCharts::Delete(const std::string& ChartName) {
-  Charts().Call("RemoveByName", {ChartName});
-}
+void TOOBaseCharts::Delete(const std::string& ChartName) { Charts().Call("RemoveByName", {ChartName}); }
 
 bool TOOBaseCharts::IsExist(const std::string& ChartName) const {
   return Charts().Call("HasByName", {ChartName}).AsBool();
@@ -95,8 +89,7 @@ void TOOBaseCharts::PointAtName(TOOBaseChart& chart, const std::string& ChartNam
   chart.FObj = chartDocument;
 }
 
-void ChartCollectionOwner::PointAt(TOOBaseCharts& target, const Variant& document,
-                                   const Variant& sheet) {
+void ChartCollectionOwner::PointAt(TOOBaseCharts& target, const Variant& document, const Variant& sheet) {
   target.FDocument = document;
   target.FSheetObj = sheet;
 }

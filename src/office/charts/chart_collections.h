@@ -22,8 +22,8 @@ public:
   int32_t Count() const;
   // Adds a chart of this kind at Rect (1/100 mm) over the ranges; a name that the sheet's
   // chart table has already raises "Chart with specified name already exist.".
-  void Append(const std::string& ChartName, const TOpenRect& Rect,
-              const TOpenRangeAddresses& RangeAddresses, bool ColHeaders, bool RowHeaders);
+  void Append(const std::string& ChartName, const TOpenRect& Rect, const TOpenRangeAddresses& RangeAddresses,
+              bool ColHeaders, bool RowHeaders);
   void Delete(const std::string& ChartName);
   // True when the sheet has a chart of any kind with the name.
   bool IsExist(const std::string& ChartName) const;

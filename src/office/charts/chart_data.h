@@ -17,15 +17,15 @@ namespace office {
 
 // Properties of a data point, or of a whole data row:
 // (property, type, the office's property name).
-#define OFFICE_CHART_DATA_POINT_PROPERTIES(P)                   \
-  P(DataCaption, int32_t, "DataCaption")                        \
-  P(LabelSeparator, std::string, "LabelSeparator")              \
-  P(NumberFormat, int32_t, "NumberFormat")                      \
-  P(PercentNumberFormat, int32_t, "PercentageNumberFormat")     \
-  P(LabelPlacement, TOpenDLP, "LabelPlacement")                 \
-  P(LabelRotation, int32_t, "TextRotation")                     \
-  P(SymbolType, int32_t, "SymbolType")                          \
-  P(SegmentOffset, int32_t, "SegmentOffset")                    \
+#define OFFICE_CHART_DATA_POINT_PROPERTIES(P)               \
+  P(DataCaption, int32_t, "DataCaption")                    \
+  P(LabelSeparator, std::string, "LabelSeparator")          \
+  P(NumberFormat, int32_t, "NumberFormat")                  \
+  P(PercentNumberFormat, int32_t, "PercentageNumberFormat") \
+  P(LabelPlacement, TOpenDLP, "LabelPlacement")             \
+  P(LabelRotation, int32_t, "TextRotation")                 \
+  P(SymbolType, int32_t, "SymbolType")                      \
+  P(SegmentOffset, int32_t, "SegmentOffset")                \
   P(Bar3DType, TOpenCST, "SolidType")
 
 // One point of a data row (or, through the row's DataPoints, the whole row).

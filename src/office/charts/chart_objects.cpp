@@ -19,9 +19,7 @@ void TOOBaseChartObj::ReleaseObjects() {
   FLine->ReleaseObjects();
 }
 
-TOpenPoint TOOBaseChartObj::Position() const {
-  return FromStruct<TOpenPoint>(FObj.Call("GetPosition"));
-}
+TOpenPoint TOOBaseChartObj::Position() const { return FromStruct<TOpenPoint>(FObj.Call("GetPosition")); }
 
 void TOOBaseChartObj::SetPosition(const TOpenPoint& Value) {
   FObj.Call("SetPosition", {ToStruct(CreateServiceManager(), Value)});

@@ -14,8 +14,6 @@ constexpr uint32_t SwapColorBytes(uint32_t color) {
 }
 
 constexpr int32_t SuiteColor(TColor color) { return static_cast<int32_t>(SwapColorBytes(color)); }
-constexpr TColor HostColor(int32_t suiteColor) {
-  return SwapColorBytes(static_cast<uint32_t>(suiteColor));
-}
+constexpr TColor HostColor(int32_t suiteColor) { return SwapColorBytes(static_cast<uint32_t>(suiteColor)); }
 
 }  // namespace office

@@ -6,8 +6,7 @@ namespace office {
 
 void TOONumberFormats::ReleaseObjects() { FDocument.Clear(); }
 
-int TOONumberFormats::QueryKey(const Variant& formats, const Variant& locale,
-                               const std::string& format) {
+int TOONumberFormats::QueryKey(const Variant& formats, const Variant& locale, const std::string& format) {
   return formats.Call("QueryKey", {format, locale, false}).AsInt();
 }
 

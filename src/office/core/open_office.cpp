@@ -26,8 +26,7 @@ void TOpenOffice::SetConnect(bool Value) {
   }
   try {
     Variant serviceManager = CreateServiceManager();
-    if (serviceManager.IsObject())
-      FDesktop = serviceManager.Call("CreateInstance", {"com.sun.star.frame.Desktop"});
+    if (serviceManager.IsObject()) FDesktop = serviceManager.Call("CreateInstance", {"com.sun.star.frame.Desktop"});
   } catch (const std::exception&) {
     FDesktop.Clear();
   }
@@ -70,8 +69,7 @@ void TOpenOffice::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TO
       // The office reads the macro execution mode as a 16-bit integer.
       MakePropertyValue(serviceManager, "MacroExecutionMode", static_cast<int16_t>(Macro)),
   });
-  Variant document =
-      FDesktop.Call("LoadComponentFromURL", {url, "_blank", int32_t{0}, properties});
+  Variant document = FDesktop.Call("LoadComponentFromURL", {url, "_blank", int32_t{0}, properties});
   if (document.IsEmpty()) throw Exception("The office could not load " + url + ".");
   FDocument = document;
 }
@@ -82,8 +80,7 @@ bool TOpenOffice::ConnectTo(const std::string& FileName) {
   while (components.Call("HasMoreElements").AsBool()) {
     Variant component = components.Call("NextElement");
     bool isText = component.Call("SupportsService", {"com.sun.star.text.TextDocument"}).AsBool();
-    bool isSheet =
-        component.Call("SupportsService", {"com.sun.star.sheet.SpreadsheetDocument"}).AsBool();
+    bool isSheet = component.Call("SupportsService", {"com.sun.star.sheet.SpreadsheetDocument"}).AsBool();
     bool ofThisKind = (FProgType == "writer" && isText) || (FProgType == "calc" && isSheet);
     if (ofThisKind && SameFileURL(component.Get("URL").AsString(), url)) {
       FDocument = component;
@@ -124,8 +121,8 @@ void TOpenOffice::CloseDocument() {
 void TOpenOffice::Dispatch(const Variant& frame, const std::string& command) {
   Variant serviceManager = CreateServiceManager();
   Variant helper = serviceManager.Call("CreateInstance", {"com.sun.star.frame.DispatchHelper"});
-  Variant properties(std::vector<Variant>{
-      serviceManager.Call("Bridge_GetStruct", {"com.sun.star.beans.PropertyValue"})});
+  Variant properties(
+      std::vector<Variant>{serviceManager.Call("Bridge_GetStruct", {"com.sun.star.beans.PropertyValue"})});
   helper.Call("ExecuteDispatch", {frame, command, "", int32_t{0}, properties});
 }
 

@@ -21,8 +21,7 @@ public:
   virtual void ReleaseObjects();
   // Opens a file, or attaches to it when the office already has it open; an empty file name
   // creates a new document.
-  virtual void OpenDocument(const std::string& FileName, TOpenOM OpenMode = {},
-                            TOpenMM Macro = ommNever);
+  virtual void OpenDocument(const std::string& FileName, TOpenOM OpenMode = {}, TOpenMM Macro = ommNever);
   virtual void SaveDocument(const std::string& FileName, const std::string& FileType) = 0;
   // Writes a PDF copy (".pdf" is appended unless the name ends in it).
   virtual void ExportToPDF(const std::string& FileName);

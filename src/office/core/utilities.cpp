@@ -9,8 +9,7 @@
 
 namespace office {
 
-Variant MakePropertyValue(const Variant& ServiceManager, const std::string& Name,
-                          const Variant& Value) {
+Variant MakePropertyValue(const Variant& ServiceManager, const std::string& Name, const Variant& Value) {
   Variant pv = ServiceManager.Call("Bridge_GetStruct", {"com.sun.star.beans.PropertyValue"});
   pv.Set("Name", Name);
   pv.Set("Value", Value);
@@ -108,8 +107,8 @@ bool SameFileURL(const std::string& a, const std::string& b) {
 
 std::string ColRowToCellName(int Col, int Row) {
   if (Col < 0 || Row < 0)
-    throw Exception("Cell column and row must not be negative (column " + std::to_string(Col) +
-                    ", row " + std::to_string(Row) + ").");
+    throw Exception("Cell column and row must not be negative (column " + std::to_string(Col) + ", row " +
+                    std::to_string(Row) + ").");
   std::string letters;
   for (long long n = static_cast<long long>(Col) + 1; n > 0; n = (n - 1) / 26)
     letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
@@ -121,11 +120,9 @@ Variant LoadGraphic(const std::string& FileName) {
   if (!std::filesystem::is_regular_file(FileName, error)) throw Exception("File not found.");
   Variant serviceManager = CreateServiceManager();
   Variant provider = serviceManager.Call("CreateInstance", {"com.sun.star.graphic.GraphicProvider"});
-  Variant properties(
-      std::vector<Variant>{MakePropertyValue(serviceManager, "URL", FileNameToURL(FileName))});
+  Variant properties(std::vector<Variant>{MakePropertyValue(serviceManager, "URL", FileNameToURL(FileName))});
   Variant descriptor = provider.Call("QueryGraphicDescriptor", {properties});
-  if (descriptor.Call("GetPropertyValue", {"GraphicType"}).AsInt() == 0)
-    throw Exception("File format not support.");
+  if (descriptor.Call("GetPropertyValue", {"GraphicType"}).AsInt() == 0) throw Exception("File format not support.");
   return provider.Call("QueryGraphic", {properties});
 }
 

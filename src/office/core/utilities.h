@@ -7,8 +7,7 @@
 namespace office {
 
 // A new com.sun.star.beans.PropertyValue struct with its Name and Value members set.
-Variant MakePropertyValue(const Variant& ServiceManager, const std::string& Name,
-                          const Variant& Value);
+Variant MakePropertyValue(const Variant& ServiceManager, const std::string& Name, const Variant& Value);
 
 // The file URL of a path. Linux paths (/home/u/My Docs/a.ods) and Windows paths
 // (C:\My Docs\a.ods, backslashes become slashes) are both taken; a relative path is taken from

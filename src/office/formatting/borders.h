@@ -8,19 +8,19 @@
 namespace office {
 
 // The four border lines: (property, type, the office's property name).
-#define OFFICE_BORDER_PROPERTIES(P)                \
-  P(Left, TOpenBorderLine, "LeftBorder")           \
-  P(Right, TOpenBorderLine, "RightBorder")         \
-  P(Top, TOpenBorderLine, "TopBorder")             \
+#define OFFICE_BORDER_PROPERTIES(P)        \
+  P(Left, TOpenBorderLine, "LeftBorder")   \
+  P(Right, TOpenBorderLine, "RightBorder") \
+  P(Top, TOpenBorderLine, "TopBorder")     \
   P(Bottom, TOpenBorderLine, "BottomBorder")
 
 // Distances between border and content in 1/100 mm:
 // (property, type, property of TOOBorderDistance, property of TOOHeaderBorderDistance).
 // Paragraphs and page styles both call them "...BorderDistance".
-#define OFFICE_BORDER_DISTANCE_PROPERTIES(P)                                \
-  P(LeftDistance, int32_t, "LeftBorderDistance", "LeftBorderDistance")      \
-  P(RightDistance, int32_t, "RightBorderDistance", "RightBorderDistance")   \
-  P(TopDistance, int32_t, "TopBorderDistance", "TopBorderDistance")         \
+#define OFFICE_BORDER_DISTANCE_PROPERTIES(P)                              \
+  P(LeftDistance, int32_t, "LeftBorderDistance", "LeftBorderDistance")    \
+  P(RightDistance, int32_t, "RightBorderDistance", "RightBorderDistance") \
+  P(TopDistance, int32_t, "TopBorderDistance", "TopBorderDistance")       \
   P(BottomDistance, int32_t, "BottomBorderDistance", "BottomBorderDistance")
 
 // The border of a cell or a frame.

@@ -6,8 +6,7 @@
   void Set##Name(const Type& Value);
 
 // The same for a table whose rows name the office's property for two classes.
-#define OFFICE_DECLARE_PROPERTY_OF_TWO(Name, Type, First, Second) \
-  OFFICE_DECLARE_PROPERTY(Name, Type, First)
+#define OFFICE_DECLARE_PROPERTY_OF_TWO(Name, Type, First, Second) OFFICE_DECLARE_PROPERTY(Name, Type, First)
 
 // Declares the getter of one row of a read-only property table.
 #define OFFICE_DECLARE_READONLY_PROPERTY(Name, Type, Suite) Type Name() const;

@@ -6,11 +6,11 @@
 
 #include "office/formatting/record_codec.h"
 
-#define OFFICE_DEFINE_PROPERTY(Name, Type, Suite)                          \
+#define OFFICE_DEFINE_PROPERTY(Name, Type, Suite)                                      \
   Type OFFICE_CLASS::Name() const { return ReadProperty<Type>(OFFICE_OBJECT, Suite); } \
-  void OFFICE_CLASS::Set##Name(const Type& Value) {                        \
-    WriteProperty<Type>(OFFICE_OBJECT, Suite, Value);                      \
-    Changed();                                                             \
+  void OFFICE_CLASS::Set##Name(const Type& Value) {                                    \
+    WriteProperty<Type>(OFFICE_OBJECT, Suite, Value);                                  \
+    Changed();                                                                         \
   }
 
 // Defines the getter of one row of a read-only property table.
@@ -19,7 +19,7 @@
 
 // Defines the getter and the setter of one property-table row of a wrapper that has no change
 // handler (frames, tables, rows, cells): the setter only writes.
-#define OFFICE_DEFINE_WRAPPER_PROPERTY(Name, Type, Suite)                               \
+#define OFFICE_DEFINE_WRAPPER_PROPERTY(Name, Type, Suite)                              \
   Type OFFICE_CLASS::Name() const { return ReadProperty<Type>(OFFICE_OBJECT, Suite); } \
   void OFFICE_CLASS::Set##Name(const Type& Value) { WriteProperty<Type>(OFFICE_OBJECT, Suite, Value); }
 

@@ -19,15 +19,13 @@ void TOOParaMargin::Changed() {
 #define OFFICE_OBJECT FMarginObj
 
 #define OFFICE_CLASS TOOMargin
-#define OFFICE_DEFINE_MARGIN(Name, Type, Margin, ParaMargin) \
-  OFFICE_DEFINE_PROPERTY(Name, Type, Margin)
+#define OFFICE_DEFINE_MARGIN(Name, Type, Margin, ParaMargin) OFFICE_DEFINE_PROPERTY(Name, Type, Margin)
 OFFICE_MARGIN_PROPERTIES(OFFICE_DEFINE_MARGIN)
 #undef OFFICE_DEFINE_MARGIN
 #undef OFFICE_CLASS
 
 #define OFFICE_CLASS TOOParaMargin
-#define OFFICE_DEFINE_PARA_MARGIN(Name, Type, Margin, ParaMargin) \
-  OFFICE_DEFINE_PROPERTY(Name, Type, ParaMargin)
+#define OFFICE_DEFINE_PARA_MARGIN(Name, Type, Margin, ParaMargin) OFFICE_DEFINE_PROPERTY(Name, Type, ParaMargin)
 OFFICE_MARGIN_PROPERTIES(OFFICE_DEFINE_PARA_MARGIN)
 #undef OFFICE_DEFINE_PARA_MARGIN
 #undef OFFICE_CLASS

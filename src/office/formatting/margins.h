@@ -7,10 +7,10 @@
 namespace office {
 
 // Margins in 1/100 mm: (property, type, property of TOOMargin, property of TOOParaMargin).
-#define OFFICE_MARGIN_PROPERTIES(P)                          \
-  P(Left, int32_t, "LeftMargin", "ParaLeftMargin")           \
-  P(Right, int32_t, "RightMargin", "ParaRightMargin")        \
-  P(Top, int32_t, "TopMargin", "ParaTopMargin")              \
+#define OFFICE_MARGIN_PROPERTIES(P)                   \
+  P(Left, int32_t, "LeftMargin", "ParaLeftMargin")    \
+  P(Right, int32_t, "RightMargin", "ParaRightMargin") \
+  P(Top, int32_t, "TopMargin", "ParaTopMargin")       \
   P(Bottom, int32_t, "BottomMargin", "ParaBottomMargin")
 
 // The margins of a page style, a text table or a frame.

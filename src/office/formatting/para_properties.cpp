@@ -5,8 +5,7 @@
 namespace office {
 
 TOOParaProperties::TOOParaProperties()
-    : FParaMargin(std::make_unique<TOOParaMargin>()),
-      FBorder(std::make_unique<TOOBorderDistance>()) {
+    : FParaMargin(std::make_unique<TOOParaMargin>()), FBorder(std::make_unique<TOOBorderDistance>()) {
   SetOnChange(*FParaMargin, [this](TObject* sender) { ChildChanged(sender); });
   SetOnChange(*FBorder, [this](TObject* sender) { ChildChanged(sender); });
 }

@@ -15,40 +15,40 @@ namespace office {
 
 // The paragraph properties: (property, type, the office's property name). The shadow is
 // "ShadowFormat" on a cell and "ParaShadowFormat" on text paragraphs.
-#define OFFICE_PARA_PROPERTIES(P)                                                 \
-  P(HoriAlignment, TOpenPHA, "ParaAdjust")                                        \
-  P(VertAlignment, TOpenPVA, "ParaVertAlignment")                                 \
-  P(LastLineAlignment, TOpenPHA, "ParaLastLineAdjust")                            \
-  P(LineSpacing, TOpenLineSpacing, "ParaLineSpacing")                             \
-  P(BackColor, TColor, "ParaBackColor")                                           \
-  P(BackColorTransparent, bool, "ParaBackTransparent")                            \
-  P(FirstLineIndent, int32_t, "ParaFirstLineIndent")                              \
-  P(IsAutoFirstLineIndent, bool, "ParaIsAutoFirstLineIndent")                     \
-  P(ExpandSingleWord, bool, "ParaExpandSingleWord")                               \
-  P(LineNumberCount, bool, "ParaLineNumberCount")                                 \
-  P(LineNumberStartValue, int32_t, "ParaLineNumberStartValue")                    \
-  P(PageDescName, std::string, "PageDescName")                                    \
-  P(PageNumberOffset, int32_t, "PageNumberOffset")                                \
-  P(RegisterModeActive, bool, "ParaRegisterModeActive")                           \
-  P(StyleName, std::string, "ParaStyleName")                                      \
-  P(DropCapFormat, TOpenDropCapFormat, "DropCapFormat")                           \
-  P(DropCapWholeWord, bool, "DropCapWholeWord")                                   \
-  P(DropCapCharStyleName, std::string, "DropCapCharStyleName")                    \
-  P(KeepTogether, bool, "ParaKeepTogether")                                       \
-  P(Split, bool, "ParaSplit")                                                     \
-  P(NumberingLevel, int32_t, "NumberingLevel")                                    \
-  P(NumberingStartValue, int32_t, "NumberingStartValue")                          \
-  P(IsNumberingRestart, bool, "ParaIsNumberingRestart")                           \
-  P(NumberingStyleName, std::string, "NumberingStyleName")                        \
-  P(Orphans, int32_t, "ParaOrphans")                                              \
-  P(Widows, int32_t, "ParaWidows")                                                \
-  P(ShadowFormat, TOpenShadowFormat, "ShadowFormat|ParaShadowFormat")             \
-  P(BorderDistance, int32_t, "BorderDistance")                                    \
-  P(BreakType, TOpenBT, "BreakType")                                              \
-  P(IsHyphenation, bool, "ParaIsHyphenation")                                     \
-  P(HyphenationMaxHyphens, int32_t, "ParaHyphenationMaxHyphens")                  \
-  P(HyphenationMaxLeadingChars, int32_t, "ParaHyphenationMaxLeadingChars")        \
-  P(HyphenationMaxTrailingChars, int32_t, "ParaHyphenationMaxTrailingChars")      \
+#define OFFICE_PARA_PROPERTIES(P)                                            \
+  P(HoriAlignment, TOpenPHA, "ParaAdjust")                                   \
+  P(VertAlignment, TOpenPVA, "ParaVertAlignment")                            \
+  P(LastLineAlignment, TOpenPHA, "ParaLastLineAdjust")                       \
+  P(LineSpacing, TOpenLineSpacing, "ParaLineSpacing")                        \
+  P(BackColor, TColor, "ParaBackColor")                                      \
+  P(BackColorTransparent, bool, "ParaBackTransparent")                       \
+  P(FirstLineIndent, int32_t, "ParaFirstLineIndent")                         \
+  P(IsAutoFirstLineIndent, bool, "ParaIsAutoFirstLineIndent")                \
+  P(ExpandSingleWord, bool, "ParaExpandSingleWord")                          \
+  P(LineNumberCount, bool, "ParaLineNumberCount")                            \
+  P(LineNumberStartValue, int32_t, "ParaLineNumberStartValue")               \
+  P(PageDescName, std::string, "PageDescName")                               \
+  P(PageNumberOffset, int32_t, "PageNumberOffset")                           \
+  P(RegisterModeActive, bool, "ParaRegisterModeActive")                      \
+  P(StyleName, std::string, "ParaStyleName")                                 \
+  P(DropCapFormat, TOpenDropCapFormat, "DropCapFormat")                      \
+  P(DropCapWholeWord, bool, "DropCapWholeWord")                              \
+  P(DropCapCharStyleName, std::string, "DropCapCharStyleName")               \
+  P(KeepTogether, bool, "ParaKeepTogether")                                  \
+  P(Split, bool, "ParaSplit")                                                \
+  P(NumberingLevel, int32_t, "NumberingLevel")                               \
+  P(NumberingStartValue, int32_t, "NumberingStartValue")                     \
+  P(IsNumberingRestart, bool, "ParaIsNumberingRestart")                      \
+  P(NumberingStyleName, std::string, "NumberingStyleName")                   \
+  P(Orphans, int32_t, "ParaOrphans")                                         \
+  P(Widows, int32_t, "ParaWidows")                                           \
+  P(ShadowFormat, TOpenShadowFormat, "ShadowFormat|ParaShadowFormat")        \
+  P(BorderDistance, int32_t, "BorderDistance")                               \
+  P(BreakType, TOpenBT, "BreakType")                                         \
+  P(IsHyphenation, bool, "ParaIsHyphenation")                                \
+  P(HyphenationMaxHyphens, int32_t, "ParaHyphenationMaxHyphens")             \
+  P(HyphenationMaxLeadingChars, int32_t, "ParaHyphenationMaxLeadingChars")   \
+  P(HyphenationMaxTrailingChars, int32_t, "ParaHyphenationMaxTrailingChars") \
   P(IsConnectBorder, bool, "ParaIsConnectBorder")
 
 #define OFFICE_PARA_READONLY_PROPERTIES(P) P(PageStyleName, std::string, "PageStyleName")

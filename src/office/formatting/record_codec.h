@@ -33,36 +33,33 @@ struct RecordStruct;
 template <>
 struct RecordStruct<TOpenBorderLine> {
   static constexpr const char* Name = "com.sun.star.table.BorderLine";
-  static constexpr auto Fields = std::make_tuple(
-      Member("Color", &TOpenBorderLine::Color),
-      Member("InnerLineWidth", &TOpenBorderLine::InnerLineWidth),
-      Member("OuterLineWidth", &TOpenBorderLine::OuterLineWidth),
-      Member("LineDistance", &TOpenBorderLine::LineDistance));
+  static constexpr auto Fields = std::make_tuple(Member("Color", &TOpenBorderLine::Color),
+                                                 Member("InnerLineWidth", &TOpenBorderLine::InnerLineWidth),
+                                                 Member("OuterLineWidth", &TOpenBorderLine::OuterLineWidth),
+                                                 Member("LineDistance", &TOpenBorderLine::LineDistance));
 };
 
 template <>
 struct RecordStruct<TOpenShadowFormat> {
   static constexpr const char* Name = "com.sun.star.table.ShadowFormat";
   static constexpr auto Fields = std::make_tuple(
-      Member("Location", &TOpenShadowFormat::Location),
-      Member("ShadowWidth", &TOpenShadowFormat::ShadowWidth),
-      Member("IsTransparent", &TOpenShadowFormat::IsTransparent),
-      Member("Color", &TOpenShadowFormat::Color));
+      Member("Location", &TOpenShadowFormat::Location), Member("ShadowWidth", &TOpenShadowFormat::ShadowWidth),
+      Member("IsTransparent", &TOpenShadowFormat::IsTransparent), Member("Color", &TOpenShadowFormat::Color));
 };
 
 template <>
 struct RecordStruct<TOpenLineSpacing> {
   static constexpr const char* Name = "com.sun.star.style.LineSpacing";
-  static constexpr auto Fields = std::make_tuple(Member("Mode", &TOpenLineSpacing::Mode),
-                                                 Member("Height", &TOpenLineSpacing::Height));
+  static constexpr auto Fields =
+      std::make_tuple(Member("Mode", &TOpenLineSpacing::Mode), Member("Height", &TOpenLineSpacing::Height));
 };
 
 template <>
 struct RecordStruct<TOpenDropCapFormat> {
   static constexpr const char* Name = "com.sun.star.style.DropCapFormat";
-  static constexpr auto Fields = std::make_tuple(Member("Lines", &TOpenDropCapFormat::Lines),
-                                                 Member("Count", &TOpenDropCapFormat::Count),
-                                                 Member("Distance", &TOpenDropCapFormat::Distance));
+  static constexpr auto Fields =
+      std::make_tuple(Member("Lines", &TOpenDropCapFormat::Lines), Member("Count", &TOpenDropCapFormat::Count),
+                      Member("Distance", &TOpenDropCapFormat::Distance));
 };
 
 template <>
@@ -75,16 +72,15 @@ struct RecordStruct<TOpenSize> {
 template <>
 struct RecordStruct<TOpenPoint> {
   static constexpr const char* Name = "com.sun.star.awt.Point";
-  static constexpr auto Fields =
-      std::make_tuple(Member("X", &TOpenPoint::X), Member("Y", &TOpenPoint::Y));
+  static constexpr auto Fields = std::make_tuple(Member("X", &TOpenPoint::X), Member("Y", &TOpenPoint::Y));
 };
 
 template <>
 struct RecordStruct<TOpenRect> {
   static constexpr const char* Name = "com.sun.star.awt.Rectangle";
   static constexpr auto Fields =
-      std::make_tuple(Member("X", &TOpenRect::X), Member("Y", &TOpenRect::Y),
-                      Member("Width", &TOpenRect::Width), Member("Height", &TOpenRect::Height));
+      std::make_tuple(Member("X", &TOpenRect::X), Member("Y", &TOpenRect::Y), Member("Width", &TOpenRect::Width),
+                      Member("Height", &TOpenRect::Height));
 };
 
 template <class T, class = void>
@@ -135,9 +131,7 @@ Record FromStruct(const Variant& s) {
   Record record;
   std::apply(
       [&](const auto&... f) {
-        ((record.*(f.Field) =
-              Decode<std::remove_reference_t<decltype(record.*(f.Field))>>(s.Get(f.Member))),
-         ...);
+        ((record.*(f.Field) = Decode<std::remove_reference_t<decltype(record.*(f.Field))>>(s.Get(f.Member))), ...);
       },
       RecordStruct<Record>::Fields);
   return record;

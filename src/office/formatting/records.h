@@ -15,8 +15,8 @@ struct TOpenBorderLine {
   int32_t OuterLineWidth = 0;
   int32_t LineDistance = 0;
   bool operator==(const TOpenBorderLine& o) const {
-    return Color == o.Color && InnerLineWidth == o.InnerLineWidth &&
-           OuterLineWidth == o.OuterLineWidth && LineDistance == o.LineDistance;
+    return Color == o.Color && InnerLineWidth == o.InnerLineWidth && OuterLineWidth == o.OuterLineWidth &&
+           LineDistance == o.LineDistance;
   }
 };
 
@@ -28,8 +28,8 @@ struct TOpenShadowFormat {
   bool IsTransparent = false;
   TColor Color = 0;
   bool operator==(const TOpenShadowFormat& o) const {
-    return Location == o.Location && ShadowWidth == o.ShadowWidth &&
-           IsTransparent == o.IsTransparent && Color == o.Color;
+    return Location == o.Location && ShadowWidth == o.ShadowWidth && IsTransparent == o.IsTransparent &&
+           Color == o.Color;
   }
 };
 
@@ -67,31 +67,55 @@ struct TOpenRect {
   int32_t Y = 0;
   int32_t Width = 0;
   int32_t Height = 0;
-  bool operator==(const TOpenRect& o) const {
-    return X == o.X && Y == o.Y && Width == o.Width && Height == o.Height;
-  }
+  bool operator==(const TOpenRect& o) const { return X == o.X && Y == o.Y && Width == o.Width && Height == o.Height; }
 };
 
 // Enumerations of the formatting properties; each is passed to the office as its ordinal.
 enum TOpenFU : uint8_t {
-  ofuNone, ofuSingle, ofuDouble, ofuDotted, ofuDontKnow, ofuDash, ofuLongDash, ofuDashDot,
-  ofuDashDotDot, ofuSmallWave, ofuWave, ofuDoubleWave, ofuBold, ofuBoldDotted, ofuBoldDash,
-  ofuBoldLongDash, ofuBoldDashDot, ofuBoldDashDotDot, ofuBoldWave
+  ofuNone,
+  ofuSingle,
+  ofuDouble,
+  ofuDotted,
+  ofuDontKnow,
+  ofuDash,
+  ofuLongDash,
+  ofuDashDot,
+  ofuDashDotDot,
+  ofuSmallWave,
+  ofuWave,
+  ofuDoubleWave,
+  ofuBold,
+  ofuBoldDotted,
+  ofuBoldDash,
+  ofuBoldLongDash,
+  ofuBoldDashDot,
+  ofuBoldDashDotDot,
+  ofuBoldWave
 };
-enum TOpenFP : uint8_t {
-  ofpNone, ofpOblique, ofpItalic, ofpDontKnow, ofpReverseOblique, ofpReverseItalic
-};
+enum TOpenFP : uint8_t { ofpNone, ofpOblique, ofpItalic, ofpDontKnow, ofpReverseOblique, ofpReverseItalic };
 enum TOpenCM : uint8_t { ocmNone, ocmUpper, ocmLower, ocmTitle, ocmSmallcaps };
 enum TOpenFS : uint8_t { ofsNone, ofsSingle, ofsDouble, ofsDontKnow, ofsBold, ofsSlash, ofsX };
 enum TOpenFE : uint8_t {
-  ofeNone, ofeDotAbove, ofeCircleAbove, ofeDiskAbove, ofeAccentAbove, ofeDotBelow,
-  ofeCircleBelow, ofeDiskBelow, ofeAccentBelow
+  ofeNone,
+  ofeDotAbove,
+  ofeCircleAbove,
+  ofeDiskAbove,
+  ofeAccentAbove,
+  ofeDotBelow,
+  ofeCircleBelow,
+  ofeDiskBelow,
+  ofeAccentBelow
 };
 enum TOpenFR : uint8_t { ofrNone, ofrEmbossed, ofrEngraved };
 enum TOpenPHA : uint8_t { ophLeft, ophRight, ophBlock, ophCenter, ophStretch };
 enum TOpenPVA : uint8_t { opvAutomatic, opvBaseLine, opvTop, opvCenter, opvBottom };
 enum TOpenBT : uint8_t {
-  obtNone, obtColumnBefore, obtColumnAfter, obtColumnBoth, obtPageBefore, obtPageAfter,
+  obtNone,
+  obtColumnBefore,
+  obtColumnAfter,
+  obtColumnBoth,
+  obtPageBefore,
+  obtPageAfter,
   obtPageBoth
 };
 enum TOpenTB : uint8_t { otbNone, otbOuter, otbOuterHori, otbOuterVert, otbOuterHoriVert };

@@ -31,8 +31,7 @@ void TOOTableBorder::WriteLine(const char* member, const TOpenBorderLine& value)
   Variant serviceManager = CreateServiceManager();
   Variant border = serviceManager.Call("Bridge_GetStruct", {kTableBorderStruct});
   border.Set(member, ToStruct(serviceManager, value));
-  for (const LineMembers& line : kLines)
-    border.Set(line.Valid, std::strcmp(line.Line, member) == 0);
+  for (const LineMembers& line : kLines) border.Set(line.Valid, std::strcmp(line.Line, member) == 0);
   border.Set("IsDistanceValid", false);
   FTableBorderObj.Set("TableBorder", border);
 }
@@ -56,8 +55,8 @@ void TOOTableBorder::SetAll(const TOpenBorderLine& Value, TOpenTB Lines) {
   FTableBorderObj.Set("TableBorder", border);
 }
 
-#define OFFICE_DEFINE_TABLE_BORDER_LINE(Name, Type, Line, Valid)                      \
-  Type TOOTableBorder::Name() const { return ReadLine(Line); }                        \
+#define OFFICE_DEFINE_TABLE_BORDER_LINE(Name, Type, Line, Valid) \
+  Type TOOTableBorder::Name() const { return ReadLine(Line); }   \
   void TOOTableBorder::Set##Name(const Type& Value) { WriteLine(Line, Value); }
 OFFICE_TABLE_BORDER_LINES(OFFICE_DEFINE_TABLE_BORDER_LINE)
 #undef OFFICE_DEFINE_TABLE_BORDER_LINE

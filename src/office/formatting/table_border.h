@@ -9,12 +9,12 @@ namespace office {
 
 // The lines of a table border:
 // (property, type, member of com.sun.star.table.TableBorder, its validity member).
-#define OFFICE_TABLE_BORDER_LINES(P)                                         \
-  P(Left, TOpenBorderLine, "LeftLine", "IsLeftLineValid")                    \
-  P(Right, TOpenBorderLine, "RightLine", "IsRightLineValid")                 \
-  P(Top, TOpenBorderLine, "TopLine", "IsTopLineValid")                       \
-  P(Bottom, TOpenBorderLine, "BottomLine", "IsBottomLineValid")              \
-  P(Horizontal, TOpenBorderLine, "HorizontalLine", "IsHorizontalLineValid")  \
+#define OFFICE_TABLE_BORDER_LINES(P)                                        \
+  P(Left, TOpenBorderLine, "LeftLine", "IsLeftLineValid")                   \
+  P(Right, TOpenBorderLine, "RightLine", "IsRightLineValid")                \
+  P(Top, TOpenBorderLine, "TopLine", "IsTopLineValid")                      \
+  P(Bottom, TOpenBorderLine, "BottomLine", "IsBottomLineValid")             \
+  P(Horizontal, TOpenBorderLine, "HorizontalLine", "IsHorizontalLineValid") \
   P(Vertical, TOpenBorderLine, "VerticalLine", "IsVerticalLineValid")
 
 // The border of a cell range or a text table ("TableBorder"). Writing one line leaves the

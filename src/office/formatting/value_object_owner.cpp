@@ -8,24 +8,12 @@
 
 namespace office {
 
-void ValueObjectOwner::PointAt(TOOCharProperties& target, const Variant& object) {
-  target.FCharPropertiesObj = object;
-}
-void ValueObjectOwner::PointAt(TOOParaProperties& target, const Variant& object) {
-  target.FParaPropertiesObj = object;
-}
-void ValueObjectOwner::PointAt(TOOMargin& target, const Variant& object) {
-  target.FMarginObj = object;
-}
-void ValueObjectOwner::PointAt(TOOParaMargin& target, const Variant& object) {
-  target.FMarginObj = object;
-}
-void ValueObjectOwner::PointAt(TOOBorder& target, const Variant& object) {
-  target.FBorderObj = object;
-}
-void ValueObjectOwner::PointAt(TOOTableBorder& target, const Variant& object) {
-  target.FTableBorderObj = object;
-}
+void ValueObjectOwner::PointAt(TOOCharProperties& target, const Variant& object) { target.FCharPropertiesObj = object; }
+void ValueObjectOwner::PointAt(TOOParaProperties& target, const Variant& object) { target.FParaPropertiesObj = object; }
+void ValueObjectOwner::PointAt(TOOMargin& target, const Variant& object) { target.FMarginObj = object; }
+void ValueObjectOwner::PointAt(TOOParaMargin& target, const Variant& object) { target.FMarginObj = object; }
+void ValueObjectOwner::PointAt(TOOBorder& target, const Variant& object) { target.FBorderObj = object; }
+void ValueObjectOwner::PointAt(TOOTableBorder& target, const Variant& object) { target.FTableBorderObj = object; }
 
 void ValueObjectOwner::SetOnChange(TOOCharProperties& target, TNotifyEvent handler) {
   target.FOnChange = std::move(handler);
@@ -33,14 +21,10 @@ void ValueObjectOwner::SetOnChange(TOOCharProperties& target, TNotifyEvent handl
 void ValueObjectOwner::SetOnChange(TOOParaProperties& target, TNotifyEvent handler) {
   target.FOnChange = std::move(handler);
 }
-void ValueObjectOwner::SetOnChange(TOOMargin& target, TNotifyEvent handler) {
-  target.FOnChange = std::move(handler);
-}
+void ValueObjectOwner::SetOnChange(TOOMargin& target, TNotifyEvent handler) { target.FOnChange = std::move(handler); }
 void ValueObjectOwner::SetOnChange(TOOParaMargin& target, TNotifyEvent handler) {
   target.FOnChange = std::move(handler);
 }
-void ValueObjectOwner::SetOnChange(TOOBorder& target, TNotifyEvent handler) {
-  target.FOnChange = std::move(handler);
-}
+void ValueObjectOwner::SetOnChange(TOOBorder& target, TNotifyEvent handler) { target.FOnChange = std::move(handler); }
 
 }  // namespace office

@@ -8,8 +8,8 @@ namespace {
 
 // The style property of each group of three text parts (TOpenCH 1-3, 4-6, 7-9, 10-12), and
 // the content's call that gives each part of a group.
-constexpr const char* GroupContent[] = {"LeftPageHeaderContent", "RightPageHeaderContent",
-                                        "LeftPageFooterContent", "RightPageFooterContent"};
+constexpr const char* GroupContent[] = {"LeftPageHeaderContent", "RightPageHeaderContent", "LeftPageFooterContent",
+                                        "RightPageFooterContent"};
 constexpr const char* PartText[] = {"GetLeftText", "GetCenterText", "GetRightText"};
 
 const char* ContentProperty(TOpenCH type) { return GroupContent[(type - 1) / 3]; }

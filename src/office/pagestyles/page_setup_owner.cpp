@@ -5,12 +5,8 @@
 
 namespace office {
 
-void PageSetupOwner::PointAtDocument(TOOPageStyles& styles, const Variant& document) {
-  styles.FDocument = document;
-}
+void PageSetupOwner::PointAtDocument(TOOPageStyles& styles, const Variant& document) { styles.FDocument = document; }
 
-void PageSetupOwner::PointAtDocument(TOOPrinter& printer, const Variant& document) {
-  printer.FDocument = document;
-}
+void PageSetupOwner::PointAtDocument(TOOPrinter& printer, const Variant& document) { printer.FDocument = document; }
 
 }  // namespace office

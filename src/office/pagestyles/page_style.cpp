@@ -29,10 +29,8 @@ std::string TOOPageStyle::Name() const { return FStyleObj.Call("GetName").AsStri
 void TOOPageStyle::SetName(const std::string& Value) {
   if (!IsUserDefined()) throw Exception("Specified page style is the default style.");
   // The office ignores a name that another page style has.
-  if (Value != Name() && FDocument.Call("GetStyleFamilies")
-                             .Call("GetByName", {"PageStyles"})
-                             .Call("HasByName", {Value})
-                             .AsBool())
+  if (Value != Name() &&
+      FDocument.Call("GetStyleFamilies").Call("GetByName", {"PageStyles"}).Call("HasByName", {Value}).AsBool())
     throw Exception("Page style with specified name already exist.");
   FStyleObj.Call("SetName", {Value});
 }
@@ -65,7 +63,7 @@ void TOOPageStyle::SetLandscape(bool Value) {
 #define OFFICE_CLASS TOOPageStyle
 #define OFFICE_OBJECT FStyleObj
 #define OFFICE_DEFINE_HEADER_FOOTER_PROPERTY(Name, Type, HeaderSuite, FooterSuite) \
-  OFFICE_DEFINE_WRAPPER_PROPERTY(Header##Name, Type, HeaderSuite)                 \
+  OFFICE_DEFINE_WRAPPER_PROPERTY(Header##Name, Type, HeaderSuite)                  \
   OFFICE_DEFINE_WRAPPER_PROPERTY(Footer##Name, Type, FooterSuite)
 
 OFFICE_PAGE_STYLE_PROPERTIES(OFFICE_DEFINE_WRAPPER_PROPERTY)

@@ -17,41 +17,41 @@ namespace office {
 // Plain properties of a page style: (property, type, the office's property name). Sizes and
 // distances in 1/100 mm. The office calls the distance between border and content of a page
 // (and of its header and footer) its "border distance".
-#define OFFICE_PAGE_STYLE_PROPERTIES(P)                            \
-  P(Size, TOpenSize, "Size")                                       \
-  P(Width, int32_t, "Width")                                       \
-  P(Height, int32_t, "Height")                                     \
-  P(BackColor, TColor, "BackColor")                                \
-  P(BackColorTransparent, bool, "BackTransparent")                 \
-  P(PageStyleLayout, TOpenPL, "PageStyleLayout")                   \
-  P(Distance, int32_t, "BorderDistance")                           \
+#define OFFICE_PAGE_STYLE_PROPERTIES(P)            \
+  P(Size, TOpenSize, "Size")                       \
+  P(Width, int32_t, "Width")                       \
+  P(Height, int32_t, "Height")                     \
+  P(BackColor, TColor, "BackColor")                \
+  P(BackColorTransparent, bool, "BackTransparent") \
+  P(PageStyleLayout, TOpenPL, "PageStyleLayout")   \
+  P(Distance, int32_t, "BorderDistance")           \
   P(ShadowFormat, TOpenShadowFormat, "ShadowFormat")
 
 // The header and footer settings, each a pair: (property without its Header / Footer prefix,
 // type, the header's property, the footer's property).
-#define OFFICE_HEADER_FOOTER_PROPERTIES(P)                                                     \
-  P(BackColor, TColor, "HeaderBackColor", "FooterBackColor")                                   \
-  P(BackColorTransparent, bool, "HeaderBackTransparent", "FooterBackTransparent")              \
-  P(LeftMargin, int32_t, "HeaderLeftMargin", "FooterLeftMargin")                               \
-  P(RightMargin, int32_t, "HeaderRightMargin", "FooterRightMargin")                            \
-  P(LeftBorder, TOpenBorderLine, "HeaderLeftBorder", "FooterLeftBorder")                       \
-  P(RightBorder, TOpenBorderLine, "HeaderRightBorder", "FooterRightBorder")                    \
-  P(TopBorder, TOpenBorderLine, "HeaderTopBorder", "FooterTopBorder")                          \
-  P(BottomBorder, TOpenBorderLine, "HeaderBottomBorder", "FooterBottomBorder")                 \
-  P(LeftDistance, int32_t, "HeaderLeftBorderDistance", "FooterLeftBorderDistance")             \
-  P(RightDistance, int32_t, "HeaderRightBorderDistance", "FooterRightBorderDistance")          \
-  P(TopDistance, int32_t, "HeaderTopBorderDistance", "FooterTopBorderDistance")                \
-  P(BottomDistance, int32_t, "HeaderBottomBorderDistance", "FooterBottomBorderDistance")       \
-  P(Distance, int32_t, "HeaderBorderDistance", "FooterBorderDistance")                         \
-  P(BodyDistance, int32_t, "HeaderBodyDistance", "FooterBodyDistance")                         \
-  P(ShadowFormat, TOpenShadowFormat, "HeaderShadowFormat", "FooterShadowFormat")               \
-  P(Height, int32_t, "HeaderHeight", "FooterHeight")                                           \
-  P(IsDynamicHeight, bool, "HeaderIsDynamicHeight", "FooterIsDynamicHeight")                   \
-  P(IsShared, bool, "HeaderIsShared", "FooterIsShared")                                        \
+#define OFFICE_HEADER_FOOTER_PROPERTIES(P)                                               \
+  P(BackColor, TColor, "HeaderBackColor", "FooterBackColor")                             \
+  P(BackColorTransparent, bool, "HeaderBackTransparent", "FooterBackTransparent")        \
+  P(LeftMargin, int32_t, "HeaderLeftMargin", "FooterLeftMargin")                         \
+  P(RightMargin, int32_t, "HeaderRightMargin", "FooterRightMargin")                      \
+  P(LeftBorder, TOpenBorderLine, "HeaderLeftBorder", "FooterLeftBorder")                 \
+  P(RightBorder, TOpenBorderLine, "HeaderRightBorder", "FooterRightBorder")              \
+  P(TopBorder, TOpenBorderLine, "HeaderTopBorder", "FooterTopBorder")                    \
+  P(BottomBorder, TOpenBorderLine, "HeaderBottomBorder", "FooterBottomBorder")           \
+  P(LeftDistance, int32_t, "HeaderLeftBorderDistance", "FooterLeftBorderDistance")       \
+  P(RightDistance, int32_t, "HeaderRightBorderDistance", "FooterRightBorderDistance")    \
+  P(TopDistance, int32_t, "HeaderTopBorderDistance", "FooterTopBorderDistance")          \
+  P(BottomDistance, int32_t, "HeaderBottomBorderDistance", "FooterBottomBorderDistance") \
+  P(Distance, int32_t, "HeaderBorderDistance", "FooterBorderDistance")                   \
+  P(BodyDistance, int32_t, "HeaderBodyDistance", "FooterBodyDistance")                   \
+  P(ShadowFormat, TOpenShadowFormat, "HeaderShadowFormat", "FooterShadowFormat")         \
+  P(Height, int32_t, "HeaderHeight", "FooterHeight")                                     \
+  P(IsDynamicHeight, bool, "HeaderIsDynamicHeight", "FooterIsDynamicHeight")             \
+  P(IsShared, bool, "HeaderIsShared", "FooterIsShared")                                  \
   P(IsOn, bool, "HeaderIsOn", "FooterIsOn")
 
 #define OFFICE_DECLARE_HEADER_FOOTER_PROPERTY(Name, Type, HeaderSuite, FooterSuite) \
-  OFFICE_DECLARE_PROPERTY(Header##Name, Type, HeaderSuite)                        \
+  OFFICE_DECLARE_PROPERTY(Header##Name, Type, HeaderSuite)                          \
   OFFICE_DECLARE_PROPERTY(Footer##Name, Type, FooterSuite)
 
 // A page style of either document kind: page size and orientation, margins, border,
@@ -89,8 +89,7 @@ protected:
   };
   StyleIdentity Identity() const { return {FDocument, Name()}; }
   bool IsStyle(const StyleIdentity& style) const {
-    return !style.Document.IsEmpty() && style.Document.SharesWith(FDocument) &&
-           style.Name == Name();
+    return !style.Document.IsEmpty() && style.Document.SharesWith(FDocument) && style.Name == Name();
   }
 
   Variant FDocument;

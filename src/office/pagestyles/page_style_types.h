@@ -14,16 +14,22 @@ enum TOpenPL : uint8_t { oplAll, oplLeft, oplRight, oplMirrored };
 // each with its left, center and right part; ochNone stands in none of them.
 enum TOpenCH : uint8_t {
   ochNone,
-  ochLeftPageHeaderLeft, ochLeftPageHeaderCenter, ochLeftPageHeaderRight,
-  ochRightPageHeaderLeft, ochRightPageHeaderCenter, ochRightPageHeaderRight,
-  ochLeftPageFooterLeft, ochLeftPageFooterCenter, ochLeftPageFooterRight,
-  ochRightPageFooterLeft, ochRightPageFooterCenter, ochRightPageFooterRight
+  ochLeftPageHeaderLeft,
+  ochLeftPageHeaderCenter,
+  ochLeftPageHeaderRight,
+  ochRightPageHeaderLeft,
+  ochRightPageHeaderCenter,
+  ochRightPageHeaderRight,
+  ochLeftPageFooterLeft,
+  ochLeftPageFooterCenter,
+  ochLeftPageFooterRight,
+  ochRightPageFooterLeft,
+  ochRightPageFooterCenter,
+  ochRightPageFooterRight
 };
 
 // Paper formats of a printer.
-enum TOpenPF : uint8_t {
-  opfA3, opfA4, opfA5, opfB4, opfB5, opfLetter, opfLegal, opfTabloid, opfUser
-};
+enum TOpenPF : uint8_t { opfA3, opfA4, opfA5, opfB4, opfB5, opfLetter, opfLegal, opfTabloid, opfUser };
 
 enum TOpenPO : uint8_t { opoPortrait, opoLandscape };
 

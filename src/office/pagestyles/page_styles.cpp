@@ -4,9 +4,7 @@ namespace office {
 
 void TOOPageStyles::ReleaseObjects() { FDocument.Clear(); }
 
-Variant TOOPageStyles::Family() const {
-  return FDocument.Get("StyleFamilies").Call("GetByName", {"PageStyles"});
-}
+Variant TOOPageStyles::Family() const { return FDocument.Get("StyleFamilies").Call("GetByName", {"PageStyles"}); }
 
 void TOOPageStyles::PointAt(TOOPageStyle& style, const Variant& styleObject) const {
   style.PointAt(FDocument, styleObject);
@@ -23,8 +21,7 @@ void TOOPageStyles::Append(const std::string& StyleName) {
 
 void TOOPageStyles::DeleteByName(const std::string& StyleName) {
   Variant family = Family();
-  if (!family.Call("HasByName", {StyleName}).AsBool())
-    throw Exception("Page style with specified name not exist.");
+  if (!family.Call("HasByName", {StyleName}).AsBool()) throw Exception("Page style with specified name not exist.");
   if (!family.Call("GetByName", {StyleName}).Call("IsUserDefined").AsBool())
     throw Exception("Specified page style is the default style.");
   family.Call("RemoveByName", {StyleName});
@@ -32,11 +29,9 @@ void TOOPageStyles::DeleteByName(const std::string& StyleName) {
 
 void TOOPageStyles::DeleteByIndex(int Index) {
   Variant family = Family();
-  if (Index < 0 || Index >= family.Get("Count").AsInt())
-    throw Exception("Page style index out of bounds.");
+  if (Index < 0 || Index >= family.Get("Count").AsInt()) throw Exception("Page style index out of bounds.");
   Variant style = family.Call("GetByIndex", {Index});
-  if (!style.Call("IsUserDefined").AsBool())
-    throw Exception("Specified page style is the default style.");
+  if (!style.Call("IsUserDefined").AsBool()) throw Exception("Specified page style is the default style.");
   // The style families offer no removal by index (calling one brings the office down).
   family.Call("RemoveByName", {style.Call("GetName")});
 }

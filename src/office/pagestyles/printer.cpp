@@ -49,26 +49,22 @@ Variant FindPrinterSetting(const Variant& settings, const std::string& name) {
 
 void TOOPrinter::ReleaseObjects() { FDocument.Clear(); }
 
-#define OFFICE_DEFINE_PRINTER_SETTING(Name, Type, Suite)                        \
-  Type TOOPrinter::Name() const {                                               \
-    return ReadSetting<Type>(FDocument.Call("GetPrinter"), Suite);              \
-  }                                                                             \
-  void TOOPrinter::Set##Name(const Type& Value) {                               \
-    Variant settings = FDocument.Call("GetPrinter");                            \
-    WriteSetting<Type>(settings, Suite, Value);                                 \
-    FDocument.Call("SetPrinter", {settings});                                   \
+#define OFFICE_DEFINE_PRINTER_SETTING(Name, Type, Suite)                                           \
+  Type TOOPrinter::Name() const { return ReadSetting<Type>(FDocument.Call("GetPrinter"), Suite); } \
+  void TOOPrinter::Set##Name(const Type& Value) {                                                  \
+    Variant settings = FDocument.Call("GetPrinter");                                               \
+    WriteSetting<Type>(settings, Suite, Value);                                                    \
+    FDocument.Call("SetPrinter", {settings});                                                      \
   }
 OFFICE_PRINTER_SETTINGS(OFFICE_DEFINE_PRINTER_SETTING)
 #undef OFFICE_DEFINE_PRINTER_SETTING
 
-#define OFFICE_DEFINE_PAGE_PRINT_SETTING(Name, Type, Suite)                     \
-  Type TOOWriterPrinter::Name() const {                                         \
-    return ReadSetting<Type>(FDocument.Call("GetPagePrintSettings"), Suite);    \
-  }                                                                             \
-  void TOOWriterPrinter::Set##Name(const Type& Value) {                         \
-    Variant settings = FDocument.Call("GetPagePrintSettings");                  \
-    WriteSetting<Type>(settings, Suite, Value);                                 \
-    FDocument.Call("SetPagePrintSettings", {settings});                         \
+#define OFFICE_DEFINE_PAGE_PRINT_SETTING(Name, Type, Suite)                                                        \
+  Type TOOWriterPrinter::Name() const { return ReadSetting<Type>(FDocument.Call("GetPagePrintSettings"), Suite); } \
+  void TOOWriterPrinter::Set##Name(const Type& Value) {                                                            \
+    Variant settings = FDocument.Call("GetPagePrintSettings");                                                     \
+    WriteSetting<Type>(settings, Suite, Value);                                                                    \
+    FDocument.Call("SetPagePrintSettings", {settings});                                                            \
   }
 OFFICE_PAGE_PRINT_SETTINGS(OFFICE_DEFINE_PAGE_PRINT_SETTING)
 #undef OFFICE_DEFINE_PAGE_PRINT_SETTING
@@ -91,9 +87,7 @@ void TOOPrinter::SetPaperSize(const TOpenSize& Value) {
   }
 }
 
-bool TOOPrinter::IsBusy() const {
-  return ReadSetting<bool>(FDocument.Call("GetPrinter"), "IsBusy");
-}
+bool TOOPrinter::IsBusy() const { return ReadSetting<bool>(FDocument.Call("GetPrinter"), "IsBusy"); }
 
 void TOOPrinter::SetCopyCount(int Value) {
   if (Value <= 0) throw std::range_error("CopyCount property must be greater then 0.");
@@ -105,21 +99,15 @@ void TOOPrinter::SetFileName(const std::string& Value) { FFileName = FileNameToU
 Variant TOOPrinter::PrintOptions(TOpenPT Options) const {
   Variant serviceManager = CreateServiceManager();
   std::vector<Variant> options;
-  if (Options.Contains(optCopyCount))
-    options.push_back(MakePropertyValue(serviceManager, "CopyCount", FCopyCount));
-  if (Options.Contains(optFileName))
-    options.push_back(MakePropertyValue(serviceManager, "FileName", FFileName));
-  if (Options.Contains(optCollate))
-    options.push_back(MakePropertyValue(serviceManager, "Collate", FCollate));
-  if (Options.Contains(optPages))
-    options.push_back(MakePropertyValue(serviceManager, "Pages", FPages));
+  if (Options.Contains(optCopyCount)) options.push_back(MakePropertyValue(serviceManager, "CopyCount", FCopyCount));
+  if (Options.Contains(optFileName)) options.push_back(MakePropertyValue(serviceManager, "FileName", FFileName));
+  if (Options.Contains(optCollate)) options.push_back(MakePropertyValue(serviceManager, "Collate", FCollate));
+  if (Options.Contains(optPages)) options.push_back(MakePropertyValue(serviceManager, "Pages", FPages));
   return Variant(std::move(options));
 }
 
 void TOOPrinter::Print(TOpenPT Options) { FDocument.Call("Print", {PrintOptions(Options)}); }
 
-void TOOWriterPrinter::PrintPages(TOpenPT Options) {
-  FDocument.Call("PrintPages", {PrintOptions(Options)});
-}
+void TOOWriterPrinter::PrintPages(TOpenPT Options) { FDocument.Call("PrintPages", {PrintOptions(Options)}); }
 
 }  // namespace office

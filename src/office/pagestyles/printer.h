@@ -11,21 +11,21 @@
 namespace office {
 
 // Settings of the document's printer description: (property, type, the office's name).
-#define OFFICE_PRINTER_SETTINGS(P)                      \
-  P(Name, std::string, "Name")                          \
-  P(PaperFormat, TOpenPF, "PaperFormat")                \
+#define OFFICE_PRINTER_SETTINGS(P)       \
+  P(Name, std::string, "Name")           \
+  P(PaperFormat, TOpenPF, "PaperFormat") \
   P(PaperOrientation, TOpenPO, "PaperOrientation")
 
 // Page-print settings of a text document (several pages on one sheet), in 1/100 mm.
-#define OFFICE_PAGE_PRINT_SETTINGS(P)                   \
-  P(LeftMargin, int32_t, "LeftMargin")                  \
-  P(RightMargin, int32_t, "RightMargin")                \
-  P(TopMargin, int32_t, "TopMargin")                    \
-  P(BottomMargin, int32_t, "BottomMargin")              \
-  P(PageRows, int32_t, "PageRows")                      \
-  P(PageColumns, int32_t, "PageColumns")                \
-  P(HoriMargin, int32_t, "HoriMargin")                  \
-  P(VertMargin, int32_t, "VertMargin")                  \
+#define OFFICE_PAGE_PRINT_SETTINGS(P)      \
+  P(LeftMargin, int32_t, "LeftMargin")     \
+  P(RightMargin, int32_t, "RightMargin")   \
+  P(TopMargin, int32_t, "TopMargin")       \
+  P(BottomMargin, int32_t, "BottomMargin") \
+  P(PageRows, int32_t, "PageRows")         \
+  P(PageColumns, int32_t, "PageColumns")   \
+  P(HoriMargin, int32_t, "HoriMargin")     \
+  P(VertMargin, int32_t, "VertMargin")     \
   P(Landscape, bool, "IsLandscape")
 
 // The first property value of a printer description (or of page-print settings) whose name

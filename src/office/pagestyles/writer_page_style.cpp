@@ -6,8 +6,7 @@ namespace {
 
 // The style property that holds each header and footer text, by TOpenWH.
 constexpr const char* HeaderFooterText[] = {
-    nullptr, "HeaderText", "HeaderTextLeft", "HeaderTextRight",
-    "FooterText", "FooterTextLeft", "FooterTextRight",
+    nullptr, "HeaderText", "HeaderTextLeft", "HeaderTextRight", "FooterText", "FooterTextLeft", "FooterTextRight",
 };
 
 }  // namespace

@@ -11,8 +11,7 @@ const char* const kMatrixStruct = "com.sun.star.drawing.HomogenMatrix3";
 const char* const kMatrixLineStruct = "com.sun.star.drawing.HomogenMatrixLine3";
 
 TOpenLine ReadMatrixLine(const Variant& line) {
-  return {line.Get("Column1").AsDouble(), line.Get("Column2").AsDouble(),
-          line.Get("Column3").AsDouble()};
+  return {line.Get("Column1").AsDouble(), line.Get("Column2").AsDouble(), line.Get("Column3").AsDouble()};
 }
 
 Variant MatrixLineStruct(const Variant& serviceManager, const TOpenLine& line) {
@@ -49,9 +48,7 @@ void TOOBaseShape::ReleaseObjects() {
 
 std::string TOOBaseShape::ShapeType() const { return FShapeObj.Call("GetShapeType").AsString(); }
 
-TOpenPoint TOOBaseShape::Position() const {
-  return FromStruct<TOpenPoint>(FShapeObj.Call("GetPosition"));
-}
+TOpenPoint TOOBaseShape::Position() const { return FromStruct<TOpenPoint>(FShapeObj.Call("GetPosition")); }
 
 void TOOBaseShape::SetPosition(const TOpenPoint& Value) {
   FShapeObj.Call("SetPosition", {ToStruct(CreateServiceManager(), Value)});

@@ -16,10 +16,10 @@
 namespace office {
 
 // Properties that every drawing shape has: (property, type, the office's property name).
-#define OFFICE_SHAPE_PROPERTIES(P)            \
-  P(Name, std::string, "Name")                \
-  P(PositionProtect, bool, "MoveProtect")     \
-  P(SizeProtect, bool, "SizeProtect")         \
+#define OFFICE_SHAPE_PROPERTIES(P)        \
+  P(Name, std::string, "Name")            \
+  P(PositionProtect, bool, "MoveProtect") \
+  P(SizeProtect, bool, "SizeProtect")     \
   P(Printable, bool, "Printable")
 
 // One drawing shape of a sheet's draw page. Its collection points it at a shape. The line,

@@ -5,8 +5,7 @@
 
 namespace office {
 
-TOOBaseShapes::TOOBaseShapes(const char* SType, const char* KindName)
-    : FSType(SType), FKindName(KindName) {}
+TOOBaseShapes::TOOBaseShapes(const char* SType, const char* KindName) : FSType(SType), FKindName(KindName) {}
 
 void TOOBaseShapes::ReleaseObjects() {
   FDocument.Clear();
@@ -25,14 +24,12 @@ bool TOOBaseShapes::IsExist(const std::string& ShapeName) const {
   int32_t total = FDrawPageObj.Call("GetCount").AsInt();
   for (int32_t i = 0; i < total; ++i) {
     Variant shape = FDrawPageObj.Call("GetByIndex", {i});
-    if (shape.Call("GetShapeType").AsString() == FSType && shape.Get("Name").AsString() == ShapeName)
-      return true;
+    if (shape.Call("GetShapeType").AsString() == FSType && shape.Get("Name").AsString() == ShapeName) return true;
   }
   return false;
 }
 
-void TOOBaseShapes::Append(int32_t X, int32_t Y, int32_t Width, int32_t Height,
-                           const std::string& ShapeName) {
+void TOOBaseShapes::Append(int32_t X, int32_t Y, int32_t Width, int32_t Height, const std::string& ShapeName) {
   if (!ShapeName.empty()) {
     int32_t total = FDrawPageObj.Call("GetCount").AsInt();
     for (int32_t i = 0; i < total; ++i)
@@ -49,9 +46,7 @@ void TOOBaseShapes::Append(int32_t X, int32_t Y, int32_t Width, int32_t Height,
   FDrawPageObj.Call("Add", {shape});
 }
 
-void TOOBaseShapes::Delete(const std::string& ShapeName) {
-  FDrawPageObj.Call("Remove", {ShapeNamed(ShapeName)});
-}
+void TOOBaseShapes::Delete(const std::string& ShapeName) { FDrawPageObj.Call("Remove", {ShapeNamed(ShapeName)}); }
 
 Variant TOOBaseShapes::ShapeAt(int32_t Index) const {
   int32_t total = Index < 0 ? 0 : FDrawPageObj.Call("GetCount").AsInt();
@@ -69,19 +64,15 @@ Variant TOOBaseShapes::ShapeNamed(const std::string& ShapeName) const {
   int32_t total = FDrawPageObj.Call("GetCount").AsInt();
   for (int32_t i = 0; i < total; ++i) {
     Variant shape = FDrawPageObj.Call("GetByIndex", {i});
-    if (shape.Call("GetShapeType").AsString() == FSType && shape.Get("Name").AsString() == ShapeName)
-      found = shape;
+    if (shape.Call("GetShapeType").AsString() == FSType && shape.Get("Name").AsString() == ShapeName) found = shape;
   }
   if (found.IsEmpty()) throw Exception(FKindName + " shape with specified name does not exist.");
   return found;
 }
 
-void TOOBaseShapes::PointAt(TOOBaseShape& shape, const Variant& object) {
-  shape.FShapeObj = object;
-}
+void TOOBaseShapes::PointAt(TOOBaseShape& shape, const Variant& object) { shape.FShapeObj = object; }
 
-void ShapeCollectionOwner::PointAt(TOOBaseShapes& target, const Variant& document,
-                                   const Variant& drawPage) {
+void ShapeCollectionOwner::PointAt(TOOBaseShapes& target, const Variant& document, const Variant& drawPage) {
   target.FDocument = document;
   target.FDrawPageObj = drawPage;
 }

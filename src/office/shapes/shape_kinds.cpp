@@ -10,9 +10,7 @@ namespace office {
 OFFICE_SHAPE_KINDS(OFFICE_SHAPE_CONSTRUCTOR)
 #undef OFFICE_SHAPE_CONSTRUCTOR
 
-void TOOGraphicShape::LoadFromFile(const std::string& FileName) {
-  FShapeObj.Set("Graphic", LoadGraphic(FileName));
-}
+void TOOGraphicShape::LoadFromFile(const std::string& FileName) { FShapeObj.Set("Graphic", LoadGraphic(FileName)); }
 
 #define OFFICE_OBJECT FShapeObj
 #define OFFICE_CLASS TOOTextShape

@@ -9,11 +9,11 @@ namespace office {
 
 // The drawing shape kinds: (shape class, collection class, the office's service name, the
 // kind's name in messages).
-#define OFFICE_SHAPE_KINDS(K)                                                               \
-  K(TOOTextShape, TOOTextShapes, "com.sun.star.drawing.TextShape", "Text")                  \
-  K(TOOLineShape, TOOLineShapes, "com.sun.star.drawing.LineShape", "Line")                  \
-  K(TOOGraphicShape, TOOGraphicShapes, "com.sun.star.drawing.GraphicObjectShape", "Graphic") \
-  K(TOOEllipseShape, TOOEllipseShapes, "com.sun.star.drawing.EllipseShape", "Ellipse")      \
+#define OFFICE_SHAPE_KINDS(K)                                                                  \
+  K(TOOTextShape, TOOTextShapes, "com.sun.star.drawing.TextShape", "Text")                     \
+  K(TOOLineShape, TOOLineShapes, "com.sun.star.drawing.LineShape", "Line")                     \
+  K(TOOGraphicShape, TOOGraphicShapes, "com.sun.star.drawing.GraphicObjectShape", "Graphic")   \
+  K(TOOEllipseShape, TOOEllipseShapes, "com.sun.star.drawing.EllipseShape", "Ellipse")         \
   K(TOORectangleShape, TOORectangleShapes, "com.sun.star.drawing.RectangleShape", "Rectangle") \
   K(TOOMeasureShape, TOOMeasureShapes, "com.sun.star.drawing.MeasureShape", "Measure")
 
@@ -30,31 +30,31 @@ namespace office {
   P(Gamma, double, "Gamma")                      \
   P(ColorMode, TOpenCR, "GraphicColorMode")
 
-#define OFFICE_ELLIPSE_SHAPE_PROPERTIES(P)       \
-  P(Kind, TOpenSCK, "CircleKind")                \
-  P(StartAngle, int32_t, "CircleStartAngle")     \
+#define OFFICE_ELLIPSE_SHAPE_PROPERTIES(P)   \
+  P(Kind, TOpenSCK, "CircleKind")            \
+  P(StartAngle, int32_t, "CircleStartAngle") \
   P(EndAngle, int32_t, "CircleEndAngle")
 
-#define OFFICE_MEASURE_SHAPE_PROPERTIES(P)                                    \
-  P(StartPosition, TOpenPoint, "StartPosition")                               \
-  P(EndPosition, TOpenPoint, "EndPosition")                                   \
-  P(BelowReferenceEdge, bool, "MeasureBelowReferenceEdge")                    \
-  P(HelpLine1Length, int32_t, "MeasureHelpLine1Length")                       \
-  P(HelpLine2Length, int32_t, "MeasureHelpLine2Length")                       \
-  P(HelpLineDistance, int32_t, "MeasureHelpLineDistance")                     \
-  P(HelpLineOverhang, int32_t, "MeasureHelpLineOverhang")                     \
-  P(Kind, TOpenSMK, "MeasureKind")                                            \
-  P(LineDistance, int32_t, "MeasureLineDistance")                             \
-  P(Overhang, int32_t, "MeasureOverhang")                                     \
-  P(ShowUnit, bool, "MeasureShowUnit")                                        \
-  P(TextAutoAngle, bool, "MeasureTextAutoAngle")                              \
-  P(TextAutoAngleView, int32_t, "MeasureTextAutoAngleView")                   \
-  P(TextFixedAngle, int32_t, "MeasureTextFixedAngle")                         \
-  P(TextHorizontalPosition, TOpenSMH, "MeasureTextHorizontalPosition")        \
-  P(TextVerticalPosition, TOpenSMV, "MeasureTextVerticalPosition")            \
-  P(TextIsFixedAngle, bool, "MeasureTextIsFixedAngle")                        \
-  P(TextRotate90, bool, "MeasureTextRotate90")                                \
-  P(TextUpsideDown, bool, "MeasureTextUpsideDown")                            \
+#define OFFICE_MEASURE_SHAPE_PROPERTIES(P)                             \
+  P(StartPosition, TOpenPoint, "StartPosition")                        \
+  P(EndPosition, TOpenPoint, "EndPosition")                            \
+  P(BelowReferenceEdge, bool, "MeasureBelowReferenceEdge")             \
+  P(HelpLine1Length, int32_t, "MeasureHelpLine1Length")                \
+  P(HelpLine2Length, int32_t, "MeasureHelpLine2Length")                \
+  P(HelpLineDistance, int32_t, "MeasureHelpLineDistance")              \
+  P(HelpLineOverhang, int32_t, "MeasureHelpLineOverhang")              \
+  P(Kind, TOpenSMK, "MeasureKind")                                     \
+  P(LineDistance, int32_t, "MeasureLineDistance")                      \
+  P(Overhang, int32_t, "MeasureOverhang")                              \
+  P(ShowUnit, bool, "MeasureShowUnit")                                 \
+  P(TextAutoAngle, bool, "MeasureTextAutoAngle")                       \
+  P(TextAutoAngleView, int32_t, "MeasureTextAutoAngleView")            \
+  P(TextFixedAngle, int32_t, "MeasureTextFixedAngle")                  \
+  P(TextHorizontalPosition, TOpenSMH, "MeasureTextHorizontalPosition") \
+  P(TextVerticalPosition, TOpenSMV, "MeasureTextVerticalPosition")     \
+  P(TextIsFixedAngle, bool, "MeasureTextIsFixedAngle")                 \
+  P(TextRotate90, bool, "MeasureTextRotate90")                         \
+  P(TextUpsideDown, bool, "MeasureTextUpsideDown")                     \
   P(DecimalPlaces, int32_t, "MeasureDecimalPlaces")
 
 class TOOTextShape : public TOOBaseShape {

@@ -8,9 +8,7 @@ void TOOBaseShLine::ReleaseObjects() { FObj.Clear(); }
 
 TColor TOOBaseShLine::Color() const { return ReadProperty<TColor>(FObj, FColorProperty); }
 
-void TOOBaseShLine::SetColor(const TColor& Value) {
-  WriteProperty<TColor>(FObj, FColorProperty, Value);
-}
+void TOOBaseShLine::SetColor(const TColor& Value) { WriteProperty<TColor>(FObj, FColorProperty, Value); }
 
 #define OFFICE_OBJECT FObj
 #define OFFICE_CLASS TOOBaseShLine

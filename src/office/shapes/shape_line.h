@@ -11,21 +11,21 @@ namespace office {
 
 // The line of a shape, a chart title, a legend or a data point:
 // (property, type, the office's property name).
-#define OFFICE_SH_LINE_PROPERTIES(P)              \
-  P(Width, int32_t, "LineWidth")                  \
-  P(Transparence, int32_t, "LineTransparence")    \
-  P(Style, TOpenSLS, "LineStyle")                 \
-  P(Dash, TOpenLineDash, "LineDash")              \
-  P(DashName, std::string, "LineDashName")        \
+#define OFFICE_SH_LINE_PROPERTIES(P)           \
+  P(Width, int32_t, "LineWidth")               \
+  P(Transparence, int32_t, "LineTransparence") \
+  P(Style, TOpenSLS, "LineStyle")              \
+  P(Dash, TOpenLineDash, "LineDash")           \
+  P(DashName, std::string, "LineDashName")     \
   P(Joint, TOpenSLJ, "LineJoint")
 
 // The ends of a drawn line.
-#define OFFICE_SH_LINE_END_PROPERTIES(P)          \
-  P(StartName, std::string, "LineStartName")      \
-  P(EndName, std::string, "LineEndName")          \
-  P(StartCenter, bool, "LineStartCenter")         \
-  P(EndCenter, bool, "LineEndCenter")             \
-  P(StartWidth, int32_t, "LineStartWidth")        \
+#define OFFICE_SH_LINE_END_PROPERTIES(P)     \
+  P(StartName, std::string, "LineStartName") \
+  P(EndName, std::string, "LineEndName")     \
+  P(StartCenter, bool, "LineStartCenter")    \
+  P(EndCenter, bool, "LineEndCenter")        \
+  P(StartWidth, int32_t, "LineStartWidth")   \
   P(EndWidth, int32_t, "LineEndWidth")
 
 // The line properties of whatever object its owner points it at.

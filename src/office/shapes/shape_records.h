@@ -9,30 +9,49 @@
 namespace office {
 
 // Enumerations of drawing shapes; each is passed to the office as its ordinal.
-enum TOpenSLS : uint8_t { oslsNone, oslsSolid, oslsDash };  // line style
+enum TOpenSLS : uint8_t { oslsNone, oslsSolid, oslsDash };                             // line style
 enum TOpenSDS : uint8_t { osdsRect, osdsRound, osdsRectRelative, osdsRoundRelative };  // dash style
-enum TOpenSLJ : uint8_t { osljNone, osljMiddle, osljBevel, osljMiter, osljRound };  // line joint
+enum TOpenSLJ : uint8_t { osljNone, osljMiddle, osljBevel, osljMiter, osljRound };     // line joint
 enum TOpenSFS : uint8_t { osfsNone, osfsSolid, osfsGradient, osfsHatch, osfsBitmap };  // fill style
-enum TOpenSGS : uint8_t {  // gradient style
-  osgsLinear, osgsAxial, osgsRadial, osgsElliptical, osgsSquare, osgsRect
+enum TOpenSGS : uint8_t {                                                              // gradient style
+  osgsLinear,
+  osgsAxial,
+  osgsRadial,
+  osgsElliptical,
+  osgsSquare,
+  osgsRect
 };
 enum TOpenSHS : uint8_t { oshsSingle, oshsDouble, oshsTriple };  // hatch style
-enum TOpenSTF : uint8_t {  // how text fits its shape
-  ostfNone, ostfProportional, ostfAllLines, ostfResizeAttr
+enum TOpenSTF : uint8_t {                                        // how text fits its shape
+  ostfNone,
+  ostfProportional,
+  ostfAllLines,
+  ostfResizeAttr
 };
 enum TOpenSHA : uint8_t { oshaLeft, oshaCenter, oshaRight, oshaBlock };  // text across
 enum TOpenSVA : uint8_t { osvaTop, osvaCenter, osvaBottom, osvaBlock };  // text up and down
-enum TOpenSAD : uint8_t { osadLeft, osadRight, osadUp, osadDown };  // text animation direction
-enum TOpenSAK : uint8_t {  // text animation kind
-  osakNone, osakBlink, osakScroll, osakAlternate, osakSlide
+enum TOpenSAD : uint8_t { osadLeft, osadRight, osadUp, osadDown };       // text animation direction
+enum TOpenSAK : uint8_t {                                                // text animation kind
+  osakNone,
+  osakBlink,
+  osakScroll,
+  osakAlternate,
+  osakSlide
 };
 enum TOpenSCK : uint8_t { osckFull, osckSection, osckCut, osckArc };  // circle kind
-enum TOpenSMK : uint8_t { osmkStandard, osmkRadius };  // measure kind
-enum TOpenSMH : uint8_t {  // where a measure's text stands along the line
-  osmhAuto, osmhLeftOutside, osmhInside, osmhRightOutside
+enum TOpenSMK : uint8_t { osmkStandard, osmkRadius };                 // measure kind
+enum TOpenSMH : uint8_t {                                             // where a measure's text stands along the line
+  osmhAuto,
+  osmhLeftOutside,
+  osmhInside,
+  osmhRightOutside
 };
 enum TOpenSMV : uint8_t {  // where a measure's text stands across the line
-  osmvAuto, osmvEast, osmvBreakedLine, osmvWest, osmvCentered
+  osmvAuto,
+  osmvEast,
+  osmvBreakedLine,
+  osmvWest,
+  osmvCentered
 };
 
 // Records of drawing shapes, numbers in the office's own units; each record's fields are in
@@ -46,8 +65,8 @@ struct TOpenLineDash {
   int32_t DashLen = 0;
   int32_t Distance = 0;
   bool operator==(const TOpenLineDash& o) const {
-    return Style == o.Style && Dots == o.Dots && DotLen == o.DotLen && Dashes == o.Dashes &&
-           DashLen == o.DashLen && Distance == o.Distance;
+    return Style == o.Style && Dots == o.Dots && DotLen == o.DotLen && Dashes == o.Dashes && DashLen == o.DashLen &&
+           Distance == o.Distance;
   }
 };
 
@@ -63,9 +82,8 @@ struct TOpenGradient {
   int32_t EndIntensity = 0;
   int32_t StepCount = 0;
   bool operator==(const TOpenGradient& o) const {
-    return Style == o.Style && StartColor == o.StartColor && EndColor == o.EndColor &&
-           Angle == o.Angle && Border == o.Border && XOffset == o.XOffset &&
-           YOffset == o.YOffset && StartIntensity == o.StartIntensity &&
+    return Style == o.Style && StartColor == o.StartColor && EndColor == o.EndColor && Angle == o.Angle &&
+           Border == o.Border && XOffset == o.XOffset && YOffset == o.YOffset && StartIntensity == o.StartIntensity &&
            EndIntensity == o.EndIntensity && StepCount == o.StepCount;
   }
 };
@@ -99,10 +117,10 @@ struct TOpenMatrix {
 template <>
 struct RecordStruct<TOpenLineDash> {
   static constexpr const char* Name = "com.sun.star.drawing.LineDash";
-  static constexpr auto Fields = std::make_tuple(
-      Member("Style", &TOpenLineDash::Style), Member("Dots", &TOpenLineDash::Dots),
-      Member("DotLen", &TOpenLineDash::DotLen), Member("Dashes", &TOpenLineDash::Dashes),
-      Member("DashLen", &TOpenLineDash::DashLen), Member("Distance", &TOpenLineDash::Distance));
+  static constexpr auto Fields =
+      std::make_tuple(Member("Style", &TOpenLineDash::Style), Member("Dots", &TOpenLineDash::Dots),
+                      Member("DotLen", &TOpenLineDash::DotLen), Member("Dashes", &TOpenLineDash::Dashes),
+                      Member("DashLen", &TOpenLineDash::DashLen), Member("Distance", &TOpenLineDash::Distance));
 };
 
 template <>
@@ -112,18 +130,16 @@ struct RecordStruct<TOpenGradient> {
       Member("Style", &TOpenGradient::Style), Member("StartColor", &TOpenGradient::StartColor),
       Member("EndColor", &TOpenGradient::EndColor), Member("Angle", &TOpenGradient::Angle),
       Member("Border", &TOpenGradient::Border), Member("XOffset", &TOpenGradient::XOffset),
-      Member("YOffset", &TOpenGradient::YOffset),
-      Member("StartIntensity", &TOpenGradient::StartIntensity),
-      Member("EndIntensity", &TOpenGradient::EndIntensity),
-      Member("StepCount", &TOpenGradient::StepCount));
+      Member("YOffset", &TOpenGradient::YOffset), Member("StartIntensity", &TOpenGradient::StartIntensity),
+      Member("EndIntensity", &TOpenGradient::EndIntensity), Member("StepCount", &TOpenGradient::StepCount));
 };
 
 template <>
 struct RecordStruct<TOpenHatch> {
   static constexpr const char* Name = "com.sun.star.drawing.Hatch";
-  static constexpr auto Fields = std::make_tuple(
-      Member("Style", &TOpenHatch::Style), Member("Color", &TOpenHatch::Color),
-      Member("Distance", &TOpenHatch::Distance), Member("Angle", &TOpenHatch::Angle));
+  static constexpr auto Fields =
+      std::make_tuple(Member("Style", &TOpenHatch::Style), Member("Color", &TOpenHatch::Color),
+                      Member("Distance", &TOpenHatch::Distance), Member("Angle", &TOpenHatch::Angle));
 };
 
 }  // namespace office

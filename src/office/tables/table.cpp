@@ -83,8 +83,7 @@ std::function<Variant()> TOOTable::CursorMaker(std::string cellName, std::string
 }
 
 TOOWriterCell& TOOTable::Cell(int Col, int Row) {
-  FCell->Point(FTableObj.Call("GetCellByPosition", {Col, Row}),
-               CursorMaker(ColRowToCellName(Col, Row), ""));
+  FCell->Point(FTableObj.Call("GetCellByPosition", {Col, Row}), CursorMaker(ColRowToCellName(Col, Row), ""));
   return *FCell;
 }
 
@@ -95,9 +94,8 @@ TOOWriterCell& TOOTable::CellByName(const std::string& CellName) {
 
 TOOWriterCellRange& TOOTable::CellRange(int StartCol, int StartRow, int EndCol, int EndRow) {
   std::string endName = ColRowToCellName(EndCol, EndRow);
-  FCellRange->Point(
-      FTableObj.Call("GetCellRangeByPosition", {StartCol, StartRow, EndCol, EndRow}),
-      CursorMaker(ColRowToCellName(StartCol, StartRow) + ":" + endName, endName));
+  FCellRange->Point(FTableObj.Call("GetCellRangeByPosition", {StartCol, StartRow, EndCol, EndRow}),
+                    CursorMaker(ColRowToCellName(StartCol, StartRow) + ":" + endName, endName));
   return *FCellRange;
 }
 
@@ -106,8 +104,7 @@ TOOWriterCellRange& TOOTable::CellRangeByName(const std::string& CellRange) {
   std::string endName = colon == std::string::npos ? CellRange : CellRange.substr(colon + 1);
   // The office takes a range of one cell only when it is named as one (B2:B2).
   std::string rangeName = colon == std::string::npos ? CellRange + ":" + CellRange : CellRange;
-  FCellRange->Point(FTableObj.Call("GetCellRangeByName", {rangeName}),
-                    CursorMaker(CellRange, endName));
+  FCellRange->Point(FTableObj.Call("GetCellRangeByName", {rangeName}), CursorMaker(CellRange, endName));
   return *FCellRange;
 }
 

@@ -20,20 +20,20 @@
 namespace office {
 
 // The properties of a text table: (property, type, the office's property name).
-#define OFFICE_TABLE_PROPERTIES(P)                    \
-  P(RepeatHeadline, bool, "RepeatHeadline")           \
-  P(BackColor, TColor, "BackColor")                   \
-  P(BackColorTransparent, bool, "BackTransparent")    \
-  P(ShadowFormat, TOpenShadowFormat, "ShadowFormat")  \
-  P(BreakType, TOpenBT, "BreakType")                  \
-  P(HoriOrient, TOpenFHO, "HoriOrient")               \
-  P(KeepTogether, bool, "KeepTogether")               \
-  P(Split, bool, "Split")                             \
-  P(PageNumberOffset, int32_t, "PageNumberOffset")    \
-  P(PageDescName, std::string, "PageDescName")        \
-  P(HeaderRowCount, int32_t, "HeaderRowCount")        \
-  P(Width, int32_t, "Width")                          \
-  P(RelativeWidth, int32_t, "RelativeWidth")          \
+#define OFFICE_TABLE_PROPERTIES(P)                   \
+  P(RepeatHeadline, bool, "RepeatHeadline")          \
+  P(BackColor, TColor, "BackColor")                  \
+  P(BackColorTransparent, bool, "BackTransparent")   \
+  P(ShadowFormat, TOpenShadowFormat, "ShadowFormat") \
+  P(BreakType, TOpenBT, "BreakType")                 \
+  P(HoriOrient, TOpenFHO, "HoriOrient")              \
+  P(KeepTogether, bool, "KeepTogether")              \
+  P(Split, bool, "Split")                            \
+  P(PageNumberOffset, int32_t, "PageNumberOffset")   \
+  P(PageDescName, std::string, "PageDescName")       \
+  P(HeaderRowCount, int32_t, "HeaderRowCount")       \
+  P(Width, int32_t, "Width")                         \
+  P(RelativeWidth, int32_t, "RelativeWidth")         \
   P(IsWidthRelative, bool, "IsWidthRelative")
 
 // A table of a text document with its rows, columns, cells and table cursor. Cell, CellByName,

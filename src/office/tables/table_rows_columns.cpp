@@ -40,13 +40,9 @@ void TOOWriterTableRows::Append(int Count) {
   rows.Call("InsertByIndex", {rows.Get("Count").AsInt(), Count});
 }
 
-void TOOWriterTableRows::Insert(int Index, int Count) {
-  Rows().Call("InsertByIndex", {Index, Count});
-}
+void TOOWriterTableRows::Insert(int Index, int Count) { Rows().Call("InsertByIndex", {Index, Count}); }
 
-void TOOWriterTableRows::Delete(int Index, int Count) {
-  Rows().Call("RemoveByIndex", {Index, Count});
-}
+void TOOWriterTableRows::Delete(int Index, int Count) { Rows().Call("RemoveByIndex", {Index, Count}); }
 
 void TOOWriterTableColumns::ReleaseObjects() { FParentTableObj.Clear(); }
 
@@ -59,12 +55,8 @@ void TOOWriterTableColumns::Append(int Count) {
   columns.Call("InsertByIndex", {columns.Get("Count").AsInt(), Count});
 }
 
-void TOOWriterTableColumns::Insert(int Index, int Count) {
-  Columns().Call("InsertByIndex", {Index, Count});
-}
+void TOOWriterTableColumns::Insert(int Index, int Count) { Columns().Call("InsertByIndex", {Index, Count}); }
 
-void TOOWriterTableColumns::Delete(int Index, int Count) {
-  Columns().Call("RemoveByIndex", {Index, Count});
-}
+void TOOWriterTableColumns::Delete(int Index, int Count) { Columns().Call("RemoveByIndex", {Index, Count}); }
 
 }  // namespace office

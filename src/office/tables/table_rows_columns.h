@@ -9,10 +9,10 @@
 namespace office {
 
 // The properties of a text-table row: (property, type, the office's property name).
-#define OFFICE_TABLE_ROW_PROPERTIES(P)            \
-  P(BackColor, TColor, "BackColor")               \
+#define OFFICE_TABLE_ROW_PROPERTIES(P)             \
+  P(BackColor, TColor, "BackColor")                \
   P(BackColorTransparent, bool, "BackTransparent") \
-  P(Height, int32_t, "Height")                    \
+  P(Height, int32_t, "Height")                     \
   P(AutoHeight, bool, "IsAutoHeight")
 
 // One row of a text table.

@@ -29,25 +29,19 @@ TOOTable& TOOTables::ItemsByName(const std::string& TableName) {
   return Point(Tables().Call("GetByName", {TableName}));
 }
 
-bool TOOTables::IsExist(const std::string& TableName) const {
-  return Tables().Call("HasByName", {TableName}).AsBool();
-}
+bool TOOTables::IsExist(const std::string& TableName) const { return Tables().Call("HasByName", {TableName}).AsBool(); }
 
 void TOOTables::Insert(int Cols, int Rows, const std::string& TableName, TOOBaseCursor& Cursor) {
   RequireWriterCursor(Cursor);
   // The office refuses a name in use only once the table is in the document.
-  if (!TableName.empty() && IsExist(TableName))
-    throw Exception("Table with specified name is already exists.");
+  if (!TableName.empty() && IsExist(TableName)) throw Exception("Table with specified name is already exists.");
   Variant table = FDocument.Call("CreateInstance", {"com.sun.star.text.TextTable"});
   table.Call("Initialize", {Rows, Cols});
-  FDocument.Get("Text").Call("InsertTextContent",
-                             {CursorOwner::CursorObject(Cursor), table, false});
+  FDocument.Get("Text").Call("InsertTextContent", {CursorOwner::CursorObject(Cursor), table, false});
   if (!TableName.empty()) table.Call("SetName", {TableName});
 }
 
-void TOOTables::Remove(const Variant& table) {
-  FDocument.Get("Text").Call("RemoveTextContent", {table});
-}
+void TOOTables::Remove(const Variant& table) { FDocument.Get("Text").Call("RemoveTextContent", {table}); }
 
 void TOOTables::DeleteByIndex(int Index) {
   try {

@@ -2,9 +2,7 @@
 
 namespace office {
 
-std::string TOOTextTableCursor::RangeName() const {
-  return FCursorObj.Call("GetRangeName").AsString();
-}
+std::string TOOTextTableCursor::RangeName() const { return FCursorObj.Call("GetRangeName").AsString(); }
 
 bool TOOTextTableCursor::GotoCellByName(const std::string& CellName, bool Expand) {
   return FCursorObj.Call("GotoCellByName", {CellName, Expand}).AsBool();

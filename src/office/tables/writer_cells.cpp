@@ -37,23 +37,15 @@ TOOParaProperties& TOOWriterBaseCell::Para() {
 }
 
 TColor TOOWriterBaseCell::BackColor() const { return ReadProperty<TColor>(FCellObj, "BackColor"); }
-void TOOWriterBaseCell::SetBackColor(const TColor& Value) {
-  WriteProperty<TColor>(FCellObj, "BackColor", Value);
-}
-bool TOOWriterBaseCell::BackColorTransparent() const {
-  return ReadProperty<bool>(FCellObj, "BackTransparent");
-}
+void TOOWriterBaseCell::SetBackColor(const TColor& Value) { WriteProperty<TColor>(FCellObj, "BackColor", Value); }
+bool TOOWriterBaseCell::BackColorTransparent() const { return ReadProperty<bool>(FCellObj, "BackTransparent"); }
 void TOOWriterBaseCell::SetBackColorTransparent(const bool& Value) {
   WriteProperty<bool>(FCellObj, "BackTransparent", Value);
 }
 
-std::string TOOWriterBaseCell::RangeName() const {
-  return CurrentCursor().Call("GetRangeName").AsString();
-}
+std::string TOOWriterBaseCell::RangeName() const { return CurrentCursor().Call("GetRangeName").AsString(); }
 
-void TOOWriterBaseCell::SetVertAlignment(TOpenFVO Value) {
-  WriteProperty<TOpenFVO>(FCellObj, "VertOrient", Value);
-}
+void TOOWriterBaseCell::SetVertAlignment(TOpenFVO Value) { WriteProperty<TOpenFVO>(FCellObj, "VertOrient", Value); }
 
 bool TOOWriterBaseCell::Merge() { return CurrentCursor().Call("MergeRange").AsBool(); }
 
@@ -87,9 +79,7 @@ void TOOWriterCell::SetAsFormula(const std::string& Value) {
   ContentWritten();
 }
 
-CellArray TOOWriterCellRange::AsArray() const {
-  return ToCellArray(FCellObj.Call("GetDataArray"));
-}
+CellArray TOOWriterCellRange::AsArray() const { return ToCellArray(FCellObj.Call("GetDataArray")); }
 
 void TOOWriterCellRange::SetAsArray(const CellArray& Value) {
   FCellObj.Call("SetDataArray", {ToVariant(Value)});

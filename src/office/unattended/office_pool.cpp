@@ -37,8 +37,8 @@ void OpenKeeperDocument(OfficeConnection& office) {
   Variant hidden = serviceManager.Call("Bridge_GetStruct", {"com.sun.star.beans.PropertyValue"});
   hidden.Set("Name", "Hidden");
   hidden.Set("Value", true);
-  desktop.Call("LoadComponentFromURL", {"private:factory/swriter", "_blank", int32_t{0},
-                                        Variant(std::vector<Variant>{hidden})});
+  desktop.Call("LoadComponentFromURL",
+               {"private:factory/swriter", "_blank", int32_t{0}, Variant(std::vector<Variant>{hidden})});
 }
 
 }  // namespace
@@ -61,9 +61,7 @@ struct OfficePool::State {
     if (office.Connected() && !spent) return;
     if (office.Connected()) {
       try {
-        office.ServiceManager()
-            .Call("CreateInstance", {"com.sun.star.frame.Desktop"})
-            .Call("Terminate");
+        office.ServiceManager().Call("CreateInstance", {"com.sun.star.frame.Desktop"}).Call("Terminate");
       } catch (const std::exception&) {
         // It may close the connection before it answers; it is stopped below all the same.
       }
@@ -121,9 +119,9 @@ struct OfficePool::State {
       if (options.QueueTimeoutSeconds <= 0 || running < offices.size()) continue;
       auto limit = Clock::now() - std::chrono::seconds(options.QueueTimeoutSeconds);
       while (!queue.empty() && queue.front()->queued <= limit) {
-        queue.front()->done.set_exception(std::make_exception_ptr(Exception(
-            "No office of the pool became free within " +
-            std::to_string(options.QueueTimeoutSeconds) + " s; the task was not run.")));
+        queue.front()->done.set_exception(std::make_exception_ptr(
+            Exception("No office of the pool became free within " + std::to_string(options.QueueTimeoutSeconds) +
+                      " s; the task was not run.")));
         queue.pop_front();
       }
     }
@@ -133,8 +131,7 @@ struct OfficePool::State {
 OfficePool::OfficePool(const OfficePoolOptions& options) : state_(std::make_shared<State>()) {
   State& s = *state_;
   s.options = options;
-  int count = options.Offices > 0 ? options.Offices
-                                  : static_cast<int>(std::thread::hardware_concurrency());
+  int count = options.Offices > 0 ? options.Offices : static_cast<int>(std::thread::hardware_concurrency());
   if (count <= 0) count = 1;
   for (int i = 0; i < count; ++i) {
     OfficeOptions o = options.Office;

@@ -22,18 +22,10 @@ void TOOBaseCursor::ReleaseObjects() {
 
 void TOOBaseCursor::GotoEnd(bool Expand) { FCursorObj.Call("GotoEnd", {Expand}); }
 
-bool TOOBaseCursor::GoLeft(int Count, bool Expand) {
-  return FCursorObj.Call("GoLeft", {Count, Expand}).AsBool();
-}
-bool TOOBaseCursor::GoRight(int Count, bool Expand) {
-  return FCursorObj.Call("GoRight", {Count, Expand}).AsBool();
-}
-bool TOOBaseCursor::GoUp(int Count, bool Expand) {
-  return FCursorObj.Call("GoUp", {Count, Expand}).AsBool();
-}
-bool TOOBaseCursor::GoDown(int Count, bool Expand) {
-  return FCursorObj.Call("GoDown", {Count, Expand}).AsBool();
-}
+bool TOOBaseCursor::GoLeft(int Count, bool Expand) { return FCursorObj.Call("GoLeft", {Count, Expand}).AsBool(); }
+bool TOOBaseCursor::GoRight(int Count, bool Expand) { return FCursorObj.Call("GoRight", {Count, Expand}).AsBool(); }
+bool TOOBaseCursor::GoUp(int Count, bool Expand) { return FCursorObj.Call("GoUp", {Count, Expand}).AsBool(); }
+bool TOOBaseCursor::GoDown(int Count, bool Expand) { return FCursorObj.Call("GoDown", {Count, Expand}).AsBool(); }
 
 void TOOBaseCursor::GotoStart(bool Expand) { FCursorObj.Call("GotoStart", {Expand}); }
 

@@ -49,14 +49,11 @@ bool TOOBookmarks::IsExist(const std::string& BookmarkName) const {
 void TOOBookmarks::Append(const std::string& BookmarkName, TOOBaseCursor& Cursor) {
   if (IsExist(BookmarkName)) throw Exception("Bookmark with specified name is already exists.");
   Variant bookmark = FDocument.Call("CreateInstance", {"com.sun.star.text.Bookmark"});
-  FDocument.Get("Text").Call("InsertTextContent",
-                             {CursorOwner::CursorObject(Cursor), bookmark, true});
+  FDocument.Get("Text").Call("InsertTextContent", {CursorOwner::CursorObject(Cursor), bookmark, true});
   if (!BookmarkName.empty()) bookmark.Call("SetName", {BookmarkName});
 }
 
-void TOOBookmarks::Remove(const Variant& bookmark) {
-  FDocument.Get("Text").Call("RemoveTextContent", {bookmark});
-}
+void TOOBookmarks::Remove(const Variant& bookmark) { FDocument.Get("Text").Call("RemoveTextContent", {bookmark}); }
 
 void TOOBookmarks::DeleteByIndex(int Index) {
   try {

@@ -5,15 +5,9 @@
 
 namespace office {
 
-void CursorOwner::PointAt(TOOBaseCursor& cursor, const Variant& cursorObject) {
-  cursor.FCursorObj = cursorObject;
-}
-void CursorOwner::SetDocument(TOOBaseCursor& cursor, const Variant& document) {
-  cursor.FDocument = document;
-}
-void CursorOwner::SetWriterHFType(TOOModelCursor& cursor, TOpenWH type) {
-  cursor.FWriterHFType = type;
-}
+void CursorOwner::PointAt(TOOBaseCursor& cursor, const Variant& cursorObject) { cursor.FCursorObj = cursorObject; }
+void CursorOwner::SetDocument(TOOBaseCursor& cursor, const Variant& document) { cursor.FDocument = document; }
+void CursorOwner::SetWriterHFType(TOOModelCursor& cursor, TOpenWH type) { cursor.FWriterHFType = type; }
 
 void CursorOwner::SetOnFontChange(TOOBaseCursor& cursor, TNotifyEvent handler) {
   cursor.FOnFontChange = std::move(handler);

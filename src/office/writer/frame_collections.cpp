@@ -36,12 +36,10 @@ bool TOOTextFrames::IsExist(const std::string& FrameName) const {
 
 void TOOTextFrames::Append(const std::string& FrameName, TOOBaseCursor& Cursor) {
   RequireWriterCursor(Cursor);
-  if (IsExist(FrameName) ||
-      FDocument.Call("GetGraphicObjects").Call("HasByName", {FrameName}).AsBool())
+  if (IsExist(FrameName) || FDocument.Call("GetGraphicObjects").Call("HasByName", {FrameName}).AsBool())
     throw Exception("Text frame with specified name is already exists.");
   Variant frame = FDocument.Call("CreateInstance", {"com.sun.star.text.TextFrame"});
-  FDocument.Get("Text").Call("InsertTextContent",
-                             {CursorOwner::CursorObject(Cursor), frame, true});
+  FDocument.Get("Text").Call("InsertTextContent", {CursorOwner::CursorObject(Cursor), frame, true});
   if (!FrameName.empty()) frame.Call("SetName", {FrameName});
 }
 
@@ -54,9 +52,7 @@ void TOOGraphicFrames::ReleaseObjects() {
   FGraphicFrame->ReleaseObjects();
 }
 
-int TOOGraphicFrames::Count() const {
-  return FDocument.Call("GetGraphicObjects").Get("Count").AsInt();
-}
+int TOOGraphicFrames::Count() const { return FDocument.Call("GetGraphicObjects").Get("Count").AsInt(); }
 
 TOOGraphicFrame& TOOGraphicFrames::Point(const Variant& frame) {
   FGraphicFrame->FDocument = FDocument;
@@ -78,8 +74,7 @@ bool TOOGraphicFrames::IsExist(const std::string& FrameName) const {
 
 void TOOGraphicFrames::Append(const std::string& FrameName, TOOBaseCursor& Cursor) {
   RequireWriterCursor(Cursor);
-  if (IsExist(FrameName) ||
-      FDocument.Call("GetTextFrames").Call("HasByName", {FrameName}).AsBool())
+  if (IsExist(FrameName) || FDocument.Call("GetTextFrames").Call("HasByName", {FrameName}).AsBool())
     throw Exception("Frame with specified name is already exists.");
   Variant frame = FDocument.Call("CreateInstance", {"com.sun.star.text.TextGraphicObject"});
   const Variant& cursor = CursorOwner::CursorObject(Cursor);

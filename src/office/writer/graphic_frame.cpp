@@ -8,9 +8,9 @@ namespace office {
 template <>
 struct RecordStruct<TOpenGraphicCrop> {
   static constexpr const char* Name = "com.sun.star.text.GraphicCrop";
-  static constexpr auto Fields = std::make_tuple(
-      Member("Top", &TOpenGraphicCrop::Top), Member("Bottom", &TOpenGraphicCrop::Bottom),
-      Member("Left", &TOpenGraphicCrop::Left), Member("Right", &TOpenGraphicCrop::Right));
+  static constexpr auto Fields =
+      std::make_tuple(Member("Top", &TOpenGraphicCrop::Top), Member("Bottom", &TOpenGraphicCrop::Bottom),
+                      Member("Left", &TOpenGraphicCrop::Left), Member("Right", &TOpenGraphicCrop::Right));
 };
 
 void TOOGraphicFrame::LoadFromFile(const std::string& FileName) {

@@ -7,22 +7,22 @@
 namespace office {
 
 // The properties of a picture: (property, type, the office's property name).
-#define OFFICE_GRAPHIC_FRAME_PROPERTIES(P)                              \
-  P(SurroundContour, bool, "SurroundContour")                           \
-  P(ContourOutside, bool, "ContourOutside")                             \
-  P(Crop, TOpenGraphicCrop, "GraphicCrop")                              \
-  P(HoriMirroredOnEvenPages, bool, "HoriMirroredOnEvenPages")           \
-  P(HoriMirroredOnOddPages, bool, "HoriMirroredOnOddPages")             \
-  P(VertMirrored, bool, "VertMirrored")                                 \
-  P(ActualSize, TOpenSize, "ActualSize")                                \
-  P(AdjustLuminance, int32_t, "AdjustLuminance")                        \
-  P(AdjustContrast, int32_t, "AdjustContrast")                          \
-  P(AdjustRed, int32_t, "AdjustRed")                                    \
-  P(AdjustGreen, int32_t, "AdjustGreen")                                \
-  P(AdjustBlue, int32_t, "AdjustBlue")                                  \
-  P(Gamma, double, "Gamma")                                             \
-  P(IsInverted, bool, "GraphicIsInverted")                              \
-  P(Transparency, int32_t, "Transparency")                              \
+#define OFFICE_GRAPHIC_FRAME_PROPERTIES(P)                    \
+  P(SurroundContour, bool, "SurroundContour")                 \
+  P(ContourOutside, bool, "ContourOutside")                   \
+  P(Crop, TOpenGraphicCrop, "GraphicCrop")                    \
+  P(HoriMirroredOnEvenPages, bool, "HoriMirroredOnEvenPages") \
+  P(HoriMirroredOnOddPages, bool, "HoriMirroredOnOddPages")   \
+  P(VertMirrored, bool, "VertMirrored")                       \
+  P(ActualSize, TOpenSize, "ActualSize")                      \
+  P(AdjustLuminance, int32_t, "AdjustLuminance")              \
+  P(AdjustContrast, int32_t, "AdjustContrast")                \
+  P(AdjustRed, int32_t, "AdjustRed")                          \
+  P(AdjustGreen, int32_t, "AdjustGreen")                      \
+  P(AdjustBlue, int32_t, "AdjustBlue")                        \
+  P(Gamma, double, "Gamma")                                   \
+  P(IsInverted, bool, "GraphicIsInverted")                    \
+  P(Transparency, int32_t, "Transparency")                    \
   P(ColorMode, TOpenCR, "GraphicColorMode")
 
 // A picture in a text document.

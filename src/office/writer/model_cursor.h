@@ -6,19 +6,18 @@ namespace office {
 
 // Moves of the model cursor that take Expand, and its tests; each is the office's call of the
 // same name.
-#define OFFICE_MODEL_CURSOR_MOVES(P)                                                        \
-  P(GotoNextWord) P(GotoPreviousWord) P(GotoStartOfWord) P(GotoEndOfWord)                  \
-  P(GotoNextSentence) P(GotoPreviousSentence) P(GotoStartOfSentence) P(GotoEndOfSentence) \
-  P(GotoNextParagraph) P(GotoPreviousParagraph) P(GotoStartOfParagraph) P(GotoEndOfParagraph)
-#define OFFICE_MODEL_CURSOR_TESTS(P)                                                         \
-  P(IsStartOfWord) P(IsEndOfWord) P(IsStartOfSentence) P(IsEndOfSentence) P(IsStartOfParagraph) \
-  P(IsEndOfParagraph)
+#define OFFICE_MODEL_CURSOR_MOVES(P)                                                                  \
+  P(GotoNextWord)                                                                                     \
+  P(GotoPreviousWord) P(GotoStartOfWord) P(GotoEndOfWord) P(GotoNextSentence) P(GotoPreviousSentence) \
+      P(GotoStartOfSentence) P(GotoEndOfSentence) P(GotoNextParagraph) P(GotoPreviousParagraph)       \
+          P(GotoStartOfParagraph) P(GotoEndOfParagraph)
+#define OFFICE_MODEL_CURSOR_TESTS(P) \
+  P(IsStartOfWord) P(IsEndOfWord) P(IsStartOfSentence) P(IsEndOfSentence) P(IsStartOfParagraph) P(IsEndOfParagraph)
 
 // A cursor in the document's model: the body text, a frame's text, or a header or footer of a
 // text page style. It moves by words, sentences and paragraphs, independent of the window.
 class TOOModelCursor : public TOOTextCursor {
 public:
-
   // Spans the same text as Cursor, which must stand in a text of the document (octWriter).
   void SyncFrom(const TOOBaseCursor& Cursor);
 

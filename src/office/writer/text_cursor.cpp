@@ -26,17 +26,13 @@ void TOOTextCursor::SetText(const std::string& Value) {
 
 TOpenBT TOOTextCursor::BreakType() const { return ReadProperty<TOpenBT>(FCursorObj, "BreakType"); }
 
-void TOOTextCursor::SetBreakType(const TOpenBT& Value) {
-  WriteProperty<TOpenBT>(FCursorObj, "BreakType", Value);
-}
+void TOOTextCursor::SetBreakType(const TOpenBT& Value) { WriteProperty<TOpenBT>(FCursorObj, "BreakType", Value); }
 
 void TOOTextCursor::CollapseToStart() { FCursorObj.Call("CollapseToStart"); }
 void TOOTextCursor::CollapseToEnd() { FCursorObj.Call("CollapseToEnd"); }
 bool TOOTextCursor::IsCollapsed() const { return FCursorObj.Call("IsCollapsed").AsBool(); }
 
-Variant TOOTextCursor::NewField(const char* service) const {
-  return FDocument.Call("CreateInstance", {service});
-}
+Variant TOOTextCursor::NewField(const char* service) const { return FDocument.Call("CreateInstance", {service}); }
 
 void TOOTextCursor::InsertField(const Variant& field) {
   FCursorObj.Call("GetText").Call("InsertTextContent", {FCursorObj, field, false});

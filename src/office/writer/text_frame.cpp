@@ -19,13 +19,9 @@ void TOOTextFrame::SetName(const std::string& Value) {
   TOOBaseFrame::SetName(Value);
 }
 
-bool TOOTextFrame::AutoHeight() const {
-  return ReadProperty<bool>(FFrameObj, "FrameIsAutomaticHeight");
-}
+bool TOOTextFrame::AutoHeight() const { return ReadProperty<bool>(FFrameObj, "FrameIsAutomaticHeight"); }
 
-void TOOTextFrame::SetAutoHeight(const bool& Value) {
-  WriteProperty<bool>(FFrameObj, "FrameIsAutomaticHeight", Value);
-}
+void TOOTextFrame::SetAutoHeight(const bool& Value) { WriteProperty<bool>(FFrameObj, "FrameIsAutomaticHeight", Value); }
 
 TOOModelCursor& TOOTextFrame::ModelCursor() {
   std::string name = Name();

@@ -7,9 +7,8 @@
 namespace office {
 
 // Page jumps of the view cursor; each is the office's call of the same name.
-#define OFFICE_VIEW_CURSOR_JUMPS(P)                                                       \
-  P(JumpToFirstPage) P(JumpToLastPage) P(JumpToNextPage) P(JumpToPreviousPage)            \
-  P(JumpToStartOfPage) P(JumpToEndOfPage)
+#define OFFICE_VIEW_CURSOR_JUMPS(P) \
+  P(JumpToFirstPage) P(JumpToLastPage) P(JumpToNextPage) P(JumpToPreviousPage) P(JumpToStartOfPage) P(JumpToEndOfPage)
 
 // The visible cursor of the document's window: it moves by lines and pages as laid out.
 class TOOViewCursor : public TOOTextCursor {

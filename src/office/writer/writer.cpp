@@ -17,12 +17,8 @@ struct SaveFormat {
   const char* Filter;
 };
 constexpr SaveFormat SaveFormats[] = {
-    {"Word97", ".doc", "MS Word 97"},
-    {"Word2007", ".docx", "MS Word 2007 XML"},
-    {"RTF", ".rtf", "Rich Text Format"},
-    {"Text", ".txt", "Text (encoded)"},
-    {"HTML", ".html", "HTML (StarWriter)"},
-    {"Writer", ".odt", "writer8"},
+    {"Word97", ".doc", "MS Word 97"},   {"Word2007", ".docx", "MS Word 2007 XML"}, {"RTF", ".rtf", "Rich Text Format"},
+    {"Text", ".txt", "Text (encoded)"}, {"HTML", ".html", "HTML (StarWriter)"},    {"Writer", ".odt", "writer8"},
 };
 
 // The office's control character that ends a paragraph.
@@ -96,8 +92,7 @@ void TOOWriter::SaveDocument(const std::string& FileName, const std::string& Fil
 
 void TOOWriter::InsertDocument(const std::string& FileName, TOpenIP InsertPosition) {
   // The office inserts nothing, and says nothing, for a file that is not there.
-  if (!std::filesystem::is_regular_file(FileName))
-    throw Exception("File not found: " + FileName + ".");
+  if (!std::filesystem::is_regular_file(FileName)) throw Exception("File not found: " + FileName + ".");
   std::string url = FileNameToURL(FileName);
   Variant noProperties{std::vector<Variant>{}};
   TOOModelCursor& cursor = ModelCursor();
@@ -106,16 +101,14 @@ void TOOWriter::InsertDocument(const std::string& FileName, TOpenIP InsertPositi
   if (InsertPosition == oipEndNewPage) {
     // The file goes into a paragraph of its own that starts a page; the break is not put on
     // the last paragraph already there, which would move that one to the new page instead.
-    cursorObject.Call("GetText").Call("InsertControlCharacter",
-                                      {cursorObject, ParagraphBreak, false});
+    cursorObject.Call("GetText").Call("InsertControlCharacter", {cursorObject, ParagraphBreak, false});
     cursor.SetBreakType(obtPageBefore);
     cursor.GotoEnd(false);
   }
   cursorObject.Call("InsertDocumentFromURL", {url, noProperties});
 }
 
-void TOOWriter::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                           TOpenRP Param) {
+void TOOWriter::ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param) {
   Variant descriptor = FDocument.Call("CreateReplaceDescriptor");
   descriptor.Set("SearchString", SearchString);
   descriptor.Set("ReplaceString", ReplaceString);

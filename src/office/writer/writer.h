@@ -26,16 +26,14 @@ public:
 
   void ReleaseObjects() override;
   // Opens (or attaches to) the document and puts the model and view cursors at its end.
-  void OpenDocument(const std::string& FileName, TOpenOM OpenMode = {},
-                    TOpenMM Macro = ommNever) override;
+  void OpenDocument(const std::string& FileName, TOpenOM OpenMode = {}, TOpenMM Macro = ommNever) override;
   // Stores the document. The format comes from FileType ("Writer", "Word97", "Word2007",
   // "RTF", "Text", "HTML") or from the file's extension, OpenDocument text by default; the
   // format's extension is appended when the name does not end in it.
   void SaveDocument(const std::string& FileName, const std::string& FileType) override;
   // Inserts a file at the model cursor, at the end of the text, or at the end on a new page.
   void InsertDocument(const std::string& FileName, TOpenIP InsertPosition);
-  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString,
-                  TOpenRP Param);
+  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
   int PageCount();
 
   TOOTables& Tables();

@@ -13,7 +13,12 @@ enum TOpenCT : uint8_t { octOther, octWriter };
 
 // The header or footer text that a model cursor of a text page style stands in.
 enum TOpenWH : uint8_t {
-  owhNone, owhHeader, owhLeftPageHeader, owhRightPageHeader, owhFooter, owhLeftPageFooter,
+  owhNone,
+  owhHeader,
+  owhLeftPageHeader,
+  owhRightPageHeader,
+  owhFooter,
+  owhLeftPageFooter,
   owhRightPageFooter
 };
 
@@ -21,20 +26,33 @@ enum TOpenWH : uint8_t {
 enum TOpenFSR : uint8_t { owmNone, owmThrought, owmParallel, owmDynamic, owmLeft, owmRight };
 
 // Horizontal orientation of frames and text tables.
-enum TOpenFHO : uint8_t {
-  ofhoNone, ofhoRight, ofhoCenter, ofhoLeft, ofhoInside, ofhoOutside, ofhoFull, ofhoLeftWidth
-};
+enum TOpenFHO : uint8_t { ofhoNone, ofhoRight, ofhoCenter, ofhoLeft, ofhoInside, ofhoOutside, ofhoFull, ofhoLeftWidth };
 
 // Vertical orientation of frames and text-table cells.
 enum TOpenFVO : uint8_t {
-  ofvoNone, ofvoTop, ofvoCenter, ofvoBottom, ofvoCharTop, ofvoCharCenter, ofvoCharBottom,
-  ofvoLineTop, ofvoLineCenter, ofvoLineBottom
+  ofvoNone,
+  ofvoTop,
+  ofvoCenter,
+  ofvoBottom,
+  ofvoCharTop,
+  ofvoCharCenter,
+  ofvoCharBottom,
+  ofvoLineTop,
+  ofvoLineCenter,
+  ofvoLineBottom
 };
 
 // What an orientation position is relative to.
 enum TOpenRO : uint8_t {
-  oroFrame, oroPrintArea, oroChar, oroPageLeft, oroPageRight, oroFrameLeft, oroFrameRight,
-  oroPageFrame, oroPagePrintArea
+  oroFrame,
+  oroPrintArea,
+  oroChar,
+  oroPageLeft,
+  oroPageRight,
+  oroFrameLeft,
+  oroFrameRight,
+  oroPageFrame,
+  oroPagePrintArea
 };
 
 // Colour mode of graphics.

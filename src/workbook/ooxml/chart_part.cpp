@@ -32,43 +32,66 @@ unsigned LineColour(const Series& s, int index) {
 
 const char* MarkerSymbol(int style) {
   switch (style) {
-    case xlMarkerStyleNone: return "none";
-    case xlMarkerStyleSquare: return "square";
-    case xlMarkerStyleDiamond: return "diamond";
-    case xlMarkerStyleTriangle: return "triangle";
-    case xlMarkerStyleX: return "x";
-    case xlMarkerStyleStar: return "star";
-    case xlMarkerStyleDot: return "dot";
-    case xlMarkerStyleDash: return "dash";
-    case xlMarkerStyleCircle: return "circle";
-    case xlMarkerStylePlus: return "plus";
-    default: return nullptr;  // automatic
+    case xlMarkerStyleNone:
+      return "none";
+    case xlMarkerStyleSquare:
+      return "square";
+    case xlMarkerStyleDiamond:
+      return "diamond";
+    case xlMarkerStyleTriangle:
+      return "triangle";
+    case xlMarkerStyleX:
+      return "x";
+    case xlMarkerStyleStar:
+      return "star";
+    case xlMarkerStyleDot:
+      return "dot";
+    case xlMarkerStyleDash:
+      return "dash";
+    case xlMarkerStyleCircle:
+      return "circle";
+    case xlMarkerStylePlus:
+      return "plus";
+    default:
+      return nullptr;  // automatic
   }
 }
 
 const char* CrossesName(int crosses) {
   switch (crosses) {
-    case xlAxisCrossesMinimum: return "min";
-    case xlAxisCrossesMaximum: return "max";
-    default: return "autoZero";
+    case xlAxisCrossesMinimum:
+      return "min";
+    case xlAxisCrossesMaximum:
+      return "max";
+    default:
+      return "autoZero";
   }
 }
 
 const char* LegendPosition(int position) {
   switch (position) {
-    case xlLegendPositionBottom: return "b";
-    case xlLegendPositionTop: return "t";
-    case xlLegendPositionLeft: return "l";
-    case xlLegendPositionCorner: return "tr";
-    default: return "r";
+    case xlLegendPositionBottom:
+      return "b";
+    case xlLegendPositionTop:
+      return "t";
+    case xlLegendPositionLeft:
+      return "l";
+    case xlLegendPositionCorner:
+      return "tr";
+    default:
+      return "r";
   }
 }
 
-std::string SolidFill(unsigned colour) { return "<a:solidFill><a:srgbClr val=\"" + RgbHex(colour) + "\"/></a:solidFill>"; }
+std::string SolidFill(unsigned colour) {
+  return "<a:solidFill><a:srgbClr val=\"" + RgbHex(colour) + "\"/></a:solidFill>";
+}
 
 // Axis lines and grid lines: thin light grey (Windows RGB values).
 constexpr unsigned kAxisColour = 0xB3B3B3, kGridColour = 0xD9D9D9;
-std::string LineProperties(unsigned colour) { return "<c:spPr><a:ln w=\"9525\">" + SolidFill(colour) + "</a:ln></c:spPr>"; }
+std::string LineProperties(unsigned colour) {
+  return "<c:spPr><a:ln w=\"9525\">" + SolidFill(colour) + "</a:ln></c:spPr>";
+}
 
 std::string RichText(const QString& text, const std::string& bodyAttributes, int size) {
   std::string x = "<c:tx><c:rich><a:bodyPr" + bodyAttributes + "/><a:lstStyle/>";
@@ -109,8 +132,10 @@ public:
 
 private:
   void Text(std::string text) {
-    if (!pieces_.empty() && !pieces_.back().cache.Set()) pieces_.back().text += text;
-    else pieces_.push_back(Piece{std::move(text), {}});
+    if (!pieces_.empty() && !pieces_.back().cache.Set())
+      pieces_.back().text += text;
+    else
+      pieces_.push_back(Piece{std::move(text), {}});
   }
   void Cache(const SeriesReference& ref) { pieces_.push_back(Piece{{}, ref}); }
 
@@ -126,7 +151,8 @@ private:
     out.resize(start + std::size_t(end - point_) * kMaxPointBytes);
     RawWriter w{out.data() + start};
     // A column's numbers are read row by row; NaN stands for a cell without one.
-    const CellColumn* column = byColumn && b.firstColumn <= cells.ColumnCount() ? &cells.Column(b.firstColumn) : nullptr;
+    const CellColumn* column =
+        byColumn && b.firstColumn <= cells.ColumnCount() ? &cells.Column(b.firstColumn) : nullptr;
     std::optional<ColumnRows> rows;
     if (column) rows.emplace(*column);
     for (; point_ < end; ++point_) {
@@ -243,21 +269,26 @@ private:
     std::string x = "<c:valAx><c:axId val=\"" + std::to_string(id) + "\"/><c:scaling><c:orientation val=\"minMax\"/>";
     if (!axis.MaximumScaleIsAuto()) x += "<c:max val=\"" + Number(axis.MaximumScale()) + "\"/>";
     if (!axis.MinimumScaleIsAuto()) x += "<c:min val=\"" + Number(axis.MinimumScale()) + "\"/>";
-    x += std::string("</c:scaling><c:delete val=\"") + (deleted ? "1" : "0") + "\"/><c:axPos val=\"" + position + "\"/>";
+    x +=
+        std::string("</c:scaling><c:delete val=\"") + (deleted ? "1" : "0") + "\"/><c:axPos val=\"" + position + "\"/>";
     // Lines are given explicitly: without them LibreOffice draws no grid and no axis line.
     if (axis.HasMajorGridlines()) x += "<c:majorGridlines>" + LineProperties(kGridColour) + "</c:majorGridlines>";
     if (axis.HasMinorGridlines()) x += "<c:minorGridlines>" + LineProperties(kGridColour) + "</c:minorGridlines>";
     if (axis.HasTitle()) {
       const bool vertical = axis.Type() == xlValue;
-      x += "<c:title>" + RichText(axis.AxisTitleText().Text(), vertical ? " rot=\"-5400000\" vert=\"horz\"" : "", 1000) +
+      x += "<c:title>" +
+           RichText(axis.AxisTitleText().Text(), vertical ? " rot=\"-5400000\" vert=\"horz\"" : "", 1000) +
            "<c:overlay val=\"0\"/></c:title>";
     }
     const bool linked = axis.TickLabels().NumberFormatLinked();
     const std::string format = linked ? numberFormat : axis.TickLabels().NumberFormat().toStdString();
     x += "<c:numFmt formatCode=\"" + Escaped(QString::fromStdString(format)) + "\" sourceLinked=\"" +
-         (linked ? "1" : "0") + "\"/>"
+         (linked ? "1" : "0") +
+         "\"/>"
          "<c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/><c:tickLblPos val=\"nextTo\"/>" +
-         LineProperties(kAxisColour) + "<c:crossAx val=\"" + std::to_string(crossId) + "\"/><c:crosses val=\"" + crosses + "\"/>"
+         LineProperties(kAxisColour) + "<c:crossAx val=\"" + std::to_string(crossId) + "\"/><c:crosses val=\"" +
+         crosses +
+         "\"/>"
          "<c:crossBetween val=\"midCat\"/>";
     if (!axis.MajorUnitIsAuto()) x += "<c:majorUnit val=\"" + Number(axis.MajorUnit()) + "\"/>";
     if (!axis.MinorUnitIsAuto()) x += "<c:minorUnit val=\"" + Number(axis.MinorUnit()) + "\"/>";
@@ -285,7 +316,8 @@ private:
          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
          "<c:roundedCorners val=\"0\"/><c:chart>";
     if (chart.HasTitle()) {
-      x += "<c:title>" + RichText(chart.TitleText().Text(), "", 1400) + "<c:overlay val=\"0\"/></c:title>"
+      x += "<c:title>" + RichText(chart.TitleText().Text(), "", 1400) +
+           "<c:overlay val=\"0\"/></c:title>"
            "<c:autoTitleDeleted val=\"0\"/>";
     } else {
       x += "<c:autoTitleDeleted val=\"1\"/>";
@@ -324,8 +356,8 @@ private:
   }
 
   std::vector<Piece> pieces_;
-  int position_ = 0;                       // of the next series in the legend
-  std::vector<int> hiddenLegendEntries_;   // the marker copies' positions
+  int position_ = 0;                      // of the next series in the legend
+  std::vector<int> hiddenLegendEntries_;  // the marker copies' positions
   std::size_t piece_ = 0;
   int point_ = 0;
 };

@@ -43,8 +43,10 @@ public:
       return;
     }
     for (; count_ <= 55; count_ += 8) {
-      if (next_ < end_) buffer_ |= std::uint64_t(*next_++) << count_;
-      else if (++past_ > 8) Malformed("it is cut short");
+      if (next_ < end_)
+        buffer_ |= std::uint64_t(*next_++) << count_;
+      else if (++past_ > 8)
+        Malformed("it is cut short");
     }
   }
   std::uint64_t Peek() const { return buffer_; }
@@ -141,18 +143,18 @@ using LiteralCode = Code<288, kLiteralTableBits>;
 using DistanceCode = Code<30, kDistanceTableBits>;
 
 // Flags of a literal/length entry's skip beside its bits (the low five).
-constexpr unsigned kMatch = 1 << 5;    // a length: a distance follows
-constexpr unsigned kEnd = 1 << 6;      // the block's end
+constexpr unsigned kMatch = 1 << 5;   // a length: a distance follows
+constexpr unsigned kEnd = 1 << 6;     // the block's end
 constexpr unsigned kNoSuch = 1 << 7;  // no such symbol (286, 287)
 
 void FillSkips(LiteralCode& code) {
   for (unsigned i = 0; i < (1u << kLiteralTableBits); ++i) {
     const unsigned entry = code.table[i], s = entry >> 4, length = entry & 15;
-    code.skip[i] = std::uint16_t(entry == 0  ? 0
-                                 : s < 256   ? length
-                                 : s == 256  ? kEnd | length
-                                 : s <= 285  ? kMatch | (length + kLengthExtra[s - 257])
-                                             : kNoSuch);
+    code.skip[i] = std::uint16_t(entry == 0 ? 0
+                                 : s < 256  ? length
+                                 : s == 256 ? kEnd | length
+                                 : s <= 285 ? kMatch | (length + kLengthExtra[s - 257])
+                                            : kNoSuch);
   }
 }
 
@@ -243,8 +245,10 @@ void SkipCodedBlock(Bits& bits, const LiteralCode& literals, const DistanceCode&
     bits.Skip(entry & 31);
     const unsigned match = (entry & kMatch) ? ~0u : 0u;
     const unsigned distance = distances.skip[bits.Peek() & ((1u << kDistanceTableBits) - 1)];
-    if (match && distance == 0) SkipDistance(bits, distances);
-    else bits.Skip(distance & match);
+    if (match && distance == 0)
+      SkipDistance(bits, distances);
+    else
+      bits.Skip(distance & match);
   }
 }
 

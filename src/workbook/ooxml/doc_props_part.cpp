@@ -13,8 +13,12 @@ std::string CorePropertiesXml() {
        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
        "<dc:creator>Tervika</dc:creator>"
-       "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + now + "</dcterms:created>"
-       "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + now + "</dcterms:modified>"
+       "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" +
+       now +
+       "</dcterms:created>"
+       "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" +
+       now +
+       "</dcterms:modified>"
        "</cp:coreProperties>";
   return x;
 }

@@ -20,8 +20,10 @@ void AppendGraphicFrame(std::string& x, int id, const QString& name, long long l
   x += "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"" + std::to_string(id + 1) + "\" name=\"";
   AppendEscaped(x, name);
   x += "\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr>"
-       "<xdr:xfrm><a:off x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\"/><a:ext cx=\"" +
-       std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"/></xdr:xfrm>"
+       "<xdr:xfrm><a:off x=\"" +
+       std::to_string(left) + "\" y=\"" + std::to_string(top) + "\"/><a:ext cx=\"" + std::to_string(cx) + "\" cy=\"" +
+       std::to_string(cy) +
+       "\"/></xdr:xfrm>"
        "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
        "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:id=\"rId" +

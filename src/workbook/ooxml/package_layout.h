@@ -51,8 +51,8 @@ struct SheetEntry {
   const Worksheet* worksheet = nullptr;  // or null for a chart sheet
   const Chart* chartSheet = nullptr;
   QString name;
-  int number = 0;         // sheetN.xml in worksheets/ or chartsheets/
-  int drawing = 0;        // drawingN.xml, 0 when none
+  int number = 0;   // sheetN.xml in worksheets/ or chartsheets/
+  int drawing = 0;  // drawingN.xml, 0 when none
   std::vector<ChartPlacement> charts;
 };
 

@@ -166,7 +166,7 @@ private:
   std::mutex mutex_;
   std::condition_variable made_, compressed_;
   std::size_t made_count_ = 0, written_ = 0;  // chunks since the start
-  std::uint32_t crc_ = 0;  // of the chunks written since the last flush
+  std::uint32_t crc_ = 0;                     // of the chunks written since the last flush
   bool stopping_ = false;
 };
 

@@ -22,7 +22,8 @@ void Add(std::string& x, int id, const std::string& type, const std::string& tar
 std::string RootRelationshipsXml() {
   std::string x = Open();
   Add(x, 1, std::string(kOfficeRel) + "officeDocument", "xl/workbook.xml");
-  Add(x, 2, "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties", "docProps/core.xml");
+  Add(x, 2, "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+      "docProps/core.xml");
   Add(x, 3, std::string(kOfficeRel) + "extended-properties", "docProps/app.xml");
   return x + "</Relationships>";
 }
@@ -33,8 +34,10 @@ std::string WorkbookRelationshipsXml(const PackageLayout& layout) {
   int id = 0;
   for (const SheetEntry& sheet : layout.sheets) {
     const std::string n = std::to_string(sheet.number);
-    if (sheet.worksheet) Add(x, ++id, std::string(kOfficeRel) + "worksheet", "worksheets/sheet" + n + ".xml");
-    else Add(x, ++id, std::string(kOfficeRel) + "chartsheet", "chartsheets/sheet" + n + ".xml");
+    if (sheet.worksheet)
+      Add(x, ++id, std::string(kOfficeRel) + "worksheet", "worksheets/sheet" + n + ".xml");
+    else
+      Add(x, ++id, std::string(kOfficeRel) + "chartsheet", "chartsheets/sheet" + n + ".xml");
   }
   Add(x, ++id, std::string(kOfficeRel) + "styles", "styles.xml");
   Add(x, ++id, std::string(kOfficeRel) + "sharedStrings", "sharedStrings.xml");

@@ -13,19 +13,23 @@ namespace {
 
 // Number formats every spreadsheet application knows by number.
 int BuiltInNumberFormat(const QString& code) {
-  static const std::map<QString, int> kBuiltIn = {
-      {"General", 0}, {"0", 1}, {"0.00", 2}, {"#,##0", 3}, {"#,##0.00", 4},
-      {"0%", 9}, {"0.00%", 10}, {"0.00E+00", 11}, {"@", 49}};
+  static const std::map<QString, int> kBuiltIn = {{"General", 0}, {"0", 1},         {"0.00", 2},
+                                                  {"#,##0", 3},   {"#,##0.00", 4},  {"0%", 9},
+                                                  {"0.00%", 10},  {"0.00E+00", 11}, {"@", 49}};
   const auto found = kBuiltIn.find(code);
   return found == kBuiltIn.end() ? -1 : found->second;
 }
 
 const char* AlignmentName(int alignment) {
   switch (alignment) {
-    case xlLeft: return "left";
-    case xlCenter: return "center";
-    case xlRight: return "right";
-    default: return nullptr;
+    case xlLeft:
+      return "left";
+    case xlCenter:
+      return "center";
+    case xlRight:
+      return "right";
+    default:
+      return nullptr;
   }
 }
 
@@ -49,17 +53,20 @@ std::string StylesXml(const Workbook& book) {
     }
     x += "</numFmts>";
   }
-  x += "<fonts count=\"2\">"
-       "<font><sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/><family val=\"2\"/><charset val=\"204\"/></font>"
-       "<font><b/><sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/><family val=\"2\"/><charset val=\"204\"/></font>"
-       "</fonts>"
-       "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-       "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-       "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border>"
-       "<border><left style=\"thin\"><color indexed=\"64\"/></left><right style=\"thin\"><color indexed=\"64\"/></right>"
-       "<top style=\"thin\"><color indexed=\"64\"/></top><bottom style=\"thin\"><color indexed=\"64\"/></bottom>"
-       "<diagonal/></border></borders>"
-       "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
+  x +=
+      "<fonts count=\"2\">"
+      "<font><sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/><family val=\"2\"/><charset "
+      "val=\"204\"/></font>"
+      "<font><b/><sz val=\"11\"/><color theme=\"1\"/><name val=\"Calibri\"/><family val=\"2\"/><charset "
+      "val=\"204\"/></font>"
+      "</fonts>"
+      "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+      "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+      "<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border>"
+      "<border><left style=\"thin\"><color indexed=\"64\"/></left><right style=\"thin\"><color indexed=\"64\"/></right>"
+      "<top style=\"thin\"><color indexed=\"64\"/></top><bottom style=\"thin\"><color indexed=\"64\"/></bottom>"
+      "<diagonal/></border></borders>"
+      "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
   x += "<cellXfs count=\"" + std::to_string(formats.size()) + "\">";
   for (const CellFormat& f : formats) {
     const int builtIn = BuiltInNumberFormat(f.numberFormat);

@@ -88,14 +88,16 @@ private:
       x += "<pane ySplit=\"" + std::to_string(frozen) + "\" topLeftCell=\"A" + std::to_string(frozen + 1) +
            "\" activePane=\"bottomLeft\" state=\"frozen\"/>";
     const CellBlock& sel = sheet_.Selection();
-    x += std::string("<selection") + (frozen > 0 ? " pane=\"bottomLeft\"" : "") + " activeCell=\"" + A1Address(CellBlock{sel.firstRow, sel.firstColumn, sel.firstRow, sel.firstColumn}, false).toStdString() +
+    x += std::string("<selection") + (frozen > 0 ? " pane=\"bottomLeft\"" : "") + " activeCell=\"" +
+         A1Address(CellBlock{sel.firstRow, sel.firstColumn, sel.firstRow, sel.firstColumn}, false).toStdString() +
          "\" sqref=\"" + A1Address(sel, false).toStdString() + "\"/>";
     x += "</sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
     if (!sheet_.ColumnWidths().empty()) {
       x += "<cols>";
       for (const auto& [col, width] : sheet_.ColumnWidths()) {
         const std::string c = std::to_string(col);
-        x += "<col min=\"" + c + "\" max=\"" + c + "\" width=\"" + Number(FileColumnWidth(width)) + "\" customWidth=\"1\"";
+        x += "<col min=\"" + c + "\" max=\"" + c + "\" width=\"" + Number(FileColumnWidth(width)) +
+             "\" customWidth=\"1\"";
         if (width == 0) x += " hidden=\"1\"";
         x += "/>";
       }

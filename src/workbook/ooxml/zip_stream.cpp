@@ -11,8 +11,8 @@ namespace {
 constexpr std::uint32_t kLocalHeader = 0x04034b50;
 constexpr std::uint32_t kCentralHeader = 0x02014b50;
 constexpr std::uint32_t kEndOfCentralDirectory = 0x06054b50;
-constexpr std::uint16_t kVersion = 20;                 // 2.0: deflate
-constexpr std::uint16_t kMadeOnUnix = 3 << 8;          // external attributes are a Unix mode
+constexpr std::uint16_t kVersion = 20;                  // 2.0: deflate
+constexpr std::uint16_t kMadeOnUnix = 3 << 8;           // external attributes are a Unix mode
 constexpr std::uint32_t kRegularFile = 0100644u << 16;  // rw-r--r--
 constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint16_t kUtf8Name = 1 << 11;
@@ -108,8 +108,7 @@ void ZipStream::Write(const unsigned char* bytes, std::size_t size) {
 
 void ZipStream::EndEntry(std::uint32_t crc, std::uint64_t size) {
   Entry& e = entries_.back();
-  if (size > kMost32 || e.deflatedSize > kMost32)
-    Refuse("the part " + e.name + " is larger than 4 GiB");
+  if (size > kMost32 || e.deflatedSize > kMost32) Refuse("the part " + e.name + " is larger than 4 GiB");
   e.crc = crc;
   e.size = size;
   open_ = false;
