@@ -21,13 +21,18 @@ class ChartPreview;
 class ChartPreviewBuilder;
 class QLabel;
 class QTimer;
+namespace workspace {
 class Workspace;
+}
+
+namespace app {
 
 class ChartPreviewWindow : public QWidget {
   Q_OBJECT
 public:
   // `request` gives what the "Excel" button would ask for now.
-  ChartPreviewWindow(const Workspace& workspace, std::function<ExportRequest()> request, QWidget* parent = nullptr);
+  ChartPreviewWindow(const workspace::Workspace& workspace, std::function<ExportRequest()> request,
+                     QWidget* parent = nullptr);
   ~ChartPreviewWindow() override;
 
   // Starts building the chart again when the settings changed since the
@@ -63,7 +68,7 @@ private:
   void ShowFaults(const QStringList& faults);
   void PlaceOverParent();
 
-  const Workspace& workspace_;
+  const workspace::Workspace& workspace_;
   std::function<ExportRequest()> request_;
   std::shared_ptr<const ChartPreview> shown_;  // the chart on the canvas
   std::mutex canvasMutex_;                     // guards the two below, read by the builder's thread
@@ -80,3 +85,5 @@ private:
   QTimer* follow_;
   std::unique_ptr<ChartPreviewBuilder> builder_;  // last: its thread stops before the rest goes
 };
+
+}  // namespace app

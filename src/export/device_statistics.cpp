@@ -41,11 +41,11 @@ QString DataChannelUnit(const ExportFileHeader& file, const DeviceColumns& colum
 }  // namespace
 
 ChannelLimits TemperatureLimits(const DeviceLimitLines& lines) {
-  return {LimitLineValue(lines.upperTemperature), LimitLineValue(lines.lowerTemperature)};
+  return {logfile::LimitLineValue(lines.upperTemperature), logfile::LimitLineValue(lines.lowerTemperature)};
 }
 
 ChannelLimits DataChannelLimits(const DeviceLimitLines& lines) {
-  return {LimitLineValue(lines.upperData), LimitLineValue(lines.lowerData)};
+  return {logfile::LimitLineValue(lines.upperData), logfile::LimitLineValue(lines.lowerData)};
 }
 
 QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const ExportFileHeader& file,
@@ -56,7 +56,7 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const Ex
                     const ChannelSamples& samples, const ChannelLimits& limits, const QString& excursionLine) {
     ChannelFigures figures = ComputeChannelFigures(samples, computed, limits, daily);
     reports.append({device.row, device.fileName, device.label, curveName, channel, kind, std::move(figures.whole),
-                    ExcursionLineCount(excursionLine), std::move(figures.days), unit});
+                    logfile::ExcursionLineCount(excursionLine), std::move(figures.days), unit});
   };
   ChannelSamples samples;
   samples.times = columns.times;

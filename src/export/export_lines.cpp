@@ -1,7 +1,7 @@
 #include "export/export_lines.h"
 
 #include "logfile/encoding.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 ExportLines::ExportLines(logfile::RawLineReader& reader, logfile::TextEncoding encoding)
     : reader_(reader), encoding_(encoding) {}
