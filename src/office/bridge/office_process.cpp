@@ -215,6 +215,13 @@ void ProcessHandle::Kill() {
   kill(pid_, SIGKILL);
 }
 
+void ProcessHandle::Freeze() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pid_ <= 0) return;
+  kill(-pid_, SIGSTOP);
+  kill(pid_, SIGSTOP);
+}
+
 bool OfficeProcess::Running() const {
   std::lock_guard<std::mutex> lock(handle_->mutex_);
   return handle_->pid_ > 0;

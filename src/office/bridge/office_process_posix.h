@@ -20,6 +20,8 @@ class ProcessHandle {
 public:
   // Kills the process and its group at once, if it runs; it is reaped by its owner later.
   void Kill();
+  // Stops the process and its group where they are (SIGSTOP), if it runs.
+  void Freeze();
 
 private:
   friend class OfficeProcess;
