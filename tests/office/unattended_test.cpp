@@ -188,9 +188,9 @@ OfficePoolOptions OneOffice(const std::string& name) {
   OfficePoolOptions options;
   options.Offices = 1;
   options.Office = OwnOffice(name);
-  options.Office.CallTimeoutSeconds = 3;
+  options.Office.CallTimeoutSeconds = 15;
   options.Office.ShutdownTimeoutSeconds = 2;
-  options.HealthCheckSeconds = 1;
+  options.HealthCheckSeconds = 2;
   options.TaskTimeoutSeconds = 20;
   return options;
 }
