@@ -125,9 +125,12 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < done.size(); ++i) {
       try {
         TaskResult result = done[i].get();
+        fs::path pdf = outDir / files[i].stem();
+        pdf += ".pdf";
+        std::string attempts = result.Attempts > 1 ? ", attempt " + std::to_string(result.Attempts) : "";
         std::lock_guard<std::mutex> lock(print);
-        std::printf("ok      %s -> %s (office %d%s)\n", files[i].filename().c_str(), (outDir / files[i].stem()).c_str(),
-                    result.Office, result.Attempts > 1 ? (", attempt " + std::to_string(result.Attempts)).c_str() : "");
+        std::printf("ok      %s -> %s (office %d%s)\n", files[i].filename().c_str(), pdf.c_str(), result.Office,
+                    attempts.c_str());
       } catch (const std::exception& e) {
         ++failed;
         std::lock_guard<std::mutex> lock(print);
