@@ -72,9 +72,9 @@ void WarmUp(OfficePool& pool, const fs::path& dir) {
   for (auto& d : done) d.get();
 }
 
-// The seconds the files took. With `killAt` > 0 the office that makes file `killAt` is killed
+// The seconds the files took. With `killAt` >= 0 the office that makes file `killAt` is killed
 // while it does.
-double Convert(OfficePool& pool, const fs::path& dir, int files, int killAt = 0) {
+double Convert(OfficePool& pool, const fs::path& dir, int files, int killAt = -1) {
   auto start = std::chrono::steady_clock::now();
   std::vector<std::future<void>> done;
   auto killed = std::make_shared<std::atomic<bool>>(false);
