@@ -4,7 +4,7 @@
 // The same page becomes a PDF document or an image.
 #pragma once
 
-#include "chartview/chart_model.h"
+#include "chart/chart_description.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,7 +17,7 @@ class QPainter;
 namespace chartview {
 
 struct PlacedChart {
-  const ChartModel* model = nullptr;
+  const chart::ChartDescription* model = nullptr;
   QRectF place;  // points
 };
 

@@ -1,9 +1,9 @@
 #include "chartview/chart_painter.h"
 
 #include "chartview/dense_stroke.h"
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 #include "chartview/point_reduction.h"
-#include "chartview/time_axis.h"
+#include "chart/time_axis.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -61,12 +61,12 @@ struct LegendGrid {
   double Height() const { return rows * rowHeight; }
 };
 
-LegendGrid FitLegend(const ChartModel& model, double width, const QPaintDevice* device, double points) {
+LegendGrid FitLegend(const chart::ChartDescription& model, double width, const QPaintDevice* device, double points) {
   LegendGrid g;
   g.points = points;
   const QFontMetricsF metrics(ChartFont(model.legendFamily, points, false, device), const_cast<QPaintDevice*>(device));
   double widest = 0;
-  for (const Series& s : model.series) widest = std::max(widest, metrics.horizontalAdvance(s.name));
+  for (const chart::Series& s : model.series) widest = std::max(widest, metrics.horizontalAdvance(s.name));
   const double scale = points / 8;
   g.columnWidth = kLegendSwatch * scale + kGap * scale + widest + kLegendSpacing * scale;
   g.columns = std::max(1, int(width / g.columnWidth));
@@ -77,50 +77,50 @@ LegendGrid FitLegend(const ChartModel& model, double width, const QPaintDevice* 
   return g;
 }
 
-void DrawMarker(QPainterPath& path, MarkerShape shape, const QPointF& c, double size) {
+void DrawMarker(QPainterPath& path, chart::MarkerShape shape, const QPointF& c, double size) {
   const double h = size / 2;
   const QRectF box(c.x() - h, c.y() - h, size, size);
   switch (shape) {
-    case MarkerShape::None:
+    case chart::MarkerShape::None:
       break;
-    case MarkerShape::Square:
+    case chart::MarkerShape::Square:
       path.addRect(box);
       break;
-    case MarkerShape::Diamond:
+    case chart::MarkerShape::Diamond:
       path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()), QPointF(c.x(), box.bottom()),
                                  QPointF(box.left(), c.y()), QPointF(c.x(), box.top())}));
       break;
-    case MarkerShape::Triangle:
+    case chart::MarkerShape::Triangle:
       path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), box.bottom()),
                                  QPointF(box.left(), box.bottom()), QPointF(c.x(), box.top())}));
       break;
-    case MarkerShape::Circle:
+    case chart::MarkerShape::Circle:
       path.addEllipse(box);
       break;
-    case MarkerShape::X:
+    case chart::MarkerShape::X:
       path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
       path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
       break;
-    case MarkerShape::Star:
+    case chart::MarkerShape::Star:
       path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
       path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
       path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
       break;
-    case MarkerShape::Plus:
+    case chart::MarkerShape::Plus:
       path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
       path.moveTo(box.left(), c.y()), path.lineTo(box.right(), c.y());
       break;
-    case MarkerShape::ShortBar:
+    case chart::MarkerShape::ShortBar:
       path.addRect(QRectF(c.x() - h / 2, c.y() - size / 10, h, size / 5));
       break;
-    case MarkerShape::LongBar:
+    case chart::MarkerShape::LongBar:
       path.addRect(QRectF(box.left(), c.y() - size / 10, size, size / 5));
       break;
   }
 }
 
-bool FilledMarker(MarkerShape shape) {
-  return shape != MarkerShape::X && shape != MarkerShape::Star && shape != MarkerShape::Plus;
+bool FilledMarker(chart::MarkerShape shape) {
+  return shape != chart::MarkerShape::X && shape != chart::MarkerShape::Star && shape != chart::MarkerShape::Plus;
 }
 
 // A smooth curve through the points (a cubic through each pair with the
@@ -227,13 +227,13 @@ void DrawSmooth(QPainter& painter, const std::vector<QPointF>& pts, const QRectF
     DrawPolyline(painter, std::vector<QPointF>(polygon.begin(), polygon.end()), visible);
 }
 
-QString AxisText(const NumberFormat& format, double v) { return format.Text(v); }
+QString AxisText(const chart::NumberFormat& format, double v) { return format.Text(v); }
 
 // Maps a series' values to device coordinates, where the reduction sees
 // the device's pixel columns: x' = ax * x + bx, y' = ay * y + by.
 struct DeviceMapping {
-  DeviceMapping(const ChartLayout& l, const QRectF& plot, AxisSide axis, const QTransform& toDevice) {
-    const Scale& ys = l.y[int(axis)];
+  DeviceMapping(const ChartLayout& l, const QRectF& plot, chart::AxisSide axis, const QTransform& toDevice) {
+    const chart::Scale& ys = l.y[int(axis)];
     const double xk = plot.width() / (l.x.maximum - l.x.minimum), yk = plot.height() / (ys.maximum - ys.minimum);
     ax = toDevice.m11() * xk;
     bx = toDevice.m11() * (plot.left() - l.x.minimum * xk) + toDevice.dx();
@@ -268,11 +268,11 @@ struct DeviceMapping {
 // zoomed in, the coordinates stay within a few plot widths, and a line is
 // drawn wherever it passes, whether or not any of its points is in view.
 template <class Take>
-void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
+void ForEachDevicePoint(const chart::Series& s, const DeviceMapping& map, Take take) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   // Local copies: `take` writes memory, which would make the compiler
   // reload the columns' fields for every point.
-  const ValueColumn xs = s.x, ys = s.y;
+  const chart::ValueColumn xs = s.x, ys = s.y;
   const DeviceMapping m = map;
   const double from = m.visibleFrom, to = m.visibleTo;
   const double nan = std::nan("");
@@ -330,11 +330,11 @@ void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
 // point, which the column's first, lowest, highest and last point draw
 // alone. With `reduce` those go to `kept`; `points` keeps every point when
 // the series has markers or is not dense.
-bool DevicePoints(const Series& s, const DeviceMapping& map, double deviceWidth, bool reduce,
+bool DevicePoints(const chart::Series& s, const DeviceMapping& map, double deviceWidth, bool reduce,
                   std::vector<QPointF>& points, std::vector<QPointF>& kept) {
   points.clear();
   kept.clear();
-  const bool markers = s.marker.shape != MarkerShape::None;
+  const bool markers = s.marker.shape != chart::MarkerShape::None;
   if (reduce && !markers && double(std::min(s.x.count, s.y.count)) > deviceWidth) {
     // Likely dense: reduced on the way, without keeping every point.
     PixelColumnReducer reducer(kept);
@@ -369,11 +369,11 @@ struct DenseFill {
 // solid line and no markers), worked out on all the machine's cores: the
 // points of every curve are read for every drawing. Curves that turn out
 // not to be dense are left to the painting, not ready.
-std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l, const QTransform& toDevice) {
+std::vector<DenseFill> DenseFills(const chart::ChartDescription& model, const ChartLayout& l, const QTransform& toDevice) {
   std::vector<DenseFill> fills(model.series.size());
   const double deviceWidth = l.plot.width() * std::abs(toDevice.m11());
-  auto fillable = [&](const Series& s) {
-    return s.line && !s.dashed && s.marker.shape == MarkerShape::None && (s.axis == AxisSide::Primary || l.secondary) &&
+  auto fillable = [&](const chart::Series& s) {
+    return s.line && !s.dashed && s.marker.shape == chart::MarkerShape::None && (s.axis == chart::AxisSide::Primary || l.secondary) &&
            double(std::min(s.x.count, s.y.count)) > deviceWidth;
   };
   std::atomic<std::size_t> next{0};
@@ -383,7 +383,7 @@ std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l,
     std::vector<QPointF> points, kept;
     try {
       for (std::size_t i; (i = next++) < model.series.size();) {
-        const Series& s = model.series[i];
+        const chart::Series& s = model.series[i];
         if (!fillable(s)) continue;
         const DeviceMapping map(l, l.plot, s.axis, toDevice);
         if (!DevicePoints(s, map, deviceWidth, true, points, kept)) continue;
@@ -410,24 +410,6 @@ std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l,
 
 }  // namespace
 
-ValueColumn ValueColumn::Owning(std::vector<double> values) {
-  auto owned = std::make_shared<std::vector<double>>(std::move(values));
-  ValueColumn c;
-  c.first = owned->data();
-  c.stride = sizeof(double);
-  c.count = owned->size();
-  c.owner = owned;
-  return c;
-}
-
-bool ChartModel::HasSecondary() const {
-  for (const Series& s : series)
-    if (s.axis == AxisSide::Secondary) return true;
-  return false;
-}
-
-bool ChartModel::TimeAxis() const { return !x.dateTimeFormat.isEmpty() || NumberFormat(x.numberFormat).IsDateTime(); }
-
 QFont ChartFont(const QString& family, double points, bool bold, const QPaintDevice* device) {
   QFont font;
   font.setFamilies({family, kFamily, QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
@@ -438,7 +420,7 @@ QFont ChartFont(const QString& family, double points, bool bold, const QPaintDev
   return font;
 }
 
-void WidenExtents(Extents& e, const Series& s) {
+void WidenExtents(Extents& e, const chart::Series& s) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   const int a = int(s.axis);
   double xlo = e.xMinimum, xhi = e.xMaximum, ylo = e.yMinimum[a], yhi = e.yMaximum[a];
@@ -451,28 +433,28 @@ void WidenExtents(Extents& e, const Series& s) {
   e.xMinimum = xlo, e.xMaximum = xhi, e.yMinimum[a] = ylo, e.yMaximum[a] = yhi;
 }
 
-Extents MeasureExtents(const ChartModel& model) {
+Extents MeasureExtents(const chart::ChartDescription& model) {
   Extents e;
-  for (const Series& s : model.series) WidenExtents(e, s);
+  for (const chart::Series& s : model.series) WidenExtents(e, s);
   return e;
 }
 
 double ChartLayout::XToPoint(double v) const {
   return plot.left() + (v - x.minimum) / (x.maximum - x.minimum) * plot.width();
 }
-double ChartLayout::YToPoint(double v, AxisSide axis) const {
-  const Scale& s = y[int(axis)];
+double ChartLayout::YToPoint(double v, chart::AxisSide axis) const {
+  const chart::Scale& s = y[int(axis)];
   return plot.bottom() - (v - s.minimum) / (s.maximum - s.minimum) * plot.height();
 }
 double ChartLayout::PointToX(double px) const {
   return x.minimum + (px - plot.left()) / plot.width() * (x.maximum - x.minimum);
 }
-double ChartLayout::PointToY(double py, AxisSide axis) const {
-  const Scale& s = y[int(axis)];
+double ChartLayout::PointToY(double py, chart::AxisSide axis) const {
+  const chart::Scale& s = y[int(axis)];
   return s.minimum + (plot.bottom() - py) / plot.height() * (s.maximum - s.minimum);
 }
 
-ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF& frame, const QPaintDevice* device,
+ChartLayout LayoutChart(const chart::ChartDescription& model, const Extents& e, const QRectF& frame, const QPaintDevice* device,
                         const LayoutOptions& options) {
   ChartLayout l;
   l.frame = frame;
@@ -518,11 +500,11 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   if (!model.y[0].title.isEmpty()) plot.setLeft(plot.left() + titles.height() + kGap);
   if (l.secondary && !model.y[1].title.isEmpty()) plot.setRight(plot.right() - titles.height() - kGap);
 
-  for (int a = 0; a < 2; ++a) l.y[a] = AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
+  for (int a = 0; a < 2; ++a) l.y[a] = chart::AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
   auto labelWidth = [&](int a) {
-    const NumberFormat format(model.y[a].numberFormat, options.decimalPoint);
+    const chart::NumberFormat format(model.y[a].numberFormat, options.decimalPoint);
     double w = 0;
-    for (double v : TickValues(l.y[a])) w = std::max(w, labels.horizontalAdvance(AxisText(format, v)));
+    for (double v : chart::TickValues(l.y[a])) w = std::max(w, labels.horizontalAdvance(AxisText(format, v)));
     return w;
   };
   plot.setLeft(plot.left() + labelWidth(0) + kTickLength + kGap);
@@ -531,13 +513,13 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   else
     plot.setRight(plot.right() - labels.horizontalAdvance(QStringLiteral("00")));  // room for the last x label
 
-  Axis xAxis = model.x;
+  chart::Axis xAxis = model.x;
   if (options.xRange) {
     xAxis.minimumAuto = xAxis.maximumAuto = false;
     xAxis.minimum = options.xRange->first;
     xAxis.maximum = options.xRange->second;
   }
-  const XAxisScale xScale = ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
+  const chart::XAxisScale xScale = chart::ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
   l.x = xScale.scale;
   l.xNumberFormat = xScale.numberFormat;
   l.plot = plot;
@@ -545,15 +527,15 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   // The x axis crosses the primary value axis where that axis says: at its
   // minimum (the labels below the plot whatever the values), its maximum,
   // or at zero when zero is inside its range.
-  const Scale& py = l.y[0];
+  const chart::Scale& py = l.y[0];
   double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
-  if (model.y[0].crosses == AxisCrossing::Minimum) crossing = py.minimum;
-  if (model.y[0].crosses == AxisCrossing::Maximum) crossing = py.maximum;
-  l.xAxisAt = l.YToPoint(crossing, AxisSide::Primary);
+  if (model.y[0].crosses == chart::AxisCrossing::Minimum) crossing = py.minimum;
+  if (model.y[0].crosses == chart::AxisCrossing::Maximum) crossing = py.maximum;
+  l.xAxisAt = l.YToPoint(crossing, chart::AxisSide::Primary);
   return l;
 }
 
-void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l) {
+void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
   const QPaintDevice* device = painter.device();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -577,15 +559,15 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   // Grid lines first, under everything else.
   const QPen gridPen(kGridColour, 0.5);
   painter.setPen(gridPen);
-  const std::vector<double> xTicks = TickValues(l.x);
+  const std::vector<double> xTicks = chart::TickValues(l.x);
   if (model.x.gridLines)
     for (double v : xTicks) painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
-  const std::vector<double> yTicks[2] = {TickValues(l.y[0]), l.secondary ? TickValues(l.y[1]) : std::vector<double>()};
+  const std::vector<double> yTicks[2] = {chart::TickValues(l.y[0]), l.secondary ? chart::TickValues(l.y[1]) : std::vector<double>()};
   for (int a = 0; a < 2; ++a)
     if (model.y[a].gridLines && (a == 0 || l.secondary))
       for (double v : yTicks[a])
-        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, AxisSide(a))),
-                         QPointF(plot.right(), l.YToPoint(v, AxisSide(a))));
+        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, chart::AxisSide(a))),
+                         QPointF(plot.right(), l.YToPoint(v, chart::AxisSide(a))));
 
   // The curves, clipped to the plot area.
   painter.save();
@@ -604,8 +586,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   // Last to first: the first series of the legend ends up on top, as
   // LibreOffice draws a workbook's chart.
   for (std::size_t i = model.series.size(); i-- > 0;) {
-    const Series& s = model.series[i];
-    if (s.axis == AxisSide::Secondary && !l.secondary) continue;
+    const chart::Series& s = model.series[i];
+    if (s.axis == chart::AxisSide::Secondary && !l.secondary) continue;
     if (i < fills.size() && fills[i].ready) {
       painter.save();
       painter.setWorldTransform(QTransform());  // device coordinates
@@ -649,7 +631,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
       }
       painter.setRenderHint(QPainter::Antialiasing, true);
     }
-    if (s.marker.shape != MarkerShape::None) {
+    if (s.marker.shape != chart::MarkerShape::None) {
       // One path of all markers, one per device pixel at most.
       QPainterPath markers;
       const double size = s.marker.sizePoints * std::abs(toDevice.m11());
@@ -684,9 +666,9 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
     if (a == 1 && !l.secondary) continue;
     const double ax = a == 0 ? plot.left() : plot.right();
     painter.drawLine(QPointF(ax, plot.top()), QPointF(ax, plot.bottom()));
-    const NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
+    const chart::NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
     for (double v : yTicks[a]) {
-      const double py = l.YToPoint(v, AxisSide(a));
+      const double py = l.YToPoint(v, chart::AxisSide(a));
       const double out = a == 0 ? -kTickLength : kTickLength;
       painter.drawLine(QPointF(ax, py), QPointF(ax + out, py));
       const double h = labels.height();
@@ -697,7 +679,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
   }
   // The x axis where it crosses the primary value axis; labels below it.
   painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
-  const NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
+  const chart::NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
   double lastRight = -1e300;
   for (double v : xTicks) {
     const double px = l.XToPoint(v);
@@ -737,7 +719,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
     const double scale = l.legendPoints / 8;
     const double swatch = kLegendSwatch * scale;
     for (std::size_t i = 0; i < model.series.size(); ++i) {
-      const Series& s = model.series[i];
+      const chart::Series& s = model.series[i];
       const int row = int(i) / l.legendColumns, column = int(i) % l.legendColumns;
       const double left = l.legendBox.left() + column * l.legendColumnWidth;
       const double top = l.legendBox.top() + row * l.legendRowHeight;
@@ -747,7 +729,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
                             s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
       }
-      if (s.marker.shape != MarkerShape::None) {
+      if (s.marker.shape != chart::MarkerShape::None) {
         QPainterPath marker;
         DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid),
                    std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));

@@ -7,8 +7,8 @@
 // transform maps points to the device.
 #pragma once
 
-#include "chartview/axis_scale.h"
-#include "chartview/chart_model.h"
+#include "chart/axis_scale.h"
+#include "chart/chart_description.h"
 
 #include <QFont>
 #include <QRectF>
@@ -24,15 +24,15 @@ struct Extents {
   double xMinimum = 1, xMaximum = 0;
   double yMinimum[2] = {1, 1}, yMaximum[2] = {0, 0};
 };
-Extents MeasureExtents(const ChartModel& model);
+Extents MeasureExtents(const chart::ChartDescription& model);
 // Takes in the valid points of one more series.
-void WidenExtents(Extents& e, const Series& s);
+void WidenExtents(Extents& e, const chart::Series& s);
 
 // Where everything goes, in points.
 struct ChartLayout {
   QRectF frame;
   QRectF plot;
-  Scale x, y[2];
+  chart::Scale x, y[2];
   QString xNumberFormat;  // of the x axis' labels (a time axis' follows its step)
   bool secondary = false;
   double xAxisAt = 0;  // the height of the x axis line (where it crosses the primary axis)
@@ -46,9 +46,9 @@ struct ChartLayout {
 
   // Plot coordinates of values, and values of plot coordinates.
   double XToPoint(double x) const;
-  double YToPoint(double y, AxisSide axis) const;
+  double YToPoint(double y, chart::AxisSide axis) const;
   double PointToX(double px) const;
-  double PointToY(double py, AxisSide axis) const;
+  double PointToY(double py, chart::AxisSide axis) const;
 };
 
 struct LayoutOptions {
@@ -63,10 +63,10 @@ struct LayoutOptions {
 };
 
 // `device` gives the fonts' metrics.
-ChartLayout LayoutChart(const ChartModel& model, const Extents& extents, const QRectF& frame,
+ChartLayout LayoutChart(const chart::ChartDescription& model, const Extents& extents, const QRectF& frame,
                         const QPaintDevice* device, const LayoutOptions& options = {});
 
-void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& layout);
+void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& layout);
 
 // The fonts the chart uses, `points` high, for `device` (whose painter maps
 // one unit to one point).

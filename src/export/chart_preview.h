@@ -4,7 +4,7 @@
 #pragma once
 
 #include "export/export_request.h"
-#include "chartview/chart_model.h"
+#include "chart/chart_description.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -32,13 +32,13 @@ public:
 
   bool HasChart() const { return hasChart_; }
   bool Abandoned() const { return abandoned_; }
-  const chartview::ChartModel& Model() const { return model_; }
+  const chart::ChartDescription& Model() const { return model_; }
   QChar DecimalPoint() const { return decimalPoint_; }
   const QStringList& Faults() const { return faults_; }
 
 private:
   std::unique_ptr<workbook::Application> app_;  // owns the workbook the model reads
-  chartview::ChartModel model_;
+  chart::ChartDescription model_;
   bool hasChart_ = false;
   bool abandoned_ = false;
   QChar decimalPoint_ = QLatin1Char('.');

@@ -4,7 +4,7 @@
 #include "export/marker_styles.h"
 #include "export/statistics_sheet.h"
 #include "chartview/chart_painter.h"
-#include "chartview/time_axis.h"
+#include "chart/time_axis.h"
 #include "workbook/chart_model_of.h"
 #include "workbook/object_model.h"
 
@@ -20,7 +20,7 @@ constexpr RgbColor kSharedLimitColour = 0x404040;  // a limit line of curves of 
 
 bool IsOn(const QStringList& switches, int row) { return switches.value(row) == QLatin1String("true"); }
 
-void SetLimits(Axis& axis, const QString& automatic, double minimum, double maximum) {
+void SetLimits(chart::Axis& axis, const QString& automatic, double minimum, double maximum) {
   if (automatic == QLatin1String("OK")) {
     axis.SetMinimumScaleIsAuto(true);
     axis.SetMaximumScaleIsAuto(true);
@@ -30,14 +30,14 @@ void SetLimits(Axis& axis, const QString& automatic, double minimum, double maxi
   }
 }
 
-void SetDivision(Axis& axis, double step) {
+void SetDivision(chart::Axis& axis, double step) {
   if (step != 0)
     axis.SetMajorUnit(step);
   else
     axis.SetMajorUnitIsAuto(true);
 }
 
-void SetTitle(Axis& axis, const QString& text) {
+void SetTitle(chart::Axis& axis, const QString& text) {
   axis.SetHasTitle(true);
   axis.AxisTitle().Characters().SetText(text);
 }
@@ -75,7 +75,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
     // An empty block: the same series, each without points.
     made.SeriesCollection().Clear();
     for (int column = place.column + 1; column <= lastColumn; ++column) {
-      Series& series = made.SeriesCollection().NewSeries();
+      chart::Series& series = made.SeriesCollection().NewSeries();
       series.SetXReference({&data, {3, place.column, 2, place.column}});
       series.SetValuesReference({&data, {3, column, 2, column}});
     }
@@ -129,7 +129,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
     FormatSeries(2, 2, place.row);
   }
   if (place.channel1Shown) {
-    Axis& primary = chart_->Axes(xlValue, xlPrimary);
+    chart::Axis& primary = chart_->Axes(xlValue, xlPrimary);
     SetTitle(primary, kChannel1AxisTitle);
     SetLimits(primary, graph.Channel1Auto, graph.Channel1Min, graph.Channel1Max);
     if (place.channel2Shown) SetDivision(chart_->Axes(xlValue, xlSecondary), graph.Channel2Step);
@@ -142,13 +142,13 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
 void CombinedChart::Extend(const DeviceBlockPlace& place) {
   SeriesList& series = chart_->SeriesCollection();
   if (place.channel1Shown) {
-    Series& added = series.NewSeries();
+    chart::Series& added = series.NewSeries();
     added.SetXValues(BlockFormula(place.column, place.lastRow));
     added.SetValues(BlockFormula(place.column + 1, place.lastRow));
     FormatSeries(series.Count(), 1, place.row);
   }
   if (place.channel2Shown) {
-    Series& added = series.NewSeries();
+    chart::Series& added = series.NewSeries();
     added.SetXValues(BlockFormula(place.column, place.lastRow));
     added.SetValues(BlockFormula(place.column + 2, place.lastRow));
     FormatSeries(series.Count(), 2, place.row);
@@ -158,7 +158,7 @@ void CombinedChart::Extend(const DeviceBlockPlace& place) {
 
 void CombinedChart::SetUpCategoryAxis() {
   const GraphSettingsRecord& graph = workspace_.GraphSettings;
-  Axis& time = chart_->Axes(xlCategory, xlPrimary);
+  chart::Axis& time = chart_->Axes(xlCategory, xlPrimary);
   if (graph.VerticalGrid == QLatin1String("OK")) {
     time.SetHasMajorGridlines(true);
     time.SetHasMinorGridlines(false);
@@ -171,7 +171,7 @@ void CombinedChart::SetUpCategoryAxis() {
 }
 
 void CombinedChart::FormatSeries(int seriesIndex, int channel, int row) {
-  Series& series = chart_->SeriesCollection().Item(seriesIndex);
+  chart::Series& series = chart_->SeriesCollection().Item(seriesIndex);
   const Workspace& ws = workspace_;
   const bool first = channel == 1;
   series.SetName((first ? ws.ListName1 : ws.ListName2).value(row - 1));
@@ -209,7 +209,7 @@ void CombinedChart::CleanUp() {
 
 void CombinedChart::AddLimitLine(const LimitLine& line, Worksheet& sheet, int firstRow) {
   if (!chart_) return;
-  Series& series = chart_->SeriesCollection().NewSeries();
+  chart::Series& series = chart_->SeriesCollection().NewSeries();
   series.SetName(line.name);
   series.SetXReference({&sheet, {firstRow, 2, firstRow + 1, 2}});
   series.SetValuesReference({&sheet, {firstRow, 3, firstRow + 1, 3}});
@@ -228,7 +228,7 @@ void CombinedChart::AddLimitLine(const LimitLine& line, Worksheet& sheet, int fi
 
 void CombinedChart::SetTimeLabels() {
   if (!chart_) return;
-  chartview::ChartModel model = ChartModelOf(*chart_);
+  chart::ChartDescription model = ChartModelOf(*chart_);
   const SheetLocale& locale = book_.Parent().Locale();
   model.x.dateTimeFormat = locale.DateTimeNumberFormat();
   model.x.dateFormat = locale.DateNumberFormat();
@@ -236,13 +236,13 @@ void CombinedChart::SetTimeLabels() {
   // leave memory again once they have been read.
   const CellStore& data = book_.Sheets(kDataSheet).Cells();
   chartview::Extents extents;
-  for (const chartview::Series& series : model.series) {
+  for (const chart::Series& series : model.series) {
     chartview::WidenExtents(extents, series);
-    for (const chartview::ValueColumn* column : {&series.x, &series.y})
+    for (const chart::ValueColumn* column : {&series.x, &series.y})
       if (column->stride == sizeof(double)) data.ForgetNumbers(column->first, column->count);
   }
-  const chartview::XAxisScale scale = chartview::ScaleXAxis(model.x, true, extents.xMinimum, extents.xMaximum);
-  Axis& time = chart_->Axes(xlCategory, xlPrimary);
+  const chart::XAxisScale scale = chart::ScaleXAxis(model.x, true, extents.xMinimum, extents.xMaximum);
+  chart::Axis& time = chart_->Axes(xlCategory, xlPrimary);
   time.TickLabels().SetNumberFormat(scale.numberFormat);
   // An automatic step is written too: the format was chosen for it, and an
   // application choosing its own could put a date alone on every half day.

@@ -1,6 +1,6 @@
 #include "export/figure_formats.h"
 
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 
 #include <cmath>
 
@@ -37,5 +37,5 @@ QString FigureText(const QString& format, const FigureValue& value, QChar decima
   if (format == kCount) return Fixed(number, 0, decimalPoint);
   if (format == kShare) return Fixed(number * 100, 1, decimalPoint) + QLatin1Char('%');
   if (format == kDuration || format == kInterval) return Duration(number, format == kInterval);
-  return chartview::NumberFormat(format, decimalPoint).Text(number);
+  return chart::NumberFormat(format, decimalPoint).Text(number);
 }

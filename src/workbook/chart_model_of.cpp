@@ -20,29 +20,29 @@ constexpr int kAutomaticMarkers[] = {xlMarkerStyleDiamond, xlMarkerStyleSquare, 
 
 QColor FromWindows(unsigned colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
-chartview::MarkerShape ShapeOf(int style) {
-  using chartview::MarkerShape;
+chart::MarkerShape ShapeOf(int style) {
+  using chart::MarkerShape;
   switch (style) {
     case xlMarkerStyleSquare:
-      return MarkerShape::Square;
+      return chart::MarkerShape::Square;
     case xlMarkerStyleDiamond:
-      return MarkerShape::Diamond;
+      return chart::MarkerShape::Diamond;
     case xlMarkerStyleTriangle:
-      return MarkerShape::Triangle;
+      return chart::MarkerShape::Triangle;
     case xlMarkerStyleX:
-      return MarkerShape::X;
+      return chart::MarkerShape::X;
     case xlMarkerStyleStar:
-      return MarkerShape::Star;
+      return chart::MarkerShape::Star;
     case xlMarkerStyleDot:
-      return MarkerShape::ShortBar;
+      return chart::MarkerShape::ShortBar;
     case xlMarkerStyleDash:
-      return MarkerShape::LongBar;
+      return chart::MarkerShape::LongBar;
     case xlMarkerStyleCircle:
-      return MarkerShape::Circle;
+      return chart::MarkerShape::Circle;
     case xlMarkerStylePlus:
-      return MarkerShape::Plus;
+      return chart::MarkerShape::Plus;
     default:
-      return MarkerShape::None;
+      return chart::MarkerShape::None;
   }
 }
 
@@ -50,8 +50,8 @@ chartview::MarkerShape ShapeOf(int style) {
 // NaN: read in place from a column of the sheet (whose cells without a
 // number are NaN words already), otherwise copied. Reading in place touches
 // no cell, so a column kept on disk stays there until it is drawn.
-chartview::ValueColumn ColumnOf(const SeriesReference& ref) {
-  chartview::ValueColumn column;
+chart::ValueColumn ColumnOf(const SeriesReference& ref) {
+  chart::ValueColumn column;
   if (!ref.Set() || ref.block.Empty()) return column;
   const CellBlock& b = ref.block;
   if (b.Columns() == 1 && b.firstColumn <= ref.sheet->Cells().ColumnCount()) {
@@ -63,7 +63,7 @@ chartview::ValueColumn ColumnOf(const SeriesReference& ref) {
       return column;
     }
   }
-  return chartview::ValueColumn::Owning(ref.Numbers());
+  return chart::ValueColumn::Owning(ref.Numbers());
 }
 
 QString FirstXFormat(const Chart& chart) {
@@ -77,21 +77,21 @@ QString FirstXFormat(const Chart& chart) {
   return QStringLiteral("General");
 }
 
-chartview::AxisCrossing CrossingOf(int crosses) {
+chart::AxisCrossing CrossingOf(int crosses) {
   switch (crosses) {
     case xlAxisCrossesMinimum:
-      return chartview::AxisCrossing::Minimum;
+      return chart::AxisCrossing::Minimum;
     case xlAxisCrossesMaximum:
-      return chartview::AxisCrossing::Maximum;
+      return chart::AxisCrossing::Maximum;
     default:
-      return chartview::AxisCrossing::AutoZero;
+      return chart::AxisCrossing::AutoZero;
   }
 }
 
 // The x axis' label format: linked to the first x value, or its own. Its
 // own format of the locale's date and time (or date alone) follows the
 // step: a zoomed-in picture of a day shows the time again.
-void SetXAxisFormat(const Chart& chart, chartview::Axis& axis) {
+void SetXAxisFormat(const Chart& chart, chart::Axis& axis) {
   const TickLabels& labels = chart.AxisAt(xlCategory, xlPrimary).TickLabels();
   if (labels.NumberFormatLinked()) {
     axis.numberFormat = FirstXFormat(chart);
@@ -105,8 +105,8 @@ void SetXAxisFormat(const Chart& chart, chartview::Axis& axis) {
   }
 }
 
-chartview::Axis AxisOf(const Axis& a) {
-  chartview::Axis axis;
+chart::Axis AxisOf(const chart::Axis& a) {
+  chart::Axis axis;
   if (a.HasTitle()) axis.title = a.AxisTitleText().Text();
   axis.minimumAuto = a.MinimumScaleIsAuto();
   axis.maximumAuto = a.MaximumScaleIsAuto();
@@ -121,8 +121,8 @@ chartview::Axis AxisOf(const Axis& a) {
 
 }  // namespace
 
-chartview::ChartModel ChartModelOf(const Chart& chart) {
-  chartview::ChartModel model;
+chart::ChartDescription ChartModelOf(const Chart& chart) {
+  chart::ChartDescription model;
   if (chart.HasTitle()) model.title = chart.TitleText().Text();
   model.legend = chart.HasLegend();
   model.legendFamily = chart.LegendSettings().Font().Name();
@@ -135,8 +135,8 @@ chartview::ChartModel ChartModelOf(const Chart& chart) {
   const SeriesList& list = chart.SeriesCollection();
   int automaticMarker = 0;
   for (int i = 1; i <= list.Count(); ++i) {
-    const Series& s = list.Item(i);
-    chartview::Series out;
+    const chart::Series& s = list.Item(i);
+    chart::Series out;
     out.name = s.Name();
     const unsigned colour = s.Border().ColorSet() ? s.Border().Color() : kDefaultColours[(i - 1) % 6];
     out.colour = FromWindows(colour);
@@ -150,21 +150,21 @@ chartview::ChartModel ChartModelOf(const Chart& chart) {
     out.marker.sizePoints = s.MarkerSize();
     out.marker.foreground = FromWindows(s.MarkerForegroundColorSet() ? s.MarkerForegroundColor() : colour);
     out.marker.background = FromWindows(s.MarkerBackgroundColorSet() ? s.MarkerBackgroundColor() : colour);
-    out.axis = s.AxisGroup() == xlSecondary ? chartview::AxisSide::Secondary : chartview::AxisSide::Primary;
+    out.axis = s.AxisGroup() == xlSecondary ? chart::AxisSide::Secondary : chart::AxisSide::Primary;
     out.y = ColumnOf(s.Values());
     if (s.XValues().Set()) {
       out.x = ColumnOf(s.XValues());
     } else {
       std::vector<double> counting(out.y.count);
       for (std::size_t k = 0; k < counting.size(); ++k) counting[k] = double(k + 1);
-      out.x = chartview::ValueColumn::Owning(std::move(counting));
+      out.x = chart::ValueColumn::Owning(std::move(counting));
     }
     model.series.push_back(std::move(out));
   }
   // The legend's order, as the saved chart has it: the series of the
   // primary axis, then those of the secondary one, each in creation order.
   std::stable_partition(model.series.begin(), model.series.end(),
-                        [](const chartview::Series& s) { return s.axis == chartview::AxisSide::Primary; });
+                        [](const chart::Series& s) { return s.axis == chart::AxisSide::Primary; });
   return model;
 }
 

@@ -2,13 +2,13 @@
 // series, the values read in place from the worksheet's cells.
 #pragma once
 
-#include "chartview/chart_model.h"
+#include "chart/chart_description.h"
 
 namespace workbook {
 
 class Chart;
 
 // The columns stay valid while the referenced cells are not changed.
-chartview::ChartModel ChartModelOf(const Chart& chart);
+chart::ChartDescription ChartModelOf(const Chart& chart);
 
 }  // namespace workbook

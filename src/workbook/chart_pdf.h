@@ -16,7 +16,7 @@ class Worksheet;
 // The sheet's page with its charts; the models read the sheet's cells, so
 // the page is used while the sheet is unchanged.
 struct SheetChartPage {
-  std::vector<chartview::ChartModel> models;
+  std::vector<chart::ChartDescription> models;
   chartview::ChartPage page;
 };
 void MakeSheetChartPage(const Worksheet& sheet, SheetChartPage& out);
