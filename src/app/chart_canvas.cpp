@@ -64,7 +64,7 @@ std::shared_ptr<const CanvasChart> CanvasChart::Of(const chart::ChartDescription
   chart->model = &model;
   chart->owner = std::move(owner);
   chart->decimalPoint = decimalPoint;
-  chart->extents = chartview::MeasureExtents(model);
+  chart->extents = chart::MeasureExtents(model);
   for (const chart::Series& s : model.series) {
     Curve c;
     c.timesAscend = chartview::TimesAscend(s);

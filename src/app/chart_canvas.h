@@ -26,7 +26,7 @@ struct CanvasChart {
   const chart::ChartDescription* model = nullptr;
   std::shared_ptr<const void> owner;  // keeps the model's columns alive
   QChar decimalPoint = QLatin1Char('.');
-  chartview::Extents extents;
+  chart::Extents extents;
   struct Curve {
     bool timesAscend = false;    // its nearest sample found by halving
     double first = 1, last = 0;  // its time span (first > last: no samples)

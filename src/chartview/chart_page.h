@@ -28,6 +28,9 @@ struct ChartPage {
   QString title;  // the document's title
 };
 
+// The page a chart description is printed on, with the chart at its place.
+ChartPage PageOf(const chart::ChartDescription& chart, QChar decimalPoint);
+
 // Device pixels per inch of the PDF copy: curves denser than this are
 // reduced to what it can show.
 constexpr int kPdfResolution = 150;

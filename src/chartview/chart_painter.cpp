@@ -40,18 +40,9 @@ const QColor kGridColour(0xD9, 0xD9, 0xD9);
 const QColor kTextColour(0, 0, 0);
 const QString kFamily = QStringLiteral("Liberation Sans");
 
-bool Valid(double v) { return !std::isnan(v); }
-
 // Device coordinates beyond this many pixels are far off any device.
 constexpr double kFarOffDevice = 1e6;
 
-void Widen(double& lo, double& hi, double v) {
-  if (!Valid(v)) return;
-  if (lo > hi)
-    lo = hi = v;
-  else
-    lo = std::min(lo, v), hi = std::max(hi, v);
-}
 
 // The legend's grid at a given font size.
 struct LegendGrid {
@@ -420,25 +411,6 @@ QFont ChartFont(const QString& family, double points, bool bold, const QPaintDev
   return font;
 }
 
-void WidenExtents(Extents& e, const chart::Series& s) {
-  const std::size_t n = std::min(s.x.count, s.y.count);
-  const int a = int(s.axis);
-  double xlo = e.xMinimum, xhi = e.xMaximum, ylo = e.yMinimum[a], yhi = e.yMaximum[a];
-  for (std::size_t i = 0; i < n; ++i) {
-    const double x = s.x[i], y = s.y[i];
-    if (!Valid(x) || !Valid(y)) continue;
-    Widen(xlo, xhi, x);
-    Widen(ylo, yhi, y);
-  }
-  e.xMinimum = xlo, e.xMaximum = xhi, e.yMinimum[a] = ylo, e.yMaximum[a] = yhi;
-}
-
-Extents MeasureExtents(const chart::ChartDescription& model) {
-  Extents e;
-  for (const chart::Series& s : model.series) WidenExtents(e, s);
-  return e;
-}
-
 double ChartLayout::XToPoint(double v) const {
   return plot.left() + (v - x.minimum) / (x.maximum - x.minimum) * plot.width();
 }
@@ -454,7 +426,7 @@ double ChartLayout::PointToY(double py, chart::AxisSide axis) const {
   return s.minimum + (plot.bottom() - py) / plot.height() * (s.maximum - s.minimum);
 }
 
-ChartLayout LayoutChart(const chart::ChartDescription& model, const Extents& e, const QRectF& frame, const QPaintDevice* device,
+ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& e, const QRectF& frame, const QPaintDevice* device,
                         const LayoutOptions& options) {
   ChartLayout l;
   l.frame = frame;

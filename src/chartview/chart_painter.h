@@ -8,6 +8,7 @@
 #pragma once
 
 #include "chart/axis_scale.h"
+#include "chart/value_extents.h"
 #include "chart/chart_description.h"
 
 #include <QFont>
@@ -18,15 +19,6 @@ class QPainter;
 class QPaintDevice;
 
 namespace chartview {
-
-// The extent of the values on each axis (minimum > maximum: none).
-struct Extents {
-  double xMinimum = 1, xMaximum = 0;
-  double yMinimum[2] = {1, 1}, yMaximum[2] = {0, 0};
-};
-Extents MeasureExtents(const chart::ChartDescription& model);
-// Takes in the valid points of one more series.
-void WidenExtents(Extents& e, const chart::Series& s);
 
 // Where everything goes, in points.
 struct ChartLayout {
@@ -63,7 +55,7 @@ struct LayoutOptions {
 };
 
 // `device` gives the fonts' metrics.
-ChartLayout LayoutChart(const chart::ChartDescription& model, const Extents& extents, const QRectF& frame,
+ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& extents, const QRectF& frame,
                         const QPaintDevice* device, const LayoutOptions& options = {});
 
 void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& layout);

@@ -8,8 +8,6 @@
 #include "export/export_command.h"
 #include "export/export_report.h"
 #include "logfile/logfile.h"
-#include "workbook/application.h"
-#include "workbook/workbook_viewer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +42,7 @@ private:
   std::FILE* err_;
 };
 
-class NoViewer : public workbook::WorkbookViewer {
+class NoViewer : public WorkbookViewer {
 public:
   void Open(const QString&) override {}
 };
@@ -112,14 +110,14 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   DropUnexportableDevices(workspace, ParseRange(request.range));
   request.relativeValues = options.relative || Channel2TagsDiffer(workspace);
 
-  workbook::Application& app = ExportApplication();
+  ExportEnvironment& environment = ProcessExportEnvironment();
   if (options.open)
-    app.SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>());
+    environment.viewer = std::make_shared<DesktopWorkbookViewer>();
   else
-    app.SetViewer(std::make_shared<NoViewer>());
+    environment.viewer = std::make_shared<NoViewer>();
 
   NoExportProgress progress;
-  const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, app);
+  const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, environment);
   if (outcome.refused) return kUsageExitCode;
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);

@@ -4,9 +4,12 @@
 // PDF copy of the chart, then shown to the user.
 #pragma once
 
+#include "chart/chart_description.h"
 #include "export/device_statistics.h"
 #include "export/export_capacity.h"
 #include "export/export_request.h"
+#include "export/workbook_viewer.h"
+#include "workbook/sheet_locale.h"
 
 #include <QString>
 #include <memory>
@@ -18,10 +21,6 @@ class UnfinishedFile;
 class Prompts;
 class Workspace;
 
-namespace workbook {
-class Application;
-class Workbook;
-}  // namespace workbook
 struct ExportLocale;
 struct VisualisedRange;
 
@@ -40,29 +39,29 @@ struct BuiltWorkbook {
   QString notShownReason;  // why the viewer could not open it
 };
 
+// Where exports run: the locale their workbooks are written in and who
+// shows a finished workbook.
+struct ExportEnvironment {
+  workbook::SheetLocale locale;
+  std::shared_ptr<WorkbookViewer> viewer = std::make_shared<DesktopWorkbookViewer>();
+};
+
 // Runs after the export checks have passed. The names of the workbook and
 // the PDF copy are taken at once by empty placeholders; the workbook is
 // written under its name only when it is finished. Raises ExportError,
 // LogFileError or workbook::WorkbookError for a fault that ends the export
 // (a workbook that cannot be saved: ExportError naming the file and the
-// system's reason); `built` then says what is on disk. A failed PDF copy is reported
-// through `prompts` ("Ошибка создания PDF", with the file and the reason
-// when it could not be written) and the build goes on; so does a report
-// that fails ("Ошибка создания отчёта" with the reason). A workbook the
-// viewer cannot open is no fault: `built` says why it was not shown.
-void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, workbook::Application& app,
+// system's reason); `built` then says what is on disk. A failed PNG, PDF
+// copy or report is reported through `prompts` ("Ошибка создания PDF",
+// with the file and the reason when it could not be written) and the build
+// goes on. A workbook the viewer cannot open is no fault: `built` says why
+// it was not shown.
+void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportEnvironment& environment,
                    Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);
 
-// How many sheets the export's workbook starts with: "График", "Данные",
-// the statistics sheet (empty without its switches), and the journal after it.
-int SheetsInExportWorkbook(const ExportRequest& request);
-
-// What BuildWorkbook does between its first save and its finishing steps:
-// for every exported device its block of the data sheet (sheet 2) and its
-// series of the chart on sheet 1, then the chart's clean-up, the statistics
-// and the journal as asked. Returns the channels' figures (empty when
-// nothing asked for them). The preview window draws the chart it leaves.
-// `counted`: what CheckExportFits counted, to size the devices' columns.
-QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                                  const VisualisedRange& range, workbook::Workbook& book, ExportProgress& progress,
-                                  const CountedSamples& counted = {});
+// The chart the export would make of the request, without its workbook:
+// the devices read and computed as the export does, with their limit lines
+// when asked. False when no device gave a chart.
+bool DescribeExportChart(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                         const workbook::SheetLocale& sheetLocale, const VisualisedRange& range,
+                         ExportProgress& progress, const CountedSamples& counted, chart::ChartDescription& chart);

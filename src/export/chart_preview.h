@@ -1,6 +1,6 @@
 // The export's chart without the export's files: the same checks, reading,
-// computing and chart building as the "Excel" button, into a workbook kept
-// in memory, for the preview window to draw.
+// computing and chart description as the "Excel" button, without a
+// workbook, for the preview window to draw.
 #pragma once
 
 #include "export/export_request.h"
@@ -12,10 +12,6 @@
 #include <memory>
 
 class Workspace;
-
-namespace workbook {
-class Application;
-}
 
 class ChartPreview {
 public:
@@ -37,7 +33,6 @@ public:
   const QStringList& Faults() const { return faults_; }
 
 private:
-  std::unique_ptr<workbook::Application> app_;  // owns the workbook the model reads
   chart::ChartDescription model_;
   bool hasChart_ = false;
   bool abandoned_ = false;

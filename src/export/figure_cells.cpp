@@ -1,6 +1,8 @@
 #include "export/figure_cells.h"
 
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
 
 using namespace workbook;
 

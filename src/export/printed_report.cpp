@@ -1,17 +1,9 @@
 #include "export/printed_report.h"
 
-#include "chartview/file_output.h"
+#include "chartview/drawn_file.h"
 #include "export/daily_journal.h"
 #include "export/figure_formats.h"
 #include "export/statistics_sheet.h"
-#include "workbook/application.h"
-#include "workbook/chart_pdf.h"
-#include "workbook/workbook.h"
-#include "workbook/workbook_error.h"
-#include "workbook/worksheet.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 using chartview::ReportCell;
 using chartview::ReportRow;
@@ -148,24 +140,11 @@ chartview::ReportDocument PrintedReport(const QList<ChannelReport>& reports, con
   return document;
 }
 
-void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<ChannelReport>& reports,
+void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<ChannelReport>& reports,
                         const QString& title, const QDateTime& exported, const QString& path) {
-  const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-  QByteArray bytes;
-  try {
-    workbook::SheetChartPage page;
-    workbook::MakeSheetChartPage(chartSheet, page);
-    chartview::ReportDocument document = PrintedReport(reports, title, exported, page.page.decimalPoint);
-    document.chart = page.page;
-    bytes = chartview::ReportPdf(document);
-  } catch (const std::exception& e) {
-    throw workbook::WorkbookError(
-        QStringLiteral("Не удалось составить отчёт %1: %2").arg(target, QString::fromLocal8Bit(e.what())));
-  }
-  try {
-    chartview::WriteWholeFile(target, bytes);
-  } catch (const chartview::FileOutputError& e) {
-    throw workbook::FileWriteError(QStringLiteral("Cannot write the report file %1: %2").arg(e.File(), e.Reason()),
-                                   e.File(), e.Reason());
-  }
+  chartview::WriteDrawnFile(path, QStringLiteral("Не удалось составить отчёт"), [&] {
+    chartview::ReportDocument document = PrintedReport(reports, title, exported, chartPage.decimalPoint);
+    document.chart = chartPage;
+    return chartview::ReportPdf(document);
+  });
 }

@@ -6,16 +6,13 @@
 // are shown as the sheets show them.
 #pragma once
 
+#include "chartview/chart_page.h"
 #include "chartview/report_pages.h"
 #include "export/device_statistics.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-namespace workbook {
-class Worksheet;
-}
 
 // The summary table and the journal's tables, figures written with `decimalPoint`.
 chartview::ReportTable SummaryTable(const QList<ChannelReport>& reports, QChar decimalPoint);
@@ -25,9 +22,9 @@ std::vector<chartview::ReportTable> JournalTables(const QList<ChannelReport>& re
 chartview::ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString& title,
                                         const QDateTime& exported, QChar decimalPoint);
 
-// Draws the report with the chart of `chartSheet` and writes it to `path`
-// whole or not at all. Raises workbook::FileWriteError with the system's
-// reason when the file cannot be written, workbook::WorkbookError when the
+// Draws the report with the chart page `chartPage` and writes it to `path`
+// whole or not at all. Raises chartview::FileOutputError with the system's
+// reason when the file cannot be written, chartview::DrawError when the
 // report cannot be drawn.
-void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<ChannelReport>& reports,
+void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<ChannelReport>& reports,
                         const QString& title, const QDateTime& exported, const QString& path);

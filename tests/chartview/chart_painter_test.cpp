@@ -65,7 +65,7 @@ QImage Picture(const chart::ChartDescription& model, bool reduce, bool spans = t
   options.reduce = reduce;
   options.spans = spans;
   const QRectF frame(0, 0, image.width() / scale, image.height() / scale);
-  PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &image, options));
+  PaintChart(painter, model, LayoutChart(model, chart::MeasureExtents(model), frame, &image, options));
   return image;
 }
 
@@ -80,7 +80,7 @@ TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
       ASSERT_TRUE(text.contains(s.name)) << count << " curves: \"" << s.name.toStdString() << "\" missing";
 
     QImage probe(10, 10, QImage::Format_RGB32);
-    const ChartLayout layout = LayoutChart(model, MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
+    const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
     EXPECT_TRUE(QRectF(1, 1, 670, 490).contains(layout.legendBox)) << count;
     EXPECT_GT(layout.plot.height(), 120) << count << " curves leave room for the plot";
     EXPECT_LE(layout.legendBox.bottom(), 491);
@@ -95,7 +95,7 @@ TEST(ChartPainter, ThirtyOneDevicesLeaveTheLegendAThirdOfTheChartInAReadableSize
   const chart::ChartDescription model = ModelWithSeries(62 + 4);  // both channels and two pairs of limit lines
   QImage probe(10, 10, QImage::Format_RGB32);
   const QRectF frame(1, 1, 670, 490);
-  const ChartLayout layout = LayoutChart(model, MeasureExtents(model), frame, &probe);
+  const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), frame, &probe);
   EXPECT_LE(layout.legendBox.height(), frame.height() / 3 + 1);
   EXPECT_GE(layout.legendPoints, 6) << "names stay readable";
   EXPECT_GE(layout.legendColumns, 4);
@@ -294,7 +294,7 @@ TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
     QPainter painter(&device);
     const QRectF frame(0, 0, 900, 650);
     QImage probe(10, 10, QImage::Format_RGB32);
-    PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &probe));
+    PaintChart(painter, model, LayoutChart(model, chart::MeasureExtents(model), frame, &probe));
     painter.end();
     EXPECT_LT(device.engine.farthest, 2000) << (smooth ? "smooth" : "straight");
     EXPECT_FALSE(Picture(model, true).isNull()) << "dense curves as pixel spans";

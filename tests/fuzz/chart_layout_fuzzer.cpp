@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static QImage image(240, 160, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  const ChartLayout layout = LayoutChart(model, MeasureExtents(model), QRectF(0, 0, 240, 160), &image);
+  const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), QRectF(0, 0, 240, 160), &image);
   Check(Finite(layout.plot) && Finite(layout.legendBox) && std::isfinite(layout.xAxisAt));
   for (const chart::Scale* s : {&layout.x, &layout.y[0], &layout.y[1]})
     Check(std::isfinite(s->minimum) && std::isfinite(s->maximum) && s->minimum < s->maximum && s->step > 0);
