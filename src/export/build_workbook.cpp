@@ -406,8 +406,9 @@ bool DescribeExportChart(const Workspace& workspace, const ExportRequest& reques
   return true;
 }
 
-void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportEnvironment& environment,
-                   Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built) {
+std::unique_ptr<Workbook> BuildWorkbook(const Workspace& workspace, const ExportRequest& request,
+                                        const ExportEnvironment& environment, Prompts& prompts,
+                                        ExportProgress& progress, BuiltWorkbook& built) {
   const ExportLocale locale = ExportLocaleOf(environment.locale);
   const VisualisedRange range = ParseVisualisedRange(request.range);
 
@@ -431,7 +432,8 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, con
     built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportClaim));
   }
   held.reset();
-  Workbook book(environment.locale, SheetsInExportWorkbook(request));
+  auto made = std::make_unique<Workbook>(environment.locale, SheetsInExportWorkbook(request));
+  Workbook& book = *made;
   book.Sheets(kChartSheet).SetName(kChartSheetName);
   book.Sheets(kDataSheet).SetName(kDataSheetName);
 
@@ -452,4 +454,5 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, con
   } catch (const ExportError& e) {
     built.notShownReason = e.Message();
   }
+  return made;
 }

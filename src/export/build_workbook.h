@@ -22,6 +22,10 @@ class Prompts;
 class Workspace;
 
 struct ExportLocale;
+
+namespace workbook {
+class Workbook;
+}
 struct VisualisedRange;
 
 struct BuiltWorkbook {
@@ -55,9 +59,10 @@ struct ExportEnvironment {
 // copy or report is reported through `prompts` ("Ошибка создания PDF",
 // with the file and the reason when it could not be written) and the build
 // goes on. A workbook the viewer cannot open is no fault: `built` says why
-// it was not shown.
-void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportEnvironment& environment,
-                   Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);
+// it was not shown. Returns the workbook as it was written.
+std::unique_ptr<workbook::Workbook> BuildWorkbook(const Workspace& workspace, const ExportRequest& request,
+                                                  const ExportEnvironment& environment, Prompts& prompts,
+                                                  ExportProgress& progress, BuiltWorkbook& built);
 
 // The chart the export would make of the request, without its workbook:
 // the devices read and computed as the export does, with their limit lines

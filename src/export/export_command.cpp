@@ -6,6 +6,7 @@
 #include "export/export_error.h"
 #include "export/export_locale.h"
 #include "logfile/logfile.h"
+#include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 
 #include <QDir>
