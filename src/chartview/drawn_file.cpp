@@ -7,7 +7,7 @@
 namespace chartview {
 
 void WriteDrawnFile(const QString& path, const QString& cannotDraw, const std::function<QByteArray()>& draw,
-                    const WriteCall& write) {
+                    const fileio::WriteCall& write) {
   const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
   QByteArray bytes;
   try {
@@ -15,10 +15,10 @@ void WriteDrawnFile(const QString& path, const QString& cannotDraw, const std::f
   } catch (const std::exception& e) {
     throw DrawError(QStringLiteral("%1 %2: %3").arg(cannotDraw, target, QString::fromLocal8Bit(e.what())));
   }
-  WriteWholeFile(target, bytes, write);
+  fileio::WriteWholeFile(target, bytes, write);
 }
 
-void WritePagePdf(const ChartPage& page, const QString& path, const WriteCall& write) {
+void WritePagePdf(const ChartPage& page, const QString& path, const fileio::WriteCall& write) {
   WriteDrawnFile(
       path, QStringLiteral("Cannot draw the PDF file"), [&page] { return PdfDocument(page); }, write);
 }

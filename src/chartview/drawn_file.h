@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chartview/chart_page.h"
-#include "chartview/file_output.h"
+#include "fileio/file_output.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,12 +25,12 @@ private:
 
 // Draws the bytes, then writes them to `path` beside-and-rename. What
 // cannot be drawn raises DrawError "<cannotDraw> <file>: <reason>"; what
-// cannot be written FileOutputError with the system's reason.
+// cannot be written fileio::FileOutputError with the system's reason.
 void WriteDrawnFile(const QString& path, const QString& cannotDraw, const std::function<QByteArray()>& draw,
-                    const WriteCall& write = {});
+                    const fileio::WriteCall& write = {});
 
 // The page as a PDF document, and as a PNG image at `dotsPerInch`.
-void WritePagePdf(const ChartPage& page, const QString& path, const WriteCall& write = {});
+void WritePagePdf(const ChartPage& page, const QString& path, const fileio::WriteCall& write = {});
 void WritePagePng(const ChartPage& page, const QString& path, int dotsPerInch = 150);
 
 }  // namespace chartview

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace export_;
+
 namespace {
 
 // The whole text, even past a NUL that a file put into a message.

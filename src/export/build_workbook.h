@@ -1,11 +1,11 @@
 // Building the export's workbook: sheet 1 "График" with the combined chart,
-// sheet 2 "Данные" with a three-column block per exported device, saved at
-// once under its final name, saved again when finished, optionally with a
-// PDF copy of the chart, then shown to the user.
+// sheet 2 "Данные" with a three-column block per exported device, saved
+// under its final name when finished, optionally with a PNG, a PDF copy of
+// the chart and the report, then shown to the user.
 #pragma once
 
 #include "chart/chart_description.h"
-#include "export/device_statistics.h"
+#include "statistics/device_statistics.h"
 #include "export/export_capacity.h"
 #include "export/export_request.h"
 #include "export/workbook_viewer.h"
@@ -15,17 +15,20 @@
 #include <memory>
 #include <vector>
 
-namespace chartview {
+namespace fileio {
 class UnfinishedFile;
 }
+
 class Prompts;
 class Workspace;
 
-struct ExportLocale;
-
 namespace workbook {
 class Workbook;
-}
+}  // namespace workbook
+
+namespace export_ {
+
+struct ExportLocale;
 struct VisualisedRange;
 
 struct BuiltWorkbook {
@@ -38,7 +41,7 @@ struct BuiltWorkbook {
   QString reportPath;    // the "Отчёт" PDF; empty when none was written
   // The files above while the export is under way: a signal that ends the
   // process removes them.
-  std::vector<std::shared_ptr<chartview::UnfinishedFile>> unfinished;
+  std::vector<std::shared_ptr<fileio::UnfinishedFile>> unfinished;
   bool shown = false;      // the finished workbook was handed to the viewer
   QString notShownReason;  // why the viewer could not open it
 };
@@ -70,3 +73,5 @@ std::unique_ptr<workbook::Workbook> BuildWorkbook(const Workspace& workspace, co
 bool DescribeExportChart(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
                          const workbook::SheetLocale& sheetLocale, const VisualisedRange& range,
                          ExportProgress& progress, const CountedSamples& counted, chart::ChartDescription& chart);
+
+}  // namespace export_

@@ -13,6 +13,8 @@
 
 class Workspace;
 
+namespace export_ {
+
 class ChartPreview {
 public:
   // Builds the chart of the selected devices in the request's range, with
@@ -39,3 +41,5 @@ private:
   QChar decimalPoint_ = QLatin1Char('.');
   QStringList faults_;
 };
+
+}  // namespace export_

@@ -2,11 +2,13 @@
 
 #include "chart/time_axis.h"
 #include "chart/value_extents.h"
-#include "export/statistics_sheet.h"
+#include "statistics/limit_lines.h"
 #include "workbook/sheet_locale.h"
 #include "workspace/workspace.h"
 
 #include <algorithm>
+
+namespace export_ {
 
 const QString kChartSheetName = QStringLiteral("График");
 const QString kDataSheetName = QStringLiteral("Данные");
@@ -133,7 +135,7 @@ void CombinedChart::AddSeries(const DeviceBlockPlace& place, int channel, const 
   chart_.series.push_back(std::move(s));
 }
 
-void CombinedChart::AddLimitLine(const LimitLine& line, const QString& sheet, int firstRow) {
+void CombinedChart::AddLimitLine(const statistics::LimitLine& line, const QString& sheet, int firstRow) {
   if (!created_) return;
   chart::Series s;
   s.name = line.name;
@@ -181,3 +183,5 @@ void CombinedChart::Finish(const workbook::SheetLocale& locale,
     time.step = scale.scale.step;
   }
 }
+
+}  // namespace export_

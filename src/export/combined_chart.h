@@ -12,11 +12,16 @@
 #include <functional>
 
 class Workspace;
-struct LimitLine;
 
 namespace workbook {
 class SheetLocale;
 }
+
+namespace statistics {
+struct LimitLine;
+}
+
+namespace export_ {
 
 struct ChartTexts {
   QString title;             // empty: no chart title
@@ -50,7 +55,7 @@ public:
   // that channel's value axis. In a workbook its two points are at rows
   // `firstRow` and `firstRow + 1` of the sheet `sheet`, time in column B,
   // value in column C; without a sheet they are nowhere but in the chart.
-  void AddLimitLine(const LimitLine& line, const QString& sheet = {}, int firstRow = 0);
+  void AddLimitLine(const statistics::LimitLine& line, const QString& sheet = {}, int firstRow = 0);
 
   // Once every series is in: the legend's order, and the time axis' own
   // label format, chosen from its step (the date and time under a day, the
@@ -78,3 +83,5 @@ private:
 // The name of the chart sheet and of the data sheet of the export's workbook.
 extern const QString kChartSheetName;
 extern const QString kDataSheetName;
+
+}  // namespace export_

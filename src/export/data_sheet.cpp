@@ -4,6 +4,8 @@
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
+namespace export_ {
+
 using namespace workbook;
 
 namespace {
@@ -54,3 +56,5 @@ void WriteValueColumn(Worksheet& sheet, int column, const std::vector<double>& v
   block.SetNumbers(values);
   Frame(block);
 }
+
+}  // namespace export_

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace export_ {
+
 ExportEnvironment& ProcessExportEnvironment() {
   static ExportEnvironment environment = [] {
     ExportEnvironment made;
@@ -68,3 +70,5 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   prompts.Message(fault);
   return outcome;
 }
+
+}  // namespace export_

@@ -9,6 +9,8 @@
 class Prompts;
 class Workspace;
 
+namespace export_ {
+
 struct ExportOutcome {
   bool checksPassed = false;  // the build started
   bool completed = false;     // the workbook was finished, saved and shown
@@ -28,3 +30,5 @@ ExportEnvironment& ProcessExportEnvironment();
 ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
                             ExportProgress& progress,
                             const ExportEnvironment& environment = ProcessExportEnvironment());
+
+}  // namespace export_

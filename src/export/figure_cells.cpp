@@ -1,8 +1,13 @@
 #include "export/figure_cells.h"
 
+#include "report/figure_text.h"
 #include "workbook/range.h"
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
+
+using namespace statistics;
+
+namespace export_ {
 
 using namespace workbook;
 
@@ -26,5 +31,7 @@ void PutHeader(Worksheet& sheet, int row, int column, const QString& text) {
 int ShownWidth(const QString& format, const FigureValue& value) {
   if (!value.isValid()) return 0;
   if (format == figure_format::kText) return int(value.toString().size());
-  return int(FigureText(format, value, QLatin1Char('.')).size());
+  return int(report::FigureText(format, value, QLatin1Char('.')).size());
 }
+
+}  // namespace export_

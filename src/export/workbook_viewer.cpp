@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+namespace export_ {
+
 void DesktopWorkbookViewer::Open(const QString& path) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     throw ExportError(QStringLiteral("программа работает без рабочего стола"));
@@ -15,3 +17,5 @@ void DesktopWorkbookViewer::Open(const QString& path) {
     throw ExportError(
         QStringLiteral("на рабочем столе нет программы, которая открывает файлы .%1").arg(QFileInfo(path).suffix()));
 }
+
+}  // namespace export_

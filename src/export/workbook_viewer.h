@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace export_ {
+
 class WorkbookViewer {
 public:
   virtual ~WorkbookViewer() = default;
@@ -18,3 +20,5 @@ class DesktopWorkbookViewer : public WorkbookViewer {
 public:
   void Open(const QString& path) override;
 };
+
+}  // namespace export_

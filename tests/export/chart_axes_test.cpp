@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace workbook;
+using namespace export_;
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <functional>
 #include <memory>
 
-class RecordingViewer : public WorkbookViewer {
+class RecordingViewer : public export_::WorkbookViewer {
 public:
   QStringList opened;
   void Open(const QString& path) override { opened << path; }
 };
 
-class RecordingProgress : public ExportProgress {
+class RecordingProgress : public export_::ExportProgress {
 public:
   QStringList events;
   std::function<void(const QString& event)> onEvent;  // runs after each event is recorded
@@ -49,9 +49,9 @@ public:
   // Writes the file and adds it as the next device row, selected.
   int AddDevice(const QString& fileName, const QStringList& lines);
   // The "Excel" button: checks and build.
-  ExportOutcome Export();
+  export_::ExportOutcome Export();
   // The build alone, its workbook kept in `book` to be looked at.
-  ExportOutcome Build();
+  export_::ExportOutcome Build();
 
   workbook::Workbook& Book() { return *book; }
   workbook::Worksheet& DataSheet() { return Book().Sheets(2); }
@@ -64,7 +64,7 @@ public:
   ScriptedPrompts prompts;
   RecordingProgress progress;
   std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
-  ExportEnvironment environment;
-  ExportRequest request;
+  export_::ExportEnvironment environment;
+  export_::ExportRequest request;
   std::unique_ptr<workbook::Workbook> book;
 };

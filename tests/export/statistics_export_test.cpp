@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace workbook;
+using namespace export_;
 
 namespace {
 

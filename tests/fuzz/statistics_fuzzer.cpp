@@ -7,16 +7,21 @@
 // least zero and within the time the logger ran forward (a clock set back and
 // forward again runs longer than its first to last sample), every share
 // within 0..1, and the sheet must take them all.
-#include "export/channel_statistics.h"
-#include "export/device_statistics.h"
+#include "statistics/channel_statistics.h"
+#include "statistics/device_statistics.h"
 #include "export/statistics_sheet.h"
-#include "workbook/object_model.h"
+#include "workbook/workbook.h"
+#include "workbook/workbook_error.h"
+#include "workbook/worksheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+using namespace export_;
+using namespace statistics;
 
 namespace {
 
@@ -50,13 +55,6 @@ void CheckFigures(const ChannelStatistics& s, double forward) {
   if (s.timeAbove && s.timeBelow) Check(*s.timeAbove + *s.timeBelow <= longest);
   if (s.excursions) Check(*s.excursions >= 0 && *s.excursions <= s.samples);
   if (s.shareOn) Check(*s.shareOn >= 0 && *s.shareOn <= 1 && *s.shareOff >= 0 && *s.shareOff <= 1);
-}
-
-// One application for all inputs, whose workbooks have just the sheet written.
-workbook::Application& OneSheetApplication() {
-  static workbook::Application app;
-  app.SetSheetsInNewWorkbook(1);
-  return app;
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckFigures(s, forward);
 
   // The sheet: every figure as a cell, the limit lines as their table.
-  workbook::Workbook& book = OneSheetApplication().WorkbooksAdd();
+  workbook::Workbook book(workbook::SheetLocale(), 1);
   ChannelReport report;
   report.fileName = QStringLiteral("fuzz.txt");
   report.curveName = QString(2 * nameLength, QChar(0x44F));
@@ -111,6 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const workbook::WorkbookError&) {
     __builtin_trap();  // no figure the sheet refuses
   }
-  book.Close();
   return 0;
 }

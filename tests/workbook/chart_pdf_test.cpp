@@ -77,9 +77,9 @@ TEST(ChartPdf, FailuresRaiseAndLeaveNoFileBehind) {
   QTemporaryDir dir;
   const SampleWorkbook sample = BuildSampleWorkbook(SheetLocale(QLocale("en_US")), dir.filePath("book"));
   const chartview::ChartPage page = chartview::PageOf(*sample.chart, '.');
-  EXPECT_THROW(chartview::WritePagePdf(page, dir.filePath("missing/x.pdf")), chartview::FileOutputError);
+  EXPECT_THROW(chartview::WritePagePdf(page, dir.filePath("missing/x.pdf")), fileio::FileOutputError);
   QDir(dir.path()).mkpath("busy.pdf/inside");  // the target cannot be replaced
-  EXPECT_THROW(chartview::WritePagePdf(page, dir.filePath("busy.pdf")), chartview::FileOutputError);
+  EXPECT_THROW(chartview::WritePagePdf(page, dir.filePath("busy.pdf")), fileio::FileOutputError);
   try {
     chartview::WriteDrawnFile(dir.filePath("drawn.pdf"), "Cannot draw the PDF file",
                               []() -> QByteArray { throw std::runtime_error("no paper"); });

@@ -1,13 +1,13 @@
-#include "export/printed_report.h"
+#include "report/printed_report.h"
 
 #include "chartview/drawn_file.h"
-#include "export/daily_journal.h"
-#include "export/figure_formats.h"
-#include "export/statistics_sheet.h"
+#include "report/figure_text.h"
+#include "statistics/daily_journal.h"
+#include "statistics/statistics_columns.h"
 
-using chartview::ReportCell;
-using chartview::ReportRow;
-using chartview::ReportTable;
+namespace report {
+
+using namespace statistics;
 
 namespace {
 
@@ -128,9 +128,9 @@ std::vector<ReportTable> JournalTables(const QList<ChannelReport>& reports, QCha
   return tables;
 }
 
-chartview::ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString& title,
-                                        const QDateTime& exported, QChar decimalPoint) {
-  chartview::ReportDocument document;
+ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString& title, const QDateTime& exported,
+                             QChar decimalPoint) {
+  ReportDocument document;
   document.title = title.trimmed().isEmpty() ? QStringLiteral("Отчёт") : title;
   document.exportTime = QStringLiteral("Экспорт: ") + exported.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
   document.tables.push_back(SummaryTable(reports, decimalPoint));
@@ -143,8 +143,10 @@ chartview::ReportDocument PrintedReport(const QList<ChannelReport>& reports, con
 void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<ChannelReport>& reports,
                         const QString& title, const QDateTime& exported, const QString& path) {
   chartview::WriteDrawnFile(path, QStringLiteral("Не удалось составить отчёт"), [&] {
-    chartview::ReportDocument document = PrintedReport(reports, title, exported, chartPage.decimalPoint);
+    ReportDocument document = PrintedReport(reports, title, exported, chartPage.decimalPoint);
     document.chart = chartPage;
-    return chartview::ReportPdf(document);
+    return ReportPdf(document);
   });
 }
+
+}  // namespace report
