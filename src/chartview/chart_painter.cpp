@@ -43,7 +43,6 @@ const QString kFamily = QStringLiteral("Liberation Sans");
 // Device coordinates beyond this many pixels are far off any device.
 constexpr double kFarOffDevice = 1e6;
 
-
 // The legend's grid at a given font size.
 struct LegendGrid {
   double points = 8;
@@ -360,12 +359,13 @@ struct DenseFill {
 // solid line and no markers), worked out on all the machine's cores: the
 // points of every curve are read for every drawing. Curves that turn out
 // not to be dense are left to the painting, not ready.
-std::vector<DenseFill> DenseFills(const chart::ChartDescription& model, const ChartLayout& l, const QTransform& toDevice) {
+std::vector<DenseFill> DenseFills(const chart::ChartDescription& model, const ChartLayout& l,
+                                  const QTransform& toDevice) {
   std::vector<DenseFill> fills(model.series.size());
   const double deviceWidth = l.plot.width() * std::abs(toDevice.m11());
   auto fillable = [&](const chart::Series& s) {
-    return s.line && !s.dashed && s.marker.shape == chart::MarkerShape::None && (s.axis == chart::AxisSide::Primary || l.secondary) &&
-           double(std::min(s.x.count, s.y.count)) > deviceWidth;
+    return s.line && !s.dashed && s.marker.shape == chart::MarkerShape::None &&
+           (s.axis == chart::AxisSide::Primary || l.secondary) && double(std::min(s.x.count, s.y.count)) > deviceWidth;
   };
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
@@ -426,8 +426,8 @@ double ChartLayout::PointToY(double py, chart::AxisSide axis) const {
   return s.minimum + (plot.bottom() - py) / plot.height() * (s.maximum - s.minimum);
 }
 
-ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& e, const QRectF& frame, const QPaintDevice* device,
-                        const LayoutOptions& options) {
+ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& e, const QRectF& frame,
+                        const QPaintDevice* device, const LayoutOptions& options) {
   ChartLayout l;
   l.frame = frame;
   l.decimalPoint = options.decimalPoint;
@@ -507,169 +507,203 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
   return l;
 }
 
-void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
-  const QPaintDevice* device = painter.device();
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
+namespace {
+
+// Where a pen's stroke can touch the clip `visible`.
+QRectF Reach(const QRectF& visible, const QPen& pen) {
+  return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF());
+}
+
+// The white frame with its thin border.
+void PaintFrame(QPainter& painter, const ChartLayout& l) {
   painter.fillRect(l.frame, Qt::white);
   painter.setPen(QPen(kAxisColour, 0.75));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(l.frame.adjusted(0.375, 0.375, -0.375, -0.375));
+}
 
-  const QFont labelFont = ChartFont(kFamily, kLabelPoints, false, device);
-  const QFont titleFont = ChartFont(kFamily, kAxisTitlePoints, true, device);
-  const QFontMetricsF labels(labelFont, painter.device());
+void PaintTitle(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  if (model.title.isEmpty()) return;
+  painter.setFont(ChartFont(kFamily, kTitlePoints, true, painter.device()));
+  painter.setPen(kTextColour);
+  painter.drawText(l.titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, model.title);
+}
+
+// The tick values of the x axis and of each shown value axis.
+struct Ticks {
+  std::vector<double> x, y[2];
+};
+
+// Grid lines, under everything else.
+void PaintGrid(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l, const Ticks& ticks) {
   const QRectF& plot = l.plot;
-
-  if (!model.title.isEmpty()) {
-    painter.setFont(ChartFont(kFamily, kTitlePoints, true, device));
-    painter.setPen(kTextColour);
-    painter.drawText(l.titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, model.title);
-  }
-
-  // Grid lines first, under everything else.
-  const QPen gridPen(kGridColour, 0.5);
-  painter.setPen(gridPen);
-  const std::vector<double> xTicks = chart::TickValues(l.x);
+  painter.setPen(QPen(kGridColour, 0.5));
   if (model.x.gridLines)
-    for (double v : xTicks) painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
-  const std::vector<double> yTicks[2] = {chart::TickValues(l.y[0]), l.secondary ? chart::TickValues(l.y[1]) : std::vector<double>()};
+    for (double v : ticks.x)
+      painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
   for (int a = 0; a < 2; ++a)
     if (model.y[a].gridLines && (a == 0 || l.secondary))
-      for (double v : yTicks[a])
+      for (double v : ticks.y[a])
         painter.drawLine(QPointF(plot.left(), l.YToPoint(v, chart::AxisSide(a))),
                          QPointF(plot.right(), l.YToPoint(v, chart::AxisSide(a))));
+}
 
-  // The curves, clipped to the plot area.
+// A dense curve whose pixel spans were worked out beforehand.
+void PaintDenseFill(QPainter& painter, const chart::Series& s, DenseFill& fill, const QTransform& toDevice,
+                    const QRectF& visible) {
+  painter.save();
+  painter.setWorldTransform(QTransform());  // device coordinates
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(s.colour);
+  painter.drawRects(fill.spans.data(), int(fill.spans.size()));
+  const QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(pen);
+  DrawLines(painter, fill.jumps, Reach(visible, pen));
+  painter.restore();
+  fill = DenseFill();  // its memory back
+}
+
+// A series' line through `drawn` (device coordinates): a polyline, a smooth
+// curve, or pixel spans for a curve denser than the pixels on a picture.
+void PaintCurve(QPainter& painter, const chart::Series& s, const std::vector<QPointF>& drawn, bool dense,
+                bool spanDevice, const QTransform& toDevice, const QRectF& visible) {
+  QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+           Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  // Smoothing the edges of a curve denser than the pixels would blend
+  // its strokes differently for every way of splitting it.
+  painter.setRenderHint(QPainter::Antialiasing, !dense);
+  if (dense && spanDevice && !s.dashed) {
+    DenseFill fill;
+    DenseColumnSpans(drawn, pen.widthF(), fill.spans, fill.jumps);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(s.colour);
+    painter.drawRects(fill.spans.data(), int(fill.spans.size()));
+    painter.setPen(pen);
+    DrawLines(painter, fill.jumps, Reach(visible, pen));
+  } else if (s.smooth && !dense) {
+    DrawSmooth(painter, drawn, Reach(visible, pen));
+  } else {
+    DrawPolyline(painter, drawn, Reach(visible, pen));
+  }
+  painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// A series' markers at `points` (device coordinates): one path of them all,
+// one marker per device pixel at most.
+void PaintMarkers(QPainter& painter, const chart::Series& s, const std::vector<QPointF>& points,
+                  const QTransform& toDevice) {
+  QPainterPath markers;
+  const double size = s.marker.sizePoints * std::abs(toDevice.m11());
+  QPoint last(INT_MIN, INT_MIN);
+  for (const QPointF& p : points) {
+    // Far off the device (a value far beyond a fixed axis end) no marker shows; nor has it a pixel.
+    if (!(std::abs(p.x()) < kFarOffDevice && std::abs(p.y()) < kFarOffDevice)) continue;
+    const QPoint pixel = p.toPoint();
+    if (pixel == last) continue;
+    last = pixel;
+    DrawMarker(markers, s.marker.shape, p, size);
+  }
+  painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(toDevice.m11()), 1.0)));
+  painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
+  painter.drawPath(markers);
+}
+
+// The series last to first, each line with its markers, clipped to the
+// plot area: the first series of the legend ends up on top, as LibreOffice
+// draws a workbook's chart.
+void PaintSeries(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  const QRectF& plot = l.plot;
   painter.save();
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
   const QTransform toDevice = painter.deviceTransform();
   // The clip in device coordinates, with a pixel to spare.
   const QRectF visible = toDevice.mapRect(plot.adjusted(-1, -1, 1, 1)).adjusted(-1, -1, 1, 1);
-  // Where a pen's stroke can touch the clip.
-  auto reach = [&](const QPen& pen) {
-    return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF());
-  };
   std::vector<QPointF> points, kept;
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   std::vector<DenseFill> fills = spanDevice && l.reduce ? DenseFills(model, l, toDevice) : std::vector<DenseFill>();
-  // Last to first: the first series of the legend ends up on top, as
-  // LibreOffice draws a workbook's chart.
   for (std::size_t i = model.series.size(); i-- > 0;) {
     const chart::Series& s = model.series[i];
     if (s.axis == chart::AxisSide::Secondary && !l.secondary) continue;
     if (i < fills.size() && fills[i].ready) {
-      painter.save();
-      painter.setWorldTransform(QTransform());  // device coordinates
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(s.colour);
-      painter.drawRects(fills[i].spans.data(), int(fills[i].spans.size()));
-      const QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-      painter.setPen(pen);
-      DrawLines(painter, fills[i].jumps, reach(pen));
-      painter.restore();
-      fills[i] = DenseFill();  // its memory back
+      PaintDenseFill(painter, s, fills[i], toDevice, visible);
       continue;
     }
     const double deviceWidth = plot.width() * std::abs(toDevice.m11());
     const bool dense = DevicePoints(s, DeviceMapping(l, plot, s.axis, toDevice), deviceWidth, l.reduce, points, kept);
-    const std::vector<QPointF>& drawn = dense && l.reduce ? kept : points;
-
     painter.save();
     painter.setWorldTransform(QTransform());  // device coordinates
-    if (s.line) {
-      QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine,
-               Qt::RoundCap, Qt::RoundJoin);
-      painter.setPen(pen);
-      painter.setBrush(Qt::NoBrush);
-      // Smoothing the edges of a curve denser than the pixels would blend
-      // its strokes differently for every way of splitting it.
-      painter.setRenderHint(QPainter::Antialiasing, !dense);
-      if (dense && spanDevice && !s.dashed) {
-        DenseFill fill;
-        DenseColumnSpans(drawn, pen.widthF(), fill.spans, fill.jumps);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(s.colour);
-        painter.drawRects(fill.spans.data(), int(fill.spans.size()));
-        painter.setPen(pen);
-        DrawLines(painter, fill.jumps, reach(pen));
-      } else if (s.smooth && !dense) {
-        DrawSmooth(painter, drawn, reach(pen));
-      } else {
-        DrawPolyline(painter, drawn, reach(pen));
-      }
-      painter.setRenderHint(QPainter::Antialiasing, true);
-    }
-    if (s.marker.shape != chart::MarkerShape::None) {
-      // One path of all markers, one per device pixel at most.
-      QPainterPath markers;
-      const double size = s.marker.sizePoints * std::abs(toDevice.m11());
-      QPoint last(INT_MIN, INT_MIN);
-      for (const QPointF& p : points) {
-        // Far off the device (a value far beyond a fixed axis end) no marker shows; nor has it a pixel.
-        if (!(std::abs(p.x()) < kFarOffDevice && std::abs(p.y()) < kFarOffDevice)) continue;
-        const QPoint pixel = p.toPoint();
-        if (pixel == last) continue;
-        last = pixel;
-        DrawMarker(markers, s.marker.shape, p, size);
-      }
-      painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(toDevice.m11()), 1.0)));
-      painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
-      painter.drawPath(markers);
-    }
+    if (s.line) PaintCurve(painter, s, dense && l.reduce ? kept : points, dense, spanDevice, toDevice, visible);
+    if (s.marker.shape != chart::MarkerShape::None) PaintMarkers(painter, s, points, toDevice);
     painter.restore();
   }
   painter.restore();
+}
 
-  // Axis lines, ticks and labels.
-  painter.setFont(labelFont);
-  const QPen axisPen(kAxisColour, 0.75);
-  auto drawText = [&](const QRectF& box, int flags, const QString& text) {
-    painter.setPen(kTextColour);
-    painter.drawText(box, flags, text);
-    painter.setPen(axisPen);
-  };
-  painter.setPen(axisPen);
-  // Primary value axis on the left, secondary on the right.
+// Draws a text in the text colour and goes back to the axes' pen.
+void DrawAxisText(QPainter& painter, const QRectF& box, int flags, const QString& text) {
+  painter.setPen(kTextColour);
+  painter.drawText(box, flags, text);
+  painter.setPen(QPen(kAxisColour, 0.75));
+}
+
+// The value axes (primary on the left, secondary on the right) with their
+// ticks and labels.
+void PaintValueAxes(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l, const Ticks& ticks) {
+  const QRectF& plot = l.plot;
+  const QFontMetricsF labels(painter.font(), painter.device());
   for (int a = 0; a < 2; ++a) {
     if (a == 1 && !l.secondary) continue;
     const double ax = a == 0 ? plot.left() : plot.right();
     painter.drawLine(QPointF(ax, plot.top()), QPointF(ax, plot.bottom()));
     const chart::NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
-    for (double v : yTicks[a]) {
+    for (double v : ticks.y[a]) {
       const double py = l.YToPoint(v, chart::AxisSide(a));
       const double out = a == 0 ? -kTickLength : kTickLength;
       painter.drawLine(QPointF(ax, py), QPointF(ax + out, py));
       const double h = labels.height();
       const QRectF box = a == 0 ? QRectF(l.frame.left(), py - h / 2, ax - kTickLength - kGap / 2 - l.frame.left(), h)
                                 : QRectF(ax + kTickLength + kGap / 2, py - h / 2, l.frame.right() - ax, h);
-      drawText(box, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, AxisText(format, v));
+      DrawAxisText(painter, box, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, AxisText(format, v));
     }
   }
-  // The x axis where it crosses the primary value axis; labels below it.
+}
+
+// The x axis where it crosses the primary value axis, with its ticks and
+// the labels below it (a label that would overlap the previous one is left out).
+void PaintTimeAxis(QPainter& painter, const ChartLayout& l, const Ticks& ticks) {
+  const QRectF& plot = l.plot;
+  const QFontMetricsF labels(painter.font(), painter.device());
   painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
   const chart::NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
   double lastRight = -1e300;
-  for (double v : xTicks) {
+  for (double v : ticks.x) {
     const double px = l.XToPoint(v);
     painter.drawLine(QPointF(px, l.xAxisAt), QPointF(px, l.xAxisAt + kTickLength));
     const QString text = AxisText(xFormat, v);
     const double w = labels.horizontalAdvance(text);
-    if (px - w / 2 < lastRight + kGap) continue;  // would overlap the previous label
+    if (px - w / 2 < lastRight + kGap) continue;
     lastRight = px + w / 2;
-    drawText(QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()),
-             Qt::AlignHCenter | Qt::AlignTop, text);
+    DrawAxisText(painter, QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()),
+                 Qt::AlignHCenter | Qt::AlignTop, text);
   }
+}
 
-  // Axis titles.
+// The axes' titles: the x axis' under its labels, the value axes' turned
+// up along the frame's sides.
+void PaintAxisTitles(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l,
+                     double labelHeight) {
+  const QRectF& plot = l.plot;
+  const QFont titleFont = ChartFont(kFamily, kAxisTitlePoints, true, painter.device());
   painter.setFont(titleFont);
   const QFontMetricsF titleMetrics(titleFont, painter.device());
   if (!model.x.title.isEmpty())
-    drawText(
-        QRectF(plot.left(), plot.bottom() + labels.height() + kTickLength + kGap, plot.width(), titleMetrics.height()),
+    DrawAxisText(
+        painter,
+        QRectF(plot.left(), plot.bottom() + labelHeight + kTickLength + kGap, plot.width(), titleMetrics.height()),
         Qt::AlignHCenter | Qt::AlignTop, model.x.title);
   for (int a = 0; a < 2; ++a) {
     if (model.y[a].title.isEmpty() || (a == 1 && !l.secondary)) continue;
@@ -683,38 +717,62 @@ void PaintChart(QPainter& painter, const chart::ChartDescription& model, const C
                      Qt::AlignCenter, model.y[a].title);
     painter.restore();
   }
+}
 
-  // The legend: the series in rows, left to right.
-  if (l.legendRows > 0) {
-    const QFont legendFont = ChartFont(model.legendFamily, l.legendPoints, false, device);
-    painter.setFont(legendFont);
-    const double scale = l.legendPoints / 8;
-    const double swatch = kLegendSwatch * scale;
-    for (std::size_t i = 0; i < model.series.size(); ++i) {
-      const chart::Series& s = model.series[i];
-      const int row = int(i) / l.legendColumns, column = int(i) % l.legendColumns;
-      const double left = l.legendBox.left() + column * l.legendColumnWidth;
-      const double top = l.legendBox.top() + row * l.legendRowHeight;
-      const double mid = top + l.legendRowHeight / 2;
-      if (s.line) {
-        painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3),
-                            s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
-      }
-      if (s.marker.shape != chart::MarkerShape::None) {
-        QPainterPath marker;
-        DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid),
-                   std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
-        painter.setPen(QPen(s.marker.foreground, 0.75));
-        painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
-        painter.drawPath(marker);
-        painter.setBrush(Qt::NoBrush);
-      }
-      painter.setPen(kTextColour);
-      painter.drawText(QRectF(left + swatch + kGap * scale, top, l.legendColumnWidth, l.legendRowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, s.name);
+// The legend: the series in rows, left to right, each with a sample of its
+// line and marker.
+void PaintLegend(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  if (l.legendRows <= 0) return;
+  painter.setFont(ChartFont(model.legendFamily, l.legendPoints, false, painter.device()));
+  const double scale = l.legendPoints / 8;
+  const double swatch = kLegendSwatch * scale;
+  for (std::size_t i = 0; i < model.series.size(); ++i) {
+    const chart::Series& s = model.series[i];
+    const int row = int(i) / l.legendColumns, column = int(i) % l.legendColumns;
+    const double left = l.legendBox.left() + column * l.legendColumnWidth;
+    const double top = l.legendBox.top() + row * l.legendRowHeight;
+    const double mid = top + l.legendRowHeight / 2;
+    if (s.line) {
+      painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3),
+                          s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
     }
+    if (s.marker.shape != chart::MarkerShape::None) {
+      QPainterPath marker;
+      DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid),
+                 std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
+      painter.setPen(QPen(s.marker.foreground, 0.75));
+      painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
+      painter.drawPath(marker);
+      painter.setBrush(Qt::NoBrush);
+    }
+    painter.setPen(kTextColour);
+    painter.drawText(QRectF(left + swatch + kGap * scale, top, l.legendColumnWidth, l.legendRowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, s.name);
   }
+}
+
+}  // namespace
+
+void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  PaintFrame(painter, l);
+  PaintTitle(painter, model, l);
+  Ticks ticks;
+  ticks.x = chart::TickValues(l.x);
+  ticks.y[0] = chart::TickValues(l.y[0]);
+  if (l.secondary) ticks.y[1] = chart::TickValues(l.y[1]);
+  PaintGrid(painter, model, l, ticks);
+  PaintSeries(painter, model, l);
+  const QFont labelFont = ChartFont(kFamily, kLabelPoints, false, painter.device());
+  painter.setFont(labelFont);
+  painter.setPen(QPen(kAxisColour, 0.75));
+  PaintValueAxes(painter, model, l, ticks);
+  PaintTimeAxis(painter, l, ticks);
+  PaintAxisTitles(painter, model, l, QFontMetricsF(labelFont, painter.device()).height());
+  PaintLegend(painter, model, l);
   painter.restore();
 }
 

@@ -1,10 +1,10 @@
-// Paints a chart with QPainter: the frame, the title, the axes with their
-// titles, labels, ticks and grid lines, the curves (a polyline or a smooth
-// curve per series, markers batched per series, dense curves reduced to
-// what the device's pixel columns can show and, in pictures, filled as
-// pixel spans), the dashed reference lines and the legend below the plot
-// area. Sizes are in points; the painter's
-// transform maps points to the device.
+// Lays out and paints a chart description with QPainter, one drawing
+// function per element: the frame, the title, the grid, the curves (a
+// polyline or a smooth curve per series, dense curves reduced to what the
+// device's pixel columns can show and, in pictures, filled as pixel spans)
+// with their markers, the value axes and the time axis with their ticks and
+// labels, the axis titles and the legend below the plot area. Sizes are in
+// points; the painter's transform maps points to the device.
 #pragma once
 
 #include "chart/axis_scale.h"
