@@ -244,8 +244,8 @@ QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
   const QPointF p = pixel * PointsPerPixel();
   if (!layout.plot.contains(p)) return QString();
   const double t = layout.PointToX(p.x());
-  const chart::NumberFormat time(
-      model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"), decimalPoint);
+  const chart::NumberFormat time(model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"),
+                                 decimalPoint);
   const chart::NumberFormat value(QStringLiteral("General"), decimalPoint);
   // A value under the pointer, to a hundredth of the axis' step.
   auto onAxis = [&](chart::AxisSide side) {

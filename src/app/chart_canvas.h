@@ -52,7 +52,7 @@ struct CanvasPicture {
   CanvasFrame frame;
   TimeView wanted;          // the view it was laid out for
   TimeView view;            // that view kept within the axis
-  chart::Scale whole;   // the time axis with nothing zoomed
+  chart::Scale whole;       // the time axis with nothing zoomed
   double legendPoints = 0;  // the legend's size as fitted to the whole chart
   chartview::ChartLayout layout;
   QImage image;  // null until painted

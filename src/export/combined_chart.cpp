@@ -53,8 +53,8 @@ CombinedChart::CombinedChart(const Workspace& workspace, const ChartTexts& texts
   c.place = QRectF(1, 1, 670, 490);
   // A landscape A4 page; the chart is a little taller than the page inside
   // these margins, so that it is scaled to fit when printed.
-  c.page.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55),
-                              QPageLayout::Point);
+  c.page.layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
   c.page.headerMargin = c.page.footerMargin = 53;
   c.page.name = kChartSheetName;
   c.legend = true;

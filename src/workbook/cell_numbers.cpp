@@ -12,7 +12,9 @@ chart::ValueColumn CellNumbers(const Workbook& book, const chart::DataRange& ran
   chart::ValueColumn column;
   if (range.Empty()) return column;
   const Worksheet* sheet = book.SheetByName(range.sheet);
-  if (!sheet) throw WorkbookError(QString("The chart refers to the sheet \"%1\", which the workbook does not have").arg(range.sheet));
+  if (!sheet)
+    throw WorkbookError(
+        QString("The chart refers to the sheet \"%1\", which the workbook does not have").arg(range.sheet));
   const CellStore& cells = sheet->Cells();
   const std::size_t rows = std::size_t(range.lastRow - range.firstRow + 1);
   if (range.column <= cells.ColumnCount()) {

@@ -1,5 +1,5 @@
-// Worksheet.PageSetup: paper, orientation and margins of a printed sheet,
-// lengths in points. The PDF copy and the saved workbook both use it.
+// A worksheet's printed page: paper, orientation, margins in points and the
+// print scale, as the saved workbook gives them.
 #pragma once
 
 namespace workbook {
@@ -28,7 +28,7 @@ public:
   void SetFooterMargin(double points);
 
   // Print scale: Zoom in per cent (10..400), or, once Zoom is set to
-  // kZoomFitToPages (the object model's False), whatever scale fits the
+  // kZoomFitToPages, whatever scale fits the
   // sheet on FitToPagesWide x FitToPagesTall pages (each at least 1; a
   // FitToPagesTall of kAnyNumberOfPages (False): as many as the width needs).
   static constexpr int kAnyNumberOfPages = 0;

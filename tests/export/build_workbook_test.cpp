@@ -181,8 +181,8 @@ TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
 
 TEST(BuildWorkbook, MarkerShapesOfTheDialogReachTheChart) {
   using chart::MarkerShape;
-  const MarkerShape shapes[] = {MarkerShape::None, MarkerShape::Square,   MarkerShape::Diamond, MarkerShape::Triangle,
-                                MarkerShape::X,    MarkerShape::Star,     MarkerShape::ShortBar, MarkerShape::LongBar,
+  const MarkerShape shapes[] = {MarkerShape::None,   MarkerShape::Square, MarkerShape::Diamond,  MarkerShape::Triangle,
+                                MarkerShape::X,      MarkerShape::Star,   MarkerShape::ShortBar, MarkerShape::LongBar,
                                 MarkerShape::Circle, MarkerShape::Plus};
   ExportFixture f;
   for (int shape = 0; shape <= 10; ++shape) {

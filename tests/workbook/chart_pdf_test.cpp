@@ -42,7 +42,8 @@ int CountNear(const QImage& image, QColor colour) {
 
 TEST(ChartPdf, DrawsTheChartOnAnA4LandscapePageWithinTheMargins) {
   QTemporaryDir dir;
-  const SampleWorkbook sample = BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir.filePath("Tervika-240918_153005"));
+  const SampleWorkbook sample =
+      BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir.filePath("Tervika-240918_153005"));
   const QString pdf = dir.filePath("Tervika-240918_153005.pdf");
   chartview::WritePagePdf(chartview::PageOf(*sample.chart, ','), pdf);
   ASSERT_TRUE(QFile::exists(pdf));
@@ -85,8 +86,8 @@ TEST(ChartPdf, FailuresRaiseAndLeaveNoFileBehind) {
                               []() -> QByteArray { throw std::runtime_error("no paper"); });
     ADD_FAILURE() << "a failed drawing was written";
   } catch (const chartview::DrawError& e) {
-    EXPECT_EQ(e.Message(), "Cannot draw the PDF file " + QDir::toNativeSeparators(dir.filePath("drawn.pdf")) +
-                               ": no paper");
+    EXPECT_EQ(e.Message(),
+              "Cannot draw the PDF file " + QDir::toNativeSeparators(dir.filePath("drawn.pdf")) + ": no paper");
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"book.xlsx"});
   chartview::ChartPage nothing = page;

@@ -16,7 +16,8 @@ class SamplePackage : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
-    sample_ = new SampleWorkbook(BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir_->filePath("Tervika-240918_153005")));
+    sample_ =
+        new SampleWorkbook(BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir_->filePath("Tervika-240918_153005")));
     package_ = new Package(dir_->filePath("Tervika-240918_153005.xlsx"));
   }
   static void TearDownTestSuite() {

@@ -83,8 +83,8 @@ SampleWorkbook BuildSampleWorkbook(const SheetLocale& locale, const QString& pat
   chart::ChartDescription& c = *sample.chart;
   c.name = "Отчет 1";
   c.place = QRectF(1, 1, 670, 490);
-  c.page.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55),
-                              QPageLayout::Point);
+  c.page.layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
   c.page.name = "График";
   c.title = "Склад № 3";
   c.legendFamily = "Arial Cyr";
@@ -105,12 +105,11 @@ SampleWorkbook BuildSampleWorkbook(const SheetLocale& locale, const QString& pat
   using chart::MarkerShape;
   const QColor red(255, 0, 0), blue(0, 0, 255);
   c.series.push_back(SampleSeries("1/device1.txt", 2, red, MarkerShape::None, red, red, 5));
-  c.series.push_back(SampleSeries("1/device2.txt", 5, QColor(0, 0xAA, 0), MarkerShape::X, QColor(0, 0x88, 0),
-                                  Qt::white, 9));
   c.series.push_back(
-      SampleSeries("2/device1.txt", 3, blue, MarkerShape::Circle, Qt::black, QColor(0xFF, 0xFF, 0), 7));
-  c.series.push_back(SampleSeries("2/device2.txt", 6, QColor(0xAA, 0, 0xAA), MarkerShape::Square,
-                                  QColor(0x88, 0, 0x88), QColor(0xFF, 0xCC, 0xFF), 6));
+      SampleSeries("1/device2.txt", 5, QColor(0, 0xAA, 0), MarkerShape::X, QColor(0, 0x88, 0), Qt::white, 9));
+  c.series.push_back(SampleSeries("2/device1.txt", 3, blue, MarkerShape::Circle, Qt::black, QColor(0xFF, 0xFF, 0), 7));
+  c.series.push_back(SampleSeries("2/device2.txt", 6, QColor(0xAA, 0, 0xAA), MarkerShape::Square, QColor(0x88, 0, 0x88),
+                                  QColor(0xFF, 0xCC, 0xFF), 6));
   for (std::size_t i = 2; i < 4; ++i) c.series[i].axis = chart::AxisSide::Secondary;
   for (chart::Series& s : c.series) {
     s.x = CellNumbers(book, s.xCells);

@@ -56,7 +56,8 @@ std::vector<PackagePart> PackageParts(const Workbook& book) {
       whole("xl/drawings/drawing" + drawing + ".xml", DrawingXml(sheet));
       whole("xl/drawings/_rels/drawing" + drawing + ".xml.rels", DrawingRelationshipsXml(sheet));
       for (const ChartPlacement& c : sheet.charts)
-        parts.push_back(PackagePart{"xl/charts/chart" + std::to_string(c.number) + ".xml", ChartSource(book, *c.chart)});
+        parts.push_back(
+            PackagePart{"xl/charts/chart" + std::to_string(c.number) + ".xml", ChartSource(book, *c.chart)});
     }
   }
   whole("xl/sharedStrings.xml", SharedStringsXml(book));
