@@ -84,12 +84,8 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
   } catch (const NoLongerWanted&) {
     abandoned_ = true;
     faults_.clear();
-  } catch (const ExportError& e) {
-    faults_ << e.Message();
-  } catch (const LogFileError& e) {
-    faults_ << e.Message();
-  } catch (const workbook::WorkbookError& e) {
-    faults_ << WorkbookFaultMessage(e.Message());
+  } catch (const errors::Error& e) {
+    faults_ << FaultMessage(e);
   } catch (const std::bad_alloc&) {
     faults_ << QStringLiteral("Не хватило памяти, чтобы построить график.");
   }

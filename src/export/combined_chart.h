@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The combined XY chart of all exported devices, embedded in sheet 1: made
 // for the first exported device from its block of the data sheet, extended
 // by a series per shown channel of every later device, and tidied after the

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // One device's three data columns, read from its file's data lines straight
 // to numbers: the sample times inside the visualised range, channel-1
 // values with T = a*t + b, and channel-2 values with M = c*m + d, the

@@ -48,14 +48,8 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   } catch (const ExportRefused& e) {
     outcome.refused = true;
     fault = e.Message();
-  } catch (const ExportError& e) {
-    fault = e.Message();
-  } catch (const LogFileError& e) {
-    fault = e.Message();
-  } catch (const workbook::WorkbookError& e) {
-    fault = WorkbookFaultMessage(e.Message());
   } catch (const std::exception& e) {
-    fault = WorkbookFaultMessage(QString::fromUtf8(e.what()));
+    fault = FaultMessage(e);
   }
   // The files of the failed export go (the placeholders of the workbook, the
   // PDF copy and the report, a copy or picture already written), so that no file the

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // What the export reads from a device's file: which channels the file has,
 // its limit lines, and where each data line keeps its sample time and
 // channel values. The load-time scans are separate; this pass only looks

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The lines of a logger file as the export's passes take them: their bytes,
 // and their text in a given encoding when asked for. Over a reader that may
 // be in a pass that counts the file's encoding as it reads (one read of the

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Marker shapes as the marker dialog numbers them (0 none, 1 square,
 // 2 diamond, 3 triangle, 4 X, 5 star, 6 short bar, 7 long bar, 8 circle,
 // 9 plus) and the spreadsheet marker styles that draw them.

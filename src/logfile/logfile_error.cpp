@@ -1,3 +1,0 @@
-#include "logfile/logfile.h"
-
-LogFileError::LogFileError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
