@@ -37,7 +37,7 @@ export_case() {
   shift 3
   local dir=$out/exports/$name
   mkdir -p "$dir/files"
-  (cd "$dir" && TZ=UTC LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen faketime "$kClock" \
+  (cd "$dir" && TZ=UTC LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen faketime -f "$kClock" \
     "$build/src/cli/tervika-export" -o "$dir/files" "$@" >"$dir/stdout.txt" 2>"$dir/stderr.txt") ||
     echo "exit $?" >>"$dir/stderr.txt"
   sed -i "s|$dir|OUT|g; s|$source_dir|SRC|g" "$dir/stdout.txt" "$dir/stderr.txt"
@@ -60,10 +60,11 @@ capture() {
   local build out
   build=$(cd "$1" && pwd)
   out=$2
-  need faketime pdftoppm unzip xvfb-run
+  need faketime pdftoppm unzip xvfb-run unshare python3
   rm -rf "$out"
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
+  case $out in /tmp/*) echo "$0: OUT_DIR must not be under /tmp (the window runs with a /tmp of its own)" >&2; exit 2 ;; esac
   local gen=$build/tools/tervika-genlog
   local fleet=$out/fleet kinds=(humidity temperature event one-channel)
   mkdir -p "$fleet"
@@ -71,9 +72,9 @@ capture() {
   for i in $(seq 1 30); do
     "$gen" -o "$fleet/device-$(printf %02d "$i").txt" --kind "${kinds[$((i % 4))]}" \
       --label "Логгер $i" --start "0$((i % 3 + 1))/12/2026 0$((i % 7)):00:00" --interval 10m \
-      --count $((200 + 37 * i)) --seed "$i"
+      --count $((200 + 37 * i)) --seed "$i" >/dev/null
   done
-  "$gen" -o "$fleet/freezer.txt" --kind one-channel --label "Морозильник −25" \
+  "$gen" -o "$fleet/freezer.txt" --kind one-channel --label "Морозильник минус 25" \
     --start "01/12/2026 00:00:00" --interval 5m --count 600 --seed 99 >/dev/null
   local all=(--pdf --stats --limits --journal --report)
   export_case "$build" "$out" examples-all "${all[@]}" --png chart.png --title "Все примеры" \
@@ -81,44 +82,41 @@ capture() {
   export_case "$build" "$out" examples-relative --relative --pdf --axis-name "Отн. влажность" \
     --graph ch1-min=-10 --graph ch1-max=40 --graph ch1-step=5 --graph time-step=6h \
     --graph vertical-grid=on --device 1:name1=Верх --device 1:color1=#ff0000 \
-    --device 2:marker1=3,9,#0000ff,#ffff00 --device 3:a=1.5 --device 3:b=-2 --device 4:smooth=3 \
+    --device 2:marker1=3,9,#0000ff,#ffff00 --device 3:a=1.5 --device 3:b=-2 --device 4:smooth=0.5 \
     --device 5:selected=off --from "01.12.2026 12:00:00" --to "03.12.2026 12:00:00" \
     "$source_dir"/examples/*.txt
   export_case "$build" "$out" freezer "${all[@]}" --png freezer.png "$fleet/freezer.txt"
   export_case "$build" "$out" fleet-30 "${all[@]}" --png fleet.png --title "30 логгеров" "$fleet"/device-*.txt
   export_case "$build" "$out" fleet-relative --relative --stats --journal "$fleet"/device-0*.txt
 
-  # The window: restored from a settings file that lists the examples, every dialog shot.
-  local program=$out/program
-  mkdir -p "$program" "$out/screens"
+  # The window: restored from a settings file that lists the examples, every dialog shot. The
+  # standard file dialogs open in /tmp, so the window runs with an empty /tmp of its own (a
+  # private mount namespace), and everything it lists lives at fixed paths.
+  local program=/var/tmp/tervika-guard/program save=/var/tmp/tervika-guard/save
+  rm -rf /var/tmp/tervika-guard
+  mkdir -p "$program" "$save" /var/tmp/tervika-guard/runtime "$out/screens"
+  chmod 700 /var/tmp/tervika-guard/runtime
   {
     echo "#Файл настроек программы Tervika#"
-    echo "Директория сохранения=$out/screens/"
+    echo "Директория сохранения=$save/"
     echo "Директория запуска=$source_dir/examples/"
     for f in "$source_dir"/examples/*.txt; do echo "Исходный файл=$f"; done
     echo "Пределы и статистика=1"
   } >"$program/Tervika.ini"
   local shooter=$build/tests/app/window_screenshot
-  (cd "$program" && TZ=UTC LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1280x1024x24' \
-    "$shooter" --all "$out/screens" "$program" >"$out/screens/log.txt" 2>&1) || echo "exit $?" >>"$out/screens/log.txt"
+  (cd "$program" && TZ=UTC LC_ALL=C.UTF-8 TMPDIR=/var/tmp/tervika-guard XDG_RUNTIME_DIR=/var/tmp/tervika-guard/runtime \
+    unshare -m sh -c 'mount -t tmpfs none /tmp && exec "$@"' sh \
+    xvfb-run -a -s '-screen 0 1280x1024x24' "$shooter" --all "$out/screens" "$program" \
+    >"$out/screens/log.txt" 2>&1) || echo "exit $?" >>"$out/screens/log.txt"
   [ -f "$program/Tervika.ini" ] && cp "$program/Tervika.ini" "$out/settings-written.ini"
-  rm -rf "$fleet" "$program"
+  rm -rf /var/tmp/tervika-guard
+  rm -rf "$fleet"
   echo "captured into $out"
 }
 
 compare() {
-  local old=$1 new=$2 status=0
-  [ -d "$old" ] && [ -d "$new" ] || usage
-  local diffs
-  diffs=$(diff -rq "$old" "$new" || true)
-  if [ -n "$diffs" ]; then
-    echo "$diffs"
-    status=1
-  fi
-  local n
-  n=$(find "$old" -type f | wc -l)
-  if [ $status -eq 0 ]; then echo "same: $n files"; else echo "DIFFERENT (of $n files)"; fi
-  return $status
+  [ -d "$1" ] && [ -d "$2" ] || usage
+  python3 "$(dirname "$0")/output_guard_compare.py" "$1" "$2"
 }
 
 case $1 in
