@@ -14,7 +14,7 @@
 #include "report/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
-#include "export/export_lines.h"
+#include "logfile/logfilelines.h"
 #include "logfile/logfile.h"
 #include "logfile/rawlines.h"
 #include "logfile/sampletime.h"
@@ -188,7 +188,7 @@ struct ComputedDevice {
 };
 
 ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                             const VisualisedRange& range, int row, qint64 samplesInRange, ExportLines& lines) {
+                             const VisualisedRange& range, int row, qint64 samplesInRange, LogFileLines& lines) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
   const ExportFileHeader header = ReadExportHeader(lines);
@@ -238,7 +238,7 @@ ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequ
                                     qint64 samplesInRange) {
   logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
   auto pass = [&](logfile::TextEncoding encoding) {
-    ExportLines lines(reader, encoding);
+    LogFileLines lines(reader, encoding);
     return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
   };
   const logfile::TextEncoding guess = reader.BeginCountedPass();

@@ -5,7 +5,7 @@
 #include "export/export_request.h"
 #include "statistics/limit_lines.h"
 #include "logfile/file_name.h"
-#include "export/export_lines.h"
+#include "logfile/logfilelines.h"
 #include "logfile/rawlines.h"
 
 #include <QFileInfo>
@@ -92,7 +92,7 @@ CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& 
     const bool large = QFileInfo(path).size() >= kSmallestFileToCount;
     logfile::RawLineReader reader(path);
     const auto [header, samples] = logfile::ReadLinesOnce(reader, [&](logfile::TextEncoding encoding) {
-      ExportLines lines(reader, encoding);
+      LogFileLines lines(reader, encoding);
       ExportFileHeader read = ReadExportHeader(lines);
       const bool count = large && ExportedChannelsOf(workspace, row, read).exported;
       return std::make_pair(read, count ? CountDataLinesInRange(lines, range) : qint64(-1));
