@@ -14,10 +14,10 @@
 #include "report/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
-#include "logfile/logfilelines.h"
+#include "logfile/logfile_lines.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
-#include "logfile/sampletime.h"
+#include "logfile/raw_lines.h"
+#include "logfile/sample_time.h"
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
 #include "workbook/object_model.h"
@@ -53,7 +53,7 @@ bool JournalAsked(const ExportRequest& request) { return request.journal || requ
 
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
-DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relative) {
+DeviceChannelSettings ChannelSettings(const workspace::Workspace& ws, int row, bool relative) {
   DeviceChannelSettings settings;
   settings.channel1On = Switch(ws.Check1, row) == QLatin1String("true");
   settings.channel2On = Switch(ws.Check2, row) == QLatin1String("true");
@@ -67,9 +67,9 @@ DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relativ
 }
 
 // The load found sample times in the device's file ("first - last").
-bool HadDataWhenLoaded(const Workspace& ws, int row) {
+bool HadDataWhenLoaded(const workspace::Workspace& ws, int row) {
   const QString interval = ws.IntervalTexts.value(row - 1);
-  return TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
+  return logfile::TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
 // SaveAs of the workbook: a file that cannot be written ends the export with
@@ -79,12 +79,12 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
     book.SaveAs(fileName, xlNoChange);
   } catch (const FileWriteError& e) {
     throw ExportError(
-        QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+        QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
   }
 }
 
 // Page set-up of the chart sheet, names of the two sheets, the PDF copy.
-void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, Prompts& prompts,
+void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, workspace::Prompts& prompts,
                       BuiltWorkbook& built, const QList<ChannelReport>& reports, const QDateTime& started) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   PageSetup& page = chartSheet.PageSetup();
@@ -115,8 +115,8 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       built.picturePath = request.pictureFile;
       built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.picturePath));
     } catch (const FileWriteError& e) {
-      prompts.Message(
-          QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2")
+                          .arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
     } catch (const WorkbookError& e) {
       prompts.Message(
           QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
@@ -129,7 +129,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       built.pdfPath = built.pdfClaim;
     } catch (const FileWriteError& e) {
       failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2")
-                    .arg(e.File(), SystemReasonInRussian(e.Reason()));
+                    .arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError&) {
       failure = QStringLiteral("Ошибка создания PDF");
     }
@@ -149,7 +149,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
       built.reportPath = built.reportClaim;
     } catch (const FileWriteError& e) {
       failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2")
-                    .arg(e.File(), SystemReasonInRussian(e.Reason()));
+                    .arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
     } catch (const WorkbookError& e) {
       failure = QStringLiteral("Ошибка создания отчёта\n") + e.Message();
     }
@@ -187,8 +187,9 @@ struct ComputedDevice {
   QList<ChannelReport> reports;  // with the statistics or the limit lines
 };
 
-ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                             const VisualisedRange& range, int row, qint64 samplesInRange, LogFileLines& lines) {
+ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
+                             const ExportLocale& locale, const VisualisedRange& range, int row, qint64 samplesInRange,
+                             logfile::LogFileLines& lines) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
   const ExportFileHeader header = ReadExportHeader(lines);
@@ -233,12 +234,12 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
 // first bytes point to while the whole file is counted for it; in the rare
 // file whose later bytes overturn that, the pass runs again in the encoding
 // all its bytes give.
-ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequest& request,
+ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                                     const ExportLocale& locale, const VisualisedRange& range, int row,
                                     qint64 samplesInRange) {
   logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
   auto pass = [&](logfile::TextEncoding encoding) {
-    LogFileLines lines(reader, encoding);
+    logfile::LogFileLines lines(reader, encoding);
     return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
   };
   const logfile::TextEncoding guess = reader.BeginCountedPass();
@@ -247,7 +248,7 @@ ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequ
     if (reader.CountedEncoding() == guess) return device;
   } catch (const ExportError&) {
     if (reader.CountedEncoding() == guess) throw;
-  } catch (const LogFileError&) {
+  } catch (const logfile::LogFileError&) {
     if (reader.ReadFailed() || reader.CountedEncoding() == guess) throw;
   }
   const logfile::TextEncoding settled = reader.CountedEncoding();
@@ -268,9 +269,9 @@ int SheetsInExportWorkbook(const ExportRequest& request) {
   return JournalAsked(request) ? JournalSheet(request) : kStatisticsSheet;
 }
 
-QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                                  const VisualisedRange& range, Workbook& book, ExportProgress& progress,
-                                  const CountedSamples& counted) {
+QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
+                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
+                                  ExportProgress& progress, const CountedSamples& counted) {
   int column = 1;
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
@@ -279,7 +280,7 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   QList<ChannelReport> reports;
 
   QList<int> selected;
-  for (int row = 1; row < rowCount && row <= Workspace::MaxDevices; ++row)
+  for (int row = 1; row < rowCount && row <= workspace::Workspace::MaxDevices; ++row)
     if (workspace.SelectedForExport[row] == 1) selected << row;
   // Devices are independent: the next two are read and computed on other
   // threads while this one goes into the workbook, in the table's order.
@@ -337,8 +338,8 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   return reports;
 }
 
-void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, Application& app, Prompts& prompts,
-                   ExportProgress& progress, BuiltWorkbook& built) {
+void BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request, Application& app,
+                   workspace::Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built) {
   const ExportLocale locale = ExportLocaleOf(app.Locale());
   const VisualisedRange range = ParseVisualisedRange(request.range);
 

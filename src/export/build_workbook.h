@@ -16,9 +16,10 @@
 namespace fileio {
 class UnfinishedFile;
 }
-
+namespace workspace {
 class Prompts;
 class Workspace;
+}  // namespace workspace
 
 namespace workbook {
 class Application;
@@ -55,8 +56,8 @@ struct BuiltWorkbook {
 // when it could not be written) and the build goes on; so does a report
 // that fails ("Ошибка создания отчёта" with the reason). A workbook the
 // viewer cannot open is no fault: `built` says why it was not shown.
-void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, workbook::Application& app,
-                   Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);
+void BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request, workbook::Application& app,
+                   workspace::Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);
 
 // How many sheets the export's workbook starts with: "График", "Данные",
 // the statistics sheet (empty without its switches), and the journal after it.
@@ -68,7 +69,7 @@ int SheetsInExportWorkbook(const ExportRequest& request);
 // and the journal as asked. Returns the channels' figures (empty when
 // nothing asked for them). The preview window draws the chart it leaves.
 // `counted`: what CheckExportFits counted, to size the devices' columns.
-QList<statistics::ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
+QList<statistics::ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                               const ExportLocale& locale, const VisualisedRange& range,
                                               workbook::Workbook& book, ExportProgress& progress,
                                               const CountedSamples& counted = {});

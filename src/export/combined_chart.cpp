@@ -46,7 +46,7 @@ void SetTitle(Axis& axis, const QString& text) {
 
 }  // namespace
 
-CombinedChart::CombinedChart(const Workspace& workspace, const ChartTexts& texts, Workbook& book)
+CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts, Workbook& book)
     : workspace_(workspace), texts_(texts), book_(book) {
   for (int row = 1; row <= workspace.DeviceCount(); ++row)
     if (IsOn(workspace.Check1, row)) twoAxes_ = true;
@@ -117,7 +117,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   // crosses the value axis at its minimum, not at zero.
   chart_->Axes(xlValue, xlPrimary).SetCrosses(xlAxisCrossesMinimum);
 
-  const GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
   const QString channel2Title = texts_.channel2AxisName + kChannel2AxisSuffix;
   if (place.channel2Shown) {
     if (twoAxes_) {
@@ -159,7 +159,7 @@ void CombinedChart::Extend(const DeviceBlockPlace& place) {
 }
 
 void CombinedChart::SetUpCategoryAxis() {
-  const GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
   Axis& time = chart_->Axes(xlCategory, xlPrimary);
   if (graph.VerticalGrid == QLatin1String("OK")) {
     time.SetHasMajorGridlines(true);
@@ -174,7 +174,7 @@ void CombinedChart::SetUpCategoryAxis() {
 
 void CombinedChart::FormatSeries(int seriesIndex, int channel, int row) {
   Series& series = chart_->SeriesCollection().Item(seriesIndex);
-  const Workspace& ws = workspace_;
+  const workspace::Workspace& ws = workspace_;
   const bool first = channel == 1;
   series.SetName((first ? ws.ListName1 : ws.ListName2).value(row - 1));
   series.Border().SetColor(first ? ws.LineColor1[row] : ws.LineColor2[row]);
@@ -217,7 +217,7 @@ void CombinedChart::AddLimitLine(const statistics::LimitLine& line, Worksheet& s
   series.SetValuesReference({&sheet, {firstRow, 3, firstRow + 1, 3}});
   if (line.channel == 2 && twoAxes_) series.SetAxisGroup(xlSecondary);
   // The curves' colour when they all have one, else a dark grey.
-  const Workspace& ws = workspace_;
+  const workspace::Workspace& ws = workspace_;
   auto curveColour = [&](int row) { return line.channel == 1 ? ws.LineColor1[row] : ws.LineColor2[row]; };
   RgbColor colour = curveColour(line.rows.value(0, 1));
   for (int row : line.rows)

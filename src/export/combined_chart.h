@@ -8,7 +8,9 @@
 
 #include <QString>
 
+namespace workspace {
 class Workspace;
+}  // namespace workspace
 
 namespace workbook {
 class Chart;
@@ -40,7 +42,7 @@ struct DeviceBlockPlace {
 class CombinedChart {
 public:
   // The set-up: no chart yet.
-  CombinedChart(const Workspace& workspace, const ChartTexts& texts, workbook::Workbook& book);
+  CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts, workbook::Workbook& book);
 
   // The chart step after the device's block has been written.
   void AddDevice(const DeviceBlockPlace& place);
@@ -70,7 +72,7 @@ private:
   void FormatSeries(int seriesIndex, int channel, int row);
   QString BlockFormula(int column, int lastRow) const;
 
-  const Workspace& workspace_;
+  const workspace::Workspace& workspace_;
   ChartTexts texts_;
   workbook::Workbook& book_;
   workbook::Chart* chart_ = nullptr;

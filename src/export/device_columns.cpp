@@ -3,8 +3,8 @@
 #include "export/export_error.h"
 #include "export/number_text.h"
 #include "logfile/data_line.h"
-#include "logfile/logfilelines.h"
-#include "logfile/sampletime.h"
+#include "logfile/logfile_lines.h"
+#include "logfile/sample_time.h"
 
 #include <cmath>
 #include <cstring>
@@ -54,7 +54,7 @@ DeviceColumnsBuilder::Coefficient DeviceColumnsBuilder::ReadCoefficient(const QS
       0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
 }
 
-std::optional<double> DeviceColumnsBuilder::Logged(LogFileLines& lines, std::string_view bytes, int channel,
+std::optional<double> DeviceColumnsBuilder::Logged(logfile::LogFileLines& lines, std::string_view bytes, int channel,
                                                    QString& fault) const {
   if (const auto value = ParseNumberBytes(bytes, decimalSeparator_)) return value;
   QString shown = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -80,7 +80,7 @@ std::optional<double> DeviceColumnsBuilder::Rounded(double value, int lineNumber
   return std::nullopt;
 }
 
-void DeviceColumnsBuilder::Read(LogFileLines& lines, qint64 linesInRange) {
+void DeviceColumnsBuilder::Read(logfile::LogFileLines& lines, qint64 linesInRange) {
   if (linesInRange > 0) {
     const std::size_t n = std::size_t(linesInRange);
     columns_.times.reserve(n);
@@ -91,14 +91,14 @@ void DeviceColumnsBuilder::Read(LogFileLines& lines, qint64 linesInRange) {
   while (lines.Next()) TakeLine(lines, lines.Bytes());
 }
 
-void DeviceColumnsBuilder::TakeLine(LogFileLines& lines, std::string_view bytes) {
+void DeviceColumnsBuilder::TakeLine(logfile::LogFileLines& lines, std::string_view bytes) {
   if (logfile::IsBlankDataLine(bytes)) return;
   ++dataLines_;
   const auto fields = logfile::SplitDataLine(bytes, header_.channel1Present);
-  const auto time = TryParseSampleTimeBytes(fields.time);
+  const auto time = logfile::TryParseSampleTimeBytes(fields.time);
   if (!time) {
     const auto text = logfile::SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
-    throw ExportError(NotADateTimeMessage(path_, lines.LineNumber(), text.time));
+    throw ExportError(logfile::NotADateTimeMessage(path_, lines.LineNumber(), text.time));
   }
   if (!range_.Contains(*time)) return;
   const int lineNumber = int(lines.LineNumber());
@@ -153,8 +153,9 @@ DeviceColumns DeviceColumnsBuilder::Finish() {
   return std::move(columns_);
 }
 
-DeviceColumns BuildDeviceColumns(LogFileLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
-                                 const DeviceChannelSettings& settings, const ExportLocale& locale) {
+DeviceColumns BuildDeviceColumns(logfile::LogFileLines& lines, const ExportFileHeader& header,
+                                 const VisualisedRange& range, const DeviceChannelSettings& settings,
+                                 const ExportLocale& locale) {
   DeviceColumnsBuilder builder(lines.Path(), header, range, settings, locale);
   builder.Read(lines);
   return builder.Finish();

@@ -25,8 +25,8 @@ workbook::Application& ExportApplication() {
   return app;
 }
 
-ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
-                            ExportProgress& progress, workbook::Application& app) {
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
+                            workspace::Prompts& prompts, ExportProgress& progress, workbook::Application& app) {
   ExportOutcome outcome;
   if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(app.Locale()).decimalSeparator)) return outcome;
 

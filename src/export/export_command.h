@@ -7,8 +7,10 @@
 #include "export/build_workbook.h"
 #include "export/export_request.h"
 
+namespace workspace {
 class Prompts;
 class Workspace;
+}  // namespace workspace
 
 namespace workbook {
 class Application;
@@ -34,7 +36,8 @@ workbook::Application& ExportApplication();
 // Every message goes through `prompts`: the check faults, "Ошибка создания
 // PDF", and the text of a fault that ended the build. Tests pass a
 // spreadsheet application of their own.
-ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
-                            ExportProgress& progress, workbook::Application& app = ExportApplication());
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
+                            workspace::Prompts& prompts, ExportProgress& progress,
+                            workbook::Application& app = ExportApplication());
 
 }  // namespace export_

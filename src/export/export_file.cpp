@@ -2,8 +2,8 @@
 
 #include "export/visualised_range.h"
 #include "logfile/data_line.h"
-#include "logfile/logfilelines.h"
-#include "logfile/sampletime.h"
+#include "logfile/logfile_lines.h"
+#include "logfile/sample_time.h"
 
 #include <algorithm>
 #include <string_view>
@@ -67,25 +67,25 @@ ExportFileHeader ScanExportHeader(const QStringList& lines) {
   return scan.Result();
 }
 
-ExportFileHeader ReadExportHeader(LogFileLines& lines) {
+ExportFileHeader ReadExportHeader(logfile::LogFileLines& lines) {
   ExportHeaderScan scan;
   while (lines.Next())
     if (scan.TakeHeaderLine(lines.Text())) break;
   return scan.Result();
 }
 
-bool HasDataLine(LogFileLines& lines) {
+bool HasDataLine(logfile::LogFileLines& lines) {
   while (lines.Next())
     if (!logfile::IsBlankDataLine(lines.Bytes())) return true;
   return false;
 }
 
-qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range) {
+qint64 CountDataLinesInRange(logfile::LogFileLines& lines, const VisualisedRange& range) {
   qint64 count = 0;
   while (lines.Next()) {
     const std::string_view line = lines.Bytes();
     if (logfile::IsBlankDataLine(line)) continue;
-    const auto time = TryParseSampleTimeBytes(line.substr(0, line.find(" - ")));
+    const auto time = logfile::TryParseSampleTimeBytes(line.substr(0, line.find(" - ")));
     if (time && range.Contains(*time)) ++count;
   }
   return count;

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace logfile {
 class LogFileLines;
+}
 
 namespace export_ {
 
@@ -32,15 +34,15 @@ struct ExportFileHeader {
 ExportFileHeader ScanExportHeader(const QStringList& lines);
 
 // The pass up to and including the data header, which leaves `lines` on it.
-ExportFileHeader ReadExportHeader(LogFileLines& lines);
+ExportFileHeader ReadExportHeader(logfile::LogFileLines& lines);
 
 // From where `lines` stands: whether a data line follows.
-bool HasDataLine(LogFileLines& lines);
+bool HasDataLine(logfile::LogFileLines& lines);
 
 // From where `lines` stands: the data lines whose sample time lies in
 // `range`, counted from the bytes without decoding or keeping a line. A line
 // whose time is not a date and time is not counted (the export's own pass
 // names it).
-qint64 CountDataLinesInRange(LogFileLines& lines, const VisualisedRange& range);
+qint64 CountDataLinesInRange(logfile::LogFileLines& lines, const VisualisedRange& range);
 
 }  // namespace export_

@@ -31,7 +31,7 @@ QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy, bool report) 
     return fileio::ClaimBaseName(baseName, endings);
   } catch (const fileio::NameClaimError& e) {
     throw ExportError(QString::fromUtf8(files[std::size_t(e.Ending())].cannotCreate)
-                          .arg(QDir::toNativeSeparators(e.File()), SystemReason(e.Code())));
+                          .arg(QDir::toNativeSeparators(e.File()), logfile::SystemReason(e.Code())));
   }
 }
 

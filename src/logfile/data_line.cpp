@@ -1,6 +1,6 @@
 #include "logfile/data_line.h"
 
-#include "logfile/linetext.h"
+#include "logfile/line_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "export_fixture.h"
 #include "qt_printers.h"
 #include "fileio/unfinished_files.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 #include <QFile>
 #include <QDir>
@@ -207,7 +207,7 @@ TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
 TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  GraphSettingsRecord& graph = f.workspace.GraphSettings;
+  workspace::GraphSettingsRecord& graph = f.workspace.GraphSettings;
   graph.Channel1Auto = "NO";
   graph.Channel1Min = 10;
   graph.Channel1Max = 40;

@@ -9,12 +9,11 @@
 #include <memory>
 #include <string_view>
 
-struct LoggerFileBytes;
-
 namespace logfile {
+
+struct LoggerFileBytes;
 class RawLineReader;
 enum class TextEncoding;
-}  // namespace logfile
 
 class LogFileLines {
 public:
@@ -25,7 +24,7 @@ public:
   explicit LogFileLines(const LoggerFileBytes& file);
   // Over a reader already open, from where it stands, decoding in
   // `encoding`; the reader must outlive this one.
-  LogFileLines(logfile::RawLineReader& reader, logfile::TextEncoding encoding);
+  LogFileLines(RawLineReader& reader, TextEncoding encoding);
   ~LogFileLines();
 
   // Moves to the next line; false at the end of the file. Raises
@@ -48,11 +47,13 @@ public:
 
 private:
   QString path_;
-  std::unique_ptr<logfile::RawLineReader> owned_;  // when opened here
-  logfile::RawLineReader* reader_;
-  logfile::TextEncoding encoding_;
+  std::unique_ptr<RawLineReader> owned_;  // when opened here
+  RawLineReader* reader_;
+  TextEncoding encoding_;
   const char* bytes_ = nullptr;
   std::size_t byteCount_ = 0;
   mutable QString text_;
   mutable bool decoded_ = true;
 };
+
+}  // namespace logfile

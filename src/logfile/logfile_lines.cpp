@@ -1,23 +1,25 @@
-#include "logfile/logfilelines.h"
+#include "logfile/logfile_lines.h"
 
 #include "logfile/encoding.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
-#include "logfile/sampletime.h"
+#include "logfile/raw_lines.h"
+#include "logfile/sample_time.h"
+
+namespace logfile {
 
 LogFileLines::LogFileLines(const QString& path)
     : path_(path),
-      owned_(std::make_unique<logfile::RawLineReader>(path)),
+      owned_(std::make_unique<RawLineReader>(path)),
       reader_(owned_.get()),
       encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::LogFileLines(const LoggerFileBytes& file)
     : path_(file.name),
-      owned_(std::make_unique<logfile::RawLineReader>(file.data, file.size, file.name)),
+      owned_(std::make_unique<RawLineReader>(file.data, file.size, file.name)),
       reader_(owned_.get()),
       encoding_(reader_->PrepareDecoding()) {}
 
-LogFileLines::LogFileLines(logfile::RawLineReader& reader, logfile::TextEncoding encoding)
+LogFileLines::LogFileLines(RawLineReader& reader, TextEncoding encoding)
     : path_(reader.Path()), reader_(&reader), encoding_(encoding) {}
 
 LogFileLines::~LogFileLines() = default;
@@ -36,7 +38,7 @@ bool LogFileLines::Next() {
 
 const QString& LogFileLines::Text() const {
   if (!decoded_) {
-    text_ = logfile::DecodeLineToQString(bytes_, byteCount_, encoding_);
+    text_ = DecodeLineToQString(bytes_, byteCount_, encoding_);
     decoded_ = true;
   }
   return text_;
@@ -45,3 +47,5 @@ const QString& LogFileLines::Text() const {
 long LogFileLines::LineNumber() const { return reader_->LineNumber(); }
 
 double LogFileLines::SampleTime(QStringView text) const { return ParseSampleTime(text, path_, LineNumber()); }
+
+}  // namespace logfile
