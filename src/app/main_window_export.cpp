@@ -5,7 +5,7 @@
 #include "app/chart_preview_window.h"
 #include "dialogs/link_opener.h"
 #include "export/export_command.h"
-#include "export/export_report.h"
+#include "export/end_message.h"
 
 #include <QDir>
 #include <QFileInfo>

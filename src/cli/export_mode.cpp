@@ -6,7 +6,7 @@
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 #include "export/export_command.h"
-#include "export/export_report.h"
+#include "export/end_message.h"
 #include "logfile/logfile.h"
 
 #include <QDir>

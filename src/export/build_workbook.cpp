@@ -14,7 +14,7 @@
 #include "report/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
-#include "export/export_lines.h"
+#include "logfile/logfile_lines.h"
 #include "logfile/logfile.h"
 #include "logfile/raw_lines.h"
 #include "logfile/sample_time.h"
@@ -219,7 +219,7 @@ struct ComputedDevice {
 
 ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                              const ExportLocale& locale, const VisualisedRange& range, int row, qint64 samplesInRange,
-                             ExportLines& lines) {
+                             logfile::LogFileLines& lines) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
   const ExportFileHeader header = ReadExportHeader(lines);
@@ -269,7 +269,7 @@ ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const
                                     qint64 samplesInRange) {
   logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
   auto pass = [&](logfile::TextEncoding encoding) {
-    ExportLines lines(reader, encoding);
+    logfile::LogFileLines lines(reader, encoding);
     return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
   };
   const logfile::TextEncoding guess = reader.BeginCountedPass();

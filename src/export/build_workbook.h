@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Building the export's workbook: sheet 1 "График" with the combined chart,
 // sheet 2 "Данные" with a three-column block per exported device, saved
 // under its final name when finished, optionally with a PNG, a PDF copy of

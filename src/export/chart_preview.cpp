@@ -78,12 +78,8 @@ ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRe
   } catch (const NoLongerWanted&) {
     abandoned_ = true;
     faults_.clear();
-  } catch (const ExportError& e) {
-    faults_ << e.Message();
-  } catch (const logfile::LogFileError& e) {
-    faults_ << e.Message();
-  } catch (const workbook::WorkbookError& e) {
-    faults_ << WorkbookFaultMessage(e.Message());
+  } catch (const errors::Error& e) {
+    faults_ << FaultMessage(e);
   } catch (const std::bad_alloc&) {
     faults_ << QStringLiteral("Не хватило памяти, чтобы построить график.");
   }

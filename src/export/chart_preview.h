@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The export's chart without the export's files: the same checks, reading,
 // computing and chart description as the "Excel" button, without a
 // workbook, for the preview window to draw.

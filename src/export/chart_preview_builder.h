@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Builds the preview's chart on a thread of its own, so that the window
 // keeps answering while a large chart is read and built. Each request hands
 // over a copy of what the build needs (the workspace's lists are shared

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The combined XY chart of all exported devices, as a chart description:
 // started by the first exported device, extended by a series per shown
 // channel of every later device and by the limit lines, and finished once

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Writing one device's block into the data sheet: the header block of rows
 // 1 and 2 over columns K..K+2, and the columns of values from row 3 down,
 // each as one block write.

@@ -2,7 +2,8 @@
 
 #include "export/export_error.h"
 #include "export/number_text.h"
-#include "export/export_lines.h"
+#include "logfile/data_line.h"
+#include "logfile/logfile_lines.h"
 #include "logfile/sample_time.h"
 
 #include <cmath>
@@ -12,12 +13,6 @@ namespace export_ {
 
 namespace {
 
-const QString kEventOn = QStringLiteral("(Есть)");
-// "(Есть)" in the two encodings of the logger files: a line without either
-// cannot write it.
-constexpr std::string_view kEventOnUtf8 = "(\xD0\x95\xD1\x81\xD1\x82\xD1\x8C)";
-constexpr std::string_view kEventOnWindows1251 = "(\xC5\xF1\xF2\xFC)";
-
 QString LinePlace(const QString& path, long lineNumber) {
   return QStringLiteral("Файл %1, строка %2").arg(path).arg(lineNumber);
 }
@@ -26,12 +21,6 @@ bool BeyondAscii(std::string_view bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
   return false;
-}
-
-bool WritesEventOn(ExportLines& lines, std::string_view bytes) {
-  if (bytes.find(kEventOnUtf8) == std::string_view::npos && bytes.find(kEventOnWindows1251) == std::string_view::npos)
-    return false;
-  return lines.Text().contains(kEventOn);
 }
 
 }  // namespace
@@ -65,13 +54,13 @@ DeviceColumnsBuilder::Coefficient DeviceColumnsBuilder::ReadCoefficient(const QS
       0, QStringLiteral("Файл %1: поле \"%2\" (\"%3\") не является числом").arg(path_, QString::fromUtf8(field), text)};
 }
 
-std::optional<double> DeviceColumnsBuilder::Logged(ExportLines& lines, std::string_view bytes, int channel,
+std::optional<double> DeviceColumnsBuilder::Logged(logfile::LogFileLines& lines, std::string_view bytes, int channel,
                                                    QString& fault) const {
   if (const auto value = ParseNumberBytes(bytes, decimalSeparator_)) return value;
   QString shown = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
   if (BeyondAscii(bytes)) {
     // Only the decoded line tells what such bytes stand for.
-    const auto fields = SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
+    const auto fields = logfile::SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
     const QStringView text = channel == 1 ? fields.channel1 : fields.channel2;
     if (const auto value = ParseNumberText(text, decimalSeparator_)) return value;
     shown = text.toString();
@@ -91,7 +80,7 @@ std::optional<double> DeviceColumnsBuilder::Rounded(double value, int lineNumber
   return std::nullopt;
 }
 
-void DeviceColumnsBuilder::Read(ExportLines& lines, qint64 linesInRange) {
+void DeviceColumnsBuilder::Read(logfile::LogFileLines& lines, qint64 linesInRange) {
   if (linesInRange > 0) {
     const std::size_t n = std::size_t(linesInRange);
     columns_.times.reserve(n);
@@ -102,13 +91,13 @@ void DeviceColumnsBuilder::Read(ExportLines& lines, qint64 linesInRange) {
   while (lines.Next()) TakeLine(lines, lines.Bytes());
 }
 
-void DeviceColumnsBuilder::TakeLine(ExportLines& lines, std::string_view bytes) {
-  if (IsBlankDataLine(bytes)) return;
+void DeviceColumnsBuilder::TakeLine(logfile::LogFileLines& lines, std::string_view bytes) {
+  if (logfile::IsBlankDataLine(bytes)) return;
   ++dataLines_;
-  const auto fields = SplitDataLine(bytes, header_.channel1Present);
+  const auto fields = logfile::SplitDataLine(bytes, header_.channel1Present);
   const auto time = logfile::TryParseSampleTimeBytes(fields.time);
   if (!time) {
-    const auto text = SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
+    const auto text = logfile::SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
     throw ExportError(logfile::NotADateTimeMessage(path_, lines.LineNumber(), text.time));
   }
   if (!range_.Contains(*time)) return;
@@ -131,7 +120,7 @@ void DeviceColumnsBuilder::TakeLine(ExportLines& lines, std::string_view bytes) 
   }
   if (settings_.keepLineFacts) {
     if (columns_.times.size() == 1) columns_.firstKeptLine = lines.Text();
-    columns_.eventOn.push_back(WritesEventOn(lines, bytes));
+    columns_.eventOn.push_back(logfile::WritesEventOn(bytes, [&lines]() -> const QString& { return lines.Text(); }));
   }
 }
 
@@ -164,8 +153,9 @@ DeviceColumns DeviceColumnsBuilder::Finish() {
   return std::move(columns_);
 }
 
-DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
-                                 const DeviceChannelSettings& settings, const ExportLocale& locale) {
+DeviceColumns BuildDeviceColumns(logfile::LogFileLines& lines, const ExportFileHeader& header,
+                                 const VisualisedRange& range, const DeviceChannelSettings& settings,
+                                 const ExportLocale& locale) {
   DeviceColumnsBuilder builder(lines.Path(), header, range, settings, locale);
   builder.Read(lines);
   return builder.Finish();

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // One device's three data columns, read from its file's data lines straight
 // to numbers: the sample times inside the visualised range, channel-1
 // values with T = a*t + b, and channel-2 values with M = c*m + d, the
@@ -15,9 +16,11 @@
 #include <string_view>
 #include <vector>
 
-namespace export_ {
+namespace logfile {
+class LogFileLines;
+}
 
-class ExportLines;
+namespace export_ {
 
 struct DeviceChannelSettings {
   bool channel1On = true;      // Check1 of the row is "true"
@@ -57,7 +60,7 @@ public:
 
   // Reads the data lines from where `lines` stands (on the data header) to
   // the end of the file. `linesInRange`, when known, is how many lie in range.
-  void Read(ExportLines& lines, qint64 linesInRange = 0);
+  void Read(logfile::LogFileLines& lines, qint64 linesInRange = 0);
   // Non-blank data lines read, in range or not.
   qint64 DataLines() const { return dataLines_; }
   DeviceColumns Finish();
@@ -70,10 +73,10 @@ private:
   };
   Coefficient ReadCoefficient(const QString& text, const char* field) const;
   // A logged value of the current line; records the fault when it is none.
-  std::optional<double> Logged(ExportLines& lines, std::string_view bytes, int channel, QString& fault) const;
+  std::optional<double> Logged(logfile::LogFileLines& lines, std::string_view bytes, int channel, QString& fault) const;
   // The computed value rounded as its text; records the fault when it is no finite number.
   std::optional<double> Rounded(double value, int lineNumber, int channel, QString& fault) const;
-  void TakeLine(ExportLines& lines, std::string_view bytes);
+  void TakeLine(logfile::LogFileLines& lines, std::string_view bytes);
 
   QString path_;
   ExportFileHeader header_;
@@ -90,7 +93,8 @@ private:
 };
 
 // Reads and finishes in one step.
-DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
-                                 const DeviceChannelSettings& settings, const ExportLocale& locale);
+DeviceColumns BuildDeviceColumns(logfile::LogFileLines& lines, const ExportFileHeader& header,
+                                 const VisualisedRange& range, const DeviceChannelSettings& settings,
+                                 const ExportLocale& locale);
 
 }  // namespace export_

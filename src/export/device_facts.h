@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // What a device's file says of its channels, for their statistics: the
 // limits and excursion counts of its limit lines, and the data channel's
 // kind and unit as its first kept data line writes them.

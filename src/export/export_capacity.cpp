@@ -5,7 +5,7 @@
 #include "export/export_request.h"
 #include "statistics/limit_lines.h"
 #include "logfile/file_name.h"
-#include "export/export_lines.h"
+#include "logfile/logfile_lines.h"
 #include "logfile/raw_lines.h"
 
 #include <QFileInfo>
@@ -94,7 +94,7 @@ CountedSamples CheckExportFits(const workspace::Workspace& workspace, const Expo
     const bool large = QFileInfo(path).size() >= kSmallestFileToCount;
     logfile::RawLineReader reader(path);
     const auto [header, samples] = logfile::ReadLinesOnce(reader, [&](logfile::TextEncoding encoding) {
-      ExportLines lines(reader, encoding);
+      logfile::LogFileLines lines(reader, encoding);
       ExportFileHeader read = ReadExportHeader(lines);
       const bool count = large && ExportedChannelsOf(workspace, row, read).exported;
       return std::make_pair(read, count ? CountDataLinesInRange(lines, range) : qint64(-1));

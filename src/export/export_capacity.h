@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // What one workbook can hold, checked before any sample is read: a device's
 // block of the data sheet must end on the sheet's last row, and the combined
 // chart may hold at most the series Excel allows on one chart. An export

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The checks the "Excel" button runs before an export: every selected
 // device's smoothing coefficient, its four linear coefficients, its markers
 // and its file, and the graph settings, field by field over all selected

@@ -38,14 +38,8 @@ ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportR
   } catch (const ExportRefused& e) {
     outcome.refused = true;
     fault = e.Message();
-  } catch (const ExportError& e) {
-    fault = e.Message();
-  } catch (const logfile::LogFileError& e) {
-    fault = e.Message();
-  } catch (const workbook::WorkbookError& e) {
-    fault = WorkbookFaultMessage(e.Message());
   } catch (const std::exception& e) {
-    fault = WorkbookFaultMessage(QString::fromUtf8(e.what()));
+    fault = FaultMessage(e);
   }
   // The files of the failed export go (the placeholders of the workbook, the
   // PDF copy and the report, a copy or picture already written), so that no file the

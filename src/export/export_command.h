@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The "Excel" button: the checks of every selected device, then the workbook.
 // The main window calls ExportCommand with its workspace and what its
 // controls hold; the batch command calls the same.

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The locale settings the export writes its texts with: the decimal
 // separator its number conversions use, and the date and time formats of the
 // sample-time texts handed to the workbook (those the workbook reads typed

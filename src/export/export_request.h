@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // What an export is asked to do, as the main window's controls hold it, and
 // the progress display it reports to. The workspace supplies everything per
 // device.

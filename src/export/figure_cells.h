@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Writing figures into a sheet: a cell of a number format with its value,
 // a bold header cell, and how wide a shown value is.
 #pragma once

@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The "Журнал" sheet: one block of columns per exported device, side by side
 // as on the data sheet. Row 1 holds the file name over the block, row 2 each
 // channel's curve name over its columns, row 3 the column headers (rows 1-3

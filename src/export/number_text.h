@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Number texts of the export. A computed value is what its value text reads
 // back as: a fixed-point text with a full stop and exactly twelve decimals,
 // rounded to eight significant digits. Typed coefficients and logged values

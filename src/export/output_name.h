@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The base name of an export's files: save directory + "Tervika-" + the
 // local date and time the export started, "ddmmyy_hhmmss", no extension.
 #pragma once

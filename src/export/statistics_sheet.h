@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The "Статистика" sheet: a header row (frozen), one row per exported device
 // and channel holding values (no formulas), and a note on how durations are
 // counted. Also the table of limit-line points that the chart's limit

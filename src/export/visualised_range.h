@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // The visualised time range the export keeps samples in, from the texts of
 // the eight range selectors: start <= sample time <= end.
 #pragma once

@@ -1,6 +1,6 @@
 #include "fileio/file_output.h"
 
-#include "fileio/unfinished_files.h"
+#include "fileio/replacing_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +8,9 @@
 #include <QUuid>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace fileio {
-
-namespace {
-
-QString Reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
-}  // namespace
 
 QString TemporaryNameBeside(const QString& target) {
   const QFileInfo info(target);
@@ -29,32 +20,19 @@ QString TemporaryNameBeside(const QString& target) {
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes, const WriteCall& write) {
-  const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-  const QString temporary = TemporaryNameBeside(target);
-  const QByteArray temporaryName = QFile::encodeName(temporary);
-  const UnfinishedFile unfinished(temporary);
-
-  const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileOutputError(target, Reason(errno));
-  auto fail = [&](int code, bool open) {
-    if (open) ::close(fd);
-    ::unlink(temporaryName.constData());
-    throw FileOutputError(target, Reason(code));
-  };
-
+  ReplacingFile file(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+  const int fd = file.Descriptor();
   const char* data = bytes.constData();
   std::size_t left = std::size_t(bytes.size());
   while (left > 0) {
     const ssize_t done = write ? write(fd, data, left) : ::write(fd, data, left);
     if (done < 0 && errno == EINTR) continue;
-    if (done < 0) fail(errno, true);
-    if (done == 0) fail(ENOSPC, true);  // no progress: the device takes nothing more
+    if (done < 0) file.Fail(SystemText(errno));
+    if (done == 0) file.Fail(SystemText(ENOSPC));  // no progress: the device takes nothing more
     data += done;
     left -= std::size_t(done);
   }
-  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fail(errno, true);
-  if (::close(fd) != 0) fail(errno, false);
-  if (std::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0) fail(errno, false);
+  file.PutInPlace(true);
 }
 
 }  // namespace fileio

@@ -1,3 +1,4 @@
+// File output: atomic replace, claiming names, what a failure or a signal leaves behind.
 // Writing a whole file so that a failure never leaves a partial file in
 // its place: the bytes go to a temporary file beside the target, every
 // write, the flush to the disk and the close are checked, and only a
@@ -5,24 +6,20 @@
 // is removed and an existing target stays as it was.
 #pragma once
 
+#include "errors/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <stdexcept>
 #include <sys/types.h>
 
 namespace fileio {
 
 // The file that could not be written and the system's reason.
-class FileOutputError : public std::runtime_error {
+class FileOutputError : public errors::Error {
 public:
   FileOutputError(const QString& file, const QString& reason)
-      : std::runtime_error((file + QStringLiteral(": ") + reason).toStdString()), file_(file), reason_(reason) {}
-  const QString& File() const { return file_; }
-  const QString& Reason() const { return reason_; }
-
-private:
-  QString file_, reason_;
+      : Error(file + QStringLiteral(": ") + reason, file, reason) {}
 };
 
 // write(2) by default; tests put a failing one in its place.

@@ -1,3 +1,4 @@
+// File output: atomic replace, claiming names, what a failure or a signal leaves behind.
 // Files the program is making and has not finished yet (a workbook's
 // placeholder, a temporary file, the PDF copy of an export under way). A
 // signal that ends the process removes them, so that an interrupted export

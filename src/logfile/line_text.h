@@ -16,11 +16,4 @@ long Pos(const std::u32string& what, const std::u32string& s);
 std::u32string TrimLeadingBlanks(const std::u32string& s);
 std::u32string RemoveBlanks(const std::u32string& s);
 
-// Sample-time text of a data line: the characters from position 2 up to the
-// character two places before the first hyphen.
-std::u32string SampleTimeText(const std::u32string& line);
-
-// Comparison tag of the data channel, built from the first data line.
-std::u32string DataChannelTag(const std::u32string& firstDataLine, bool channel1Present, bool channel2Present);
-
 }  // namespace logfile

@@ -11,23 +11,19 @@
 // logfile/logfile_lines.h (decoded line reading for the export).
 #pragma once
 
+#include "errors/error.h"
+
 #include <QString>
 #include <cstddef>
-#include <stdexcept>
 
 namespace logfile {
 
 // A file that cannot be read, or a sample time that is not a date and time.
 // what() is the user-facing Russian text (UTF-8), naming the file and, for a
 // bad sample time, the line number and the text.
-class LogFileError : public std::runtime_error {
+class LogFileError : public errors::Error {
 public:
-  explicit LogFileError(const QString& message);
-  // The whole text, even where the file put a NUL character into it.
-  const QString& Message() const { return message_; }
-
-private:
-  QString message_;
+  using Error::Error;
 };
 
 // The bytes of a logger file already in memory, for the scans below; `name`

@@ -8,12 +8,19 @@
 namespace logfile {
 
 LogFileLines::LogFileLines(const QString& path)
-    : path_(path), reader_(std::make_unique<RawLineReader>(path)), encoding_(reader_->PrepareDecoding()) {}
+    : path_(path),
+      owned_(std::make_unique<RawLineReader>(path)),
+      reader_(owned_.get()),
+      encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::LogFileLines(const LoggerFileBytes& file)
     : path_(file.name),
-      reader_(std::make_unique<RawLineReader>(file.data, file.size, file.name)),
+      owned_(std::make_unique<RawLineReader>(file.data, file.size, file.name)),
+      reader_(owned_.get()),
       encoding_(reader_->PrepareDecoding()) {}
+
+LogFileLines::LogFileLines(RawLineReader& reader, TextEncoding encoding)
+    : path_(reader.Path()), reader_(&reader), encoding_(encoding) {}
 
 LogFileLines::~LogFileLines() = default;
 

@@ -1,11 +1,13 @@
-// Reads a logger file as decoded lines, with their line numbers: for the
-// readers that walk the data lines themselves (the export).
+// Reads a logger file as lines, with their line numbers: their bytes, and
+// their text when first asked for. For the readers that walk the lines
+// themselves (the label scan, the export's passes).
 #pragma once
 
 #include <QString>
 #include <QStringView>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace logfile {
 
@@ -20,6 +22,9 @@ public:
   explicit LogFileLines(const QString& path);
   // The same over bytes in memory, which must outlive this reader.
   explicit LogFileLines(const LoggerFileBytes& file);
+  // Over a reader already open, from where it stands, decoding in
+  // `encoding`; the reader must outlive this one.
+  LogFileLines(RawLineReader& reader, TextEncoding encoding);
   ~LogFileLines();
 
   // Moves to the next line; false at the end of the file. Raises
@@ -31,8 +36,7 @@ public:
   // The current line's bytes as the file holds them, without its line end;
   // valid until the next call of Next. ASCII bytes are the characters they
   // stand for in either encoding.
-  const char* Bytes() const { return bytes_; }
-  std::size_t ByteCount() const { return byteCount_; }
+  std::string_view Bytes() const { return {bytes_, byteCount_}; }
   // 1-based number of the current line.
   long LineNumber() const;
   const QString& Path() const { return path_; }
@@ -43,7 +47,8 @@ public:
 
 private:
   QString path_;
-  std::unique_ptr<RawLineReader> reader_;
+  std::unique_ptr<RawLineReader> owned_;  // when opened here
+  RawLineReader* reader_;
   TextEncoding encoding_;
   const char* bytes_ = nullptr;
   std::size_t byteCount_ = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "logfile/encoding.h"
+#include "logfile/data_line.h"
 #include "logfile/line_text.h"
 #include "logfile/logfile.h"
 #include "logfile/markers.h"

@@ -2,7 +2,7 @@
 #include "export/export_error.h"
 #include "export/export_file.h"
 #include "logfile/logfile.h"
-#include "export/export_lines.h"
+#include "logfile/logfile_lines.h"
 #include "logfile/raw_lines.h"
 #include "logfile/sample_time.h"
 
@@ -52,7 +52,7 @@ DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {
   const FileInMemory file(lines);
   const logfile::LoggerFileBytes bytes = file.File();
   logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
-  ExportLines fileLines(reader, reader.PrepareDecoding());
+  logfile::LogFileLines fileLines(reader, reader.PrepareDecoding());
   const ExportFileHeader header = ReadExportHeader(fileLines);
   return BuildDeviceColumns(fileLines, header, range, settings, locale);
 }
@@ -97,7 +97,7 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
     const FileInMemory file(c.lines);
     const logfile::LoggerFileBytes bytes = file.File();
     logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
-    ExportLines lines(reader, reader.PrepareDecoding());
+    logfile::LogFileLines lines(reader, reader.PrepareDecoding());
     DeviceColumnsBuilder builder("/data/a.txt", ReadExportHeader(lines), All(), {}, Russian());
     builder.Read(lines);
     EXPECT_EQ(builder.DataLines(), c.dataLines) << c.lines.join('|').toStdString();

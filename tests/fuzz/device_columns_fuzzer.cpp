@@ -7,7 +7,7 @@
 #include "export/export_error.h"
 #include "export/export_file.h"
 #include "logfile/logfile.h"
-#include "export/export_lines.h"
+#include "logfile/logfile_lines.h"
 #include "logfile/raw_lines.h"
 
 #include <QStringList>
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const logfile::LoggerFileBytes file{newline + 1, size - std::size_t(newline + 1 - bytes), QStringLiteral("fuzz.txt")};
   try {
     logfile::RawLineReader reader(file.data, file.size, file.name);
-    ExportLines lines(reader, reader.PrepareDecoding());
+    logfile::LogFileLines lines(reader, reader.PrepareDecoding());
     const ExportFileHeader header = ReadExportHeader(lines);
     const DeviceColumns columns = BuildDeviceColumns(lines, header, everything, settings, locale);
     if (!columns.channel1.empty() && columns.channel1.size() != columns.times.size()) __builtin_trap();

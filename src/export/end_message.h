@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // What the user learns when an export has finished: where the workbook and
 // its PDF copy were saved and, when the workbook could not be opened for
 // them, why. The window shows it in a message box, the batch command prints it.

@@ -1,4 +1,4 @@
-#include "export/export_report.h"
+#include "export/end_message.h"
 
 #include <QDir>
 
