@@ -19,7 +19,9 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace export_ {
 struct BuiltWorkbook;
+}  // namespace export_
 namespace dialogs {
 class AboutDialog;
 class GraphSettingsDialog;
@@ -72,7 +74,7 @@ public:
   void Button11Click();  // "Просмотр": the preview window of the chart
 
   // What the "Excel" button asks the export for, from the window's controls.
-  ExportRequest CurrentExportRequest() const;
+  export_::ExportRequest CurrentExportRequest() const;
   ChartPreviewWindow* PreviewWindow() const { return preview_; }
 
   // "Repaint the grid": brings the export selection, the current device and
@@ -116,7 +118,7 @@ private:
   workspace::SettingsFileContent CurrentSettings() const;
   // After a finished export: where the files are; the folder is offered when
   // the workbook could not be opened.
-  void ReportExportEnd(const BuiltWorkbook& files);
+  void ReportExportEnd(const export_::BuiltWorkbook& files);
 
   // Grid events.
   void GridMouseDown();

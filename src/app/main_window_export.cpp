@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+using namespace export_;
+
 namespace app {
 
 namespace {

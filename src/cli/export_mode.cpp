@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace export_;
+
 namespace cli {
 
 namespace {

@@ -19,6 +19,8 @@ namespace workbook {
 class Application;
 }
 
+namespace export_ {
+
 class ChartPreview {
 public:
   // Builds the chart of the selected devices in the request's range, with
@@ -46,3 +48,5 @@ private:
   QChar decimalPoint_ = QLatin1Char('.');
   QStringList faults_;
 };
+
+}  // namespace export_

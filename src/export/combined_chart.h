@@ -10,13 +10,18 @@
 namespace workspace {
 class Workspace;
 }  // namespace workspace
-struct LimitLine;
 
 namespace workbook {
 class Chart;
 class Workbook;
 class Worksheet;
 }  // namespace workbook
+
+namespace statistics {
+struct LimitLine;
+}
+
+namespace export_ {
 
 struct ChartTexts {
   QString title;             // empty: no chart title
@@ -47,7 +52,7 @@ public:
   // A dashed horizontal line at a channel's limit in its curves' colour, on
   // that channel's value axis; its two points are in `sheet` at rows
   // `firstRow` and `firstRow + 1`, time in column B, value in column C.
-  void AddLimitLine(const LimitLine& line, workbook::Worksheet& sheet, int firstRow);
+  void AddLimitLine(const statistics::LimitLine& line, workbook::Worksheet& sheet, int firstRow);
 
   // Once every series is in: the time axis gets its own label format,
   // chosen from its step (the date and time under a day, the date alone
@@ -75,3 +80,5 @@ private:
   bool englishSheetNames_ = false;
   int firstChartRow_ = 0;
 };
+
+}  // namespace export_

@@ -1,14 +1,18 @@
 #include "export/export_capacity.h"
 
 #include "workspace/workspace.h"
-#include "export/device_statistics.h"
+#include "export/device_facts.h"
 #include "export/export_request.h"
-#include "export/statistics_sheet.h"
+#include "statistics/limit_lines.h"
 #include "logfile/file_name.h"
 #include "export/export_lines.h"
 #include "logfile/raw_lines.h"
 
 #include <QFileInfo>
+
+using namespace statistics;
+
+namespace export_ {
 
 namespace {
 
@@ -129,3 +133,5 @@ CountedSamples CheckExportFits(const workspace::Workspace& workspace, const Expo
           .arg(fit)
           .arg(request.limitLines ? QStringLiteral(" или выключите линии пределов") : QString()));
 }
+
+}  // namespace export_

@@ -14,6 +14,9 @@
 namespace workspace {
 class Workspace;
 }  // namespace workspace
+
+namespace export_ {
+
 struct ExportRequest;
 struct VisualisedRange;
 
@@ -53,3 +56,5 @@ using CountedSamples = QHash<int, qint64>;
 // (a channel without samples in range counted too).
 CountedSamples CheckExportFits(const workspace::Workspace& workspace, const ExportRequest& request,
                                const VisualisedRange& range);
+
+}  // namespace export_

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace export_ {
+
 namespace {
 
 struct CoefficientField {
@@ -84,3 +86,5 @@ bool ExportChecksPass(const workspace::Workspace& workspace, workspace::Prompts&
   }
   return !faultFound;
 }
+
+}  // namespace export_

@@ -15,6 +15,8 @@ namespace workbook {
 class Application;
 }
 
+namespace export_ {
+
 struct ExportOutcome {
   bool checksPassed = false;  // the build started
   bool completed = false;     // the workbook was finished, saved and shown
@@ -36,3 +38,5 @@ workbook::Application& ExportApplication();
 ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
                             workspace::Prompts& prompts, ExportProgress& progress,
                             workbook::Application& app = ExportApplication());
+
+}  // namespace export_

@@ -60,8 +60,8 @@ TEST(HostileInput, SpecialFilesAreRefused) {
 // Any byte string is a file name: the name of an old archive's file in
 // Windows-1251 is read, not reported missing.
 TEST(HostileInput, FileNamesThatAreNotUtf8) {
-  for (const QByteArray bytes : {QByteArray("\xC4\xE0\xED\xED\xFB\xE5.txt"), QByteArray("a\xFF\xFE\xED\xA0\x80.txt"),
-                                 QByteArray("Данные.txt"), QByteArray("\xF0\x9F\x98\x80\xF0\x9F.txt")})
+  for (const QByteArray& bytes : {QByteArray("\xC4\xE0\xED\xED\xFB\xE5.txt"), QByteArray("a\xFF\xFE\xED\xA0\x80.txt"),
+                                  QByteArray("Данные.txt"), QByteArray("\xF0\x9F\x98\x80\xF0\x9F.txt")})
     EXPECT_EQ(logfile::FileNameBytes(logfile::FileNameFromBytes(bytes)), bytes) << bytes.toHex().constData();
 
   QTemporaryDir dir;

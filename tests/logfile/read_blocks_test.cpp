@@ -115,8 +115,9 @@ TEST_P(ReadBlocks, FileReadsAsTheBytesInMemory) {
                 return Describe(f.summary) + '\n' + Describe(f.description);
               }),
               findings);
-    if (!findings.startsWith("error: "))
+    if (!findings.startsWith("error: ")) {
       EXPECT_EQ(logfile::ScanSummaryAndDescription(path).isLoggerFile, logfile::IsLoggerFile(memory));
+    }
     EXPECT_EQ(Outcome([&] { return logfile::LabelTextScan(path).join('\n'); }),
               Outcome([&] { return logfile::LabelTextScan(memory).join('\n'); }));
   }

@@ -1,7 +1,9 @@
-#include "export/channel_statistics.h"
+#include "statistics/channel_statistics.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace statistics {
 
 namespace {
 
@@ -165,3 +167,5 @@ ChannelStatistics ComputeChannelStatistics(const ChannelSamples& samples, Channe
                                            const ChannelLimits& limits) {
   return ComputeChannelFigures(samples, kind, limits, false).whole;
 }
+
+}  // namespace statistics

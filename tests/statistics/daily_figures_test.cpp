@@ -1,7 +1,9 @@
 // The days of a channel's figures, worked out by hand.
-#include "export/channel_statistics.h"
+#include "statistics/channel_statistics.h"
 
 #include <gtest/gtest.h>
+
+using namespace statistics;
 
 namespace {
 

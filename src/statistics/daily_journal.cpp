@@ -1,7 +1,9 @@
-#include "export/daily_journal.h"
+#include "statistics/daily_journal.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace statistics {
 
 namespace {
 
@@ -72,3 +74,5 @@ const std::vector<const char*>& JournalNotes() {
   };
   return notes;
 }
+
+}  // namespace statistics
