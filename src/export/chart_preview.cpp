@@ -79,7 +79,7 @@ ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRe
     model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
     // The workbook fixes the automatic time step it chose for the whole
     // range; zoomed in, the preview chooses again.
-    model_.x.stepAuto = workspace.GraphSettings.TimeAuto != QLatin1String("NO");
+    model_.x.stepAuto = workspace.graph.timeAuto;
     hasChart_ = true;
   } catch (const NoLongerWanted&) {
     abandoned_ = true;

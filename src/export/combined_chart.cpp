@@ -20,10 +20,13 @@ constexpr int kDataSheet = 2;
 constexpr int kChartSheet = 1;
 constexpr RgbColor kSharedLimitColour = 0x404040;  // a limit line of curves of different colours
 
-bool IsOn(const QStringList& switches, int row) { return switches.value(row) == QLatin1String("true"); }
+// Whether channel 1 of the device in grid row `row` (from 1) is switched on.
+bool Channel1On(const workspace::Workspace& ws, int row) {
+  return ws.HasDevice(row - 1) && ws.devices[std::size_t(row - 1)].Channel(1).on;
+}
 
-void SetLimits(Axis& axis, const QString& automatic, double minimum, double maximum) {
-  if (automatic == QLatin1String("OK")) {
+void SetLimits(Axis& axis, bool automatic, double minimum, double maximum) {
+  if (automatic) {
     axis.SetMinimumScaleIsAuto(true);
     axis.SetMaximumScaleIsAuto(true);
   } else {
@@ -48,8 +51,8 @@ void SetTitle(Axis& axis, const QString& text) {
 
 CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts, Workbook& book)
     : workspace_(workspace), texts_(texts), book_(book) {
-  for (int row = 1; row <= workspace.DeviceCount(); ++row)
-    if (IsOn(workspace.Check1, row)) twoAxes_ = true;
+  for (const workspace::Device& device : workspace.devices)
+    if (device.Channel(1).on) twoAxes_ = true;
 }
 
 void CombinedChart::AddDevice(const DeviceBlockPlace& place) {
@@ -65,7 +68,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   firstChartRow_ = place.row;
   Worksheet& data = book_.Sheets(kDataSheet);
   // Keeps the channel-1 column from being empty while the source range is taken.
-  if (!IsOn(workspace_.Check1, place.row)) data.Range(QStringLiteral("B3")).SetValue2(QStringLiteral("1000"));
+  if (!Channel1On(workspace_, place.row)) data.Range(QStringLiteral("B3")).SetValue2(QStringLiteral("1000"));
 
   Chart& made = book_.ChartsAdd(nullptr, &data, 1);
   made.SetName(QStringLiteral("Отчет 1"));
@@ -117,13 +120,13 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   // crosses the value axis at its minimum, not at zero.
   chart_->Axes(xlValue, xlPrimary).SetCrosses(xlAxisCrossesMinimum);
 
-  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettings& graph = workspace_.graph;
   const QString channel2Title = texts_.channel2AxisName + kChannel2AxisSuffix;
   if (place.channel2Shown) {
     if (twoAxes_) {
       chart_->SeriesCollection().Item(2).SetAxisGroup(xlSecondary);
-      SetLimits(chart_->Axes(xlValue, xlSecondary), graph.Channel2Auto, graph.Channel2Min, graph.Channel2Max);
-      SetDivision(chart_->Axes(xlValue, xlPrimary), graph.Channel1Step);
+      SetLimits(chart_->Axes(xlValue, xlSecondary), graph.channel2Auto, graph.channel2Min, graph.channel2Max);
+      SetDivision(chart_->Axes(xlValue, xlPrimary), graph.channel1Step);
       SetTitle(chart_->Axes(xlValue, xlSecondary), channel2Title);
     } else {
       SetTitle(chart_->Axes(xlValue, xlPrimary), channel2Title);
@@ -133,8 +136,8 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   if (place.channel1Shown) {
     Axis& primary = chart_->Axes(xlValue, xlPrimary);
     SetTitle(primary, kChannel1AxisTitle);
-    SetLimits(primary, graph.Channel1Auto, graph.Channel1Min, graph.Channel1Max);
-    if (place.channel2Shown) SetDivision(chart_->Axes(xlValue, xlSecondary), graph.Channel2Step);
+    SetLimits(primary, graph.channel1Auto, graph.channel1Min, graph.channel1Max);
+    if (place.channel2Shown) SetDivision(chart_->Axes(xlValue, xlSecondary), graph.channel2Step);
     FormatSeries(1, 1, place.row);
   } else {
     state_ = State::CreatedRemoveSeries1;
@@ -159,36 +162,35 @@ void CombinedChart::Extend(const DeviceBlockPlace& place) {
 }
 
 void CombinedChart::SetUpCategoryAxis() {
-  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettings& graph = workspace_.graph;
   Axis& time = chart_->Axes(xlCategory, xlPrimary);
-  if (graph.VerticalGrid == QLatin1String("OK")) {
+  if (graph.verticalGrid) {
     time.SetHasMajorGridlines(true);
     time.SetHasMinorGridlines(false);
   }
-  if (graph.TimeAuto == QLatin1String("NO")) {
+  if (!graph.timeAuto) {
     time.SetMinorUnitIsAuto(true);
-    time.SetMajorUnit(graph.TimeStep);
+    time.SetMajorUnit(graph.timeStep);
     time.SetCrosses(xlAxisCrossesAutomatic);
   }
 }
 
 void CombinedChart::FormatSeries(int seriesIndex, int channel, int row) {
   Series& series = chart_->SeriesCollection().Item(seriesIndex);
-  const workspace::Workspace& ws = workspace_;
-  const bool first = channel == 1;
-  series.SetName((first ? ws.ListName1 : ws.ListName2).value(row - 1));
-  series.Border().SetColor(first ? ws.LineColor1[row] : ws.LineColor2[row]);
+  const workspace::DeviceChannel& settings = workspace_.devices[std::size_t(row - 1)].Channel(channel);
+  series.SetName(settings.curveName);
+  series.Border().SetColor(settings.lineColour);
   series.Border().SetWeight(xlMedium);
 
-  const int shape = first ? ws.MarkerStyle1[row] : ws.MarkerStyle2[row];
-  if (shape == 0) {
+  const workspace::Marker& marker = settings.marker;
+  if (marker.shape == 0) {
     series.SetMarkerStyle(xlMarkerStyleNone);
     return;
   }
-  series.SetMarkerForegroundColor(RgbColor(first ? ws.MarkerColor1[row] : ws.MarkerColor2[row]));
-  series.SetMarkerBackgroundColor(RgbColor(first ? ws.MarkerBack1[row] : ws.MarkerBack2[row]));
-  if (const auto style = MarkerStyleOfShape(shape)) series.SetMarkerStyle(*style);
-  series.SetMarkerSize(first ? ws.MarkerSize1[row] : ws.MarkerSize2[row]);
+  series.SetMarkerForegroundColor(RgbColor(marker.colour));
+  series.SetMarkerBackgroundColor(RgbColor(marker.background));
+  if (const auto style = MarkerStyleOfShape(marker.shape)) series.SetMarkerStyle(*style);
+  series.SetMarkerSize(marker.size);
 }
 
 QString CombinedChart::BlockFormula(int column, int lastRow) const {
@@ -205,7 +207,7 @@ void CombinedChart::CleanUp() {
     } catch (const WorkbookError&) {
     }
   }
-  if (!IsOn(workspace_.Check1, firstChartRow_))
+  if (!Channel1On(workspace_, firstChartRow_))
     book_.Sheets(kDataSheet).Range(QStringLiteral("B3")).SetValue2(QString());
 }
 
@@ -218,7 +220,10 @@ void CombinedChart::AddLimitLine(const statistics::LimitLine& line, Worksheet& s
   if (line.channel == 2 && twoAxes_) series.SetAxisGroup(xlSecondary);
   // The curves' colour when they all have one, else a dark grey.
   const workspace::Workspace& ws = workspace_;
-  auto curveColour = [&](int row) { return line.channel == 1 ? ws.LineColor1[row] : ws.LineColor2[row]; };
+  auto curveColour = [&](int row) {
+    return ws.HasDevice(row - 1) ? ws.devices[std::size_t(row - 1)].Channel(line.channel).lineColour
+                                 : workspace::Workspace::DefaultLineColour(row - 1, line.channel);
+  };
   RgbColor colour = curveColour(line.rows.value(0, 1));
   for (int row : line.rows)
     if (curveColour(row) != colour) colour = kSharedLimitColour;
