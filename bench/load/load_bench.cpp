@@ -30,7 +30,7 @@ struct Window {
   Window() { form.show(); }
   void Load() {
     prompts.fileSelections.push_back(GeneratedDeviceFiles());
-    form.Button1Click();
+    form.LoadFiles();
   }
 };
 
@@ -40,7 +40,7 @@ void BM_LoadFiles(benchmark::State& state) {
     window.Load();
     state.PauseTiming();
     if (window.form.workspace().DeviceCount() != kDevices) state.SkipWithError("not every file was loaded");
-    window.form.Button6Click();
+    window.form.ResetDevices();
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * bench::GeneratedBytes());

@@ -42,14 +42,14 @@ struct Window {
   Window() {
     form.show();
     prompts.fileSelections.push_back(bench::GeneratedDeviceFiles());
-    form.Button1Click();
+    form.LoadFiles();
     // One channel each: a chart holds at most 255 curves.
     workspace::Workspace& ws = form.workspace();
-    for (int row = 1; row <= ws.DeviceCount(); ++row) ws.Check2[row] = "false";
+    for (int row = 1; row <= ws.DeviceCount(); ++row) ws.devices[row - 1].Channel(2).on = false;
     form.RefreshGrid();
   }
   app::ChartCanvas* OpenPreview() {
-    form.Button11Click();
+    form.ShowPreview();
     WaitForTheChart();
     app::ChartCanvas* canvas = form.PreviewWindow()->Canvas();
     Draw(canvas);

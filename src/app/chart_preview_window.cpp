@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace export_;
+
 namespace app {
 
 namespace {
@@ -27,11 +28,6 @@ constexpr int kFaultsMargin = 24;  // between the faults' box and the canvas' ed
 const QString kHint = QStringLiteral(
     "Колесо мыши, + и −: масштаб  ·  Перетаскивание, ← и →: сдвиг  ·  Двойной щелчок, 0 или Home: весь график  ·  "
     "Esc: закрыть");
-
-template <typename Array>
-void Add(QDataStream& out, const Array& values) {
-  for (const auto& v : values) out << v;
-}
 
 QLabel* PlainLabel(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -96,17 +92,15 @@ QByteArray ChartPreviewWindow::Fingerprint(const ExportRequest& r) const {
   out << r.title << r.channel2AxisName << r.relativeValues << r.statistics << r.limitLines << r.range.fromDate
       << r.range.fromHour << r.range.fromMinute << r.range.fromSecond << r.range.toDate << r.range.toHour
       << r.range.toMinute << r.range.toSecond;
-  out << w.FileNameList << w.ListName1 << w.ListName2 << w.ListKoif1 << w.Koif11 << w.Koif12 << w.Koif21 << w.Koif22
-      << w.Check1 << w.Check2;
-  Add(out, w.SelectedForExport);
-  for (const auto* a : {&w.MarkerStyle1, &w.MarkerColor1, &w.MarkerBack1, &w.MarkerSize1, &w.MarkerStyle2,
-                        &w.MarkerColor2, &w.MarkerBack2, &w.MarkerSize2})
-    Add(out, *a);
-  Add(out, w.LineColor1);
-  Add(out, w.LineColor2);
-  const workspace::GraphSettingsRecord& g = w.GraphSettings;
-  out << g.Channel1Step << g.Channel2Step << g.TimeStep << g.Channel1Max << g.Channel2Max << g.Channel1Min
-      << g.Channel2Min << g.VerticalGrid << g.TimeAuto << g.Channel1Auto << g.Channel2Auto;
+  for (const workspace::Device& d : w.devices) {
+    out << d.path << d.smoothing << d.exportMark << d.markTaken;
+    for (const workspace::DeviceChannel& c : d.channels)
+      out << c.on << c.curveName << c.factor << c.offset << c.lineColour << c.marker.shape << c.marker.colour
+          << c.marker.background << c.marker.size;
+  }
+  const workspace::GraphSettings& g = w.graph;
+  out << g.channel1Step << g.channel2Step << g.timeStep << g.channel1Max << g.channel2Max << g.channel1Min
+      << g.channel2Min << g.verticalGrid << g.timeAuto << g.channel1Auto << g.channel2Auto;
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 

@@ -53,7 +53,7 @@ public:
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const workspace::Workspace* ws = grid_->workspace();
     const QRect r = option.rect;
-    const int row = index.row() + 1;
+    const int device = index.row();  // the grid's rows are the devices in order
     const int column = index.column();
     const bool currentRow = index.row() == grid_->currentRow();
     const QString text = index.data().toString();
@@ -69,10 +69,10 @@ public:
     };
     switch (column) {
       case ColumnSelect: {
-        const bool inArray = ws && row < int(ws->SelectedForExport.size());
-        const bool selected = inArray && ws->SelectedForExport[row] == 1;
+        const bool known = ws && ws->HasDevice(device);
+        const bool selected = known && ws->devices[std::size_t(device)].exportMark;
         // A mark the refresh holds back until the device can be exported again: the mark, faded.
-        const bool heldBack = inArray && ws->ExportMarkTaken[row] != 0;
+        const bool heldBack = known && ws->devices[std::size_t(device)].markTaken != 0;
         const QPoint at(r.left() + grid_->columnWidth(ColumnSelect) / 2 - 8, r.top() + kRowHeight / 2 - 8);
         if (heldBack) painter->setOpacity(kHeldBackOpacity);
         painter->drawPixmap(at, selected || heldBack ? grid_->images().SelectedIcon : grid_->images().UnselectedIcon);
@@ -81,8 +81,8 @@ public:
       case ColumnChannel1:
       case ColumnChannel2: {
         const int channel = column == ColumnChannel1 ? 1 : 2;
-        if (ws && ws->HasChannel(row, channel) && row < int(ws->LineColor1.size())) {
-          painter->fillRect(r, FromTColor(channel == 1 ? ws->LineColor1[row] : ws->LineColor2[row]));
+        if (ws && ws->HasChannel(device, channel)) {
+          painter->fillRect(r, FromTColor(ws->devices[std::size_t(device)].Channel(channel).lineColour));
         } else {
           // A channel the device does not have: no colour to show or choose.
           painter->setPen(grid_->palette().color(QPalette::Disabled, QPalette::Text));
@@ -91,7 +91,7 @@ public:
         break;
       }
       case ColumnInterval:
-        if (grid_->IsMarked(row)) {
+        if (grid_->IsMarked(device)) {
           highlighted(Qt::red, Qt::AlignHCenter);
           break;
         }
@@ -172,7 +172,7 @@ bool DeviceGrid::viewportEvent(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const bool explained = index.isValid() && (index.column() == ColumnSelect || index.column() == ColumnInterval);
-    const QString text = explained ? workspace::HeldBackMarkText(*workspace_, index.row() + 1) : QString();
+    const QString text = explained ? workspace::HeldBackMarkText(*workspace_, index.row()) : QString();
     if (text.isEmpty())
       QToolTip::hideText();
     else

@@ -32,9 +32,11 @@ public:
   void SetWorkspace(const workspace::Workspace* workspace) { workspace_ = workspace; }
   const workspace::Workspace* workspace() const { return workspace_; }
 
-  // Rows (index = row) whose interval is painted red: both channels off or outside the range.
-  void SetMarkedRows(std::vector<bool> marked) { marked_ = std::move(marked); }
-  bool IsMarked(int row) const { return row >= 0 && row < int(marked_.size()) && marked_[std::size_t(row)]; }
+  // Per device: whether its interval is painted red (both channels off or outside the range).
+  void SetMarkedDevices(std::vector<bool> marked) { marked_ = std::move(marked); }
+  bool IsMarked(int device) const {
+    return device >= 0 && device < int(marked_.size()) && marked_[std::size_t(device)];
+  }
 
   // Takes the four pictures of the grid (again).
   void TakeImages() { images_ = MakeGridImages(); }

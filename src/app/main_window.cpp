@@ -5,11 +5,10 @@
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
 #include "dialogs/dialog_look.h"
-#include "dialogs/label_viewer.h"
-#include "dialogs/tform3.h"
-#include "dialogs/graph_settings_dialog.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/tform8.h"
+#include "dialogs/graph_settings_dialog.h"
+#include "dialogs/label_viewer.h"
+#include "dialogs/marker_dialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,12 +51,12 @@ MainWindow::MainWindow(workspace::Prompts& prompts, const workspace::ProgramPath
 
   CreateControls();
 
-  form2_ = new dialogs::LabelViewer(workspace_, prompts_, this);
-  form3_ = new dialogs::TForm3(workspace_, prompts_, this);
-  form4_ = new dialogs::GraphSettingsDialog(workspace_, prompts_, this);
-  form5_ = new dialogs::AboutDialog(workspace_, prompts_, this);
-  form5_->SetDocumentationFile(app::HelpPage());
-  form8_ = new dialogs::TForm8(workspace_, prompts_, this);
+  labelViewer_ = new dialogs::LabelViewer(workspace_, prompts_, this);
+  markerDialogs_[0] = new dialogs::MarkerDialog(1, workspace_, prompts_, this);
+  graphSettings_ = new dialogs::GraphSettingsDialog(workspace_, prompts_, this);
+  aboutBox_ = new dialogs::AboutDialog(workspace_, prompts_, this);
+  aboutBox_->SetDocumentationFile(app::HelpPage());
+  markerDialogs_[1] = new dialogs::MarkerDialog(2, workspace_, prompts_, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -74,26 +73,26 @@ void MainWindow::CreateControls() {
   Button3 = Control<QPushButton>("Button3");
   ProgressBar1 = Control<QProgressBar>("ProgressBar1");
 
-  connect(Control<QPushButton>("Button5"), &QPushButton::clicked, this, &MainWindow::Button5Click);
-  connect(Control<QPushButton>("Button6"), &QPushButton::clicked, this, &MainWindow::Button6Click);
-  connect(Control<QPushButton>("Button7"), &QPushButton::clicked, this, &MainWindow::Button7Click);
-  connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &MainWindow::Button8Click);
-  connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &MainWindow::Button10Click);
+  connect(Control<QPushButton>("Button5"), &QPushButton::clicked, this, &MainWindow::ShowAboutBox);
+  connect(Control<QPushButton>("Button6"), &QPushButton::clicked, this, &MainWindow::ResetDevices);
+  connect(Control<QPushButton>("Button7"), &QPushButton::clicked, this, &MainWindow::ChooseSaveDirectory);
+  connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &MainWindow::ShowGraphSettings);
+  connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &MainWindow::Quit);
   ConnectDeviceTable();
   ConnectExport();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FormShow();
+  StartUp();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  FormClose();
+  SaveSettings();
   event->accept();
 }
 
-void MainWindow::FormShow() {
+void MainWindow::StartUp() {
   if (shown_) return;
   shown_ = true;
 
@@ -108,10 +107,10 @@ void MainWindow::FormShow() {
   const workspace::SettingsFileContent settings = workspace::ReadSettingsFile(settingsFile_, paths_.StartDirectory());
   if (settings.saveDirectory) Edit5->setText(*settings.saveDirectory);
   if (settings.loadDirectory) {
-    workspace_.LoadDirectory = *settings.loadDirectory;
+    workspace_.loadDirectory = *settings.loadDirectory;
     Edit6->setText(*settings.loadDirectory);
   }
-  if (settings.supportMail) workspace_.SupportMail = *settings.supportMail;
+  if (settings.supportMail) workspace_.supportMail = *settings.supportMail;
   findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
   findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->setChecked(settings.report);
   if (settings.sourceFiles.isEmpty() && settings.missingFiles.isEmpty()) return;
@@ -140,9 +139,9 @@ void MainWindow::RestorePendingFiles() {
   if (!std::exchange(restorePending_, false)) return;
   const workspace::RestoreOutcome outcome =
       workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
-  for (int row = 1; row <= workspace_.DeviceCount(); ++row) AddGridRow(row);
+  for (int index = 0; index < workspace_.DeviceCount(); ++index) AddGridRow(index);
   if (workspace_.DeviceCount() > 0) {
-    Edit6->setText(workspace_.LoadDirectory);
+    Edit6->setText(workspace_.loadDirectory);
     ShowDevicesFromRowOne();
   }
   const QString message = outcome.Message();
@@ -162,15 +161,11 @@ void MainWindow::SetUpGrid() {
   }
 }
 
-void MainWindow::AddGridRow(int row) {
-  StringGrid1->setRowCount(row);
-  const int index = row - 1;
-  const QString texts[] = {QString(),
-                           workspace::Workspace::FileNameOf(workspace_.FileNameList[index]),
-                           workspace_.DeviceLabels[index],
-                           QString(),
-                           QString(),
-                           workspace_.IntervalTexts[index]};
+void MainWindow::AddGridRow(int index) {
+  StringGrid1->setRowCount(index + 1);
+  const workspace::Device& device = workspace_.devices[std::size_t(index)];
+  const QString texts[] = {
+      QString(), workspace::Workspace::FileNameOf(device.path), device.label, QString(), QString(), device.interval};
   for (int column = 0; column < int(std::size(texts)); ++column)
     StringGrid1->setItem(index, column, new QTableWidgetItem(texts[column]));
 }
@@ -178,31 +173,31 @@ void MainWindow::AddGridRow(int row) {
 workspace::SettingsFileContent MainWindow::CurrentSettings() const {
   workspace::SettingsFileContent content;
   content.saveDirectory = Edit5->text();
-  content.loadDirectory = workspace_.LoadDirectory;
+  content.loadDirectory = workspace_.loadDirectory;
   content.sourceFiles = workspace_.SettingsFileList();
-  content.supportMail = workspace_.SupportMail;
+  content.supportMail = workspace_.supportMail;
   content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
   content.report = findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->isChecked();
   return content;
 }
 
-void MainWindow::FormClose() {
+void MainWindow::SaveSettings() {
   if (const auto failure = workspace::WriteSettingsFile(settingsFile_, CurrentSettings())) prompts_.Message(*failure);
 }
 
-void MainWindow::Button5Click() { form5_->exec(); }
+void MainWindow::ShowAboutBox() { aboutBox_->exec(); }
 
-void MainWindow::Button8Click() { form4_->exec(); }
+void MainWindow::ShowGraphSettings() { graphSettings_->exec(); }
 
-void MainWindow::Button10Click() { close(); }
+void MainWindow::Quit() { close(); }
 
-void MainWindow::Button7Click() {
+void MainWindow::ChooseSaveDirectory() {
   const auto chosen = prompts_.Folder(QString::fromUtf8("Выбор директории"), paths_.StartDirectory());
   if (!chosen) return;
   Edit5->setText(chosen->endsWith('/') ? *chosen : *chosen + '/');
 }
 
-void MainWindow::Button6Click() {
+void MainWindow::ResetDevices() {
   workspace_.Reset();
   ClearRangeSelectors();
   Control<QGroupBox>("GroupBox1")->hide();

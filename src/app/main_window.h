@@ -10,6 +10,7 @@
 #include "workspace/workspace.h"
 
 #include <QHash>
+#include <array>
 #include <QWidget>
 
 class QCheckBox;
@@ -26,8 +27,7 @@ namespace dialogs {
 class AboutDialog;
 class GraphSettingsDialog;
 class LabelViewer;
-class TForm3;
-class TForm8;
+class MarkerDialog;
 }  // namespace dialogs
 
 namespace app {
@@ -45,11 +45,11 @@ public:
   ~MainWindow() override;
 
   workspace::Workspace& workspace() { return workspace_; }
-  dialogs::LabelViewer* Form2() const { return form2_; }
-  dialogs::TForm3* Form3() const { return form3_; }
-  dialogs::GraphSettingsDialog* Form4() const { return form4_; }
-  dialogs::AboutDialog* Form5() const { return form5_; }
-  dialogs::TForm8* Form8() const { return form8_; }
+  dialogs::LabelViewer* labelViewer() const { return labelViewer_; }
+  dialogs::GraphSettingsDialog* graphSettingsDialog() const { return graphSettings_; }
+  dialogs::AboutDialog* aboutDialog() const { return aboutBox_; }
+  // The marker dialog of channel 1 or 2.
+  dialogs::MarkerDialog* markerDialog(int channel) const { return markerDialogs_[std::size_t(channel - 1)]; }
 
   // The settings file this window reads at start-up and writes on closing.
   QString SettingsFile() const { return settingsFile_; }
@@ -57,21 +57,21 @@ public:
   // Start-up sequence: defaults, settings file, restore of the listed files.
   // Runs once, when the window is first shown; the files are restored once
   // the window is on the screen.
-  void FormShow();
+  void StartUp();
   // Whether listed files still wait for the window to be on the screen.
   bool RestorePending() const { return restorePending_; }
   // Writes the settings file; a failure is reported, the window closes anyway.
-  void FormClose();
+  void SaveSettings();
 
-  void Button1Click();   // "Ввести файлы": LoadFiles
-  void Button3Click();   // "Excel": checks, then the workbook
-  void Button4Click();   // "Весь диапазон"
-  void Button5Click();   // "О программе": the About box, modal
-  void Button6Click();   // "Сброс"
-  void Button7Click();   // "...": choose the save directory
-  void Button8Click();   // "Настройка графика": the graph settings dialog, modal
-  void Button10Click();  // "Выход"
-  void Button11Click();  // "Просмотр": the preview window of the chart
+  void LoadFiles();            // "Ввести файлы"
+  void ExportWorkbook();       // "Excel": checks, then the workbook
+  void ShowWholeRange();       // "Весь диапазон"
+  void ShowAboutBox();         // "О программе": the About box, modal
+  void ResetDevices();         // "Сброс"
+  void ChooseSaveDirectory();  // "...": choose the save directory
+  void ShowGraphSettings();    // "Настройка графика": the graph settings dialog, modal
+  void Quit();                 // "Выход"
+  void ShowPreview();          // "Просмотр": the preview window of the chart
 
   // What the "Excel" button asks the export for, from the window's controls.
   export_::ExportRequest CurrentExportRequest() const;
@@ -81,7 +81,7 @@ public:
   // the channel panels up to date, then repaints. Every command that changes
   // what the grid shows calls it.
   void RefreshGrid();
-  // Fills the channel panels from the device of StrokaL.
+  // Fills the channel panels from the device workspace().panelDevice.
   void RefreshChannelPanels();
   // Whether channel 2 may be shown with its actual values.
   void UpdateChannel2ValueMode();
@@ -96,7 +96,7 @@ public:
   workspace::RangeTexts CurrentRangeTexts() const;
   std::optional<workspace::TimeRange> CurrentRange() const;
   void SetRangeTexts(const workspace::RangeTexts& texts);
-  // Empties the range selectors and fills them from globmin/globmax.
+  // Empties the range selectors and fills them from the workspace's earliest and latest times.
   void FillRangeSelectors();
 
 protected:
@@ -109,7 +109,7 @@ private:
   void ConnectDeviceTable();
   void ConnectExport();
   void SetUpGrid();
-  void AddGridRow(int row);
+  void AddGridRow(int index);
   void RestorePendingFiles();
   // After files were restored or loaded: range selectors, current cell (1, 1), value mode.
   void ShowDevicesFromRowOne();
@@ -124,18 +124,20 @@ private:
   void GridMouseDown();
   void GridMouseUp();
   void GridEnter();
-  void ToggleExportMark(int row);  // "X" of the row, then the refresh
-  void AskRangeFromInterval(int row);
-  void ChooseCurveColour(int row, int channel);
-  void ShowLabel(int row);
+  void ToggleExportMark(int index);  // "X" of the device, then the refresh
+  void AskRangeFromInterval(int index);
+  void ChooseCurveColour(int index, int channel);
+  void ShowLabel(int index);
 
   // Check boxes beside the grid.
-  void CheckBox1Click(bool checked);
-  void CheckBox2Click(bool checked);
-  void CheckBox3Click(bool checked);
-  void CheckBox4Click(bool checked);
-  void CheckBox5Click(bool checked);
-  void CheckBox6Click(bool checked);
+  void ActualValuesToggled(bool checked);
+  void RelativeValuesToggled(bool checked);
+  void AllChannel1Toggled(bool checked);
+  void AllChannel2Toggled(bool checked);
+  void Channel1SwitchToggled(bool checked);
+  void Channel2SwitchToggled(bool checked);
+  void SwitchAllDevices(int channel, bool on);
+  void SwitchPanelDevice(int channel, bool on);
   void EnableChannel2Coefficients(bool enabled);
   void ShowRangeValidity();
   void ClearRangeSelectors();
@@ -173,11 +175,10 @@ private:
   QPushButton* Button3 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
 
-  dialogs::LabelViewer* form2_ = nullptr;
-  dialogs::TForm3* form3_ = nullptr;
-  dialogs::GraphSettingsDialog* form4_ = nullptr;
-  dialogs::AboutDialog* form5_ = nullptr;
-  dialogs::TForm8* form8_ = nullptr;
+  dialogs::LabelViewer* labelViewer_ = nullptr;
+  dialogs::GraphSettingsDialog* graphSettings_ = nullptr;
+  dialogs::AboutDialog* aboutBox_ = nullptr;
+  std::array<dialogs::MarkerDialog*, 2> markerDialogs_{};  // channel 1, channel 2
   ChartPreviewWindow* preview_ = nullptr;
 };
 

@@ -19,16 +19,19 @@ namespace {
 const char* const kRangeSelectorNames[] = {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7",
                                            "ComboBox2", "ComboBox5", "ComboBox6", "ComboBox8"};
 
-// Each panel edit writes its text into one per-device list at StrokaL - 1.
+// Each panel edit writes its text into one setting of the device the panels show.
 struct PanelEdit {
   const char* name;
-  QStringList workspace::Workspace::*list;
+  QString& (*setting)(workspace::Device&);
 };
 const PanelEdit kPanelEdits[] = {
-    {"Edit1", &workspace::Workspace::ListName1}, {"Edit2", &workspace::Workspace::ListName2},
-    {"Edit3", &workspace::Workspace::ListKoif1}, {"Edit8", &workspace::Workspace::Koif11},
-    {"Edit9", &workspace::Workspace::Koif12},    {"Edit10", &workspace::Workspace::Koif21},
-    {"Edit11", &workspace::Workspace::Koif22},
+    {"Edit1", [](workspace::Device& d) -> QString& { return d.Channel(1).curveName; }},
+    {"Edit2", [](workspace::Device& d) -> QString& { return d.Channel(2).curveName; }},
+    {"Edit3", [](workspace::Device& d) -> QString& { return d.smoothing; }},
+    {"Edit8", [](workspace::Device& d) -> QString& { return d.Channel(1).factor; }},
+    {"Edit9", [](workspace::Device& d) -> QString& { return d.Channel(1).offset; }},
+    {"Edit10", [](workspace::Device& d) -> QString& { return d.Channel(2).factor; }},
+    {"Edit11", [](workspace::Device& d) -> QString& { return d.Channel(2).offset; }},
 };
 
 const QString kOpenTitle = QString::fromUtf8("Загрузить данные из файла");
@@ -36,8 +39,8 @@ const QString kOpenFilter = QString::fromUtf8("Формат Tervika|*.txt|Все
 }  // namespace
 
 void MainWindow::ConnectDeviceTable() {
-  connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
-  connect(Control<QPushButton>("Button4"), &QPushButton::clicked, this, &MainWindow::Button4Click);
+  connect(Button1, &QPushButton::clicked, this, &MainWindow::LoadFiles);
+  connect(Control<QPushButton>("Button4"), &QPushButton::clicked, this, &MainWindow::ShowWholeRange);
   for (QComboBox* selector : RangeSelectors())
     connect(selector, &QComboBox::editTextChanged, this, [this] {
       if (fillingRange_) return;
@@ -48,26 +51,27 @@ void MainWindow::ConnectDeviceTable() {
   connect(StringGrid1, &DeviceGrid::MousePressed, this, &MainWindow::GridMouseDown);
   connect(StringGrid1, &DeviceGrid::MouseReleased, this, &MainWindow::GridMouseUp);
   connect(StringGrid1, &DeviceGrid::KeyActivity, this, &MainWindow::RefreshGrid);
-  connect(StringGrid1, &DeviceGrid::SpacePressed, this, [this] { ToggleExportMark(StringGrid1->currentRow() + 1); });
+  connect(StringGrid1, &DeviceGrid::SpacePressed, this, [this] { ToggleExportMark(StringGrid1->currentRow()); });
   connect(StringGrid1, &DeviceGrid::EnterPressed, this, &MainWindow::GridEnter);
 
-  connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &MainWindow::CheckBox1Click);
-  connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &MainWindow::CheckBox2Click);
-  connect(Control<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, &MainWindow::CheckBox3Click);
-  connect(Control<QCheckBox>("CheckBox4"), &QCheckBox::toggled, this, &MainWindow::CheckBox4Click);
-  connect(Control<QCheckBox>("CheckBox5"), &QCheckBox::toggled, this, &MainWindow::CheckBox5Click);
-  connect(Control<QCheckBox>("CheckBox6"), &QCheckBox::toggled, this, &MainWindow::CheckBox6Click);
+  connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &MainWindow::ActualValuesToggled);
+  connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &MainWindow::RelativeValuesToggled);
+  connect(Control<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, &MainWindow::AllChannel1Toggled);
+  connect(Control<QCheckBox>("CheckBox4"), &QCheckBox::toggled, this, &MainWindow::AllChannel2Toggled);
+  connect(Control<QCheckBox>("CheckBox5"), &QCheckBox::toggled, this, &MainWindow::Channel1SwitchToggled);
+  connect(Control<QCheckBox>("CheckBox6"), &QCheckBox::toggled, this, &MainWindow::Channel2SwitchToggled);
 
   for (const PanelEdit& edit : kPanelEdits)
-    connect(Control<QLineEdit>(edit.name), &QLineEdit::textEdited, this, [this, list = edit.list](const QString& text) {
-      const int index = workspace_.StrokaL - 1;
-      if (index >= 0 && index < (workspace_.*list).size()) (workspace_.*list)[index] = text;
-    });
+    connect(Control<QLineEdit>(edit.name), &QLineEdit::textEdited, this,
+            [this, setting = edit.setting](const QString& text) {
+              if (workspace_.HasDevice(workspace_.panelDevice))
+                setting(workspace_.devices[std::size_t(workspace_.panelDevice)]) = text;
+            });
 }
 
 // ---- Loading ---------------------------------------------------------------
 
-void MainWindow::Button1Click() {
+void MainWindow::LoadFiles() {
   const QStringList files = prompts_.OpenFiles(kOpenTitle, Edit6->text(), kOpenFilter);
   if (files.isEmpty()) return;
   setEnabled(false);
@@ -81,8 +85,8 @@ void MainWindow::Button1Click() {
       const workspace::LoadResult result = workspace::LoadDevice(workspace_, files[i]);
       if (result.verdict == workspace::LoadResult::Added) {
         ProgressBar1->setValue(i + 1);
-        AddGridRow(result.row);
-        Edit6->setText(workspace_.LoadDirectory);
+        AddGridRow(result.index);
+        Edit6->setText(workspace_.loadDirectory);
       }
       if (!result.message.isEmpty()) prompts_.Message(result.message);
       stop = result.verdict == workspace::LoadResult::WorkspaceFull;
@@ -152,14 +156,14 @@ void MainWindow::ClearRangeSelectors() {
 
 void MainWindow::FillRangeSelectors() {
   const QList<QComboBox*> s = RangeSelectors();
-  if (workspace_.globmin == 0) {
+  if (workspace_.earliest == 0) {
     // No sample time loaded yet: the selectors are shown, empty.
     ClearRangeSelectors();
     for (QComboBox* selector : s) selector->show();
     return;
   }
   fillingRange_ = true;
-  const QStringList dates = workspace::RangeDateItems(workspace_.globmin, workspace_.globmax);
+  const QStringList dates = workspace::RangeDateItems(workspace_.earliest, workspace_.latest);
   // Lists that already hold the right items are kept; only the texts are set
   // anew. Every list is a run of consecutive values, so its ends and length tell it.
   const auto fill = [](QComboBox* selector, const QStringList& items) {
@@ -178,7 +182,7 @@ void MainWindow::FillRangeSelectors() {
   fill(s[5], hours);
   for (int i : {2, 3, 6, 7}) fill(s[i], minutes);
   fillingRange_ = false;
-  SetRangeTexts(workspace::RangeTextsFor(workspace_.globmin, workspace_.globmax));
+  SetRangeTexts(workspace::RangeTextsFor(workspace_.earliest, workspace_.latest));
 }
 
 void MainWindow::ShowRangeValidity() {
@@ -195,8 +199,8 @@ void MainWindow::ShowRangeValidity() {
   }
 }
 
-void MainWindow::Button4Click() {
-  const auto whole = workspace::WholeRange(workspace_.IntervalTexts);
+void MainWindow::ShowWholeRange() {
+  const auto whole = workspace::WholeRange(workspace_.Intervals());
   if (!whole) return;  // no device with data: nothing to span
   SetRangeTexts(workspace::RangeTextsFor(whole->from, whole->to));
   RefreshGrid();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 using namespace export_;
+
 namespace app {
 
 namespace {
@@ -45,8 +46,8 @@ private:
 }  // namespace
 
 void MainWindow::ConnectExport() {
-  connect(Button3, &QPushButton::clicked, this, &MainWindow::Button3Click);
-  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &MainWindow::Button11Click);
+  connect(Button3, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
+  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &MainWindow::ShowPreview);
 }
 
 void MainWindow::EnableExportButtons() {
@@ -68,7 +69,7 @@ ExportRequest MainWindow::CurrentExportRequest() const {
   return request;
 }
 
-void MainWindow::Button11Click() {
+void MainWindow::ShowPreview() {
   RefreshGrid();
   if (!preview_)
     preview_ = new ChartPreviewWindow(
@@ -78,7 +79,7 @@ void MainWindow::Button11Click() {
   preview_->activateWindow();
 }
 
-void MainWindow::Button3Click() {
+void MainWindow::ExportWorkbook() {
   // The selection must be current: devices outside the range or with both
   // channels off take no part.
   RefreshGrid();

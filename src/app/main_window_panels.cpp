@@ -3,8 +3,7 @@
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
 #include "logfile/label_text_scan.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform8.h"
+#include "dialogs/marker_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -49,11 +48,11 @@ void MainWindow::RefreshGrid() {
   refreshing_ = true;
   do {
     refreshAgain_ = false;
-    StringGrid1->SetMarkedRows(workspace::DropUnexportableDevices(workspace_, CurrentRange()));
+    StringGrid1->SetMarkedDevices(workspace::DropUnexportableDevices(workspace_, CurrentRange()));
     // The panels always show the device whose settings their edits write to.
-    const int row = StringGrid1->currentRow() + 1;
-    if (row >= 1 && row <= workspace_.DeviceCount()) {
-      workspace_.StrokaL = row;
+    const int index = StringGrid1->currentRow();
+    if (workspace_.HasDevice(index)) {
+      workspace_.panelDevice = index;
       RefreshChannelPanels();
     }
   } while (refreshAgain_);
@@ -62,14 +61,14 @@ void MainWindow::RefreshGrid() {
 }
 
 void MainWindow::RefreshChannelPanels() {
-  const int r = workspace_.StrokaL;
-  if (r < 1 || r > workspace_.DeviceCount()) return;
+  if (!workspace_.HasDevice(workspace_.panelDevice)) return;
+  workspace::Device& device = workspace_.devices[std::size_t(workspace_.panelDevice)];
   auto* panel1 = Control<QGroupBox>("GroupBox1");
   auto* panel2 = Control<QGroupBox>("GroupBox2");
 
   logfile::DeviceDescription d;
   try {
-    d = panelScans_.Scan(workspace_.FileNameList[r - 1]);
+    d = panelScans_.Scan(device.path);
     panelFailure_.clear();
   } catch (const logfile::LogFileError& error) {
     // The panels would show another device's settings: hide them, and say why once.
@@ -84,20 +83,20 @@ void MainWindow::RefreshChannelPanels() {
 
   // An absent channel is switched off and its panel hidden; a present one
   // shows the device's switch.
-  const auto showChannel = [](bool absent, QString& check, QGroupBox* panel, QCheckBox* channelSwitch) {
+  const auto showChannel = [](bool absent, bool& on, QGroupBox* panel, QCheckBox* channelSwitch) {
     if (absent) {
-      check = "false";
+      on = false;
       panel->hide();
       channelSwitch->hide();
     } else {
       panel->show();
       channelSwitch->show();
-      channelSwitch->setChecked(check == "true");
+      channelSwitch->setChecked(on);
     }
   };
   auto* switch2 = Control<QCheckBox>("CheckBox6");
-  showChannel(d.channel2Absent, workspace_.Check2[r], panel2, switch2);
-  showChannel(d.channel1Absent, workspace_.Check1[r], panel1, Control<QCheckBox>("CheckBox5"));
+  showChannel(d.channel2Absent, device.Channel(2).on, panel2, switch2);
+  showChannel(d.channel1Absent, device.Channel(1).on, panel1, Control<QCheckBox>("CheckBox5"));
 
   SetText(Control<QLabel>("Label6"), Shown(d.upperTempLimit));
   SetText(Control<QLabel>("Label7"), Shown(d.lowerTempLimit));
@@ -106,13 +105,13 @@ void MainWindow::RefreshChannelPanels() {
   SetText(Control<QLabel>("Label10"), Shown(d.lowerDataLimit));
   SetText(Control<QLabel>("Label11"), Shown(d.dataExcursions));
 
-  SetText(Control<QLineEdit>("Edit1"), workspace_.ListName1[r - 1]);
-  SetText(Control<QLineEdit>("Edit2"), workspace_.ListName2[r - 1]);
-  SetText(Control<QLineEdit>("Edit3"), workspace_.ListKoif1[r - 1]);
-  SetText(Control<QLineEdit>("Edit8"), workspace_.Koif11[r - 1]);
-  SetText(Control<QLineEdit>("Edit9"), workspace_.Koif12[r - 1]);
-  SetText(Control<QLineEdit>("Edit10"), workspace_.Koif21[r - 1]);
-  SetText(Control<QLineEdit>("Edit11"), workspace_.Koif22[r - 1]);
+  SetText(Control<QLineEdit>("Edit1"), device.Channel(1).curveName);
+  SetText(Control<QLineEdit>("Edit2"), device.Channel(2).curveName);
+  SetText(Control<QLineEdit>("Edit3"), device.smoothing);
+  SetText(Control<QLineEdit>("Edit8"), device.Channel(1).factor);
+  SetText(Control<QLineEdit>("Edit9"), device.Channel(1).offset);
+  SetText(Control<QLineEdit>("Edit10"), device.Channel(2).factor);
+  SetText(Control<QLineEdit>("Edit11"), device.Channel(2).offset);
 
   // A device without a description line shows the panel's own title, not the previous device's.
   SetTitle(panel1, d.channel1Line != "NO" ? d.channel1Line : kChannel1Title);
@@ -140,20 +139,20 @@ void MainWindow::UpdateChannel2ValueMode() {
 // ---- Grid events -----------------------------------------------------------
 
 void MainWindow::GridMouseDown() {
-  const int row = StringGrid1->currentRow() + 1;
-  if (row >= 1 && row <= workspace_.DeviceCount()) {
+  const int index = StringGrid1->currentRow();
+  if (workspace_.HasDevice(index)) {
     switch (StringGrid1->currentColumn()) {
       case ColumnInterval:
-        AskRangeFromInterval(row);
+        AskRangeFromInterval(index);
         break;
       case ColumnChannel1:
       case ColumnChannel2: {
         const int channel = StringGrid1->currentColumn() == ColumnChannel1 ? 1 : 2;
-        if (workspace_.HasChannel(row, channel)) ChooseCurveColour(row, channel);
+        if (workspace_.HasChannel(index, channel)) ChooseCurveColour(index, channel);
         break;
       }
       case ColumnLabel:
-        ShowLabel(row);
+        ShowLabel(index);
         break;
       default:
         break;
@@ -165,86 +164,92 @@ void MainWindow::GridMouseDown() {
 void MainWindow::GridEnter() {
   // Enter acts on the cell the grid marks as current: on "X" it is the click's mark.
   if (StringGrid1->currentColumn() == ColumnSelect)
-    ToggleExportMark(StringGrid1->currentRow() + 1);
+    ToggleExportMark(StringGrid1->currentRow());
   else
     GridMouseDown();
 }
 
 void MainWindow::GridMouseUp() {
   if (StringGrid1->currentColumn() == ColumnSelect) {
-    ToggleExportMark(StringGrid1->currentRow() + 1);
+    ToggleExportMark(StringGrid1->currentRow());
     return;
   }
   RefreshGrid();
   UpdateChannel2ValueMode();
 }
 
-void MainWindow::ToggleExportMark(int row) {
-  workspace::ToggleExportMark(workspace_, row);
+void MainWindow::ToggleExportMark(int index) {
+  workspace::ToggleExportMark(workspace_, index);
   RefreshGrid();
   UpdateChannel2ValueMode();
 }
 
-void MainWindow::AskRangeFromInterval(int row) {
+void MainWindow::AskRangeFromInterval(int index) {
   if (!prompts_.Question(kRangeQuestionTitle, kRangeQuestion)) return;
-  if (const auto texts = workspace::RangeTextsFromInterval(workspace_.IntervalTexts[row - 1])) SetRangeTexts(*texts);
+  if (const auto texts = workspace::RangeTextsFromInterval(workspace_.devices[std::size_t(index)].interval))
+    SetRangeTexts(*texts);
 }
 
-void MainWindow::ChooseCurveColour(int row, int channel) {
+void MainWindow::ChooseCurveColour(int index, int channel) {
   // While the dialogs are open, the panels show the device they are for.
-  workspace_.StrokaL = row;
+  workspace_.panelDevice = index;
   RefreshChannelPanels();
-  auto& colours = channel == 1 ? workspace_.LineColor1 : workspace_.LineColor2;
-  if (const auto chosen = prompts_.Colour(colours[row])) colours[row] = *chosen & 0xFFFFFF;
+  workspace::TColor& colour = workspace_.devices[std::size_t(index)].Channel(channel).lineColour;
+  if (const auto chosen = prompts_.Colour(colour)) colour = *chosen & 0xFFFFFF;
   StringGrid1->viewport()->update();
-  workspace_.CurrentDevice = row;
-  if (channel == 1)
-    form3_->exec();
-  else
-    form8_->exec();
+  workspace_.dialogDevice = index;
+  markerDialogs_[std::size_t(channel - 1)]->exec();
 }
 
-void MainWindow::ShowLabel(int row) {
+void MainWindow::ShowLabel(int index) {
   try {
-    workspace_.LabelLines = logfile::LabelTextScan(workspace_.FileNameList[row - 1]);
+    workspace_.labelLines = logfile::LabelTextScan(workspace_.devices[std::size_t(index)].path);
   } catch (const logfile::LogFileError& error) {
     prompts_.Message(error.Message());
     return;
   }
-  form2_->ShowLabel();
+  labelViewer_->ShowLabel();
 }
 
 // ---- Check boxes -----------------------------------------------------------
 
-void MainWindow::CheckBox1Click(bool checked) { Control<QCheckBox>("CheckBox2")->setChecked(!checked); }
+void MainWindow::ActualValuesToggled(bool checked) { Control<QCheckBox>("CheckBox2")->setChecked(!checked); }
 
-void MainWindow::CheckBox2Click(bool checked) { Control<QCheckBox>("CheckBox1")->setChecked(!checked); }
+void MainWindow::RelativeValuesToggled(bool checked) { Control<QCheckBox>("CheckBox1")->setChecked(!checked); }
 
-void MainWindow::CheckBox3Click(bool checked) {
-  workspace_.Check1 = QStringList(workspace::Workspace::ChannelSwitches, checked ? "true" : "false");
+void MainWindow::AllChannel1Toggled(bool checked) {
+  SwitchAllDevices(1, checked);
   Control<QCheckBox>("CheckBox5")->setChecked(checked);
   RefreshGrid();
 }
 
-void MainWindow::CheckBox4Click(bool checked) {
-  workspace_.Check2 = QStringList(workspace::Workspace::ChannelSwitches, checked ? "true" : "false");
+void MainWindow::AllChannel2Toggled(bool checked) {
+  SwitchAllDevices(2, checked);
   Control<QCheckBox>("CheckBox6")->setChecked(checked);
   RefreshGrid();
 }
 
-void MainWindow::CheckBox5Click(bool checked) {
-  const int r = workspace_.StrokaL;
-  if (r >= 1 && r < workspace::Workspace::ChannelSwitches) workspace_.Check1[r] = checked ? "true" : "false";
+void MainWindow::Channel1SwitchToggled(bool checked) {
+  SwitchPanelDevice(1, checked);
   for (const char* name : kChannel1Controls) Control<QWidget>(name)->setEnabled(checked);
   RefreshGrid();
 }
 
-void MainWindow::CheckBox6Click(bool checked) {
-  const int r = workspace_.StrokaL;
-  if (r >= 1 && r < workspace::Workspace::ChannelSwitches) workspace_.Check2[r] = checked ? "true" : "false";
+void MainWindow::Channel2SwitchToggled(bool checked) {
+  SwitchPanelDevice(2, checked);
   for (const char* name : kChannel2Controls) Control<QWidget>(name)->setEnabled(checked);
   EnableChannel2Coefficients(checked && !eventChannel_);
   RefreshGrid();
+}
+
+void MainWindow::SwitchAllDevices(int channel, bool on) {
+  for (workspace::Device& device : workspace_.devices) device.Channel(channel).on = on;
+  workspace_.newDevicesOn[std::size_t(channel - 1)] = on;
+}
+
+void MainWindow::SwitchPanelDevice(int channel, bool on) {
+  if (workspace_.HasDevice(workspace_.panelDevice))
+    workspace_.devices[std::size_t(workspace_.panelDevice)].Channel(channel).on = on;
 }
 
 void MainWindow::EnableChannel2Coefficients(bool enabled) {

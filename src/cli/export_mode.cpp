@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 using namespace export_;
+
 namespace cli {
 
 namespace {
@@ -74,7 +75,7 @@ Loaded LoadFiles(workspace::Workspace& workspace, const QStringList& files, work
 }
 
 workspace::RangeTexts RequestedRange(const ExportOptions& options, const workspace::Workspace& workspace) {
-  workspace::RangeTexts range = workspace::RangeTextsFor(workspace.globmin, workspace.globmax);
+  workspace::RangeTexts range = workspace::RangeTextsFor(workspace.earliest, workspace.latest);
   if (options.from) {
     const QStringList p = *RangeSelectorParts(*options.from);
     range.fromDate = p[0], range.fromHour = p[1], range.fromMinute = p[2], range.fromSecond = p[3];

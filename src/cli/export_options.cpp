@@ -13,6 +13,7 @@
 #include <map>
 
 using namespace export_;
+
 namespace cli {
 
 namespace {
@@ -57,49 +58,50 @@ std::optional<Marker> ParseMarker(const QString& value) {
 
 // Per-device keys: whether a value is of the right form, what the chart
 // refuses of a value of that form (named as `field`), and what it sets.
+// Devices are numbered from 1 on the command line and in the messages.
 struct DeviceKey {
   std::function<bool(const QString&)> valid;
-  std::function<void(workspace::Workspace&, int row, const QString&)> apply;
+  std::function<void(workspace::Device&, const QString&)> apply;
   std::function<std::optional<QString>(const QString& field, int row, const QString&)> fault =
       [](const QString&, int, const QString&) { return std::nullopt; };
 };
 
-DeviceKey TextKey(QStringList workspace::Workspace::*list) {
+DeviceKey CurveNameKey(int channel) {
   return {[](const QString&) { return true; },
-          [list](workspace::Workspace& ws, int row, const QString& v) { (ws.*list)[row - 1] = v; }};
+          [channel](workspace::Device& device, const QString& v) { device.Channel(channel).curveName = v; }};
 }
 
 // A coefficient, refused here as the export would refuse it.
-DeviceKey CoefficientKey(QStringList workspace::Workspace::*list) {
-  DeviceKey key = TextKey(list);
-  key.fault = [list](const QString& field, int row, const QString& v) -> std::optional<QString> {
-    const auto fault = CoefficientFault(list, row, v, ExportLocaleOf(workbook::SheetLocale()).decimalSeparator);
-    if (!fault) return std::nullopt;
-    return field + QStringLiteral(": ") + *fault;
-  };
-  return key;
+DeviceKey CoefficientKey(workspace::Coefficient which) {
+  return {[](const QString&) { return true; },
+          [which](workspace::Device& device, const QString& v) { device.Text(which) = v; },
+          [which](const QString& field, int row, const QString& v) -> std::optional<QString> {
+            const auto fault =
+                CoefficientFault(which, row, v, ExportLocaleOf(workbook::SheetLocale()).decimalSeparator);
+            if (!fault) return std::nullopt;
+            return field + QStringLiteral(": ") + *fault;
+          }};
 }
 
-DeviceKey SwitchKey(QStringList workspace::Workspace::*list) {
-  return {
-      [](const QString& v) { return OnOff(v).has_value(); },
-      [list](workspace::Workspace& ws, int row, const QString& v) { (ws.*list)[row] = *OnOff(v) ? "true" : "false"; }};
+DeviceKey SwitchKey(int channel) {
+  return {[](const QString& v) { return OnOff(v).has_value(); },
+          [channel](workspace::Device& device, const QString& v) { device.Channel(channel).on = *OnOff(v); }};
 }
 
-DeviceKey ColourKey(workspace::Workspace::RowArray<workspace::TColor> workspace::Workspace::*colours) {
+DeviceKey ColourKey(int channel) {
   return {[](const QString& v) { return Colour(v).has_value(); },
-          [colours](workspace::Workspace& ws, int row, const QString& v) { (ws.*colours)[row] = *Colour(v); }};
+          [channel](workspace::Device& device, const QString& v) { device.Channel(channel).lineColour = *Colour(v); }};
 }
 
 DeviceKey MarkerKey(int channel) {
   return {[](const QString& v) { return ParseMarker(v).has_value(); },
-          [channel](workspace::Workspace& ws, int row, const QString& v) {
+          [channel](workspace::Device& device, const QString& v) {
             const Marker m = *ParseMarker(v);
-            const bool first = channel == 1;
-            (first ? ws.MarkerStyle1 : ws.MarkerStyle2)[row] = m.shape;
-            (first ? ws.MarkerSize1 : ws.MarkerSize2)[row] = m.size;
-            if (m.colour) (first ? ws.MarkerColor1 : ws.MarkerColor2)[row] = int(*m.colour);
-            if (m.background) (first ? ws.MarkerBack1 : ws.MarkerBack2)[row] = int(*m.background);
+            workspace::Marker& marker = device.Channel(channel).marker;
+            marker.shape = m.shape;
+            marker.size = m.size;
+            if (m.colour) marker.colour = *m.colour;
+            if (m.background) marker.background = *m.background;
           },
           [](const QString& field, int, const QString& v) {
             const Marker m = *ParseMarker(v);
@@ -109,20 +111,20 @@ DeviceKey MarkerKey(int channel) {
 
 const std::map<QString, DeviceKey>& DeviceKeys() {
   static const std::map<QString, DeviceKey> keys = {
-      {"name1", TextKey(&workspace::Workspace::ListName1)},
-      {"name2", TextKey(&workspace::Workspace::ListName2)},
-      {"a", CoefficientKey(&workspace::Workspace::Koif11)},
-      {"b", CoefficientKey(&workspace::Workspace::Koif12)},
-      {"c", CoefficientKey(&workspace::Workspace::Koif21)},
-      {"d", CoefficientKey(&workspace::Workspace::Koif22)},
-      {"smooth", CoefficientKey(&workspace::Workspace::ListKoif1)},
-      {"channel1", SwitchKey(&workspace::Workspace::Check1)},
-      {"channel2", SwitchKey(&workspace::Workspace::Check2)},
+      {"name1", CurveNameKey(1)},
+      {"name2", CurveNameKey(2)},
+      {"a", CoefficientKey(workspace::Coefficient::A)},
+      {"b", CoefficientKey(workspace::Coefficient::B)},
+      {"c", CoefficientKey(workspace::Coefficient::C)},
+      {"d", CoefficientKey(workspace::Coefficient::D)},
+      {"smooth", CoefficientKey(workspace::Coefficient::Smoothing)},
+      {"channel1", SwitchKey(1)},
+      {"channel2", SwitchKey(2)},
       {"selected",
        {[](const QString& v) { return OnOff(v).has_value(); },
-        [](workspace::Workspace& ws, int row, const QString& v) { ws.SelectedForExport[row] = *OnOff(v) ? 1 : 0; }}},
-      {"color1", ColourKey(&workspace::Workspace::LineColor1)},
-      {"color2", ColourKey(&workspace::Workspace::LineColor2)},
+        [](workspace::Device& device, const QString& v) { device.exportMark = *OnOff(v); }}},
+      {"color1", ColourKey(1)},
+      {"color2", ColourKey(2)},
       {"marker1", MarkerKey(1)},
       {"marker2", MarkerKey(2)},
   };
@@ -367,31 +369,31 @@ bool ApplyDeviceAndGraphOptions(const ExportOptions& options, workspace::Workspa
                   .arg(workspace.DeviceCount());
       return false;
     }
-    DeviceKeys().at(d.key).apply(workspace, d.row, d.value);
+    DeviceKeys().at(d.key).apply(workspace.devices[std::size_t(d.row - 1)], d.value);
   }
 
-  workspace::GraphSettingsRecord& graph = workspace.GraphSettings;
+  workspace::GraphSettings& graph = workspace.graph;
   std::map<QString, QString> given;
   for (const GraphOption& g : options.graph) given[g.key] = g.value;
   struct Limits {
     const char *min, *max;
-    QString& automatic;
+    bool& automatic;
     double &minimum, &maximum;
   };
-  for (const Limits& l : {Limits{"ch1-min", "ch1-max", graph.Channel1Auto, graph.Channel1Min, graph.Channel1Max},
-                          Limits{"ch2-min", "ch2-max", graph.Channel2Auto, graph.Channel2Min, graph.Channel2Max}}) {
+  for (const Limits& l : {Limits{"ch1-min", "ch1-max", graph.channel1Auto, graph.channel1Min, graph.channel1Max},
+                          Limits{"ch2-min", "ch2-max", graph.channel2Auto, graph.channel2Min, graph.channel2Max}}) {
     if (!given.count(l.min)) continue;  // the parser took the two together
-    l.automatic = "NO";
+    l.automatic = false;
     l.minimum = *Number(given[l.min]);
     l.maximum = *Number(given[l.max]);
   }
-  if (given.count("ch1-step")) graph.Channel1Step = *Number(given["ch1-step"]);
-  if (given.count("ch2-step")) graph.Channel2Step = *Number(given["ch2-step"]);
+  if (given.count("ch1-step")) graph.channel1Step = *Number(given["ch1-step"]);
+  if (given.count("ch2-step")) graph.channel2Step = *Number(given["ch2-step"]);
   if (given.count("time-step")) {
-    graph.TimeAuto = "NO";
-    graph.TimeStep = *TimeStep(given["time-step"]);
+    graph.timeAuto = false;
+    graph.timeStep = *TimeStep(given["time-step"]);
   }
-  if (given.count("vertical-grid")) graph.VerticalGrid = *OnOff(given["vertical-grid"]) ? "OK" : "NO";
+  if (given.count("vertical-grid")) graph.verticalGrid = *OnOff(given["vertical-grid"]);
   return true;
 }
 

@@ -97,7 +97,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
 }
 
 void AboutDialog::ShowSupportMail() {
-  const QString address = workspace_.SupportMail.trimmed();
+  const QString address = workspace_.supportMail.trimmed();
   label6_->setText(address);
   label6_->setToolTip(PlainToolTip(address));
   label6_->adjustSize();
@@ -117,7 +117,7 @@ void AboutDialog::Label5Click() {
 }
 
 void AboutDialog::Label6Click() {
-  const QString address = workspace_.SupportMail.trimmed();
+  const QString address = workspace_.supportMail.trimmed();
   if (address.isEmpty()) return;
   if (!opener_->Open(MailUrl(address)))
     prompts_.Message(

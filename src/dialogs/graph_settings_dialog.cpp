@@ -22,7 +22,7 @@ namespace {
 const char* const kLimitsNotFilled = "Поле Максимальное и минимально значение оси не заполнено!";
 const char* const kAutomatic = "Автоматически";
 
-using Record = workspace::GraphSettingsRecord;
+using Record = workspace::GraphSettings;
 
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -94,11 +94,11 @@ struct GraphSettingsDialog::ChannelLayout {
   QPoint minLabelAt;
   const char* minEdit;
   QRect minEditPlace;
-  double workspace::GraphSettingsRecord::*step;
+  double workspace::GraphSettings::*step;
   int channel;
-  QString workspace::GraphSettingsRecord::*autoFlag;
-  double workspace::GraphSettingsRecord::*maxValue;
-  double workspace::GraphSettingsRecord::*minValue;
+  bool workspace::GraphSettings::*autoFlag;
+  double workspace::GraphSettings::*maxValue;
+  double workspace::GraphSettings::*minValue;
 };
 
 GraphSettingsDialog::GraphSettingsDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
@@ -130,11 +130,11 @@ GraphSettingsDialog::GraphSettingsDialog(workspace::Workspace& workspace, worksp
        QPoint(32, 73),
        "Edit3",
        QRect(183, 70, 66, 23),
-       &Record::Channel1Step,
+       &Record::channel1Step,
        1,
-       &Record::Channel1Auto,
-       &Record::Channel1Max,
-       &Record::Channel1Min},
+       &Record::channel1Auto,
+       &Record::channel1Max,
+       &Record::channel1Min},
       {"GroupBox2",
        "2 канал (Данные)",
        QRect(175, 144, 494, 146),
@@ -156,11 +156,11 @@ GraphSettingsDialog::GraphSettingsDialog(workspace::Workspace& workspace, worksp
        QPoint(32, 73),
        "Edit6",
        QRect(183, 70, 66, 23),
-       &Record::Channel2Step,
+       &Record::channel2Step,
        2,
-       &Record::Channel2Auto,
-       &Record::Channel2Max,
-       &Record::Channel2Min},
+       &Record::channel2Auto,
+       &Record::channel2Max,
+       &Record::channel2Min},
   };
 
   BuildTimeControls();
@@ -261,8 +261,8 @@ void GraphSettingsDialog::showEvent(QShowEvent* event) {
 }
 
 void GraphSettingsDialog::FormShow() {
-  const workspace::GraphSettingsRecord& settings = workspace_.GraphSettings;
-  checkBox1_->setChecked(settings.VerticalGrid != "NO");
+  const workspace::GraphSettings& settings = workspace_.graph;
+  checkBox1_->setChecked(settings.verticalGrid);
 
   for (const AxisDivision& division : divisions_) {
     const double step = settings.*division.step;
@@ -271,7 +271,7 @@ void GraphSettingsDialog::FormShow() {
   }
 
   for (const AxisLimits& limits : limits_) {
-    if (settings.*limits.autoFlag == "OK") {
+    if (settings.*limits.autoFlag) {
       SetAutomatic(pairs_[limits.pair], true);
       limits.max->clear();
       limits.min->clear();
@@ -281,7 +281,7 @@ void GraphSettingsDialog::FormShow() {
     }
   }
 
-  if (settings.TimeAuto == "OK") {
+  if (settings.timeAuto) {
     radioGroup1_->button(0)->setChecked(true);
     RadioGroup1Click(0);
   }
@@ -313,20 +313,20 @@ std::optional<double> GraphSettingsDialog::ReadNumber(const QString& text) const
 }
 
 bool GraphSettingsDialog::StoreSettings() {
-  workspace::GraphSettingsRecord settings = workspace_.GraphSettings;
+  workspace::GraphSettings settings = workspace_.graph;
   for (const AxisDivision& division : divisions_)
     if (!ReadDivision(division, settings)) return false;
-  settings.VerticalGrid = checkBox1_->isChecked() ? "OK" : "NO";
+  settings.verticalGrid = checkBox1_->isChecked();
   for (const AxisLimits& limits : limits_)
     if (!ReadLimits(limits, settings)) return false;
   if (!ReadTimeDivision(settings)) return false;
   // Everything at once: the preview never sees half of the entries.
-  workspace_.GraphSettings = settings;
+  workspace_.graph = settings;
   shown_ = Controls();
   return true;
 }
 
-bool GraphSettingsDialog::ReadDivision(const AxisDivision& division, workspace::GraphSettingsRecord& settings) {
+bool GraphSettingsDialog::ReadDivision(const AxisDivision& division, workspace::GraphSettings& settings) {
   double& step = settings.*division.step;
   if (pairs_[division.pair].automatic->isChecked()) {
     step = 0;
@@ -345,10 +345,10 @@ bool GraphSettingsDialog::ReadDivision(const AxisDivision& division, workspace::
   return true;
 }
 
-bool GraphSettingsDialog::ReadLimits(const AxisLimits& limits, workspace::GraphSettingsRecord& settings) {
-  QString& autoFlag = settings.*limits.autoFlag;
+bool GraphSettingsDialog::ReadLimits(const AxisLimits& limits, workspace::GraphSettings& settings) {
+  bool& automatic = settings.*limits.autoFlag;
   if (pairs_[limits.pair].automatic->isChecked()) {
-    autoFlag = "OK";
+    automatic = true;
     return true;
   }
   const QString channel = QString::fromUtf8("%1 канал").arg(limits.channel);
@@ -371,16 +371,16 @@ bool GraphSettingsDialog::ReadLimits(const AxisLimits& limits, workspace::GraphS
   if (const auto fault =
           workspace::AxisLimitsFault(workspace::ChannelLimitsField(limits.channel), values[1], values[0]))
     return Refuse(limits.max, *fault);
-  autoFlag = "NO";
+  automatic = false;
   settings.*limits.maxValue = values[0];
   settings.*limits.minValue = values[1];
   return true;
 }
 
-bool GraphSettingsDialog::ReadTimeDivision(workspace::GraphSettingsRecord& settings) {
+bool GraphSettingsDialog::ReadTimeDivision(workspace::GraphSettings& settings) {
   const int item = radioGroup1_->checkedId();
   if (item <= 0) {
-    settings.TimeAuto = "OK";
+    settings.timeAuto = true;
     return true;
   }
   const TimeUnit& unit = timeUnits_[item - 1];
@@ -393,8 +393,8 @@ bool GraphSettingsDialog::ReadTimeDivision(workspace::GraphSettingsRecord& setti
                       .arg(text));
   const QString shown = text.trimmed() + QLatin1Char(' ') + QString::fromUtf8(unit.abbreviation);
   if (const auto fault = workspace::TimeStepFault(*value / unit.perDay, shown)) return Refuse(unit.list, *fault);
-  settings.TimeAuto = "NO";
-  settings.TimeStep = *value / unit.perDay;
+  settings.timeAuto = false;
+  settings.timeStep = *value / unit.perDay;
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The graph settings dialog: time-axis division, each channel's axis
 // division and limits, and the vertical grid lines. Shows the workspace's
-// GraphSettings when shown; "OK" checks every entry and stores them all at
+// graph settings when shown; "OK" checks every entry and stores them all at
 // once, or refuses the first wrong one with its box focused and stores
 // nothing. "Отмена", Esc and the window's close button leave GraphSettings
 // as they are and put the controls back as they were shown.
@@ -46,16 +46,16 @@ private:
   struct AxisDivision {
     int pair;  // index into pairs_
     QLineEdit* edit;
-    double workspace::GraphSettingsRecord::*step;
+    double workspace::GraphSettings::*step;
     int channel;
   };
   struct AxisLimits {
     int pair;
     QLineEdit* max;
     QLineEdit* min;
-    QString workspace::GraphSettingsRecord::*autoFlag;
-    double workspace::GraphSettingsRecord::*maxValue;
-    double workspace::GraphSettingsRecord::*minValue;
+    bool workspace::GraphSettings::*autoFlag;
+    double workspace::GraphSettings::*maxValue;
+    double workspace::GraphSettings::*minValue;
     int channel;
   };
   struct ChannelLayout;
@@ -81,9 +81,9 @@ private:
 
   void FormShow();
   bool StoreSettings();
-  bool ReadDivision(const AxisDivision& division, workspace::GraphSettingsRecord& settings);
-  bool ReadLimits(const AxisLimits& limits, workspace::GraphSettingsRecord& settings);
-  bool ReadTimeDivision(workspace::GraphSettingsRecord& settings);
+  bool ReadDivision(const AxisDivision& division, workspace::GraphSettings& settings);
+  bool ReadLimits(const AxisLimits& limits, workspace::GraphSettings& settings);
+  bool ReadTimeDivision(workspace::GraphSettings& settings);
   // Shows the message and focuses `box`; always false.
   bool Refuse(QWidget* box, const QString& message);
   std::optional<double> ReadNumber(const QString& text) const;

@@ -40,7 +40,7 @@ void LabelViewer::showEvent(QShowEvent* event) {
 
 void LabelViewer::LoadLabelText() {
   labelText_.clear();
-  for (const QString& line : workspace_.LabelLines) labelText_ += line + "\r\n";
+  for (const QString& line : workspace_.labelLines) labelText_ += line + "\r\n";
   QString shown = labelText_;
   shown.replace("\r\n", "\n");
   shown.chop(shown.endsWith('\n') ? 1 : 0);  // no empty line after the last one

@@ -18,7 +18,7 @@ class LabelViewer : public QDialog {
 public:
   LabelViewer(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 
-  // Shows the viewer (or brings it forward) with the workspace's LabelLines.
+  // Shows the viewer (or brings it forward) with the workspace's labelLines.
   void ShowLabel();
 
   // The lines shown, each followed by CR LF.

@@ -23,6 +23,11 @@ constexpr int kNoMarker = 0;
 constexpr int kButtonTop[workspace::kMarkerShapeCount] = {31, 54, 77, 100, 123, 146, 169, 192, 215};
 constexpr int kFrameTop = 8;
 
+const MarkerChannel kChannels[] = {
+    {"Form3", "Канал 1", 1, QSize(180, 315), /*whiteWindow=*/true},
+    {"Form8", "Канал 2", 2, QSize(178, 311), /*whiteWindow=*/false},
+};
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -33,15 +38,15 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 
 }  // namespace
 
-MarkerDialog::MarkerDialog(const MarkerChannel& channel, workspace::Workspace& workspace, workspace::Prompts& prompts,
-                           QWidget* parent)
-    : QDialog(parent), channel_(channel), workspace_(workspace), prompts_(prompts) {
-  setObjectName(channel.objectName);
-  setWindowTitle(QString::fromUtf8(channel.caption));
-  setFixedSize(channel.clientSize);
+MarkerDialog::MarkerDialog(int channel, workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), channel_(kChannels[channel - 1]), workspace_(workspace), prompts_(prompts) {
+  const MarkerChannel& look = channel_;
+  setObjectName(look.objectName);
+  setWindowTitle(QString::fromUtf8(look.caption));
+  setFixedSize(look.clientSize);
   setFont(PixelFont("Tahoma", 11));
   BuildControls();
-  if (channel.whiteWindow) {
+  if (look.whiteWindow) {
     // On the white window the light half of a round button's ring would be
     // white on white: the buttons draw it in the shades of the dark half.
     QPalette ring = palette();
@@ -82,32 +87,32 @@ void MarkerDialog::BuildControls() {
   });
 
   auto* label2 = AddLabel(frame, "Label2", QString::fromUtf8("цвет:"), {70, 27});
-  edit1_ = new ColourBox(frame);
-  edit1_->setObjectName("Edit1");
-  edit1_->setGeometry(114, 21, 33, 21);
-  connect(edit1_, &ColourBox::clicked, this, &MarkerDialog::Edit1Click);
+  colourBox_ = new ColourBox(frame);
+  colourBox_->setObjectName("Edit1");
+  colourBox_->setGeometry(114, 21, 33, 21);
+  connect(colourBox_, &ColourBox::clicked, this, &MarkerDialog::ChooseColour);
 
   auto* label3 = AddLabel(frame, "Label3", QString::fromUtf8("фон:"), {70, 50});
-  edit2_ = new ColourBox(frame);
-  edit2_->setObjectName("Edit2");
-  edit2_->setGeometry(114, 48, 33, 21);
-  connect(edit2_, &ColourBox::clicked, this, &MarkerDialog::Edit2Click);
+  backgroundBox_ = new ColourBox(frame);
+  backgroundBox_->setObjectName("Edit2");
+  backgroundBox_->setGeometry(114, 48, 33, 21);
+  connect(backgroundBox_, &ColourBox::clicked, this, &MarkerDialog::ChooseBackground);
 
   auto* label1 = AddLabel(frame, "Label1", QString::fromUtf8("размер:"), {70, 92});
-  edit3_ = new QLineEdit("2", frame);
-  edit3_->setObjectName("Edit3");
-  edit3_->setGeometry(114, 89, 31, 21);
+  sizeEdit_ = new QLineEdit("2", frame);
+  sizeEdit_->setObjectName("Edit3");
+  sizeEdit_->setGeometry(114, 89, 31, 21);
 
-  shapeSettings_ = {label1, label2, label3, edit1_, edit2_, edit3_};
+  shapeSettings_ = {label1, label2, label3, colourBox_, backgroundBox_, sizeEdit_};
   for (QWidget* widget : shapeSettings_)
-    if (widget != edit3_) widget->hide();  // the size box starts visible with "2"
+    if (widget != sizeEdit_) widget->hide();  // the size box starts visible with "2"
 
   auto* loader = new QPushButton("Button1", this);
   loader->setObjectName("Button1");
   loader->setGeometry(78, 238, 75, 25);
   loader->setAutoDefault(false);
   loader->hide();
-  connect(loader, &QPushButton::clicked, this, &MarkerDialog::Button1Click);
+  connect(loader, &QPushButton::clicked, this, &MarkerDialog::LoadStoredMarker);
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Button2");
@@ -116,31 +121,27 @@ void MarkerDialog::BuildControls() {
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
 }
 
-int MarkerDialog::Row() const {
-  const int row = workspace_.CurrentDevice;
-  Q_ASSERT(row >= 1 && row <= workspace::Workspace::ColourSlots);
-  return row;
-}
-
-int& MarkerDialog::Stored(workspace::Workspace::RowArray<int> workspace::Workspace::*values) const {
-  return (workspace_.*values)[Row()];
+workspace::Marker& MarkerDialog::Stored() {
+  if (!workspace_.HasDevice(workspace_.dialogDevice)) return spare_;
+  return workspace_.devices[std::size_t(workspace_.dialogDevice)].Channel(channel_.channel).marker;
 }
 
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // a return from being minimised
   // The device's file name is the user's text: a "[*]" in it stays as it is.
-  const QString device = workspace::MarkerField(workspace_, Row(), channel_.channel);
-  setWindowTitle(workspace_.FileNameList.value(Row() - 1).isEmpty() ? QString::fromUtf8(channel_.caption)
-                                                                    : PlainWindowTitle(device));
-  Button1Click();
+  const int index = workspace_.dialogDevice;
+  setWindowTitle(workspace_.HasDevice(index)
+                     ? PlainWindowTitle(workspace::MarkerField(workspace_, index, channel_.channel))
+                     : QString::fromUtf8(channel_.caption));
+  LoadStoredMarker();
 }
 
-void MarkerDialog::Button1Click() {
-  const int shape = Stored(channel_.shapes);
+void MarkerDialog::LoadStoredMarker() {
+  const int shape = Stored().shape;
   if (shape < kNoMarker || shape > workspace::kMarkerShapeCount) return;  // unknown shape: leave the controls
   // The hidden size box is stored on closing too, so it holds this device's size.
-  edit3_->setText(QString::number(Stored(channel_.sizes)));
+  sizeEdit_->setText(QString::number(Stored().size));
   QAbstractButton* button = shapeButtons_->button(shape);
   if (button->isChecked())
     RefreshMarkerControls();  // same button as last time: still show this device's values
@@ -150,40 +151,40 @@ void MarkerDialog::Button1Click() {
 
 void MarkerDialog::RefreshMarkerControls() {
   const bool noMarker = shapeButtons_->checkedId() == kNoMarker;
-  if (noMarker) Stored(channel_.shapes) = kNoMarker;
+  if (noMarker) Stored().shape = kNoMarker;
   for (QWidget* widget : shapeSettings_) widget->setVisible(!noMarker);
   if (noMarker) return;
-  edit1_->Paint(workspace::TColor(Stored(channel_.colours)));
-  edit2_->Paint(workspace::TColor(Stored(channel_.backgrounds)));
-  edit3_->setText(QString::number(Stored(channel_.sizes)));
+  colourBox_->Paint(Stored().colour);
+  backgroundBox_->Paint(Stored().background);
+  sizeEdit_->setText(QString::number(Stored().size));
 }
 
-void MarkerDialog::Edit1Click() {
+void MarkerDialog::ChooseColour() {
   const std::optional<workspace::TColor> chosen = prompts_.Colour(lastColour_);
   if (!chosen) return;
   lastColour_ = *chosen;
-  edit1_->Paint(*chosen);
-  Stored(channel_.colours) = int(*chosen);
+  colourBox_->Paint(*chosen);
+  Stored().colour = *chosen;
 }
 
-void MarkerDialog::Edit2Click() {
+void MarkerDialog::ChooseBackground() {
   const std::optional<workspace::TColor> chosen = prompts_.Colour(lastBackground_);
   if (!chosen) return;
   lastBackground_ = *chosen;
-  edit2_->Paint(*chosen);
-  Stored(channel_.backgrounds) = int(*chosen);
+  backgroundBox_->Paint(*chosen);
+  Stored().background = *chosen;
 }
 
 bool MarkerDialog::StoreShapeAndSize() {
   const int shape = shapeButtons_->checkedId();
-  const QString text = edit3_->text();
+  const QString text = sizeEdit_->text();
   bool isNumber = false;
   const int size = text.trimmed().toInt(&isNumber, 10);
   if (shape == kNoMarker) {
     // The size box is hidden: its text is kept when it is a number and
     // never stops the closing.
-    Stored(channel_.shapes) = shape;
-    if (isNumber) Stored(channel_.sizes) = size;
+    Stored().shape = shape;
+    if (isNumber) Stored().size = size;
     return true;
   }
   std::optional<QString> fault;
@@ -197,15 +198,16 @@ bool MarkerDialog::StoreShapeAndSize() {
                       .arg(workspace::kSmallestMarker)
                       .arg(workspace::kLargestMarker);
   else
-    fault = workspace::MarkerFault(workspace::MarkerField(workspace_, Row(), channel_.channel), shape, size);
+    fault = workspace::MarkerFault(workspace::MarkerField(workspace_, workspace_.dialogDevice, channel_.channel), shape,
+                                   size);
   if (fault) {
     prompts_.Message(*fault);
-    edit3_->setFocus();
-    edit3_->selectAll();
+    sizeEdit_->setFocus();
+    sizeEdit_->selectAll();
     return false;
   }
-  Stored(channel_.shapes) = shape;
-  Stored(channel_.sizes) = size;
+  Stored().shape = shape;
+  Stored().size = size;
   return true;
 }
 

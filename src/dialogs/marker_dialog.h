@@ -1,7 +1,6 @@
 // The channel marker dialog: shape, colour, background colour and size of
-// the marker on one channel's curve, for the device at row CurrentDevice.
-// TForm3 (channel 1) and TForm8 (channel 2) are this dialog with their own
-// MarkerChannel.
+// the marker on one channel's curve, for the device workspace.dialogDevice.
+// Channel 1's dialog and channel 2's differ in their size and background.
 #pragma once
 
 #include "workspace/workspace.h"
@@ -23,17 +22,13 @@ struct MarkerChannel {
   int channel;
   QSize clientSize;
   bool whiteWindow;  // otherwise the system's button-face colour
-  workspace::Workspace::RowArray<int> workspace::Workspace::*shapes;
-  workspace::Workspace::RowArray<int> workspace::Workspace::*colours;
-  workspace::Workspace::RowArray<int> workspace::Workspace::*backgrounds;
-  workspace::Workspace::RowArray<int> workspace::Workspace::*sizes;
 };
 
 class MarkerDialog : public QDialog {
   Q_OBJECT
 public:
-  MarkerDialog(const MarkerChannel& channel, workspace::Workspace& workspace, workspace::Prompts& prompts,
-               QWidget* parent);
+  // The dialog of channel 1 or 2.
+  MarkerDialog(int channel, workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 
   // Brings the colour and size boxes in line with the checked shape button.
   void RefreshMarkerControls();
@@ -48,24 +43,25 @@ protected:
 
 private:
   void BuildControls();
-  void Button1Click();  // the loader: checks the device's stored shape
-  void Edit1Click();
-  void Edit2Click();
+  void LoadStoredMarker();  // checks the device's stored shape, shows its colours and size
+  void ChooseColour();
+  void ChooseBackground();
   bool StoreShapeAndSize();
 
-  int Row() const;
-  int& Stored(workspace::Workspace::RowArray<int> workspace::Workspace::*values) const;
+  // The marker the dialog edits: the device's, or a spare one while no device is loaded.
+  workspace::Marker& Stored();
 
   const MarkerChannel& channel_;
   workspace::Workspace& workspace_;
   workspace::Prompts& prompts_;
+  workspace::Marker spare_;
 
   QButtonGroup* shapeButtons_ = nullptr;  // id = shape number, 0 = "без маркера"
-  ColourBox* edit1_ = nullptr;            // marker colour
-  ColourBox* edit2_ = nullptr;            // background colour
-  QLineEdit* edit3_ = nullptr;            // size
-  QList<QWidget*> shapeSettings_;         // shown only while a shape is checked
-  workspace::TColor lastColour_ = 0;      // last choice of each colour dialog
+  ColourBox* colourBox_ = nullptr;
+  ColourBox* backgroundBox_ = nullptr;
+  QLineEdit* sizeEdit_ = nullptr;
+  QList<QWidget*> shapeSettings_;     // shown only while a shape is checked
+  workspace::TColor lastColour_ = 0;  // last choice of each colour dialog
   workspace::TColor lastBackground_ = 0;
 };
 

@@ -57,24 +57,28 @@ int JournalSheet(const ExportRequest& request) {
 
 bool JournalAsked(const ExportRequest& request) { return request.journal || request.report; }
 
-QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
+// The workspace's device in grid row `row` (from 1).
+const workspace::Device& DeviceInRow(const workspace::Workspace& ws, int row) {
+  return ws.devices[std::size_t(row - 1)];
+}
 
 DeviceChannelSettings ChannelSettings(const workspace::Workspace& ws, int row, bool relative) {
+  const workspace::Device& device = DeviceInRow(ws, row);
   DeviceChannelSettings settings;
-  settings.channel1On = Switch(ws.Check1, row) == QLatin1String("true");
-  settings.channel2On = Switch(ws.Check2, row) == QLatin1String("true");
-  settings.a = ws.Koif11.value(row - 1);
-  settings.b = ws.Koif12.value(row - 1);
-  settings.c = ws.Koif21.value(row - 1);
-  settings.d = ws.Koif22.value(row - 1);
-  settings.smoothing = ws.ListKoif1.value(row - 1);
+  settings.channel1On = device.Channel(1).on;
+  settings.channel2On = device.Channel(2).on;
+  settings.a = device.Channel(1).factor;
+  settings.b = device.Channel(1).offset;
+  settings.c = device.Channel(2).factor;
+  settings.d = device.Channel(2).offset;
+  settings.smoothing = device.smoothing;
   settings.relative = relative;
   return settings;
 }
 
 // The load found sample times in the device's file ("first - last").
 bool HadDataWhenLoaded(const workspace::Workspace& ws, int row) {
-  const QString interval = ws.IntervalTexts.value(row - 1);
+  const QString& interval = DeviceInRow(ws, row).interval;
   return logfile::TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
@@ -221,7 +225,7 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
                              const ExportLocale& locale, const VisualisedRange& range, int row, qint64 samplesInRange,
                              logfile::LogFileLines& lines) {
   ComputedDevice device;
-  device.path = workspace.FileNameList.value(row - 1);
+  device.path = DeviceInRow(workspace, row).path;
   const ExportFileHeader header = ReadExportHeader(lines);
   auto changedSinceLoaded = [&] {
     return ExportError(QStringLiteral("Файл %1 изменился после загрузки: в нём больше нет строк данных. "
@@ -243,9 +247,9 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
   if (settings.keepLineFacts) {
     const statistics::ExportedDevice exported{row,
                                               QFileInfo(device.path).fileName(),
-                                              workspace.DeviceLabels.value(row - 1),
-                                              workspace.ListName1.value(row - 1),
-                                              workspace.ListName2.value(row - 1),
+                                              DeviceInRow(workspace, row).label,
+                                              DeviceInRow(workspace, row).Channel(1).curveName,
+                                              DeviceInRow(workspace, row).Channel(2).curveName,
                                               device.channels.channel1Shown,
                                               device.channels.channel2Shown,
                                               request.relativeValues};
@@ -267,7 +271,7 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
 ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                                     const ExportLocale& locale, const VisualisedRange& range, int row,
                                     qint64 samplesInRange) {
-  logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
+  logfile::RawLineReader reader(DeviceInRow(workspace, row).path);
   auto pass = [&](logfile::TextEncoding encoding) {
     logfile::LogFileLines lines(reader, encoding);
     return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
@@ -314,8 +318,8 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
   const int rowCount = workspace.DeviceCount() + 1;
   progress.Show(0, rowCount);
   QList<int> selected;
-  for (int row = 1; row < rowCount && row <= workspace::Workspace::MaxDevices; ++row)
-    if (workspace.SelectedForExport[row] == 1) selected << row;
+  for (int row = 1; row < rowCount; ++row)
+    if (DeviceInRow(workspace, row).exportMark) selected << row;
   auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
     return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
   };

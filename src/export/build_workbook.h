@@ -19,6 +19,7 @@
 namespace fileio {
 class UnfinishedFile;
 }
+
 namespace workspace {
 class Prompts;
 class Workspace;
@@ -72,8 +73,9 @@ std::unique_ptr<workbook::Workbook> BuildWorkbook(const workspace::Workspace& wo
 // The chart the export would make of the request, without its workbook:
 // the devices read and computed as the export does, with their limit lines
 // when asked. False when no device gave a chart.
-bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                         const workbook::SheetLocale& sheetLocale, const VisualisedRange& range,
-                         ExportProgress& progress, const CountedSamples& counted, chart::ChartDescription& chart);
+bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request,
+                         const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
+                         const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
+                         chart::ChartDescription& chart);
 
 }  // namespace export_

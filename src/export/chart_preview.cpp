@@ -73,7 +73,7 @@ ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRe
     progress.Check();
     // The export fixes the automatic time step it chose for the whole
     // range; zoomed in, the preview chooses again.
-    model_.x.stepAuto = workspace.GraphSettings.TimeAuto != QLatin1String("NO");
+    model_.x.stepAuto = workspace.graph.timeAuto;
     hasChart_ = true;
   } catch (const NoLongerWanted&) {
     abandoned_ = true;

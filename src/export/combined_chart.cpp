@@ -21,13 +21,11 @@ const QColor kSharedLimitColour(0x40, 0x40, 0x40);  // a limit line of curves of
 constexpr double kCurveWidth = 1.5;                 // points
 constexpr double kLimitLineWidth = 0.75;
 
-bool IsOn(const QStringList& switches, int row) { return switches.value(row) == QLatin1String("true"); }
-
 // A colour of the settings (red in the low byte).
 QColor ColourOf(unsigned colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
-void SetLimits(chart::Axis& axis, const QString& automatic, double minimum, double maximum) {
-  axis.minimumAuto = axis.maximumAuto = automatic == QLatin1String("OK");
+void SetLimits(chart::Axis& axis, bool automatic, double minimum, double maximum) {
+  axis.minimumAuto = axis.maximumAuto = automatic;
   if (axis.minimumAuto) return;
   axis.minimum = minimum;
   axis.maximum = maximum;
@@ -46,8 +44,8 @@ chart::DataRange DataColumn(const QString& sheet, int column, int firstRow, int 
 
 CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts)
     : workspace_(workspace), texts_(texts) {
-  for (int row = 1; row <= workspace.DeviceCount(); ++row)
-    if (IsOn(workspace.Check1, row)) twoAxes_ = true;
+  for (const workspace::Device& device : workspace.devices)
+    if (device.Channel(1).on) twoAxes_ = true;
   chart::ChartDescription& c = chart_;
   c.name = QStringLiteral("Отчет 1");
   c.place = QRectF(1, 1, 670, 490);
@@ -81,12 +79,12 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   created_ = true;
   chart::ChartDescription& c = chart_;
 
-  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettings& graph = workspace_.graph;
   const QString channel2Title = texts_.channel2AxisName + kChannel2AxisSuffix;
   if (place.channel2Shown) {
     if (twoAxes_) {
-      SetLimits(c.y[1], graph.Channel2Auto, graph.Channel2Min, graph.Channel2Max);
-      SetStep(c.y[0], graph.Channel1Step);
+      SetLimits(c.y[1], graph.channel2Auto, graph.channel2Min, graph.channel2Max);
+      SetStep(c.y[0], graph.channel1Step);
       c.y[1].title = channel2Title;
     } else {
       c.y[0].title = channel2Title;
@@ -94,39 +92,39 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   }
   if (place.channel1Shown) {
     c.y[0].title = kChannel1AxisTitle;
-    SetLimits(c.y[0], graph.Channel1Auto, graph.Channel1Min, graph.Channel1Max);
-    if (place.channel2Shown) SetStep(c.y[1], graph.Channel2Step);
+    SetLimits(c.y[0], graph.channel1Auto, graph.channel1Min, graph.channel1Max);
+    if (place.channel2Shown) SetStep(c.y[1], graph.channel2Step);
   }
 }
 
 void CombinedChart::SetUpTimeAxis() {
-  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettings& graph = workspace_.graph;
   chart::Axis& time = chart_.x;
-  if (graph.VerticalGrid == QLatin1String("OK")) time.gridLines = true;
-  if (graph.TimeAuto == QLatin1String("NO")) {
+  if (graph.verticalGrid) time.gridLines = true;
+  if (!graph.timeAuto) {
     time.stepAuto = false;
-    time.step = graph.TimeStep;
+    time.step = graph.timeStep;
   }
 }
 
 void CombinedChart::AddSeries(const DeviceBlockPlace& place, int channel, const chart::ValueColumn& times,
                               const chart::ValueColumn& values) {
-  const workspace::Workspace& ws = workspace_;
-  const int row = place.row;
+  const workspace::DeviceChannel& settings = workspace_.devices[std::size_t(place.row - 1)].Channel(channel);
   const bool first = channel == 1;
   chart::Series s;
-  s.name = (first ? ws.ListName1 : ws.ListName2).value(row - 1);
-  s.colour = ColourOf(first ? ws.LineColor1[row] : ws.LineColor2[row]);
+  s.name = settings.curveName;
+  s.colour = ColourOf(settings.lineColour);
   s.widthPoints = kCurveWidth;
   s.smooth = true;
   s.axis = !first && twoAxes_ ? chart::AxisSide::Secondary : chart::AxisSide::Primary;
-  const int shape = first ? ws.MarkerStyle1[row] : ws.MarkerStyle2[row];
+  const workspace::Marker& marker = settings.marker;
+  const int shape = marker.shape;
   // The marker dialog numbers its shapes as the chart does; anything else shows none.
   if (shape > 0 && shape <= int(chart::MarkerShape::Plus)) {
     s.marker.shape = chart::MarkerShape(shape);
-    s.marker.sizePoints = first ? ws.MarkerSize1[row] : ws.MarkerSize2[row];
-    s.marker.foreground = ColourOf(unsigned(first ? ws.MarkerColor1[row] : ws.MarkerColor2[row]));
-    s.marker.background = ColourOf(unsigned(first ? ws.MarkerBack1[row] : ws.MarkerBack2[row]));
+    s.marker.sizePoints = marker.size;
+    s.marker.foreground = ColourOf(marker.colour);
+    s.marker.background = ColourOf(marker.background);
   }
   s.xCells = DataColumn(kDataSheetName, place.column, 3, place.lastRow);
   s.yCells = DataColumn(kDataSheetName, place.column + channel, 3, place.lastRow);
@@ -148,7 +146,10 @@ void CombinedChart::AddLimitLine(const statistics::LimitLine& line, const QStrin
   s.axis = line.channel == 2 && twoAxes_ ? chart::AxisSide::Secondary : chart::AxisSide::Primary;
   // The curves' colour when they all have one, else a dark grey.
   const workspace::Workspace& ws = workspace_;
-  auto curveColour = [&](int row) { return line.channel == 1 ? ws.LineColor1[row] : ws.LineColor2[row]; };
+  auto curveColour = [&](int row) {
+    return ws.HasDevice(row - 1) ? ws.devices[std::size_t(row - 1)].Channel(line.channel).lineColour
+                                 : workspace::Workspace::DefaultLineColour(row - 1, line.channel);
+  };
   const auto colour = curveColour(line.rows.value(0, 1));
   s.colour = ColourOf(colour);
   for (int row : line.rows)

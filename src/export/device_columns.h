@@ -23,8 +23,8 @@ class LogFileLines;
 namespace export_ {
 
 struct DeviceChannelSettings {
-  bool channel1On = true;      // Check1 of the row is "true"
-  bool channel2On = true;      // Check2 of the row is "true"
+  bool channel1On = true;      // the channel's switch is on
+  bool channel2On = true;      // the channel's switch is on
   QString a = "1", b = "0";    // channel 1, as typed
   QString c = "1", d = "0";    // channel 2, as typed
   QString smoothing = "1";     // k of s(i) = k*x(i) + (1 - k)*s(i-1)

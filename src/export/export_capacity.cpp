@@ -21,8 +21,6 @@ namespace {
 constexpr qint64 kShortestDataLine = 9;
 constexpr qint64 kSmallestFileToCount = kShortestDataLine * kSampleRowsPerBlock;
 
-QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
-
 QString Grouped(qint64 n) {
   QString digits = QString::number(n);
   for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));
@@ -31,8 +29,8 @@ QString Grouped(qint64 n) {
 
 QList<int> SelectedRows(const workspace::Workspace& workspace) {
   QList<int> rows;
-  for (int row = 1; row <= workspace.DeviceCount() && row <= workspace::Workspace::MaxDevices; ++row)
-    if (workspace.SelectedForExport[row] == 1) rows << row;
+  for (int i = 0; i < workspace.DeviceCount(); ++i)
+    if (workspace.devices[std::size_t(i)].exportMark) rows << i + 1;
   return rows;
 }
 
@@ -53,9 +51,10 @@ int LimitLineSeries(const workspace::Workspace& workspace, const QList<int>& row
       report.statistics.limits = limits;
       reports.append(report);
     };
-    if (channels[i].channel1Shown) add(1, workspace.ListName1.value(row - 1), TemperatureLimits(headers[i].limitLines));
+    const workspace::Device& device = workspace.devices[std::size_t(row - 1)];
+    if (channels[i].channel1Shown) add(1, device.Channel(1).curveName, TemperatureLimits(headers[i].limitLines));
     if (channels[i].channel2Shown)
-      add(2, workspace.ListName2.value(row - 1), relative ? ChannelLimits{} : DataChannelLimits(headers[i].limitLines));
+      add(2, device.Channel(2).curveName, relative ? ChannelLimits{} : DataChannelLimits(headers[i].limitLines));
   }
   return int(LimitLinesOf(reports).size());
 }
@@ -71,12 +70,12 @@ int SeriesCount(const workspace::Workspace& workspace, const QList<int>& rows, c
 }  // namespace
 
 ExportedChannels ExportedChannelsOf(const workspace::Workspace& workspace, int row, const ExportFileHeader& header) {
-  const QString check1 = Switch(workspace.Check1, row), check2 = Switch(workspace.Check2, row);
+  const bool on1 = !workspace.HasDevice(row - 1) || workspace.devices[std::size_t(row - 1)].Channel(1).on;
+  const bool on2 = !workspace.HasDevice(row - 1) || workspace.devices[std::size_t(row - 1)].Channel(2).on;
   ExportedChannels channels;
-  channels.exported = (header.channel1Present && check1 != QLatin1String("false")) ||
-                      (header.channel2Present && check2 != QLatin1String("false"));
-  channels.channel1Shown = channels.exported && header.channel1Present && check1 == QLatin1String("true");
-  channels.channel2Shown = channels.exported && header.channel2Present && check2 == QLatin1String("true");
+  channels.exported = (header.channel1Present && on1) || (header.channel2Present && on2);
+  channels.channel1Shown = channels.exported && header.channel1Present && on1;
+  channels.channel2Shown = channels.exported && header.channel2Present && on2;
   return channels;
 }
 
@@ -87,7 +86,7 @@ CountedSamples CheckExportFits(const workspace::Workspace& workspace, const Expo
   QList<ExportFileHeader> headers;
   QList<ExportedChannels> channels;
   for (int row : SelectedRows(workspace)) {
-    const QString path = workspace.FileNameList.value(row - 1);
+    const QString path = workspace.devices[std::size_t(row - 1)].path;
     // One read of the file: the header in the encoding its first bytes
     // point to, and a large file's lines counted, while the whole file is
     // counted for its encoding (read again only if that overturns it).

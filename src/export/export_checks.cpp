@@ -14,33 +14,32 @@ namespace export_ {
 namespace {
 
 struct CoefficientField {
-  const char* caption;                       // as the message names the field
-  QStringList workspace::Workspace::*texts;  // indexed by row - 1
+  const char* caption;  // as the message names the field
+  workspace::Coefficient which;
   std::function<bool(double)> acceptable;
 };
 
 const CoefficientField kCoefficientFields[] = {
-    {"Коэффициент сглаживания", &workspace::Workspace::ListKoif1, [](double k) { return k <= 1; }},
-    {"Коэффициент a", &workspace::Workspace::Koif11, [](double) { return true; }},
-    {"Коэффициент b", &workspace::Workspace::Koif12, [](double) { return true; }},
-    {"Коэффициент c", &workspace::Workspace::Koif21, [](double) { return true; }},
-    {"Коэффициент d", &workspace::Workspace::Koif22, [](double) { return true; }},
+    {"Коэффициент сглаживания", workspace::Coefficient::Smoothing, [](double k) { return k <= 1; }},
+    {"Коэффициент a", workspace::Coefficient::A, [](double) { return true; }},
+    {"Коэффициент b", workspace::Coefficient::B, [](double) { return true; }},
+    {"Коэффициент c", workspace::Coefficient::C, [](double) { return true; }},
+    {"Коэффициент d", workspace::Coefficient::D, [](double) { return true; }},
 };
 
-QList<int> SelectedRows(const workspace::Workspace& workspace) {
-  QList<int> rows;
-  const int last = std::min(workspace.DeviceCount(), int(workspace::Workspace::MaxDevices));
-  for (int row = 1; row <= last; ++row)
-    if (workspace.SelectedForExport[row] == 1) rows << row;
-  return rows;
+QList<int> SelectedDevices(const workspace::Workspace& workspace) {
+  QList<int> indexes;
+  for (int i = 0; i < workspace.DeviceCount(); ++i)
+    if (workspace.devices[std::size_t(i)].exportMark) indexes << i;
+  return indexes;
 }
 
 }  // namespace
 
-std::optional<QString> CoefficientFault(QStringList workspace::Workspace::*texts, int row, const QString& text,
+std::optional<QString> CoefficientFault(workspace::Coefficient which, int row, const QString& text,
                                         QChar decimalSeparator) {
   for (const CoefficientField& field : kCoefficientFields) {
-    if (field.texts != texts) continue;
+    if (field.which != which) continue;
     const auto value = ParseNumberText(text, decimalSeparator);
     if (value && field.acceptable(*value)) return std::nullopt;
     return QStringLiteral("Поле \"%1\" устройства номер - %2 заполнено не верно!")
@@ -51,12 +50,13 @@ std::optional<QString> CoefficientFault(QStringList workspace::Workspace::*texts
 }
 
 bool ExportChecksPass(const workspace::Workspace& workspace, workspace::Prompts& prompts, QChar decimalSeparator) {
-  const QList<int> rows = SelectedRows(workspace);
+  const QList<int> selected = SelectedDevices(workspace);
   bool faultFound = false;
 
   for (const CoefficientField& field : kCoefficientFields) {
-    for (int row : rows) {
-      const auto fault = CoefficientFault(field.texts, row, (workspace.*field.texts).value(row - 1), decimalSeparator);
+    for (int index : selected) {
+      const QString& text = workspace.devices[std::size_t(index)].Text(field.which);
+      const auto fault = CoefficientFault(field.which, index + 1, text, decimalSeparator);
       if (!fault) continue;
       prompts.Message(*fault);
       faultFound = true;
@@ -65,22 +65,22 @@ bool ExportChecksPass(const workspace::Workspace& workspace, workspace::Prompts&
 
   // Markers and graph settings the chart would refuse (from the settings
   // file, or set before a check existed), said before any work.
-  QStringList chartFaults = workspace::MarkerFaults(workspace, rows);
-  if (!rows.isEmpty()) chartFaults << workspace::GraphSettingsFaults(workspace.GraphSettings);
+  QStringList chartFaults = workspace::MarkerFaults(workspace, selected);
+  if (!selected.isEmpty()) chartFaults << workspace::GraphSettingsFaults(workspace.graph);
   for (const QString& fault : chartFaults) {
     prompts.Message(fault);
     faultFound = true;
   }
 
-  for (int row : rows) {
-    const QString path = workspace.FileNameList.value(row - 1);
+  for (int index : selected) {
+    const QString& path = workspace.devices[std::size_t(index)].path;
     // A pipe or a device is refused by the reading, in words of its own.
     if (logfile::FileExistsAt(path) && !logfile::DirectoryExistsAt(path)) continue;
     prompts.Message(QStringLiteral("Файл - %1 - не существует.").arg(path));
     faultFound = true;
   }
 
-  if (rows.isEmpty()) {
+  if (selected.isEmpty()) {
     prompts.Message(QStringLiteral("Не выбран ни один файл"));
     return false;
   }

@@ -5,6 +5,8 @@
 // devices, each fault in its own message.
 #pragma once
 
+#include "workspace/device.h"
+
 #include <QChar>
 #include <QStringList>
 #include <optional>
@@ -16,11 +18,10 @@ class Workspace;
 
 namespace export_ {
 
-// The message the export gives for `text` typed as the coefficient that
-// `field` of the workspace holds (ListKoif1, Koif11, Koif12, Koif21 or
-// Koif22) for device `row`: "Поле "Коэффициент a" устройства номер - 1
-// заполнено не верно!"; nothing when the export takes it.
-std::optional<QString> CoefficientFault(QStringList workspace::Workspace::*field, int row, const QString& text,
+// The message the export gives for `text` typed as coefficient `which` of
+// the device in grid row `row` (from 1): "Поле "Коэффициент a" устройства
+// номер - 1 заполнено не верно!"; nothing when the export takes it.
+std::optional<QString> CoefficientFault(workspace::Coefficient which, int row, const QString& text,
                                         QChar decimalSeparator);
 
 // Shows every fault through `prompts`; true when at least one device is

@@ -24,8 +24,9 @@ ExportEnvironment& ProcessExportEnvironment() {
   return environment;
 }
 
-ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request, workspace::Prompts& prompts,
-                            ExportProgress& progress, const ExportEnvironment& environment) {
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
+                            workspace::Prompts& prompts, ExportProgress& progress,
+                            const ExportEnvironment& environment) {
   ExportOutcome outcome;
   if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(environment.locale).decimalSeparator)) return outcome;
 

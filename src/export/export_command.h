@@ -30,8 +30,8 @@ ExportEnvironment& ProcessExportEnvironment();
 // Every message goes through `prompts`: the check faults, "Ошибка создания
 // PDF", and the text of a fault that ended the build. Tests pass an
 // environment of their own.
-ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request, workspace::Prompts& prompts,
-                            ExportProgress& progress,
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
+                            workspace::Prompts& prompts, ExportProgress& progress,
                             const ExportEnvironment& environment = ProcessExportEnvironment());
 
 }  // namespace export_

@@ -46,11 +46,9 @@ std::optional<QString> TimeStepFault(double days, const QString& shown) {
   return QStringLiteral("Цена деления оси Время: %1 недопустима; нужно число больше 0.").arg(shown);
 }
 
-QString MarkerField(const Workspace& workspace, int row, int channel) {
-  return QStringLiteral("Канал %1 — %2/%3")
-      .arg(channel)
-      .arg(row)
-      .arg(QFileInfo(workspace.FileNameList.value(row - 1)).fileName());
+QString MarkerField(const Workspace& workspace, int index, int channel) {
+  const QString path = workspace.HasDevice(index) ? workspace.devices[std::size_t(index)].path : QString();
+  return QStringLiteral("Канал %1 — %2/%3").arg(channel).arg(index + 1).arg(QFileInfo(path).fileName());
 }
 
 QString ChannelDivisionField(int channel) { return QStringLiteral("Цена деления %1 канала").arg(channel); }
@@ -59,7 +57,7 @@ QString ChannelLimitsField(int channel) {
   return QStringLiteral("Максимальное и минимальное значение оси %1 канала").arg(channel);
 }
 
-QStringList GraphSettingsFaults(const GraphSettingsRecord& settings) {
+QStringList GraphSettingsFaults(const GraphSettings& settings) {
   QStringList faults;
   auto add = [&faults](const std::optional<QString>& fault) {
     if (fault) faults << *fault;
@@ -67,29 +65,25 @@ QStringList GraphSettingsFaults(const GraphSettingsRecord& settings) {
   const struct {
     int channel;
     double step;
-    const QString& automatic;
+    bool automatic;
     double minimum, maximum;
-  } channels[] = {{1, settings.Channel1Step, settings.Channel1Auto, settings.Channel1Min, settings.Channel1Max},
-                  {2, settings.Channel2Step, settings.Channel2Auto, settings.Channel2Min, settings.Channel2Max}};
+  } channels[] = {{1, settings.channel1Step, settings.channel1Auto, settings.channel1Min, settings.channel1Max},
+                  {2, settings.channel2Step, settings.channel2Auto, settings.channel2Min, settings.channel2Max}};
   for (const auto& c : channels) {
     if (c.step != 0) add(AxisStepFault(ChannelDivisionField(c.channel), c.step));  // 0: automatic
-    if (c.automatic != QLatin1String("OK")) add(AxisLimitsFault(ChannelLimitsField(c.channel), c.minimum, c.maximum));
+    if (!c.automatic) add(AxisLimitsFault(ChannelLimitsField(c.channel), c.minimum, c.maximum));
   }
-  if (settings.TimeAuto == QLatin1String("NO"))
-    add(TimeStepFault(settings.TimeStep, Number(settings.TimeStep) + QStringLiteral(" сут.")));
+  if (!settings.timeAuto) add(TimeStepFault(settings.timeStep, Number(settings.timeStep) + QStringLiteral(" сут.")));
   return faults;
 }
 
-QStringList MarkerFaults(const Workspace& workspace, const QList<int>& rows) {
+QStringList MarkerFaults(const Workspace& workspace, const QList<int>& indexes) {
   QStringList faults;
-  for (int row : rows) {
-    if (row < 1 || row > Workspace::ColourSlots) continue;
-    const struct {
-      int channel, shape, size;
-    } markers[] = {{1, workspace.MarkerStyle1[row], workspace.MarkerSize1[row]},
-                   {2, workspace.MarkerStyle2[row], workspace.MarkerSize2[row]}};
-    for (const auto& m : markers) {
-      if (const auto fault = MarkerFault(MarkerField(workspace, row, m.channel), m.shape, m.size)) faults << *fault;
+  for (int index : indexes) {
+    if (!workspace.HasDevice(index)) continue;
+    for (int channel : {1, 2}) {
+      const Marker& m = workspace.devices[std::size_t(index)].Channel(channel).marker;
+      if (const auto fault = MarkerFault(MarkerField(workspace, index, channel), m.shape, m.size)) faults << *fault;
     }
   }
   return faults;

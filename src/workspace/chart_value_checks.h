@@ -30,14 +30,14 @@ std::optional<QString> AxisLimitsFault(const QString& field, double minimum, dou
 std::optional<QString> TimeStepFault(double days, const QString& shown);
 
 // The device and channel a marker belongs to: "Канал 1 — 3/склад.txt".
-QString MarkerField(const Workspace& workspace, int row, int channel);
+QString MarkerField(const Workspace& workspace, int index, int channel);
 // The names the messages give the graph settings' fields.
 QString ChannelDivisionField(int channel);  // "Цена деления 1 канала"
 QString ChannelLimitsField(int channel);  // "Максимальное и минимальное значение оси 1 канала"
 
 // Every fault of the graph settings that are in use (fixed divisions and
-// limits), and of the markers of `rows` (1-based device rows).
-QStringList GraphSettingsFaults(const GraphSettingsRecord& settings);
-QStringList MarkerFaults(const Workspace& workspace, const QList<int>& rows);
+// limits), and of the markers of the devices at `indexes`.
+QStringList GraphSettingsFaults(const GraphSettings& settings);
+QStringList MarkerFaults(const Workspace& workspace, const QList<int>& indexes);
 
 }  // namespace workspace

@@ -26,13 +26,13 @@ RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, c
         continue;
       }
       const logfile::DeviceSummary summary = logfile::LoggerFileScan(path);
-      const int row = workspace.AddDevice(path, summary);
-      workspace.SwitchOffAbsentChannels(row, summary);
+      const int index = workspace.AddDevice(path, summary);
+      workspace.SwitchOffAbsentChannels(index, summary);
     } catch (const logfile::LogFileError& error) {
       outcome.unrestored << error.Message();
     }
   }
-  workspace.ListedAtStartup = outcome.unrestored.isEmpty() ? QStringList() : listed;
+  workspace.listedAtStartup = outcome.unrestored.isEmpty() ? QStringList() : listed;
   return outcome;
 }
 
@@ -56,14 +56,14 @@ QString RestoreOutcome::Message() const {
 }
 
 LoadResult LoadDevice(Workspace& workspace, const QString& path) {
-  if (workspace.FileNameList.contains(path)) return {LoadResult::AlreadyLoaded, 0, QString()};
+  if (workspace.FilePaths().contains(path)) return {LoadResult::AlreadyLoaded, 0, QString()};
   if (workspace.IsFull()) return {LoadResult::WorkspaceFull, 0, Workspace::DeviceLimitMessage(path)};
   if (!logfile::IsLoggerFile(path)) return {LoadResult::WrongFormat, 0, WrongFormatMessage(path)};
   const logfile::DeviceSummary summary = logfile::LoggerFileScan(path);
-  const int row = workspace.AddDevice(path, summary);
+  const int index = workspace.AddDevice(path, summary);
   // The files the start-up could not restore leave the list with the user's first new file.
-  workspace.ListedAtStartup.clear();
-  return {LoadResult::Added, row, QString()};
+  workspace.listedAtStartup.clear();
+  return {LoadResult::Added, index, QString()};
 }
 
 }  // namespace workspace

@@ -18,13 +18,13 @@ struct RestoreOutcome {
 // read and passes the format test of loading becomes a device, with its
 // absent channels switched off; the others are left out with their reason.
 // When a listed file that still exists was left out, the listed order stays
-// in ListedAtStartup so that the settings file keeps it.
+// in listedAtStartup so that the settings file keeps it.
 RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, const QStringList& missing);
 
 // What became of one file picked in the open dialog.
 struct LoadResult {
   enum Verdict { Added, AlreadyLoaded, WrongFormat, WorkspaceFull } verdict;
-  int row = 0;      // the new device's row when Added
+  int index = 0;    // the new device's index when Added
   QString message;  // what to tell the user; empty when nothing
 };
 

@@ -26,68 +26,63 @@ QString ReasonsText(std::uint8_t reasons) {
 }  // namespace
 
 std::vector<bool> DropUnexportableDevices(Workspace& ws, const std::optional<TimeRange>& range) {
-  const int last = std::min(ws.DeviceCount(), int(Workspace::MaxDevices));
-  std::vector<bool> marked(std::size_t(ws.DeviceCount()) + 1, false);
-  for (int row = 1; row <= last; ++row) {
+  std::vector<bool> marked(ws.devices.size(), false);
+  for (std::size_t i = 0; i < ws.devices.size(); ++i) {
+    Device& device = ws.devices[i];
     std::uint8_t reasons = 0;
-    if (ws.Check1[row] == "false" && ws.Check2[row] == "false") reasons |= ChannelsOff;
-    if (IsOutsideRange(ws.IntervalTexts[row - 1], range)) reasons |= OutsideRange;
-    marked[std::size_t(row)] = reasons != 0;
-    auto& selected = ws.SelectedForExport[row];
-    auto& taken = ws.ExportMarkTaken[row];
+    if (!device.Channel(1).on && !device.Channel(2).on) reasons |= ChannelsOff;
+    if (IsOutsideRange(device.interval, range)) reasons |= OutsideRange;
+    marked[i] = reasons != 0;
     if (reasons != 0) {
       // A mark the user set on a device that cannot be exported is taken as well.
-      if (selected == 1 || taken != 0) taken = reasons;
-      selected = 0;
-    } else if (taken != 0) {
-      selected = 1;
-      taken = 0;
+      if (device.exportMark || device.markTaken != 0) device.markTaken = reasons;
+      device.exportMark = false;
+    } else if (device.markTaken != 0) {
+      device.exportMark = true;
+      device.markTaken = 0;
     }
   }
   return marked;
 }
 
-void ToggleExportMark(Workspace& ws, int row) {
-  if (row < 1 || row > std::min(ws.DeviceCount(), int(Workspace::MaxDevices))) return;
-  auto& selected = ws.SelectedForExport[row];
-  auto& taken = ws.ExportMarkTaken[row];
+void ToggleExportMark(Workspace& ws, int index) {
+  if (!ws.HasDevice(index)) return;
+  Device& device = ws.devices[std::size_t(index)];
   // A mark the refresh holds back is shown as such; "X" on it takes it out.
-  if (taken != 0)
-    taken = 0;
+  if (device.markTaken != 0)
+    device.markTaken = 0;
   else
-    selected = selected == 1 ? 0 : 1;
+    device.exportMark = !device.exportMark;
 }
 
 int SelectedDeviceCount(const Workspace& ws) {
-  const int last = std::min(ws.DeviceCount(), int(Workspace::MaxDevices));
-  int count = 0;
-  for (int row = 1; row <= last; ++row) count += ws.SelectedForExport[row] == 1 ? 1 : 0;
-  return count;
+  return int(std::count_if(ws.devices.begin(), ws.devices.end(), [](const Device& d) { return d.exportMark; }));
 }
 
 QList<DroppedDevice> DevicesDroppedFromExport(const Workspace& ws) {
   QList<DroppedDevice> dropped;
-  const int last = std::min(ws.DeviceCount(), int(Workspace::MaxDevices));
-  for (int row = 1; row <= last; ++row)
-    if (ws.ExportMarkTaken[row] != 0)
-      dropped.append({row, Workspace::FileNameOf(ws.FileNameList[row - 1]), ws.ExportMarkTaken[row]});
+  for (int i = 0; i < ws.DeviceCount(); ++i) {
+    const Device& device = ws.devices[std::size_t(i)];
+    if (device.markTaken != 0) dropped.append({i, Workspace::FileNameOf(device.path), device.markTaken});
+  }
   return dropped;
 }
 
 QStringList DroppedDeviceLines(const Workspace& ws) {
   QStringList lines;
   for (const DroppedDevice& device : DevicesDroppedFromExport(ws))
-    lines << QString::fromUtf8("строка %1, %2 — %3").arg(device.row).arg(device.fileName, ReasonsText(device.reasons));
+    lines << QString::fromUtf8("строка %1, %2 — %3")
+                 .arg(device.index + 1)
+                 .arg(device.fileName, ReasonsText(device.reasons));
   return lines;
 }
 
-QString HeldBackMarkText(const Workspace& ws, int row) {
-  if (row < 1 || row > std::min(ws.DeviceCount(), int(Workspace::MaxDevices)) || ws.ExportMarkTaken[row] == 0)
-    return QString();
+QString HeldBackMarkText(const Workspace& ws, int index) {
+  if (!ws.HasDevice(index) || ws.devices[std::size_t(index)].markTaken == 0) return QString();
   return QString::fromUtf8(
              "Отметка снята на время: %1. Она вернётся сама, когда устройство снова можно будет "
              "экспортировать; щелчок по «X» снимает её совсем.")
-      .arg(ReasonsText(ws.ExportMarkTaken[row]));
+      .arg(ReasonsText(ws.devices[std::size_t(index)].markTaken));
 }
 
 QString DroppedDevicesNote(const Workspace& ws) {
@@ -98,10 +93,10 @@ QString DroppedDevicesNote(const Workspace& ws) {
 
 bool Channel2TagsDiffer(const Workspace& ws) {
   std::optional<QString> seen;
-  for (int i = 0; i < ws.ListTemp.size() && i < ws.ListTemp2.size(); ++i) {
-    if (ws.SelectedForExport[i + 1] != 1 || ws.ListTemp2[i] == "false") continue;
-    if (seen && *seen != ws.ListTemp2[i]) return true;
-    seen = ws.ListTemp2[i];
+  for (const Device& device : ws.devices) {
+    if (!device.exportMark || device.dataTag == "false") continue;
+    if (seen && *seen != device.dataTag) return true;
+    seen = device.dataTag;
   }
   return false;
 }

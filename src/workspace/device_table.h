@@ -16,35 +16,35 @@ namespace workspace {
 
 // Devices with both channels switched off, or outside the range, lose their
 // export selection; a device whose mark was taken so gets it back once
-// neither holds (ExportMarkTaken). Returns, per row (index = row, slot 0
-// unused), whether the row is marked so.
+// neither holds (Device::markTaken). Returns, per device, whether it is
+// marked so.
 std::vector<bool> DropUnexportableDevices(Workspace& workspace, const std::optional<TimeRange>& range);
 
-// The user's "X" on the row (a click or Space): toggles its export mark,
-// which is the user's own choice from then on. A mark the refresh holds back
-// counts as set: "X" takes it out for good.
-void ToggleExportMark(Workspace& workspace, int row);
+// The user's "X" on the device's row (a click or Space): toggles its export
+// mark, which is the user's own choice from then on. A mark the refresh holds
+// back counts as set: "X" takes it out for good.
+void ToggleExportMark(Workspace& workspace, int index);
 
 // How many devices are marked for export.
 int SelectedDeviceCount(const Workspace& workspace);
 
 // A device that was marked for export and lost the mark to the refresh.
 struct DroppedDevice {
-  int row = 0;
+  int index = 0;
   QString fileName;          // without directory, as the grid shows it
   std::uint8_t reasons = 0;  // ExportMarkTakenReason bits
 };
 
-// Those devices now, in row order.
+// Those devices now, in order.
 QList<DroppedDevice> DevicesDroppedFromExport(const Workspace& workspace);
 
 // One line per such device, naming it and why:
 // "строка 2, b.txt — интервал регистрации вне визуализируемого диапазона".
 QStringList DroppedDeviceLines(const Workspace& workspace);
 
-// What the grid says over the row's "X" and interval while the refresh
+// What the grid says over the device's "X" and interval while the refresh
 // holds its mark back; empty otherwise.
-QString HeldBackMarkText(const Workspace& workspace, int row);
+QString HeldBackMarkText(const Workspace& workspace, int index);
 
 // What the end of an export and the preview say about them: a heading and
 // the lines, one a line, each after "• "; empty when no marked device was dropped.

@@ -2,14 +2,13 @@
 // window shows real dialogs, tests answer from a script and read every text.
 #pragma once
 
+#include "workspace/colour.h"
+
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <optional>
 
 namespace workspace {
-
-using TColor = std::uint32_t;  // Windows colour value: red in the lowest byte
 
 class Prompts {
 public:

@@ -55,10 +55,10 @@ bool RangeTexts::operator==(const RangeTexts& o) const {
          toDate == o.toDate && toHour == o.toHour && toMinute == o.toMinute && toSecond == o.toSecond;
 }
 
-QStringList RangeDateItems(double globmin, double globmax) {
-  const QDate first = ToNearestSecond(globmin).date();
+QStringList RangeDateItems(double earliest, double latest) {
+  const QDate first = ToNearestSecond(earliest).date();
   int days = 0;
-  for (double d = globmin; d < globmax; d += 1) ++days;
+  for (double d = earliest; d < latest; d += 1) ++days;
   QStringList items;
   items.reserve(days + 1);
   for (int i = 0; i <= days; ++i) items << DottedDate(first.addDays(i));

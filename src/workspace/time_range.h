@@ -23,9 +23,9 @@ struct TimeRange {
   double from = 0, to = 0;
 };
 
-// Date items of ComboBox1/ComboBox2: the day of globmin, then one day more
-// while the running value is earlier than globmax.
-QStringList RangeDateItems(double globmin, double globmax);
+// Date items of the two date selectors of the range: the day of earliest, then one day more
+// while the running value is earlier than latest.
+QStringList RangeDateItems(double earliest, double latest);
 QStringList RangeHourItems();    // "0" .. "24"
 QStringList RangeMinuteItems();  // "00" .. "60", also the seconds
 

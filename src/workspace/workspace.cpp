@@ -12,7 +12,7 @@ struct DefaultCurveColours {
   TColor channel1, channel2;
 };
 
-// Rows 1..19.
+// Devices 0..18.
 constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(0, 0, 0), Rgb(0, 255, 255)},        // black / aqua
     {Rgb(128, 0, 0), Rgb(255, 0, 0)},        // maroon / red
@@ -35,9 +35,9 @@ constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(160, 160, 164), Rgb(0, 0, 0)},      // medium grey / black
 };
 
-// Later rows take their two curves' colours from this palette in turn
+// Later devices take their two curves' colours from this palette in turn
 // (channel 1, then channel 2): well-separated colours (mostly Kelly's
-// colours of maximum contrast), so that rows 20 to 31 differ from each other.
+// colours of maximum contrast), so that devices 19 to 30 differ from each other.
 constexpr TColor kLaterRowColours[] = {
     Rgb(0xBE, 0x00, 0x32), Rgb(0x00, 0x67, 0xA5), Rgb(0xF3, 0x84, 0x00), Rgb(0x00, 0x88, 0x56), Rgb(0x87, 0x56, 0x92),
     Rgb(0xA1, 0xCA, 0xF1), Rgb(0x88, 0x2D, 0x17), Rgb(0x8D, 0xB6, 0x00), Rgb(0xE6, 0x8F, 0xAC), Rgb(0x2B, 0x3D, 0x26),
@@ -46,90 +46,93 @@ constexpr TColor kLaterRowColours[] = {
     Rgb(0x1F, 0x1F, 0x7A), Rgb(0x7A, 0x7A, 0x00), Rgb(0xD1, 0x2E, 0xD1), Rgb(0x5C, 0x3D, 0x00),
 };
 
-constexpr TColor kMarkerColour = Rgb(0, 0, 0);
-constexpr TColor kMarkerBackground = Rgb(255, 255, 255);
-constexpr int kMarkerSize = 2;
-
 }  // namespace
 
 Workspace::Workspace() { SetStartupDefaults(); }
 
 void Workspace::SetStartupDefaults() {
-  GraphSettings = GraphSettingsRecord{};
-  globmin = globmax = 0;
-  a = m = min = 0;
-  StrokaSt = 1;
-  ClearDeviceLists();
-  SetColourAndMarkerDefaults();
+  graph = GraphSettings{};
+  earliest = latest = 0;
+  ClearDevices();
 }
 
 void Workspace::Reset() {
-  globmin = globmax = 0;
-  m = min = 0;
-  GraphSettings.Channel1Step = 0;
-  GraphSettings.Channel2Step = 0;
-  GraphSettings.Channel1Auto = "OK";
-  GraphSettings.Channel2Auto = "OK";
-  GraphSettings.TimeAuto = "OK";
-  GraphSettings.VerticalGrid = "NO";
-  ClearDeviceLists();
-  StrokaSt = 1;
-  SetColourAndMarkerDefaults();
+  earliest = latest = 0;
+  graph.channel1Step = 0;
+  graph.channel2Step = 0;
+  graph.channel1Auto = true;
+  graph.channel2Auto = true;
+  graph.timeAuto = true;
+  graph.verticalGrid = false;
+  ClearDevices();
 }
 
-void Workspace::ClearDeviceLists() {
-  for (QStringList* list : {&FileNameList, &ListName1, &ListName2, &ListKoif1, &Koif11, &Koif12, &Koif21, &Koif22,
-                            &ListTemp, &ListTemp2, &DeviceLabels, &IntervalTexts, &ListedAtStartup})
-    list->clear();
-  Channel1Present.clear();
-  Channel2Present.clear();
-  Check1 = QStringList(ChannelSwitches, "true");
-  Check2 = QStringList(ChannelSwitches, "true");
-  SelectedForExport.fill(0);
-  ExportMarkTaken.fill(0);
+void Workspace::ClearDevices() {
+  devices.clear();
+  listedAtStartup.clear();
+  panelDevice = dialogDevice = 0;
+  newDevicesOn = {true, true};
 }
 
 int Workspace::AddDevice(const QString& path, const logfile::DeviceSummary& summary) {
-  const int row = StrokaSt;
+  const int index = DeviceCount();
   const QString name = FileNameOf(path);
-  FileNameList << path;
-  ListName1 << "1/" + name;
-  ListName2 << "2/" + name;
-  ListKoif1 << "1";
-  Koif11 << "1";
-  Koif12 << "0";
-  Koif21 << "1";
-  Koif22 << "0";
-  LoadDirectory = DirectoryOf(path);
+  Device device;
+  device.path = path;
+  device.label = summary.label;
+  device.interval = summary.firstTimeText + " - " + summary.lastTimeText;
+  device.dataTag = summary.tag2;
+  for (int channel : {1, 2}) {
+    DeviceChannel& c = device.Channel(channel);
+    c.present = (channel == 1 ? summary.channel1Present : summary.channel2Present) != "NO";
+    c.on = newDevicesOn[std::size_t(channel - 1)];
+    c.curveName = QString::number(channel) + "/" + name;
+    c.lineColour = DefaultLineColour(index, channel);
+  }
+  devices.push_back(device);
+  loadDirectory = DirectoryOf(path);
   // A file without data lines leaves the bounds alone.
   if (summary.earliest != 0) WidenBounds(summary.earliest);
   if (summary.latest != 0) WidenBounds(summary.latest);
-  DeviceLabels << summary.label;
-  IntervalTexts << summary.firstTimeText + " - " + summary.lastTimeText;
-  Channel1Present << (summary.channel1Present != "NO");
-  Channel2Present << (summary.channel2Present != "NO");
-  SelectedForExport[row] = 1;
-  StrokaSt = row + 1;
-  ListTemp << QString::number(row);
-  ListTemp2 << summary.tag2;
-  return row;
+  return index;
 }
 
 void Workspace::WidenBounds(double t) {
-  if (globmin == 0) globmin = t;
-  if (globmax == 0) globmax = t;
-  if (t < globmin) globmin = t;
-  if (t > globmax) globmax = t;
+  if (earliest == 0) earliest = t;
+  if (latest == 0) latest = t;
+  if (t < earliest) earliest = t;
+  if (t > latest) latest = t;
 }
 
-void Workspace::SwitchOffAbsentChannels(int row, const logfile::DeviceSummary& summary) {
-  if (summary.channel1Present == "NO") Check1[row] = "false";
-  if (summary.channel2Present == "NO") Check2[row] = "false";
+void Workspace::SwitchOffAbsentChannels(int index, const logfile::DeviceSummary& summary) {
+  Device& device = devices[std::size_t(index)];
+  if (summary.channel1Present == "NO") device.Channel(1).on = false;
+  if (summary.channel2Present == "NO") device.Channel(2).on = false;
 }
 
-bool Workspace::HasChannel(int row, int channel) const {
-  const QList<bool>& present = channel == 1 ? Channel1Present : Channel2Present;
-  return row >= 1 && row <= present.size() && present[row - 1];
+bool Workspace::HasChannel(int index, int channel) const {
+  return HasDevice(index) && devices[std::size_t(index)].Channel(channel).present;
+}
+
+QStringList Workspace::FilePaths() const {
+  QStringList paths;
+  for (const Device& device : devices) paths << device.path;
+  return paths;
+}
+
+QStringList Workspace::Intervals() const {
+  QStringList intervals;
+  for (const Device& device : devices) intervals << device.interval;
+  return intervals;
+}
+
+TColor Workspace::DefaultLineColour(int index, int channel) {
+  constexpr int kListed = int(std::size(kDefaultCurveColours));
+  if (index < kListed)
+    return channel == 1 ? kDefaultCurveColours[index].channel1 : kDefaultCurveColours[index].channel2;
+  constexpr std::size_t kPalette = std::size(kLaterRowColours);
+  const std::size_t later = 2 * std::size_t(index - kListed) + std::size_t(channel - 1);
+  return kLaterRowColours[later % kPalette];
 }
 
 QString Workspace::DeviceLimitMessage(const QString& path) {
@@ -146,20 +149,6 @@ QString Workspace::DirectoryOf(const QString& path) {
   QString directory = QFileInfo(path).absolutePath();
   if (!directory.endsWith('/')) directory += '/';
   return directory;
-}
-
-void Workspace::SetColourAndMarkerDefaults() {
-  for (int row = 1; row <= ColourSlots; ++row) {
-    const bool listed = row <= int(std::size(kDefaultCurveColours));
-    const std::size_t later = listed ? 0 : 2 * std::size_t(row - 1 - int(std::size(kDefaultCurveColours)));
-    constexpr std::size_t kPalette = std::size(kLaterRowColours);
-    LineColor1[row] = listed ? kDefaultCurveColours[row - 1].channel1 : kLaterRowColours[later % kPalette];
-    LineColor2[row] = listed ? kDefaultCurveColours[row - 1].channel2 : kLaterRowColours[(later + 1) % kPalette];
-    MarkerStyle1[row] = MarkerStyle2[row] = 0;
-    MarkerColor1[row] = MarkerColor2[row] = int(kMarkerColour);
-    MarkerBack1[row] = MarkerBack2[row] = int(kMarkerBackground);
-    MarkerSize1[row] = MarkerSize2[row] = kMarkerSize;
-  }
 }
 
 }  // namespace workspace

@@ -72,7 +72,7 @@ TEST(AppResources, AboutBoxOfTheMainWindowOpensTheRussianHelpPage) {
   QTemporaryDir temp;
   ScriptedPrompts prompts;
   app::MainWindow form(prompts, workspace::ProgramPaths{temp.path(), temp.path() + "/config"});
-  QFile page(form.Form5()->DocumentationFile());
+  QFile page(form.aboutDialog()->DocumentationFile());
   EXPECT_EQ(QFileInfo(page).fileName(), "tervika-help.html");
   ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
   const QString text = QString::fromUtf8(page.readAll());

@@ -259,7 +259,7 @@ TEST_F(PreviewWindow, NamesTheMarkedDevicesTheTableLeftOut) {
   ASSERT_NE(dropped, nullptr);
   EXPECT_TRUE(dropped->isHidden());
   workspace::Workspace& ws = form->workspace();
-  ws.Check1[2] = ws.Check2[2] = "false";
+  ws.devices[1].Channel(1).on = ws.devices[1].Channel(2).on = false;
   form->RefreshGrid();
   Window()->Follow();
   EXPECT_TRUE(dropped->isVisible());

@@ -3,8 +3,7 @@
 #include "workspace/device_loading.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform8.h"
+#include "dialogs/marker_dialog.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -109,7 +108,7 @@ TEST_F(DeviceTableWindow, LoadingAddsNewFilesSkipsLoadedOnesAndRefusesOthers) {
 
   EXPECT_EQ(prompts.openDirectories.last(), data + "/");
   EXPECT_EQ(prompts.messages, QStringList{"Неверный формат файла - " + wrong});
-  EXPECT_EQ(ws().FileNameList, QStringList({a, b, c}));
+  EXPECT_EQ(ws().FilePaths(), QStringList({a, b, c}));
   EXPECT_EQ(Grid()->rowCount(), 3);
   EXPECT_EQ(Grid()->item(2, 1)->text(), "c.txt");
   EXPECT_EQ(Grid()->item(2, 2)->text(), "Склад 3 правый");
@@ -136,8 +135,8 @@ TEST_F(DeviceTableWindow, AFileThatCannotBeReadStopsTheRestOfTheSelection) {
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
   EXPECT_TRUE(prompts.messages[0].contains("32/13/2018 10:10:00")) << prompts.messages[0].toStdString();
-  EXPECT_EQ(ws().FileNameList, QStringList{a});
-  EXPECT_EQ(ws().ListName1.size(), 1);
+  EXPECT_EQ(ws().FilePaths(), QStringList{a});
+  EXPECT_EQ(ws().DeviceCount(), 1);
   EXPECT_EQ(Grid()->rowCount(), 1);
   EXPECT_TRUE(form->isEnabled());
   EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
@@ -169,7 +168,6 @@ TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
   EXPECT_EQ(result.verdict, workspace::LoadResult::WorkspaceFull);
   EXPECT_EQ(result.message, workspace::Workspace::DeviceLimitMessage(path));
   EXPECT_EQ(ws.DeviceCount(), workspace::Workspace::MaxDevices);
-  EXPECT_EQ(ws.StrokaSt, workspace::Workspace::MaxDevices + 1);
 }
 
 TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGetItBack) {
@@ -177,9 +175,9 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   WriteLoggerFile(data, "b.txt", {"Склад 2 правый", false, "03/02/2018 10:00:00", "05/02/2018 09:00:00"});
   WriteLoggerFile(data, "c.txt", {"Склад 3 дальний", false, "03/02/2018 10:00:00", "05/02/2018 09:00:00"});
   Load({data + "/a.txt", data + "/b.txt", data + "/c.txt"});
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_TRUE(ws().devices[0].exportMark);
   ClickCell(3, 0);  // the user takes c out
-  EXPECT_EQ(ws().SelectedForExport[3], 0);
+  EXPECT_FALSE(ws().devices[2].exportMark);
   const auto startAt = [this](const QString& second) {
     TypeInto(Find<QComboBox>("ComboBox3")->lineEdit(), "9");
     Find<QComboBox>("ComboBox1")->setCurrentText("03.02.2018");
@@ -188,51 +186,51 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
 
   // Start at 03.02.2018 09:00:00: device a touches the range and stays.
   startAt("00");
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_TRUE(ws().devices[0].exportMark);
   EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
   // One second later it is outside.
   startAt("01");
-  EXPECT_EQ(ws().SelectedForExport[1], 0);
-  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  EXPECT_FALSE(ws().devices[0].exportMark);
+  EXPECT_TRUE(ws().devices[1].exportMark);
   EXPECT_EQ(workspace::DroppedDevicesNote(ws()),
             "Отмеченные устройства, не вошедшие в экспорт:\n"
             "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
-  EXPECT_EQ(workspace::HeldBackMarkText(ws(), 1),
+  EXPECT_EQ(workspace::HeldBackMarkText(ws(), 0),
             "Отметка снята на время: интервал регистрации вне визуализируемого "
             "диапазона. Она вернётся сама, когда устройство снова можно будет "
             "экспортировать; щелчок по «X» снимает её совсем.");
-  EXPECT_EQ(workspace::HeldBackMarkText(ws(), 3), "");  // unmarked by the user, not held back
+  EXPECT_EQ(workspace::HeldBackMarkText(ws(), 2), "");  // unmarked by the user, not held back
 
   // The whole range gives the mark back; the user's own choice for c stays.
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
   EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "05.02.2018", "9", "00", "00"}));
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
-  EXPECT_EQ(ws().SelectedForExport[3], 0);
+  EXPECT_TRUE(ws().devices[0].exportMark);
+  EXPECT_FALSE(ws().devices[2].exportMark);
   EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
 
   // Both channels of b off, then one of them on again.
   ClickCell(2, 1);
   QTest::mouseClick(Find<QCheckBox>("CheckBox5"), Qt::LeftButton);
   QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
-  EXPECT_EQ(ws().SelectedForExport[2], 0);
+  EXPECT_FALSE(ws().devices[1].exportMark);
   EXPECT_EQ(workspace::DroppedDeviceLines(ws()), QStringList{"строка 2, b.txt — оба канала выключены"});
   QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
-  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  EXPECT_TRUE(ws().devices[1].exportMark);
 
   // "X" on a device whose mark was taken takes it out for good; a second
   // "X" marks it, and the rule holds that mark back until the range allows it.
   startAt("01");
-  EXPECT_EQ(ws().SelectedForExport[1], 0);
+  EXPECT_FALSE(ws().devices[0].exportMark);
   ClickCell(1, 0);
   EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
-  EXPECT_EQ(ws().SelectedForExport[1], 0);
+  EXPECT_FALSE(ws().devices[0].exportMark);
   startAt("01");
   ClickCell(1, 0);
-  EXPECT_EQ(ws().SelectedForExport[1], 0);
+  EXPECT_FALSE(ws().devices[0].exportMark);
   EXPECT_EQ(workspace::DroppedDeviceLines(ws()).size(), 1);
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_TRUE(ws().devices[0].exportMark);
 }
 
 TEST_F(DeviceTableWindow, ARangeThatIsNoDateTimeKeepsEveryDeviceAndIsShownRed) {
@@ -240,7 +238,7 @@ TEST_F(DeviceTableWindow, ARangeThatIsNoDateTimeKeepsEveryDeviceAndIsShownRed) {
   Load({data + "/a.txt"});
   TypeInto(Find<QComboBox>("ComboBox4")->lineEdit(), "60");
   Find<QComboBox>("ComboBox2")->setCurrentIndex(0);  // the end before the start: would put the device outside
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_TRUE(ws().devices[0].exportMark);
   const auto textColour = [this](const char* name) {
     return Find<QComboBox>(name)->lineEdit()->palette().color(QPalette::Text);
   };
@@ -273,7 +271,7 @@ TEST_F(DeviceTableWindow, IntervalCellOffersItsRangeAsTheVisualisedRange) {
   EXPECT_EQ(RangeTextList(), full);
   ClickCell(2, 5);
   EXPECT_EQ(RangeTextList(), QStringList({"02.02.2018", "09", "05", "07", "03.02.2018", "11", "40", "30"}));
-  EXPECT_EQ(ws().SelectedForExport[1], 1);  // device a spans the new range
+  EXPECT_TRUE(ws().devices[0].exportMark);  // device a spans the new range
 }
 
 TEST_F(DeviceTableWindow, ChannelSwitchesActOnTheCurrentDeviceOrOnAll) {
@@ -281,26 +279,28 @@ TEST_F(DeviceTableWindow, ChannelSwitchesActOnTheCurrentDeviceOrOnAll) {
   WriteLoggerFile(data, "b.txt");
   Load({data + "/a.txt", data + "/b.txt"});
   ClickCell(2, 1);
-  EXPECT_EQ(ws().StrokaL, 2);
+  EXPECT_EQ(ws().panelDevice, 1);
 
   auto* switch1 = Find<QCheckBox>("CheckBox5");
   auto* switch2 = Find<QCheckBox>("CheckBox6");
   QTest::mouseClick(switch1, Qt::LeftButton);
-  EXPECT_EQ(ws().Check1[2], "false");
+  EXPECT_FALSE(ws().devices[1].Channel(1).on);
   EXPECT_FALSE(Find<QLineEdit>("Edit1")->isEnabled());
-  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  EXPECT_TRUE(ws().devices[1].exportMark);
   QTest::mouseClick(switch2, Qt::LeftButton);
-  EXPECT_EQ(ws().Check2[2], "false");
-  EXPECT_EQ(ws().SelectedForExport[2], 0);  // both channels off
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_FALSE(ws().devices[1].Channel(2).on);
+  EXPECT_FALSE(ws().devices[1].exportMark);  // both channels off
+  EXPECT_TRUE(ws().devices[0].exportMark);
 
   // Channel 1 off for every device, rows not loaded yet included.
   QTest::mouseClick(Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
-  EXPECT_EQ(ws().Check1, QStringList(workspace::Workspace::ChannelSwitches, "false"));
+  for (const workspace::Device& device : ws().devices) EXPECT_FALSE(device.Channel(1).on);
+  EXPECT_FALSE(ws().newDevicesOn[0]);
   EXPECT_FALSE(switch1->isChecked());
   QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // all channel 2 off ...
   QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // ... and on again
-  EXPECT_EQ(ws().Check2, QStringList(workspace::Workspace::ChannelSwitches, "true"));
+  for (const workspace::Device& device : ws().devices) EXPECT_TRUE(device.Channel(2).on);
+  EXPECT_TRUE(ws().newDevicesOn[1]);
   EXPECT_TRUE(switch2->isChecked());
   EXPECT_TRUE(Find<QLineEdit>("Edit2")->isEnabled());
 }
@@ -342,12 +342,12 @@ TEST_F(DeviceTableWindow, PanelsFollowTheCurrentDeviceAndEditItsSettings) {
 
   TypeInto(Find<QLineEdit>("Edit8"), "1.5");
   TypeInto(Find<QLineEdit>("Edit2"), "Влажность склада");
-  EXPECT_EQ(ws().Koif11[0], "1.5");
-  EXPECT_EQ(ws().ListName2[0], "Влажность склада");
+  EXPECT_EQ(ws().devices[0].Channel(1).factor, "1.5");
+  EXPECT_EQ(ws().devices[0].Channel(2).curveName, "Влажность склада");
 
   ClickCell(2, 1);
   EXPECT_FALSE(panel2->isVisible());
-  EXPECT_EQ(ws().Check2[2], "false");
+  EXPECT_FALSE(ws().devices[1].Channel(2).on);
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/no-channel-2.txt");
   EXPECT_EQ(Find<QLineEdit>("Edit8")->text(), "1");
 
@@ -384,26 +384,26 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   WriteLoggerFile(data, "a.txt");
   WriteLoggerFile(data, "b.txt");
   Load({data + "/a.txt", data + "/b.txt"});
-  const workspace::TColor before = ws().LineColor1[2];
+  const workspace::TColor before = ws().devices[1].Channel(1).lineColour;
 
   prompts.colours = {std::nullopt, workspace::TColor(0x123456)};
-  auto marker1 = CloseWhenShown(form->Form3());
+  auto marker1 = CloseWhenShown(form->markerDialog(1));
   ClickCell(2, 3);
   EXPECT_EQ(prompts.colourStarts, QList<workspace::TColor>{before});
-  EXPECT_EQ(ws().LineColor1[2], before);  // cancelled
+  EXPECT_EQ(ws().devices[1].Channel(1).lineColour, before);  // cancelled
   EXPECT_TRUE(*marker1);
-  EXPECT_EQ(ws().CurrentDevice, 2);
+  EXPECT_EQ(ws().dialogDevice, 1);
 
   // While the dialogs are open, the panels already show their device.
   QString panelName;
-  QTimer::singleShot(0, form->Form8(), [&] {
+  QTimer::singleShot(0, form->markerDialog(2), [&] {
     panelName = Find<QLineEdit>("Edit1")->text();
-    form->Form8()->reject();
+    form->markerDialog(2)->reject();
   });
   ClickCell(1, 4);
-  EXPECT_EQ(ws().LineColor2[1], workspace::TColor(0x123456));
+  EXPECT_EQ(ws().devices[0].Channel(2).lineColour, workspace::TColor(0x123456));
   EXPECT_EQ(panelName, "1/a.txt");
-  EXPECT_EQ(ws().CurrentDevice, 1);
+  EXPECT_EQ(ws().dialogDevice, 0);
 }
 
 TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoColourOrDialog) {
@@ -433,26 +433,26 @@ TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoCo
   EXPECT_TRUE(framed(2, 3));
   for (const auto& [row, column] : {std::pair{2, 2}, {2, 4}, {1, 3}, {2, 0}})
     EXPECT_FALSE(framed(row, column)) << row << "," << column;
-  EXPECT_EQ(pixel(cell(2, 3).center()), colourOf(ws().LineColor1[2]));
+  EXPECT_EQ(pixel(cell(2, 3).center()), colourOf(ws().devices[1].Channel(1).lineColour));
   // Channel 2 shows its colour where the device has one, and none where it has not.
-  EXPECT_EQ(pixel(cell(1, 4).center() + QPoint(10, 0)), colourOf(ws().LineColor2[1]));
+  EXPECT_EQ(pixel(cell(1, 4).center() + QPoint(10, 0)), colourOf(ws().devices[0].Channel(2).lineColour));
   EXPECT_EQ(pixel(cell(2, 4).center() + QPoint(10, 0)), grid->palette().color(QPalette::Base));
 
   // Neither a click, nor Enter, nor Space opens a dialog for the missing channel.
   prompts.colours = {workspace::TColor(0x123456)};
-  const workspace::TColor before = ws().LineColor2[2];
-  auto marker2 = CloseWhenShown(form->Form8());
+  const workspace::TColor before = ws().devices[1].Channel(2).lineColour;
+  auto marker2 = CloseWhenShown(form->markerDialog(2));
   ClickCell(2, 4);
   grid->setCurrentCell(1, 4);
   QTest::keyClick(grid, Qt::Key_Return);
   QTest::keyClick(grid, Qt::Key_Space);  // the row's "X"
-  EXPECT_EQ(ws().SelectedForExport[2], 0);
+  EXPECT_FALSE(ws().devices[1].exportMark);
   QTest::keyClick(grid, Qt::Key_Space);
-  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  EXPECT_TRUE(ws().devices[1].exportMark);
   QApplication::processEvents();
   EXPECT_FALSE(*marker2);
   EXPECT_TRUE(prompts.colourStarts.isEmpty());
-  EXPECT_EQ(ws().LineColor2[2], before);
+  EXPECT_EQ(ws().devices[1].Channel(2).lineColour, before);
 
   // Enter on "X" does what a click on it does.
   QTest::keyClick(grid, Qt::Key_Left);
@@ -461,8 +461,8 @@ TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoCo
   QTest::keyClick(grid, Qt::Key_Left);
   ASSERT_EQ(grid->currentColumn(), 0);
   QTest::keyClick(grid, Qt::Key_Return);
-  EXPECT_EQ(ws().SelectedForExport[2], 0);
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_FALSE(ws().devices[1].exportMark);
+  EXPECT_TRUE(ws().devices[0].exportMark);
 }
 
 TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {
@@ -477,33 +477,33 @@ TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/b.txt");
   QTest::keyClick(grid, Qt::Key_Down);
   QTest::keyClick(grid, Qt::Key_Up);
-  EXPECT_EQ(ws().StrokaL, 2);
+  EXPECT_EQ(ws().panelDevice, 1);
 
   QTest::keyClick(grid, Qt::Key_Space);
-  EXPECT_EQ(ws().SelectedForExport[2], 0);
-  EXPECT_EQ(ws().SelectedForExport[1], 1);
+  EXPECT_FALSE(ws().devices[1].exportMark);
+  EXPECT_TRUE(ws().devices[0].exportMark);
   QTest::keyClick(grid, Qt::Key_Space);
-  EXPECT_EQ(ws().SelectedForExport[2], 1);
+  EXPECT_TRUE(ws().devices[1].exportMark);
 
   grid->setCurrentCell(1, 3);
   prompts.colours = {workspace::TColor(0x00FF00)};
-  auto marker1 = CloseWhenShown(form->Form3());
+  auto marker1 = CloseWhenShown(form->markerDialog(1));
   QTest::keyClick(grid, Qt::Key_Return);
-  EXPECT_EQ(ws().LineColor1[2], workspace::TColor(0x00FF00));
+  EXPECT_EQ(ws().devices[1].Channel(1).lineColour, workspace::TColor(0x00FF00));
   EXPECT_TRUE(*marker1);
-  EXPECT_EQ(ws().CurrentDevice, 2);
+  EXPECT_EQ(ws().dialogDevice, 1);
 }
 
 TEST_F(DeviceTableWindow, LabelCellShowsTheLabelViewer) {
   WriteLoggerFile(data, "a.txt");
   Load({data + "/a.txt"});
   ClickCell(1, 2);
-  EXPECT_TRUE(form->Form2()->isVisible());
-  EXPECT_TRUE(ws().LabelLines.contains("Склад номер 1"));
-  EXPECT_FALSE(ws().LabelLines.contains("Значения измеренных величин:"));
+  EXPECT_TRUE(form->labelViewer()->isVisible());
+  EXPECT_TRUE(ws().labelLines.contains("Склад номер 1"));
+  EXPECT_FALSE(ws().labelLines.contains("Значения измеренных величин:"));
 
   // The file's folder is gone: the system's reason is given in Russian.
-  form->Form2()->close();
+  form->labelViewer()->close();
   ASSERT_TRUE(QDir(data).removeRecursively());
   ClickCell(1, 2);
   ASSERT_FALSE(prompts.messages.isEmpty());

@@ -122,7 +122,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
 
 TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   workspace::Workspace& ws = form->workspace();
-  ws.Check1[2] = ws.Check2[2] = "false";
+  ws.devices[1].Channel(1).on = ws.devices[1].Channel(2).on = false;
   Click("Button3");
   ASSERT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 1);
@@ -133,7 +133,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
       << prompts.messages[0].toStdString();
 
   // With every marked device left out, the message says which and why.
-  ws.Check1[1] = ws.Check2[1] = "false";
+  ws.devices[0].Channel(1).on = ws.devices[0].Channel(2).on = false;
   Click("Button3");
   EXPECT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 2);
@@ -143,7 +143,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 }
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
-  form->workspace().Koif11[1] = "два";
+  form->workspace().devices[1].Channel(1).factor = "два";
   Click("Button3");
 
   EXPECT_EQ(prompts.messages, QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
@@ -166,7 +166,7 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   ASSERT_TRUE(book.IsOpen());
   EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
 
-  form->FormClose();
+  form->SaveSettings();
   app::MainWindow next(prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
   next.show();
   EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());

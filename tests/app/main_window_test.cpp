@@ -1,9 +1,8 @@
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
-#include "dialogs/tform3.h"
+#include "dialogs/marker_dialog.h"
 #include "dialogs/graph_settings_dialog.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/tform8.h"
 #include "logfile/sample_time.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
@@ -125,7 +124,8 @@ TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
 
 TEST_F(MainWindow, CreatesTheDialogsInOrderAsItsOwnWindows) {
   app::MainWindow form(prompts, paths);
-  const QList<QWidget*> dialogs = {form.Form2(), form.Form3(), form.Form4(), form.Form5(), form.Form8()};
+  const QList<QWidget*> dialogs = {form.labelViewer(), form.markerDialog(1), form.graphSettingsDialog(),
+                                   form.aboutDialog(), form.markerDialog(2)};
   QStringList names;
   for (QWidget* dialog : dialogs) {
     ASSERT_NE(dialog, nullptr);
@@ -159,7 +159,7 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_EQ(prompts.messages, QStringList{"Не все файлы прошлого сеанса восстановлены.\n\n"
                                           "Этих файлов больше нет; они убраны из списка файлов программы:\n• " +
                                           data + "/missing.txt"});
-  EXPECT_EQ(ws.FileNameList, QStringList({a, b, a}));
+  EXPECT_EQ(ws.FilePaths(), QStringList({a, b, a}));
   EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 3);
   EXPECT_EQ(Cell(form, 1, 1), "a.txt");
   EXPECT_EQ(Cell(form, 2, 1), "b.txt");
@@ -167,17 +167,17 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_EQ(Cell(form, 1, 2), "Склад номер 1");
   EXPECT_EQ(Cell(form, 2, 2), "Холодильник 7");
   EXPECT_EQ(Cell(form, 2, 5), "02/02/2018 08:00:00 - 03/02/2018 09:30:00");
-  EXPECT_EQ(ws.ListName2, QStringList({"2/a.txt", "2/b.txt", "2/a.txt"}));
-  EXPECT_EQ(ws.Check2[1], "true");
-  EXPECT_EQ(ws.Check2[2], "false");  // its file has no data channel
-  EXPECT_EQ(ws.Check2[3], "true");
-  EXPECT_EQ(ws.StrokaSt, 4);
-  for (int row : {1, 2, 3}) EXPECT_EQ(ws.SelectedForExport[row], 1) << row;
-  EXPECT_EQ(ws.SupportMail, "help@example.org");
+  for (int i : {0, 1, 2})
+    EXPECT_EQ(ws.devices[std::size_t(i)].Channel(2).curveName, QStringList({"2/a.txt", "2/b.txt", "2/a.txt"})[i]);
+  EXPECT_TRUE(ws.devices[0].Channel(2).on);
+  EXPECT_FALSE(ws.devices[1].Channel(2).on);  // its file has no data channel
+  EXPECT_TRUE(ws.devices[2].Channel(2).on);
+  for (int row : {1, 2, 3}) EXPECT_TRUE(ws.devices[row - 1].exportMark) << row;
+  EXPECT_EQ(ws.supportMail, "help@example.org");
   EXPECT_TRUE(Find<QPushButton>(form, "Button3")->isEnabled());
   EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), root + "/save/");
   // The last restored file's directory wins over the listed start directory.
-  EXPECT_EQ(ws.LoadDirectory, data + "/");
+  EXPECT_EQ(ws.loadDirectory, data + "/");
   EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), data + "/");
 
   Find<QLineEdit>(form, "Edit4")->setText("Заголовок графика");
@@ -185,9 +185,8 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   QTest::mouseClick(Find<QPushButton>(form, "Button6"), Qt::LeftButton);
 
   EXPECT_EQ(ws.DeviceCount(), 0);
-  EXPECT_EQ(ws.StrokaSt, 1);
-  EXPECT_EQ(ws.Check2[2], "true");
-  EXPECT_EQ(ws.globmin, 0);
+  EXPECT_TRUE(ws.newDevicesOn[1]);
+  EXPECT_EQ(ws.earliest, 0);
   EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 0);
   EXPECT_EQ(Headers(form), kGridHeaders);
   EXPECT_FALSE(Find<QGroupBox>(form, "GroupBox1")->isVisible());
@@ -273,9 +272,8 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
     EXPECT_EQ(prompts.messages, QStringList{expectedMessage});
-    EXPECT_EQ(form.workspace().FileNameList, QStringList({a, c}));
+    EXPECT_EQ(form.workspace().FilePaths(), QStringList({a, c}));
     EXPECT_EQ(Cell(form, 2, 2), "Склад номер 3");
-    EXPECT_EQ(form.workspace().StrokaSt, 3);
     EXPECT_TRUE(Find<QPushButton>(form, "Button3")->isEnabled());
     form.close();
   }
@@ -349,7 +347,8 @@ TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
 TEST_F(MainWindow, AboutAndGraphSettingsOpenModally) {
   app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
-  for (const auto& opens : {std::pair<const char*, QDialog*>{"Button5", form.Form5()}, {"Button8", form.Form4()}}) {
+  for (const auto& opens :
+       {std::pair<const char*, QDialog*>{"Button5", form.aboutDialog()}, {"Button8", form.graphSettingsDialog()}}) {
     const char* button = opens.first;
     QDialog* dialog = opens.second;  // a variable of its own: lambdas cannot capture structured bindings in C++17
     bool wasModal = false;

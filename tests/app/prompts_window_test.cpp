@@ -116,7 +116,7 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
                  .toUtf8());
   file.close();
   scripted.fileSelections.push_back({path});
-  form.Button1Click();
+  form.LoadFiles();
   ASSERT_EQ(form.workspace().DeviceCount(), 1) << scripted.messages.join('\n').toStdString();
 
   auto* limit = form.findChild<QLabel*>("Label6");
@@ -129,7 +129,7 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
     }
 
   // The preview's line below the chart quotes messages and names.
-  form.Button11Click();
+  form.ShowPreview();
   app::ChartPreviewWindow* preview = form.PreviewWindow();
   ASSERT_NE(preview, nullptr);
   // The message that quotes the value, wherever the preview shows it.

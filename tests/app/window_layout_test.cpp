@@ -4,10 +4,9 @@
 #include "app/app_resources.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
-#include "dialogs/tform3.h"
+#include "dialogs/marker_dialog.h"
 #include "dialogs/graph_settings_dialog.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/tform8.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -112,9 +111,10 @@ TEST_F(WindowLayout, MainWindowWithItsPanels) {
 }
 
 TEST_F(WindowLayout, MarkerDialogsWithAShapeChosen) {
-  form->workspace().MarkerStyle1[1] = form->workspace().MarkerStyle2[1] = 1;
-  form->workspace().CurrentDevice = 1;
-  for (QDialog* dialog : {static_cast<QDialog*>(form->Form3()), static_cast<QDialog*>(form->Form8())}) {
+  form->workspace().devices.emplace_back();
+  form->workspace().devices[0].Channel(1).marker.shape = form->workspace().devices[0].Channel(2).marker.shape = 1;
+  form->workspace().dialogDevice = 0;
+  for (QDialog* dialog : {static_cast<QDialog*>(form->markerDialog(1)), static_cast<QDialog*>(form->markerDialog(2))}) {
     dialog->show();
     ExpectAllFit(dialog);
     dialog->close();
@@ -122,9 +122,9 @@ TEST_F(WindowLayout, MarkerDialogsWithAShapeChosen) {
 }
 
 TEST_F(WindowLayout, GraphSettingsAboutBoxAndLabelViewer) {
-  form->workspace().SupportMail = "support@tervika.example";
-  for (QWidget* dialog : {static_cast<QWidget*>(form->Form4()), static_cast<QWidget*>(form->Form5()),
-                          static_cast<QWidget*>(form->Form2())}) {
+  form->workspace().supportMail = "support@tervika.example";
+  for (QWidget* dialog : {static_cast<QWidget*>(form->graphSettingsDialog()),
+                          static_cast<QWidget*>(form->aboutDialog()), static_cast<QWidget*>(form->labelViewer())}) {
     dialog->show();
     ExpectAllFit(dialog);
     dialog->close();

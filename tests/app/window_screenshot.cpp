@@ -10,10 +10,9 @@
 #include "app/qt_prompts.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
-#include "dialogs/tform3.h"
+#include "dialogs/marker_dialog.h"
 #include "dialogs/graph_settings_dialog.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/tform8.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
@@ -69,15 +68,18 @@ int ShootAll(const QString& out, app::MainWindow& form) {
              [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|Все файлы|*.*"); });
   ShootModal(out + "/folder.png", [&] { prompts.Folder("Выбор директории", "/tmp"); });
 
-  form.workspace().CurrentDevice = 1;
-  form.workspace().MarkerStyle1[1] = form.workspace().MarkerStyle2[1] = 1;
-  form.workspace().SupportMail = "support@tervika.example";
-  form.workspace().LabelLines = {"Ярлык устройства:", "Склад номер 1"};
-  const std::pair<const char*, QDialog*> dialogs[] = {
-      {"form3", form.Form3()}, {"form8", form.Form8()}, {"form4", form.Form4()}, {"form5", form.Form5()}};
+  form.workspace().dialogDevice = 0;
+  if (form.workspace().DeviceCount() > 0)
+    form.workspace().devices[0].Channel(1).marker.shape = form.workspace().devices[0].Channel(2).marker.shape = 1;
+  form.workspace().supportMail = "support@tervika.example";
+  form.workspace().labelLines = {"Ярлык устройства:", "Склад номер 1"};
+  const std::pair<const char*, QDialog*> dialogs[] = {{"form3", form.markerDialog(1)},
+                                                      {"form8", form.markerDialog(2)},
+                                                      {"form4", form.graphSettingsDialog()},
+                                                      {"form5", form.aboutDialog()}};
   for (const auto& [name, dialog] : dialogs)
     ShootModal(out + "/" + name + ".png", [dialog = dialog] { dialog->exec(); });
-  form.Form2()->ShowLabel();
+  form.labelViewer()->ShowLabel();
   shoot("form2");
   return 0;
 }

@@ -79,7 +79,7 @@ TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {
   EXPECT_FALSE(Label("Label6")->isVisible());
   box.close();
 
-  workspace.SupportMail = "help@tervika.example";
+  workspace.supportMail = "help@tervika.example";
   box.show();
   QLabel* mail = Label("Label6");
   EXPECT_TRUE(mail->isVisible());
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(LabelViewerTest, ShowsTheLinesWithoutBlockingAndIgnoresTyping) {
-  workspace.LabelLines = {"Прибор: DS1922L", "Ярлык: склад 3", "Старт: 01/02/2024"};
+  workspace.labelLines = {"Прибор: DS1922L", "Ярлык: склад 3", "Старт: 01/02/2024"};
   viewer.ShowLabel();
   EXPECT_TRUE(viewer.isVisible());
   EXPECT_FALSE(viewer.isModal());
@@ -122,12 +122,12 @@ TEST_F(LabelViewerTest, ShowsTheLinesWithoutBlockingAndIgnoresTyping) {
 }
 
 TEST_F(LabelViewerTest, SecondDeviceReplacesTheTextAndAnEmptyListEmptiesIt) {
-  workspace.LabelLines = {"first device"};
+  workspace.labelLines = {"first device"};
   viewer.ShowLabel();
-  workspace.LabelLines = {"second device", "line 2"};
+  workspace.labelLines = {"second device", "line 2"};
   viewer.ShowLabel();  // already open
   EXPECT_EQ(memo->toPlainText(), "second device\nline 2");
-  workspace.LabelLines.clear();
+  workspace.labelLines.clear();
   viewer.ShowLabel();
   EXPECT_EQ(memo->toPlainText(), "");
   EXPECT_EQ(viewer.LabelText(), "");

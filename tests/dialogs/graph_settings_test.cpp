@@ -40,25 +40,25 @@ QString Max1NotAboveMin(const char* max, const char* min) {
 // Keeps what the workspace held while each message was shown: what the
 // preview would have drawn meanwhile.
 struct WatchingPrompts : ScriptedPrompts {
-  const workspace::GraphSettingsRecord* watched = nullptr;
-  std::vector<workspace::GraphSettingsRecord> seen;
+  const workspace::GraphSettings* watched = nullptr;
+  std::vector<workspace::GraphSettings> seen;
   void Message(const QString& text) override {
     ScriptedPrompts::Message(text);
     if (watched) seen.push_back(*watched);
   }
 };
 
-bool Same(const workspace::GraphSettingsRecord& a, const workspace::GraphSettingsRecord& b) {
-  return a.Channel1Step == b.Channel1Step && a.Channel2Step == b.Channel2Step && a.TimeStep == b.TimeStep &&
-         a.Channel1Max == b.Channel1Max && a.Channel2Max == b.Channel2Max && a.Channel1Min == b.Channel1Min &&
-         a.Channel2Min == b.Channel2Min && a.VerticalGrid == b.VerticalGrid && a.TimeAuto == b.TimeAuto &&
-         a.Channel1Auto == b.Channel1Auto && a.Channel2Auto == b.Channel2Auto;
+bool Same(const workspace::GraphSettings& a, const workspace::GraphSettings& b) {
+  return a.channel1Step == b.channel1Step && a.channel2Step == b.channel2Step && a.timeStep == b.timeStep &&
+         a.channel1Max == b.channel1Max && a.channel2Max == b.channel2Max && a.channel1Min == b.channel1Min &&
+         a.channel2Min == b.channel2Min && a.verticalGrid == b.verticalGrid && a.timeAuto == b.timeAuto &&
+         a.channel1Auto == b.channel1Auto && a.channel2Auto == b.channel2Auto;
 }
 
 class GraphSettingsTest : public ::testing::Test {
 protected:
   workspace::Workspace workspace;
-  workspace::GraphSettingsRecord& settings = workspace.GraphSettings;
+  workspace::GraphSettings& settings = workspace.graph;
   WatchingPrompts prompts;
   dialogs::GraphSettingsDialog dialog{workspace, prompts};
 
@@ -178,20 +178,20 @@ TEST_F(GraphSettingsTest, NumbersTakeCommaAndFullStopInAnyLocaleAndOthersAreRefu
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed.toStdString());
     dialog.SetLocale(c.locale);
-    settings.Channel1Step = 7;
+    settings.channel1Step = 7;
     const QStringList messages = OpenEditClose([&] {
       Box(3)->setChecked(true);
       Edit(1)->setText(c.typed);
     });
     if (c.stored != 0) {
       EXPECT_FALSE(dialog.isVisible());
-      EXPECT_DOUBLE_EQ(settings.Channel1Step, c.stored);
+      EXPECT_DOUBLE_EQ(settings.channel1Step, c.stored);
       EXPECT_TRUE(messages.isEmpty());
       continue;
     }
     EXPECT_TRUE(dialog.isVisible()) << "refused: the user fixes the entry or cancels";
     EXPECT_EQ(messages, QStringList{Division1Bad(c.typed)});
-    EXPECT_DOUBLE_EQ(settings.Channel1Step, 7);
+    EXPECT_DOUBLE_EQ(settings.channel1Step, 7);
     EXPECT_EQ(dialog.focusWidget(), Edit(1));
     dialog.reject();
   }
@@ -226,7 +226,7 @@ TEST_F(GraphSettingsTest, ValuesTheChartRefusesAreRefusedOnOkWithTheFieldAndWhat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const workspace::GraphSettingsRecord before = settings;
+    const workspace::GraphSettings before = settings;
     EXPECT_EQ(OpenEditClose(c.edit), QStringList{c.message});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Same(settings, before));
@@ -244,7 +244,7 @@ TEST_F(GraphSettingsTest, ReopeningShowsAFixedDivisionInTheLocalesFormat) {
       Box(3)->setChecked(true);
       Edit(1)->setText(shown);
     });
-    ASSERT_DOUBLE_EQ(settings.Channel1Step, 2.5);
+    ASSERT_DOUBLE_EQ(settings.channel1Step, 2.5);
     dialog.show();
     EXPECT_FALSE(Box(2)->isChecked());
     EXPECT_TRUE(Box(3)->isChecked());
@@ -273,33 +273,33 @@ TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    settings.Channel1Auto = "NO";
-    settings.Channel1Max = 40;
-    settings.Channel1Min = -10;
+    settings.channel1Auto = false;
+    settings.channel1Max = 40;
+    settings.channel1Min = -10;
     const QStringList messages = OpenEditClose([&] {
       Box(5)->setChecked(true);
       Edit(2)->setText(c.max);
       Edit(3)->setText(c.min);
     });
     EXPECT_EQ(messages, c.messages);
-    EXPECT_EQ(settings.Channel2Auto, "OK");
-    EXPECT_EQ(settings.Channel1Auto, "NO");
+    EXPECT_TRUE(settings.channel2Auto);
+    EXPECT_FALSE(settings.channel1Auto);
     if (c.messages.isEmpty()) {
       EXPECT_FALSE(dialog.isVisible());
-      EXPECT_DOUBLE_EQ(settings.Channel1Max, 35.5);
-      EXPECT_DOUBLE_EQ(settings.Channel1Min, -5);
+      EXPECT_DOUBLE_EQ(settings.channel1Max, 35.5);
+      EXPECT_DOUBLE_EQ(settings.channel1Min, -5);
       continue;
     }
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_DOUBLE_EQ(settings.Channel1Max, 40);
-    EXPECT_DOUBLE_EQ(settings.Channel1Min, -10);
+    EXPECT_DOUBLE_EQ(settings.channel1Max, 40);
+    EXPECT_DOUBLE_EQ(settings.channel1Min, -10);
     EXPECT_EQ(dialog.focusWidget()->objectName(), c.focused);
     dialog.reject();
   }
 }
 
 TEST_F(GraphSettingsTest, RefusalLetsTheUserFixTheEntryAndNothingIsHalfApplied) {
-  const workspace::GraphSettingsRecord before = settings;
+  const workspace::GraphSettings before = settings;
   dialog.show();
   Box(1)->click();  // vertical grid: accepted on its own
   Box(3)->click();
@@ -316,11 +316,11 @@ TEST_F(GraphSettingsTest, RefusalLetsTheUserFixTheEntryAndNothingIsHalfApplied) 
   Edit(5)->setText("100");  // the user fixes the maximum
   EXPECT_TRUE(PressOk().isEmpty()) << "no message repeats once the entry is fixed";
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(settings.VerticalGrid, "OK");
-  EXPECT_DOUBLE_EQ(settings.Channel1Step, 2.5);
-  EXPECT_EQ(settings.Channel2Auto, "NO");
-  EXPECT_DOUBLE_EQ(settings.Channel2Max, 100);
-  EXPECT_DOUBLE_EQ(settings.Channel2Min, 80);
+  EXPECT_TRUE(settings.verticalGrid);
+  EXPECT_DOUBLE_EQ(settings.channel1Step, 2.5);
+  EXPECT_FALSE(settings.channel2Auto);
+  EXPECT_DOUBLE_EQ(settings.channel2Max, 100);
+  EXPECT_DOUBLE_EQ(settings.channel2Min, 80);
 }
 
 TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
@@ -331,8 +331,8 @@ TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
     TimeItem(2)->click();
     List(2)->setCurrentText("6");
   });
-  const workspace::GraphSettingsRecord accepted = settings;
-  ASSERT_EQ(accepted.Channel1Auto, "NO");
+  const workspace::GraphSettings accepted = settings;
+  ASSERT_FALSE(accepted.channel1Auto);
 
   for (const char* how : {"Отмена", "Esc", "window closed"}) {
     SCOPED_TRACE(how);
@@ -381,17 +381,17 @@ TEST_F(GraphSettingsTest, FixedLimitsAreShownAgainAndAutomaticLimitsShowEmptyBox
     Edit(5)->setText("80");
     Edit(6)->setText("12,25");
   });
-  ASSERT_EQ(settings.Channel2Auto, "NO");
-  EXPECT_DOUBLE_EQ(settings.Channel2Max, 80);
-  EXPECT_DOUBLE_EQ(settings.Channel2Min, 12.25);
+  ASSERT_FALSE(settings.channel2Auto);
+  EXPECT_DOUBLE_EQ(settings.channel2Max, 80);
+  EXPECT_DOUBLE_EQ(settings.channel2Min, 12.25);
   dialog.show();
   EXPECT_TRUE(Box(9)->isChecked());
   EXPECT_EQ(Edit(5)->text(), "80");
   EXPECT_EQ(Edit(6)->text(), "12,25");
   Box(8)->click();  // back to automatic
   PressOk();
-  EXPECT_EQ(settings.Channel2Auto, "OK");
-  EXPECT_DOUBLE_EQ(settings.Channel2Max, 80) << "automatic limits keep the stored values";
+  EXPECT_TRUE(settings.channel2Auto);
+  EXPECT_DOUBLE_EQ(settings.channel2Max, 80) << "automatic limits keep the stored values";
   dialog.show();
   EXPECT_TRUE(Box(8)->isChecked());
   EXPECT_EQ(Edit(5)->text(), "");
@@ -413,16 +413,16 @@ TEST_F(GraphSettingsTest, TimeDivisionIsStoredInDays) {
       TimeItem(c.item)->click();
       List(c.list)->setCurrentText(c.typed);
     });
-    EXPECT_EQ(settings.TimeAuto, "NO");
-    EXPECT_DOUBLE_EQ(settings.TimeStep, c.days);
+    EXPECT_FALSE(settings.timeAuto);
+    EXPECT_DOUBLE_EQ(settings.timeStep, c.days);
   }
   OpenEditClose([&] { TimeItem(0)->click(); });
-  EXPECT_EQ(settings.TimeAuto, "OK");
-  EXPECT_DOUBLE_EQ(settings.TimeStep, 7.5 / 1440.0) << "automatic keeps the last step";
+  EXPECT_TRUE(settings.timeAuto);
+  EXPECT_DOUBLE_EQ(settings.timeStep, 7.5 / 1440.0) << "automatic keeps the last step";
 }
 
 TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpenAndStoresNothing) {
-  const workspace::GraphSettingsRecord before = settings;
+  const workspace::GraphSettings before = settings;
   const QStringList messages = OpenEditClose([&] {
     Box(3)->click();
     Edit(1)->setText("0,5");
@@ -439,18 +439,18 @@ TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpenAndStore
   List(2)->setCurrentText("6");
   PressOk();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_DOUBLE_EQ(settings.TimeStep, 0.25);
-  EXPECT_DOUBLE_EQ(settings.Channel1Step, 0.5);
-  EXPECT_EQ(settings.VerticalGrid, "OK");
+  EXPECT_DOUBLE_EQ(settings.timeStep, 0.25);
+  EXPECT_DOUBLE_EQ(settings.channel1Step, 0.5);
+  EXPECT_TRUE(settings.verticalGrid);
 }
 
-TEST_F(GraphSettingsTest, VerticalGridIsShownCheckedUnlessNo) {
-  for (const auto& [stored, checked] : {std::pair("NO", false), std::pair("OK", true), std::pair("", true)}) {
-    settings.VerticalGrid = stored;
+TEST_F(GraphSettingsTest, VerticalGridBoxShowsAndKeepsTheSetting) {
+  for (bool stored : {false, true}) {
+    settings.verticalGrid = stored;
     dialog.show();
-    EXPECT_EQ(Box(1)->isChecked(), checked) << stored;
+    EXPECT_EQ(Box(1)->isChecked(), stored);
     PressOk();
-    EXPECT_EQ(settings.VerticalGrid, checked ? "OK" : "NO");
+    EXPECT_EQ(settings.verticalGrid, stored);
   }
 }
 

@@ -1,7 +1,6 @@
 // The twin channel marker dialogs, driven through their controls.
 #include "dialogs/marker_pictures.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform8.h"
+#include "dialogs/marker_dialog.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
@@ -23,46 +22,51 @@
 
 namespace {
 
-using Values = workspace::Workspace::RowArray<int> workspace::Workspace::*;
-
 struct Twin {
   const char* name;
-  std::function<std::unique_ptr<dialogs::MarkerDialog>(workspace::Workspace&, workspace::Prompts&)> make;
+  int channel;
   QString caption;
   QSize clientSize;
   bool whiteWindow;
-  Values shapes, colours, backgrounds, sizes;
-  Values otherChannelShapes, otherChannelSizes;
 };
 
 const Twin kTwins[] = {
-    {"TForm3", [](workspace::Workspace& w, workspace::Prompts& p) { return std::make_unique<dialogs::TForm3>(w, p); },
-     "Канал 1", QSize(180, 315), true, &workspace::Workspace::MarkerStyle1, &workspace::Workspace::MarkerColor1,
-     &workspace::Workspace::MarkerBack1, &workspace::Workspace::MarkerSize1, &workspace::Workspace::MarkerStyle2,
-     &workspace::Workspace::MarkerSize2},
-    {"TForm8", [](workspace::Workspace& w, workspace::Prompts& p) { return std::make_unique<dialogs::TForm8>(w, p); },
-     "Канал 2", QSize(178, 311), false, &workspace::Workspace::MarkerStyle2, &workspace::Workspace::MarkerColor2,
-     &workspace::Workspace::MarkerBack2, &workspace::Workspace::MarkerSize2, &workspace::Workspace::MarkerStyle1,
-     &workspace::Workspace::MarkerSize1},
+    {"Channel1", 1, "Канал 1", QSize(180, 315), true},
+    {"Channel2", 2, "Канал 2", QSize(178, 311), false},
 };
 
 constexpr workspace::TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
+// Seven devices with the start-up markers.
+workspace::Workspace SevenDevices() {
+  workspace::Workspace workspace;
+  for (int i = 0; i < 7; ++i) {
+    workspace::Device device;
+    device.path = "/data/x.txt";
+    workspace.devices.push_back(device);
+  }
+  return workspace;
+}
+
 class MarkerDialogTest : public ::testing::TestWithParam<Twin> {
 protected:
-  workspace::Workspace workspace;
+  workspace::Workspace workspace = SevenDevices();
   ScriptedPrompts prompts;
-  std::unique_ptr<dialogs::MarkerDialog> dialog = GetParam().make(workspace, prompts);
+  std::unique_ptr<dialogs::MarkerDialog> dialog =
+      std::make_unique<dialogs::MarkerDialog>(GetParam().channel, workspace, prompts);
 
-  int& At(Values values, int row) { return (workspace.*values)[row]; }
+  // The marker of the device in grid row `row` (from 1), on the dialog's channel or the other one.
+  workspace::Marker& Stored(int row) {
+    return workspace.devices[std::size_t(row - 1)].Channel(GetParam().channel).marker;
+  }
+  workspace::Marker& OtherChannels(int row) {
+    return workspace.devices[std::size_t(row - 1)].Channel(3 - GetParam().channel).marker;
+  }
   void SetDevice(int row, int shape, workspace::TColor colour, workspace::TColor background, int size) {
-    At(GetParam().shapes, row) = shape;
-    At(GetParam().colours, row) = int(colour);
-    At(GetParam().backgrounds, row) = int(background);
-    At(GetParam().sizes, row) = size;
+    Stored(row) = {shape, colour, background, size};
   }
   void Open(int row) {
-    workspace.CurrentDevice = row;
+    workspace.dialogDevice = row - 1;
     dialog->show();
   }
   template <typename T>
@@ -140,14 +144,14 @@ TEST_P(MarkerDialogTest, ChoosingAShapeShowsTheDefaultsAndStoresItOnClosing) {
   EXPECT_EQ(BoxColour("Edit1"), QColor(Qt::black));
   EXPECT_EQ(BoxColour("Edit2"), QColor(Qt::white));
   EXPECT_EQ(Edit("Edit3")->text(), "2");
-  EXPECT_EQ(At(GetParam().shapes, 2), 0) << "the shape is stored on closing only";
+  EXPECT_EQ(Stored(2).shape, 0) << "the shape is stored on closing only";
   QTest::keyClicks(Edit("Edit3"), "0");  // "20"
   QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(At(GetParam().shapes, 2), 8);
-  EXPECT_EQ(At(GetParam().sizes, 2), 20);
-  EXPECT_EQ(At(GetParam().otherChannelShapes, 2), 0) << "the other channel is not touched";
-  EXPECT_EQ(At(GetParam().otherChannelSizes, 2), 2);
+  EXPECT_EQ(Stored(2).shape, 8);
+  EXPECT_EQ(Stored(2).size, 20);
+  EXPECT_EQ(OtherChannels(2).shape, 0) << "the other channel is not touched";
+  EXPECT_EQ(OtherChannels(2).size, 2);
 }
 
 TEST_P(MarkerDialogTest, ReopeningForAnotherDeviceShowsThatDevicesValues) {
@@ -166,9 +170,9 @@ TEST_P(MarkerDialogTest, ReopeningForAnotherDeviceShowsThatDevicesValues) {
   EXPECT_TRUE(Shape(0)->isChecked());
   EXPECT_FALSE(ShapeSettingsVisible());
   dialog->close();
-  EXPECT_EQ(At(GetParam().sizes, 4), 6) << "the hidden size box holds this device's size, not the last one's";
-  EXPECT_EQ(At(GetParam().sizes, 1), 5);
-  EXPECT_EQ(At(GetParam().sizes, 2), 9);
+  EXPECT_EQ(Stored(4).size, 6) << "the hidden size box holds this device's size, not the last one's";
+  EXPECT_EQ(Stored(1).size, 5);
+  EXPECT_EQ(Stored(2).size, 9);
 }
 
 TEST_P(MarkerDialogTest, NoMarkerStoresShapeZeroAtOnceAndTheHiddenSizeOnClosing) {
@@ -176,11 +180,11 @@ TEST_P(MarkerDialogTest, NoMarkerStoresShapeZeroAtOnceAndTheHiddenSizeOnClosing)
   Open(5);
   Edit("Edit3")->setText("12");
   Shape(0)->click();
-  EXPECT_EQ(At(GetParam().shapes, 5), 0);
+  EXPECT_EQ(Stored(5).shape, 0);
   EXPECT_FALSE(ShapeSettingsVisible());
   dialog->close();  // the window's close button
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(At(GetParam().sizes, 5), 12);
+  EXPECT_EQ(Stored(5).size, 12);
 }
 
 TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored) {
@@ -199,7 +203,7 @@ TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored)
       {"72", ""},
       {" 2", ""},
   };
-  workspace.FileNameList = QStringList(5, "/data/x.txt") << "/data/склад.txt";
+  workspace.devices[5].path = "/data/склад.txt";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SetDevice(6, 1, kRed, kGreen, 4);
@@ -211,20 +215,20 @@ TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored)
     if (c.message.isEmpty()) {
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_TRUE(prompts.messages.isEmpty());
-      EXPECT_EQ(At(GetParam().shapes, 6), 2);
-      EXPECT_EQ(At(GetParam().sizes, 6), QString(c.typed).trimmed().toInt());
+      EXPECT_EQ(Stored(6).shape, 2);
+      EXPECT_EQ(Stored(6).size, QString(c.typed).trimmed().toInt());
       continue;
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(prompts.messages, QStringList{c.message});
     EXPECT_EQ(dialog->focusWidget(), Edit("Edit3"));
-    EXPECT_EQ(At(GetParam().shapes, 6), 1) << "the shape waits for an accepted size";
-    EXPECT_EQ(At(GetParam().sizes, 6), 4);
+    EXPECT_EQ(Stored(6).shape, 1) << "the shape waits for an accepted size";
+    EXPECT_EQ(Stored(6).size, 4);
     Edit("Edit3")->setText("6");
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(At(GetParam().shapes, 6), 2);
-    EXPECT_EQ(At(GetParam().sizes, 6), 6);
+    EXPECT_EQ(Stored(6).shape, 2);
+    EXPECT_EQ(Stored(6).size, 6);
   }
 }
 
@@ -236,11 +240,12 @@ TEST_P(MarkerDialogTest, WithoutMarkerTheHiddenSizeNeverStopsTheClosing) {
   dialog->close();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(prompts.messages.isEmpty());
-  EXPECT_EQ(At(GetParam().shapes, 2), 0);
+  EXPECT_EQ(Stored(2).shape, 0);
 }
 
 TEST_P(MarkerDialogTest, TitleNamesTheDeviceAndPicturesStandBesideTheirButtons) {
-  workspace.FileNameList = QStringList{"/data/a.txt", "/data/b.txt", "/data/[*]<b>склад.txt"};
+  workspace.devices[0].path = "/data/a.txt";
+  workspace.devices[2].path = "/data/[*]<b>склад.txt";
   Open(3);
   const QString title = GetParam().caption + " — 3/[*]<b>склад.txt";
   EXPECT_EQ(dialog->windowHandle()->title(), title) << "the file name shows as it is";
@@ -286,13 +291,13 @@ TEST_P(MarkerDialogTest, ColourBoxesKeepNoTextAndStoreAConfirmedChoiceAtOnce) {
 
   prompts.colours = {kBlue, std::nullopt, kRed};
   QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);  // marker colour: blue
-  EXPECT_EQ(At(GetParam().colours, 7), int(kBlue));
+  EXPECT_EQ(Stored(7).colour, kBlue);
   EXPECT_EQ(BoxColour("Edit1"), QColor(0, 0, 255));
   QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);  // cancelled
-  EXPECT_EQ(At(GetParam().colours, 7), int(kBlue));
+  EXPECT_EQ(Stored(7).colour, kBlue);
   EXPECT_EQ(BoxColour("Edit1"), QColor(0, 0, 255));
   QTest::mouseClick(Edit("Edit2"), Qt::LeftButton);  // background: red
-  EXPECT_EQ(At(GetParam().backgrounds, 7), int(kRed));
+  EXPECT_EQ(Stored(7).background, kRed);
   EXPECT_EQ(BoxColour("Edit2"), QColor(255, 0, 0));
   // Each colour dialog starts at the colour last chosen in it, not the stored one.
   EXPECT_EQ(prompts.colourStarts, (QList<workspace::TColor>{0, kBlue, 0}));

@@ -1,7 +1,7 @@
 // Text from files and the settings file shows as it is in the settings
 // windows: an HTML image tag in it loads nothing and is drawn as letters.
 #include "dialogs/label_viewer.h"
-#include "dialogs/tform3.h"
+#include "dialogs/marker_dialog.h"
 #include "dialogs/about_dialog.h"
 #include "support/image_tag.h"
 #include "support/scripted_prompts.h"
@@ -25,7 +25,7 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
 
   // The label viewer: the header lines of a file.
   dialogs::LabelViewer viewer(workspace, prompts);
-  workspace.LabelLines = {"Ярлык: " + tag.Text()};
+  workspace.labelLines = {"Ярлык: " + tag.Text()};
   viewer.ShowLabel();
   auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
   EXPECT_EQ(memo->toPlainText(), "Ярлык: " + tag.Text());
@@ -33,7 +33,7 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   viewer.close();
 
   // The About box: the support address from the settings file, shown and as its tool tip.
-  workspace.SupportMail = tag.Text();
+  workspace.supportMail = tag.Text();
   dialogs::AboutDialog about(workspace, prompts);
   about.show();
   auto* mail = about.findChild<QLabel*>("Label6");
@@ -56,9 +56,10 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
 
   // The marker dialog's title names the device's file (a title is never HTML;
   // Qt's one mark in it, "[*]", is kept as it is too).
-  workspace.FileNameList = {"/data/[*]<img src=red.png>.txt"};
-  workspace.CurrentDevice = 1;
-  dialogs::TForm3 markers(workspace, prompts);
+  workspace.devices.emplace_back();
+  workspace.devices[0].path = "/data/[*]<img src=red.png>.txt";
+  workspace.dialogDevice = 0;
+  dialogs::MarkerDialog markers(1, workspace, prompts);
   markers.show();
   EXPECT_EQ(markers.windowHandle()->title(), "Канал 1 — 1/[*]<img src=red.png>.txt");
 }

@@ -56,7 +56,7 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   const int skipped = f.AddDevice("skipped.txt", TwoChannelHumidityFile(kHumidityLines));
   f.AddDevice("b.txt", OneChannelFile(kOneChannelLines));
-  f.workspace.SelectedForExport[skipped] = 0;
+  f.workspace.devices[skipped - 1].exportMark = false;
 
   const ExportOutcome outcome = f.Build();
   ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
@@ -132,9 +132,9 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
     EXPECT_EQ(s.widthPoints, 1.5);
     EXPECT_EQ(s.marker.shape, chart::MarkerShape::None);
   }
-  EXPECT_EQ(chart.series[0].colour, Colour(f.workspace.LineColor1[1]));
-  EXPECT_EQ(chart.series[1].colour, Colour(f.workspace.LineColor1[3]));
-  EXPECT_EQ(chart.series[2].colour, Colour(f.workspace.LineColor2[1]));
+  EXPECT_EQ(chart.series[0].colour, Colour(f.workspace.devices[0].Channel(1).lineColour));
+  EXPECT_EQ(chart.series[1].colour, Colour(f.workspace.devices[2].Channel(1).lineColour));
+  EXPECT_EQ(chart.series[2].colour, Colour(f.workspace.devices[0].Channel(2).lineColour));
   // The pictures read the values where the data sheet has them.
   ASSERT_EQ(chart.series[2].y.count, 4u);
   EXPECT_EQ(chart.series[2].y[2], 80);
@@ -146,13 +146,13 @@ TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   const int second = f.AddDevice("e.txt", EventChannelFile(kEventLines));
   f.AddDevice("c.txt", TwoChannelHumidityFile(kHumidityLines.mid(1, 2)));
-  f.workspace.Check1[second] = "false";
-  f.workspace.MarkerStyle2[second] = 4;
-  f.workspace.MarkerSize2[second] = 7;
-  f.workspace.MarkerColor2[second] = 0x0000FF;
-  f.workspace.MarkerBack2[second] = 0x00FF00;
-  f.workspace.MarkerStyle1[3] = 8;
-  f.workspace.ListName1[2] = "Камера 3";
+  f.workspace.devices[second - 1].Channel(1).on = false;
+  f.workspace.devices[second - 1].Channel(2).marker.shape = 4;
+  f.workspace.devices[second - 1].Channel(2).marker.size = 7;
+  f.workspace.devices[second - 1].Channel(2).marker.colour = 0x0000FF;
+  f.workspace.devices[second - 1].Channel(2).marker.background = 0x00FF00;
+  f.workspace.devices[2].Channel(1).marker.shape = 8;
+  f.workspace.devices[2].Channel(1).curveName = "Камера 3";
   f.request.title = "Склад 4";
   f.request.channel2AxisName = "Влажность";
 
@@ -187,9 +187,9 @@ TEST(BuildWorkbook, MarkerShapesOfTheDialogReachTheChart) {
   ExportFixture f;
   for (int shape = 0; shape <= 10; ++shape) {
     const int row = f.AddDevice(QString("d%1.txt").arg(shape), TwoChannelHumidityFile(kHumidityLines));
-    f.workspace.MarkerStyle1[row] = shape == 10 ? 12 : shape;  // 12: no shape of the dialog
-    f.workspace.MarkerSize1[row] = 3 + shape;
-    f.workspace.MarkerColor1[row] = 0x0000FF;
+    f.workspace.devices[row - 1].Channel(1).marker.shape = shape == 10 ? 12 : shape;  // 12: no shape of the dialog
+    f.workspace.devices[row - 1].Channel(1).marker.size = 3 + shape;
+    f.workspace.devices[row - 1].Channel(1).marker.colour = 0x0000FF;
   }
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   const std::vector<chart::Series>& series = f.TheChart().series;  // channel 1 of each device first
@@ -207,7 +207,7 @@ TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
   ExportFixture f;
   const int first = f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
   f.AddDevice("b.txt", OneChannelFile(kOneChannelLines));
-  f.workspace.Check1[first] = "false";
+  f.workspace.devices[first - 1].Channel(1).on = false;
 
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_FALSE(f.Cell(3, 2).isValid());
@@ -223,15 +223,15 @@ TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
 TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  workspace::GraphSettingsRecord& graph = f.workspace.GraphSettings;
-  graph.Channel1Auto = "NO";
-  graph.Channel1Min = 10;
-  graph.Channel1Max = 40;
-  graph.Channel1Step = 5;
-  graph.Channel2Step = 20;
-  graph.VerticalGrid = "OK";
-  graph.TimeAuto = "NO";
-  graph.TimeStep = 15.0 / 1440;
+  workspace::GraphSettings& graph = f.workspace.graph;
+  graph.channel1Auto = false;
+  graph.channel1Min = 10;
+  graph.channel1Max = 40;
+  graph.channel1Step = 5;
+  graph.channel2Step = 20;
+  graph.verticalGrid = true;
+  graph.timeAuto = false;
+  graph.timeStep = 15.0 / 1440;
 
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   const chart::ChartDescription& chart = f.TheChart();
@@ -327,7 +327,7 @@ TEST(BuildWorkbook, AFileWhoseLaterBytesSettleItsEncodingIsReadInThatOne) {
   }
   ExportFixture f;
   const int row = f.AddDevice("mixed.txt", {});
-  QFile file(f.workspace.FileNameList.value(row - 1));
+  QFile file(f.workspace.devices[row - 1].path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(bytes);
   file.close();
@@ -370,8 +370,8 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
   // The PDF cannot be made (no chart to copy): one message, the workbook is
   // still saved and shown, and the PDF's placeholder is gone.
   const int row = f.AddDevice("b.txt", NoTemperatureChannelFile({" 01/02/2018 00:00:00 - 40 %"}));
-  f.workspace.SelectedForExport[1] = 0;
-  f.workspace.Check2[row] = "false";
+  f.workspace.devices[0].exportMark = false;
+  f.workspace.devices[row - 1].Channel(2).on = false;
   f.request.started = f.request.started.addSecs(1);
   outcome = f.Build();
   EXPECT_TRUE(outcome.completed);
@@ -385,7 +385,7 @@ TEST(BuildWorkbook, PdfCopyWhenAskedAndItsFailureReported) {
 TEST(BuildWorkbook, NoExportedDeviceStillFinishesTheWorkbookWithoutChart) {
   ExportFixture f;
   const int row = f.AddDevice("a.txt", NoTemperatureChannelFile({" 01/02/2018 00:00:00 - 40 %"}));
-  f.workspace.Check2[row] = "false";
+  f.workspace.devices[row - 1].Channel(2).on = false;
   const ExportOutcome outcome = f.Build();
   ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_TRUE(f.Book().Sheets(1).Charts().empty());
@@ -426,7 +426,7 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     const ExportOutcome outcome = f.Export();
     EXPECT_TRUE(outcome.checksPassed) << c.what;
     EXPECT_FALSE(outcome.completed) << c.what;
-    EXPECT_EQ(f.prompts.messages, QStringList{QString(c.message).replace("%1", f.workspace.FileNameList[0])}) << c.what;
+    EXPECT_EQ(f.prompts.messages, QStringList{QString(c.message).replace("%1", f.workspace.devices[0].path)}) << c.what;
     EXPECT_EQ(f.progress.events.value(f.progress.events.size() - 1), "hide") << c.what;
     EXPECT_TRUE(outcome.files.workbookPath.isEmpty()) << c.what;
     EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList())
@@ -457,7 +457,7 @@ QByteArray ReadAll(const QString& path) {
 TEST(ExportCommand, SameSecondExportsTakeTheNextFreeNameAndFailuresLeaveNothing) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  f.workspace.IntervalTexts << "01/02/2018 00:00:00 - 01/02/2018 01:00:00";
+  f.workspace.devices[0].interval = "01/02/2018 00:00:00 - 01/02/2018 01:00:00";
   const ExportOutcome first = f.Export();
   ASSERT_TRUE(first.completed);
   const QString base = f.dir.path() + "/Tervika-030218_040506";
@@ -465,18 +465,18 @@ TEST(ExportCommand, SameSecondExportsTakeTheNextFreeNameAndFailuresLeaveNothing)
   const QByteArray finished = ReadAll(first.files.workbookPath);
   ASSERT_TRUE(QDir().mkpath(base + "-2.xlsx"));  // something in the way of the next name
 
-  const QByteArray content = ReadAll(f.workspace.FileNameList[0]);
-  QFile(f.workspace.FileNameList[0]).resize(0);
+  const QByteArray content = ReadAll(f.workspace.devices[0].path);
+  QFile(f.workspace.devices[0].path).resize(0);
   f.prompts.messages.clear();
   const ExportOutcome failed = f.Export();
   EXPECT_FALSE(failed.completed);
-  EXPECT_EQ(f.prompts.messages, QStringList{"Файл " + f.workspace.FileNameList[0] +
+  EXPECT_EQ(f.prompts.messages, QStringList{"Файл " + f.workspace.devices[0].path +
                                             " изменился после загрузки: в нём больше нет строк данных. "
                                             "Загрузите его заново."});
   EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}),
             (QStringList{"Tervika-030218_040506-2.xlsx", "Tervika-030218_040506.xlsx"}));
 
-  QFile restore(f.workspace.FileNameList[0]);
+  QFile restore(f.workspace.devices[0].path);
   ASSERT_TRUE(restore.open(QIODevice::WriteOnly));
   restore.write(content);
   restore.close();
@@ -562,7 +562,7 @@ TEST(ExportCommand, MissingSaveDirectoryIsNamed) {
 TEST(ExportCommand, FailedChecksBuildNothing) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  f.workspace.Koif21[0] = "x";
+  f.workspace.devices[0].Channel(2).factor = "x";
   const ExportOutcome outcome = f.Export();
   EXPECT_FALSE(outcome.checksPassed);
   EXPECT_EQ(f.prompts.messages, QStringList{"Поле \"Коэффициент c\" устройства номер - 1 заполнено не верно!"});

@@ -72,8 +72,8 @@ TEST(ChartAxes, TimeLabelsFollowTheStepAndNeverRepeat) {
     f.AddDevice("a.txt",
                 TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), c.start), c.samples, c.minutes, 20)));
     if (c.timeStep > 0) {
-      f.workspace.GraphSettings.TimeAuto = "NO";
-      f.workspace.GraphSettings.TimeStep = c.timeStep;
+      f.workspace.graph.timeAuto = false;
+      f.workspace.graph.timeStep = c.timeStep;
     }
     ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 

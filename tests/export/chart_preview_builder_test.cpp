@@ -66,12 +66,12 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
     for (int i = 1; i <= 5; ++i) {
       ExportRequest request = f.request;
       request.title = QString("Склад %1").arg(i);
-      f.workspace.ListName1[0] = QString("кривая %1").arg(i);
+      f.workspace.devices[0].Channel(1).curveName = QString("кривая %1").arg(i);
       const std::uint64_t number = builder.Request(f.workspace, request, f.environment.locale.Locale());
       EXPECT_GT(number, last);
       last = number;
     }
-    f.workspace.ListName1[0] = "changed after the requests";  // each build has its own copy
+    f.workspace.devices[0].Channel(1).curveName = "changed after the requests";  // each build has its own copy
     std::unique_lock<std::mutex> lock(mutex);
     ASSERT_TRUE(arrived.wait_for(lock, std::chrono::seconds(60),
                                  [&] { return !built.empty() && built.back().number == last; }));

@@ -61,7 +61,7 @@ TEST(ExportCapacity, ADeviceLongerThanTheSheetIsRefusedBeforeTheWork) {
   ExportFixture f;
   f.AddDevice("short.txt", TwoChannelHumidityFile(kTwoLines));
   const int row = f.AddDevice("long.txt", {});
-  WriteLongFile(f.workspace.FileNameList[row - 1], kSampleRowsPerBlock + 1);
+  WriteLongFile(f.workspace.devices[row - 1].path, kSampleRowsPerBlock + 1);
   const QStringList before = FilesIn(f.dir.path());
 
   const ExportOutcome outcome = f.Export();
@@ -71,7 +71,7 @@ TEST(ExportCapacity, ADeviceLongerThanTheSheetIsRefusedBeforeTheWork) {
   EXPECT_EQ(FilesIn(f.dir.path()), before) << "no workbook, not even an empty one";
   ASSERT_EQ(f.prompts.messages.size(), 1);
   EXPECT_EQ(f.prompts.messages[0],
-            "Устройство номер 2 (файл " + f.workspace.FileNameList[1] +
+            "Устройство номер 2 (файл " + f.workspace.devices[1].path +
                 "): в визуализируемом диапазоне 1 048 575 отсчётов, а лист «Данные» вмещает не более "
                 "1 048 574 отсчётов устройства (строки 3–1 048 576). Экспорт не выполнен: сузьте "
                 "визуализируемый диапазон.");
@@ -83,7 +83,7 @@ TEST(ExportCapacity, ADeviceLongerThanTheSheetIsRefusedBeforeTheWork) {
   narrowed.range = {"01.01.2018", "0", "00", "00", "13.02.2018", "03", "16", "13"};
   EXPECT_NO_THROW(CheckExportFits(f.workspace, narrowed, ParseVisualisedRange(narrowed.range)));
   // Unselected, or with both channels switched off, the device is no part of the export.
-  f.workspace.Check1[row] = f.workspace.Check2[row] = "false";
+  f.workspace.devices[row - 1].Channel(1).on = f.workspace.devices[row - 1].Channel(2).on = false;
   EXPECT_NO_THROW(CheckExportFits(f.workspace, f.request, ParseVisualisedRange(f.request.range)));
 }
 
@@ -136,7 +136,7 @@ TEST(ExportCapacity, ThePreviewFollowsTheSameRule) {
   ASSERT_EQ(refused.Faults().size(), 1);
   EXPECT_TRUE(refused.Faults()[0].startsWith("На графике было бы 256 рядов")) << refused.Faults()[0].toStdString();
 
-  f.workspace.SelectedForExport[128] = 0;
+  f.workspace.devices[127].exportMark = false;
   const ChartPreview drawn(f.workspace, f.request, f.environment.locale.Locale());
   EXPECT_TRUE(drawn.HasChart());
   EXPECT_EQ(drawn.Model().series.size(), 254u);

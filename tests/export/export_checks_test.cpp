@@ -22,13 +22,9 @@ protected:
   void AddDevice(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    workspace.FileNameList << path;
-    workspace.ListKoif1 << "1";
-    workspace.Koif11 << "1";
-    workspace.Koif12 << "0";
-    workspace.Koif21 << "1";
-    workspace.Koif22 << "0";
-    workspace.SelectedForExport[workspace.DeviceCount()] = 1;
+    workspace::Device device;
+    device.path = path;
+    workspace.devices.push_back(device);
   }
   bool Run(QChar separator = ',') { return ExportChecksPass(workspace, prompts, separator); }
 
@@ -49,9 +45,9 @@ TEST_F(ExportChecksTest, DefaultsPassSilently) {
 }
 
 TEST_F(ExportChecksTest, NothingSelectedGivesOnlyThatMessageWhateverTheFields) {
-  workspace.Koif11[0] = "x";
-  QFile::remove(workspace.FileNameList[1]);
-  workspace.SelectedForExport.fill(0);
+  workspace.devices[0].Channel(1).factor = "x";
+  QFile::remove(workspace.devices[1].path);
+  for (workspace::Device& device : workspace.devices) device.exportMark = false;
   EXPECT_FALSE(Run());
   EXPECT_EQ(prompts.messages, QStringList{"Не выбран ни один файл"});
 }
@@ -66,7 +62,7 @@ TEST_F(ExportChecksTest, SmoothingCoefficientAtMostOne) {
                {"", ',', false},   {"abc", ',', false}, {"1.0000001", '.', false}};
   for (const auto& c : cases) {
     prompts.messages.clear();
-    workspace.ListKoif1[1] = QString::fromUtf8(c.text);
+    workspace.devices[1].smoothing = QString::fromUtf8(c.text);
     EXPECT_EQ(Run(c.separator), c.passes) << c.text;
     EXPECT_EQ(prompts.messages, c.passes ? QStringList{} : QStringList{FieldMessage("Коэффициент сглаживания", 2)})
         << c.text;
@@ -74,22 +70,22 @@ TEST_F(ExportChecksTest, SmoothingCoefficientAtMostOne) {
 }
 
 TEST_F(ExportChecksTest, PassesGoFieldByFieldEveryFaultInItsOwnMessage) {
-  workspace.Koif11[0] = "a";  // device 1: a and d wrong
-  workspace.Koif22[0] = "";
-  workspace.ListKoif1[1] = "2";  // device 2: smoothing wrong
-  workspace.Koif12[2] = "1..0";  // device 3: b wrong and its file gone
-  workspace.Koif21[2] = "1e";
-  QFile::remove(workspace.FileNameList[2]);
-  workspace.Koif11[1] = "zzz";  // unselected device 2 fields are never looked at ...
-  workspace.SelectedForExport[2] = 0;
-  workspace.ListKoif1[1] = "2";
+  workspace.devices[0].Channel(1).factor = "a";  // device 1: a and d wrong
+  workspace.devices[0].Channel(2).offset = "";
+  workspace.devices[1].smoothing = "2";             // device 2: smoothing wrong
+  workspace.devices[2].Channel(1).offset = "1..0";  // device 3: b wrong and its file gone
+  workspace.devices[2].Channel(2).factor = "1e";
+  QFile::remove(workspace.devices[2].path);
+  workspace.devices[1].Channel(1).factor = "zzz";  // unselected device 2 fields are never looked at ...
+  workspace.devices[1].exportMark = false;
+  workspace.devices[1].smoothing = "2";
   EXPECT_FALSE(Run());
   EXPECT_EQ(prompts.messages, (QStringList{FieldMessage("Коэффициент a", 1), FieldMessage("Коэффициент b", 3),
                                            FieldMessage("Коэффициент c", 3), FieldMessage("Коэффициент d", 1),
-                                           "Файл - " + workspace.FileNameList[2] + " - не существует."}));
+                                           "Файл - " + workspace.devices[2].path + " - не существует."}));
 
   prompts.messages.clear();
-  workspace.SelectedForExport[2] = 1;  // ... until it is selected: its smoothing message comes first
+  workspace.devices[1].exportMark = true;  // ... until it is selected: its smoothing message comes first
   EXPECT_FALSE(Run());
   EXPECT_EQ(prompts.messages.mid(0, 3),
             (QStringList{FieldMessage("Коэффициент сглаживания", 2), FieldMessage("Коэффициент a", 1),
@@ -97,14 +93,14 @@ TEST_F(ExportChecksTest, PassesGoFieldByFieldEveryFaultInItsOwnMessage) {
 }
 
 TEST_F(ExportChecksTest, MissingFileAndDirectoryBlockTheExportOthersDoNot) {
-  QFile::remove(workspace.FileNameList[0]);
-  workspace.FileNameList[1] = dir.path();  // a directory is no file
+  QFile::remove(workspace.devices[0].path);
+  workspace.devices[1].path = dir.path();  // a directory is no file
   EXPECT_FALSE(Run());
-  EXPECT_EQ(prompts.messages, (QStringList{"Файл - " + workspace.FileNameList[0] + " - не существует.",
+  EXPECT_EQ(prompts.messages, (QStringList{"Файл - " + workspace.devices[0].path + " - не существует.",
                                            "Файл - " + dir.path() + " - не существует."}));
   prompts.messages.clear();
-  workspace.SelectedForExport[1] = workspace.SelectedForExport[2] = 0;
-  workspace.SelectedForExport[3] = 1;
+  workspace.devices[0].exportMark = workspace.devices[1].exportMark = false;
+  workspace.devices[2].exportMark = true;
   EXPECT_TRUE(Run());
   EXPECT_TRUE(prompts.messages.isEmpty());
 }

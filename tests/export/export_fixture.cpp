@@ -41,7 +41,6 @@ QStringList NoTemperatureChannelFile(const QStringList& dataLines) {
 ExportFixture::ExportFixture(const QLocale& locale) {
   environment.locale = workbook::SheetLocale(locale);
   environment.viewer = viewer;
-  workspace.Check1 = workspace.Check2 = QStringList(workspace::Workspace::ChannelSwitches, "true");
   request.saveDirectory = dir.path() + "/";
   request.range = {"01.01.2018", "0", "00", "00", "31.12.2018", "23", "59", "59"};
   request.started = QDateTime(QDate(2018, 2, 3), QTime(4, 5, 6));
@@ -51,17 +50,14 @@ int ExportFixture::AddDevice(const QString& fileName, const QStringList& lines) 
   const QString path = dir.filePath(fileName);
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write((lines.join("\r\n") + "\r\n").toUtf8());
-  workspace.FileNameList << path;
-  workspace.ListName1 << "1/" + fileName;
-  workspace.ListName2 << "2/" + fileName;
-  workspace.ListKoif1 << "1";
-  workspace.Koif11 << "1";
-  workspace.Koif12 << "0";
-  workspace.Koif21 << "1";
-  workspace.Koif22 << "0";
-  const int row = workspace.DeviceCount();
-  workspace.SelectedForExport[row] = 1;
-  return row;
+  workspace::Device device;
+  device.path = path;
+  for (int channel : {1, 2}) {
+    device.Channel(channel).curveName = QString::number(channel) + "/" + fileName;
+    device.Channel(channel).lineColour = workspace::Workspace::DefaultLineColour(workspace.DeviceCount(), channel);
+  }
+  workspace.devices.push_back(device);
+  return workspace.DeviceCount();
 }
 
 ExportOutcome ExportFixture::Export() { return ExportCommand(workspace, request, prompts, progress, environment); }

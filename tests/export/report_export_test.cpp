@@ -60,7 +60,7 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 struct DaysExport : ExportFixture {
   DaysExport() {
     AddDevice("days.txt", DaysFile());
-    workspace.DeviceLabels << "Холодильник 1";
+    workspace.devices.back().label = "Холодильник 1";
     request.range = {"01.02.2018", "21", "00", "00", "03.02.2018", "6", "00", "00"};
     request.title = "Холодильники аптеки";
   }

@@ -114,8 +114,8 @@ TEST(StatisticsExport, SheetHoldsTheFiguresOfEachChannelAsValues) {
 TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
   ExportFixture f;
   const int row = f.AddDevice("limits.txt", FileWithLimits());
-  f.workspace.LineColor1[row] = 0x0000FF;
-  f.workspace.LineColor2[row] = 0x00FF00;
+  f.workspace.devices[row - 1].Channel(1).lineColour = 0x0000FF;
+  f.workspace.devices[row - 1].Channel(2).lineColour = 0x00FF00;
   f.request.limitLines = true;
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 
@@ -168,7 +168,7 @@ TEST(StatisticsExport, LongNamesHugeValuesAndAClockSetBack) {
                                            " 01/02/2018 01:00:00 - -1.7e308 °C  80.0 %",
                                            " 01/02/2018 03:00:00 - 20.0 °C  50.0 %"};
   const int row = f.AddDevice("limits.txt", lines);
-  f.workspace.ListName1[row - 1] = QString(300, QChar(0x434));
+  f.workspace.devices[row - 1].Channel(1).curveName = QString(300, QChar(0x434));
   f.request.limitLines = true;
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   Worksheet& limitsOnly = f.Book().Sheets(3);
@@ -235,7 +235,7 @@ TEST(StatisticsExport, DevicesWithTheSameLimitsShareOneLinePerLimit) {
     ExportFixture f;
     f.AddDevice("first.txt", FileWithLimits());
     const int second = f.AddDevice("second.txt", c.second);
-    f.workspace.LineColor1[second] = 0x0000FF;
+    f.workspace.devices[second - 1].Channel(1).lineColour = 0x0000FF;
     f.request.limitLines = true;
     ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 

@@ -37,42 +37,42 @@ struct ErrorPath {
 
 TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
   const ErrorPath paths[] = {
-      {"nothing selected", [](ExportFixture& f, int row) { f.workspace.SelectedForExport[row] = 0; },
+      {"nothing selected", [](ExportFixture& f, int row) { f.workspace.devices[row - 1].exportMark = false; },
        "Не выбран ни один файл"},
-      {"coefficient", [](ExportFixture& f, int) { f.workspace.Koif11[0] = "x"; },
+      {"coefficient", [](ExportFixture& f, int) { f.workspace.devices[0].Channel(1).factor = "x"; },
        "Поле \"Коэффициент a\" устройства номер - 1 заполнено не верно!"},
-      {"smoothing", [](ExportFixture& f, int) { f.workspace.ListKoif1[0] = "2"; },
+      {"smoothing", [](ExportFixture& f, int) { f.workspace.devices[0].smoothing = "2"; },
        "Поле \"Коэффициент сглаживания\" устройства номер - 1"},
-      {"file gone", [](ExportFixture& f, int) { QFile::remove(f.workspace.FileNameList[0]); },
+      {"file gone", [](ExportFixture& f, int) { QFile::remove(f.workspace.devices[0].path); },
        "Файл - %1/a.txt - не существует."},
       {"marker size 99",
        [](ExportFixture& f, int row) {
-         f.workspace.MarkerStyle1[row] = 2;
-         f.workspace.MarkerSize1[row] = 99;
+         f.workspace.devices[row - 1].Channel(1).marker.shape = 2;
+         f.workspace.devices[row - 1].Channel(1).marker.size = 99;
        },
        "Канал 1 — 1/a.txt: размер маркера 99 недопустим; допустим размер от 2 до 72."},
       {"marker size 1 on channel 2",
        [](ExportFixture& f, int row) {
-         f.workspace.MarkerStyle2[row] = 8;
-         f.workspace.MarkerSize2[row] = 1;
+         f.workspace.devices[row - 1].Channel(2).marker.shape = 8;
+         f.workspace.devices[row - 1].Channel(2).marker.size = 1;
        },
        "Канал 2 — 1/a.txt: размер маркера 1 недопустим"},
-      {"marker shape", [](ExportFixture& f, int row) { f.workspace.MarkerStyle1[row] = 12; },
+      {"marker shape", [](ExportFixture& f, int row) { f.workspace.devices[row - 1].Channel(1).marker.shape = 12; },
        "Канал 1 — 1/a.txt: форма маркера 12 неизвестна"},
       {"axis limits",
        [](ExportFixture& f, int) {
-         f.workspace.GraphSettings.Channel2Auto = "NO";
-         f.workspace.GraphSettings.Channel2Min = 50;
-         f.workspace.GraphSettings.Channel2Max = 50;
+         f.workspace.graph.channel2Auto = false;
+         f.workspace.graph.channel2Min = 50;
+         f.workspace.graph.channel2Max = 50;
        },
        "Максимальное и минимальное значение оси 2 канала: максимальное значение оси (50) должно быть больше "
        "минимального (50)."},
-      {"axis division", [](ExportFixture& f, int) { f.workspace.GraphSettings.Channel1Step = -5; },
+      {"axis division", [](ExportFixture& f, int) { f.workspace.graph.channel1Step = -5; },
        "Цена деления 1 канала: цена деления -5 недопустима; нужно число больше 0."},
       {"time division",
        [](ExportFixture& f, int) {
-         f.workspace.GraphSettings.TimeAuto = "NO";
-         f.workspace.GraphSettings.TimeStep = 0;
+         f.workspace.graph.timeAuto = false;
+         f.workspace.graph.timeStep = 0;
        },
        "Цена деления оси Время: 0 сут. недопустима"},
       {"range", [](ExportFixture& f, int) { f.request.range.toHour = "25"; },
@@ -81,7 +81,7 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
        "Директория сохранения - %1/нет/ - не существует.", ErrorPath::FileNotWritten},
       {"value in the file",
        [](ExportFixture& f, int) {
-         QFile file(f.workspace.FileNameList[0]);
+         QFile file(f.workspace.devices[0].path);
          file.open(QIODevice::Append);
          file.write(" 01/02/2018 02:00:00 - жарко °C  40.0 %\r\n");
        },

@@ -38,10 +38,10 @@ TEST(XmlCharacters, EveryTextOfThePackageStaysWellFormed) {
     const QString name = "a" + c.character + "b.txt";
     f.AddDevice(name, TwoChannelHumidityFile({" 01/02/2018 00:00:00 - 20 °C  40 %"}));
     // The file under the bytes its name stands for (a lone U+DC80 is the byte 0x80).
-    const QString path = f.workspace.FileNameList[0];
+    const QString path = f.workspace.devices[0].path;
     ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), logfile::FileNameBytes(path).constData()), 0) << c.what;
-    f.workspace.ListName1[0] = "t" + c.character + "1";
-    f.workspace.ListName2[0] = "h" + c.character + "2";
+    f.workspace.devices[0].Channel(1).curveName = "t" + c.character + "1";
+    f.workspace.devices[0].Channel(2).curveName = "h" + c.character + "2";
     f.request.title = "title" + c.character;
     f.request.channel2AxisName = "axis" + c.character;
     const ExportOutcome outcome = f.Export();

@@ -2,7 +2,8 @@
 #include "logfile/encoding.h"
 #include "logfile/first_line.h"
 #include "logfile/label_text_scan.h"
-#include "logfile/logfile.h"
+#include "logfile/first_line.h"
+#include "logfile/label_text_scan.h"
 #include "logfile/logfile_lines.h"
 
 #include <gtest/gtest.h>

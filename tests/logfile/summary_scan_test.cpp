@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "logfile/first_line.h"
 #include "logfile/label_text_scan.h"
-#include "logfile/logfile.h"
+#include "logfile/summary_scan.h"
 #include "logfile/panel_scan.h"
 #include "logfile/sample_time.h"
 #include "logfile/summary_scan.h"

@@ -119,19 +119,19 @@ TEST(DeviceTable, DevicesSwitchedOffOrOutsideTheRangeLoseTheirSelection) {
     summary.earliest = At(first);
     summary.latest = At(last);
     summary.tag2 = "%";
-    return ws.AddDevice(QString("/data/%1.txt").arg(ws.StrokaSt), summary);
+    return ws.AddDevice(QString("/data/%1.txt").arg(ws.DeviceCount() + 1), summary);
   };
   add("01/02/2018 10:00:00", "02/02/2018 10:00:00");  // inside
   add("01/02/2018 10:00:00", "01/02/2018 11:59:59");  // ends just before the range
   add("01/02/2018 10:00:00", "02/02/2018 10:00:00");  // both channels off
-  ws.Check1[3] = ws.Check2[3] = "false";
+  ws.devices[2].Channel(1).on = ws.devices[2].Channel(2).on = false;
   const workspace::TimeRange range{At("01/02/2018 12:00:00"), At("03/02/2018 00:00:00")};
 
   const std::vector<bool> marked = workspace::DropUnexportableDevices(ws, range);
-  EXPECT_EQ(marked, (std::vector<bool>{false, false, true, true}));
-  EXPECT_EQ(ws.SelectedForExport[1], 1);
-  EXPECT_EQ(ws.SelectedForExport[2], 0);
-  EXPECT_EQ(ws.SelectedForExport[3], 0);
+  EXPECT_EQ(marked, (std::vector<bool>{false, true, true}));
+  EXPECT_TRUE(ws.devices[0].exportMark);
+  EXPECT_FALSE(ws.devices[1].exportMark);
+  EXPECT_FALSE(ws.devices[2].exportMark);
 }
 
 TEST(DeviceTable, Channel2TagsDifferOnlyAmongSelectedDevicesWithAChannel2) {
@@ -139,7 +139,7 @@ TEST(DeviceTable, Channel2TagsDifferOnlyAmongSelectedDevicesWithAChannel2) {
   const auto add = [&](const QString& tag2) {
     logfile::DeviceSummary summary;
     summary.tag2 = tag2;
-    ws.AddDevice(QString("/data/%1.txt").arg(ws.StrokaSt), summary);
+    ws.AddDevice(QString("/data/%1.txt").arg(ws.DeviceCount() + 1), summary);
   };
   add("%");
   add("false");
@@ -147,7 +147,7 @@ TEST(DeviceTable, Channel2TagsDifferOnlyAmongSelectedDevicesWithAChannel2) {
   EXPECT_FALSE(workspace::Channel2TagsDiffer(ws));
   add("(Есть)");
   EXPECT_TRUE(workspace::Channel2TagsDiffer(ws));
-  ws.SelectedForExport[4] = 0;
+  ws.devices[3].exportMark = false;
   EXPECT_FALSE(workspace::Channel2TagsDiffer(ws));
 }
 

@@ -1,0 +1,10 @@
+// A colour as the workspace, the settings and the dialogs keep it.
+#pragma once
+
+#include <cstdint>
+
+namespace workspace {
+
+using TColor = std::uint32_t;  // red in the lowest byte, then green, then blue
+
+}  // namespace workspace
