@@ -126,7 +126,7 @@ void ChartPreviewWindow::ShowDroppedDevices() {
                                     : QStringLiteral("Не вошли в график: ") + lines.join(QStringLiteral("; ")));
 }
 
-void ChartPreviewWindow::Prepare(std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+void ChartPreviewWindow::Prepare(const std::shared_ptr<const ChartPreview>& preview, std::uint64_t number) {
   std::shared_ptr<const CanvasChart> chart;
   CanvasPicture drawn;
   if (preview->HasChart()) {

@@ -61,7 +61,7 @@ private:
   QByteArray Fingerprint(const export_::ExportRequest& request) const;
   // Runs on the builder's thread: the new chart made ready and drawn for
   // the canvas as it was when the build was asked for, then handed over.
-  void Prepare(std::shared_ptr<const export_::ChartPreview> preview, std::uint64_t number);
+  void Prepare(const std::shared_ptr<const export_::ChartPreview>& preview, std::uint64_t number);
   // Takes a finished build (on the window's thread).
   void Take(std::shared_ptr<const export_::ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
             CanvasPicture drawn, std::uint64_t number);

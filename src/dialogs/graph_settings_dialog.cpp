@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
 
 namespace dialogs {
 
@@ -235,7 +236,7 @@ void GraphSettingsDialog::BuildChannelControls(const ChannelLayout& layout) {
 
 int GraphSettingsDialog::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls) {
   const int index = int(pairs_.size());
-  pairs_.push_back({automatic, fixed, fixedControls});
+  pairs_.push_back({automatic, fixed, std::move(fixedControls)});
   // Exactly one box of the pair is checked after every change, by the user
   // or by the program.
   connect(automatic, &QCheckBox::toggled, this, [this, index](bool checked) { SetAutomatic(pairs_[index], checked); });
