@@ -13,7 +13,10 @@
 // Prints the figures at the end: speed against the peer, peak memory of our
 // write, and our save's time and processor time against libdeflate's alone
 // (and zlib's).
-#include "workbook/object_model.h"
+#include "chart/chart_description.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
 #include "workbook/ooxml/deflate_blocks.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/part_compressor.h"
@@ -21,6 +24,7 @@
 #include "workbook/package_writer.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +55,7 @@ double gWalkCpu = 0;                                       // finding the blocks
 double gSaveGrowthMb = 0;                                  // how far the save took resident memory above where it was
 double gOurPeakMb = 0, gPeerPeakMb = 0, gOurFileMb = 0, gPeerFileMb = 0, gXmlMb = 0, gLibdeflateMb = 0;
 QTemporaryDir* gDir = nullptr;
-std::unique_ptr<Application> gApp;  // keeps the written workbook for the zlib run
+std::unique_ptr<Workbook> gBook;  // keeps the written workbook for the zlib run
 
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
@@ -106,44 +110,49 @@ DeviceTexts MakeTexts(const SheetLocale& locale, int device) {
   return t;
 }
 
-void StyleSeries(Series& s, const QString& name, RgbColor colour) {
-  s.SetName(name);
-  s.Border().SetColor(colour);
-  s.Border().SetWeight(xlMedium);
-  s.SetMarkerStyle(xlMarkerStyleNone);
+// A device's channel as the export's chart has it.
+chart::Series DeviceSeries(const QString& name, QColor colour, int timeColumn, int valueColumn, int lastRow) {
+  chart::Series s;
+  s.name = name;
+  s.colour = colour;
+  s.widthPoints = 1.5;
+  s.smooth = true;
+  s.xCells = {"Данные", timeColumn, 3, lastRow};
+  s.yCells = {"Данные", valueColumn, 3, lastRow};
+  return s;
 }
 
 // What the export does per workbook, with the texts made outside the timing.
 void BM_ObjectModelWrite(benchmark::State& state) {
   for (auto _ : state) {
-    gApp = std::make_unique<Application>();
-    Application& app = *gApp;
-    app.SetLocale(QLocale("ru_RU"));
     const auto begin = Clock::now();
     double untimed = 0;
-    app.SetSheetsInNewWorkbook(3);
-    Workbook& book = app.WorkbooksAdd();
-    book.SaveAs(gDir->filePath("ours"));
-    Worksheet& data = app.Sheets(2);
-    Chart* chart = nullptr;
+    gBook = std::make_unique<Workbook>(SheetLocale(QLocale("ru_RU")), 3);
+    Workbook& book = *gBook;
+    book.Sheets(1).SetName("График");
+    Worksheet& data = book.Sheets(2);
+    data.SetName("Данные");
+    auto chart = std::make_shared<chart::ChartDescription>();
+    chart->name = "Отчет 1";
+    chart->place = QRectF(1, 1, 670, 490);
     for (int d = 0; d < gDevices; ++d) {
       const auto pause = Clock::now();
-      const DeviceTexts t = MakeTexts(app.Locale(), d);
+      const DeviceTexts t = MakeTexts(book.Locale(), d);
       untimed += Seconds(pause, Clock::now());
       const int k = 1 + 3 * d, last = 2 + gRows;
       Range head = data.Range(data.Cells(1, k), data.Cells(1, k + 2));
       head.Merge(false);
       head.SetNumberFormat("@");
       head.SetValue2(QString("device%1.txt").arg(d + 1));
-      head.Borders().SetLineStyle(xlContinuous);
-      head.SetHorizontalAlignment(xlCenter);
+      head.Borders().SetFramed(true);
+      head.SetHorizontalAlignment(Alignment::Center);
       head.Font().SetBold(true);
       const char* titles[] = {"Дата", "Канал-1", "Канал-2"};
       for (int c = 0; c < 3; ++c) {
         Range cell = data.Cells(2, k + c);
         cell.SetValue2(QString::fromUtf8(titles[c]));
-        cell.Borders().SetLineStyle(xlContinuous);
-        cell.SetHorizontalAlignment(xlCenter);
+        cell.Borders().SetFramed(true);
+        cell.SetHorizontalAlignment(Alignment::Center);
         cell.Font().SetBold(true);
         cell.SetColumnWidth(c == 0 ? 18 : 10);
       }
@@ -152,42 +161,23 @@ void BM_ObjectModelWrite(benchmark::State& state) {
       column(1).SetValue(t.channel1);
       column(2).SetValue(t.channel2);
       for (int c = 0; c < 3; ++c) {
-        column(c).Borders().SetLineStyle(xlContinuous);
-        column(c).SetHorizontalAlignment(xlCenter);
+        column(c).Borders().SetFramed(true);
+        column(c).SetHorizontalAlignment(Alignment::Center);
       }
-      if (!chart) {
-        Chart& made = book.ChartsAdd(nullptr, &data);
-        made.SetChartType(xlXYScatterSmoothNoMarkers);
-        made.SetSourceData(data.Range(data.Cells(3, k), data.Cells(last, k + 2)), xlColumns);
-        chart = &made.Location(xlLocationAsObject, "Лист1");
-        ChartObject& shape = app.Sheets(1).Shapes().Item(1);
-        shape.SetLeft(1), shape.SetTop(1), shape.SetWidth(670), shape.SetHeight(490);
-        chart->Legend().SetPosition(xlLegendPositionBottom);
-        chart->SeriesCollection().Item(2).SetAxisGroup(xlSecondary);
-        StyleSeries(chart->SeriesCollection().Item(1), "1/device1.txt", 0x0000FF);
-        StyleSeries(chart->SeriesCollection().Item(2), "2/device1.txt", 0xFF0000);
-        continue;
-      }
-      const QString x = QString("=Лист2!R3C%1:R%2C%1").arg(k).arg(last);
-      Series& s1 = chart->SeriesCollection().NewSeries();
-      s1.SetXValues(x);
-      s1.SetValues(QString("=Лист2!R3C%1:R%2C%1").arg(k + 1).arg(last));
-      StyleSeries(s1, QString("1/device%1.txt").arg(d + 1), 0x0000FF);
-      Series& s2 = chart->SeriesCollection().NewSeries();
-      s2.SetXValues(x);
-      s2.SetValues(QString("=Лист2!R3C%1:R%2C%1").arg(k + 2).arg(last));
-      StyleSeries(s2, QString("2/device%1.txt").arg(d + 1), 0xFF0000);
-      s2.SetAxisGroup(xlSecondary);
+      chart->series.push_back(DeviceSeries(QString("1/device%1.txt").arg(d + 1), Qt::red, k, k + 1, last));
+      chart->series.push_back(DeviceSeries(QString("2/device%1.txt").arg(d + 1), Qt::blue, k, k + 2, last));
+      chart->series.back().axis = chart::AxisSide::Secondary;
     }
-    app.Sheets(1).PageSetup().SetOrientation(xlLandscape);
-    app.ActiveWindow().SetZoom(130);
-    app.Sheets(1).SetName("График");
-    app.Sheets(2).SetName("Данные");
+    std::stable_partition(chart->series.begin(), chart->series.end(),
+                          [](const chart::Series& s) { return s.axis == chart::AxisSide::Primary; });
+    book.Sheets(1).AddChart(chart);
+    book.Sheets(1).PageSetup().SetLandscape(true);
+    book.Sheets(1).SetZoom(130);
     const double residentBefore = StatusMb("VmRSS:");
     ResetPeakMemory();
     const auto save = Clock::now();
     const double cpu = ProcessCpu();
-    book.Save();
+    book.SaveAs(gDir->filePath("ours"));
     const auto end = Clock::now();
     gOurSaveCpu = ProcessCpu() - cpu;
     gSaveGrowthMb = StatusMb("VmHWM:") - residentBefore;
@@ -208,7 +198,7 @@ void BM_ObjectModelWrite(benchmark::State& state) {
 // they are made; only the deflate calls are timed.
 void BM_ZlibDeflateSameXml(benchmark::State& state) {
   for (auto _ : state) {
-    const Workbook& book = gApp->ActiveWorkbook();
+    const Workbook& book = *gBook;
     std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
     std::vector<unsigned char> out(1 << 20);
     double deflating = 0, cpu = 0;
@@ -250,7 +240,7 @@ void BM_ZlibDeflateSameXml(benchmark::State& state) {
 // deflate calls are timed.
 void BM_LibdeflateSameXml(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(*gBook);
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPackageDeflateLevel);
     std::vector<unsigned char> out;
     double deflating = 0, cpu = 0, deflated = 0, walking = 0;
@@ -341,7 +331,7 @@ void BM_PackageThreads(benchmark::State& state) {
   const unsigned threads = unsigned(state.range(0));
   double cpu = 0, callerCpu = 0;
   for (auto _ : state) {
-    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(*gBook);
     const QByteArray path = QFile::encodeName(gDir->filePath("threads.zip"));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const auto begin = Clock::now();
@@ -363,7 +353,7 @@ void BM_PackageThreads(benchmark::State& state) {
 // Making the XML alone, without compressing it.
 void BM_XmlOnly(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(gApp->ActiveWorkbook());
+    std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(*gBook);
     std::string piece;
     std::size_t bytes = 0;
     for (auto& part : parts)

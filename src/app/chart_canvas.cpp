@@ -1,7 +1,7 @@
 #include "app/chart_canvas.h"
 
 #include "chartview/nearest_sample.h"
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,7 +25,7 @@ constexpr double kNarrowestShare = 1e-11;
 constexpr double kNearCurvePoints = 8;  // how close the pointer must be to name a curve
 
 // The narrowest view of the axis.
-double ShortestSpan(const chartview::Scale& whole, bool timeAxis) {
+double ShortestSpan(const chart::Scale& whole, bool timeAxis) {
   const double magnitude = std::max(std::abs(whole.minimum), std::abs(whole.maximum));
   return std::max(
       {timeAxis ? kShortestTime : 0.0, (whole.maximum - whole.minimum) * kDeepestZoom, magnitude * kNarrowestShare});
@@ -33,7 +33,7 @@ double ShortestSpan(const chartview::Scale& whole, bool timeAxis) {
 
 // `wanted` within the whole axis and no narrower than ShortestSpan(); the
 // whole axis (nothing) when it is as wide, or not a view of numbers.
-TimeView Bounded(const TimeView& wanted, const chartview::Scale& whole, bool timeAxis) {
+TimeView Bounded(const TimeView& wanted, const chart::Scale& whole, bool timeAxis) {
   if (!wanted) return std::nullopt;
   const auto [lo, hi] = *wanted;
   const double span = std::max(hi - lo, ShortestSpan(whole, timeAxis));
@@ -60,14 +60,14 @@ QImage FrameImage(const CanvasFrame& frame, bool full) {
 
 }  // namespace
 
-std::shared_ptr<const CanvasChart> CanvasChart::Of(const chartview::ChartModel& model,
+std::shared_ptr<const CanvasChart> CanvasChart::Of(const chart::ChartDescription& model,
                                                    std::shared_ptr<const void> owner, QChar decimalPoint) {
   auto chart = std::make_shared<CanvasChart>();
   chart->model = &model;
   chart->owner = std::move(owner);
   chart->decimalPoint = decimalPoint;
-  chart->extents = chartview::MeasureExtents(model);
-  for (const chartview::Series& s : model.series) {
+  chart->extents = chart::MeasureExtents(model);
+  for (const chart::Series& s : model.series) {
     Curve c;
     c.timesAscend = chartview::TimesAscend(s);
     if (const auto span = chartview::TimeSpan(s)) c.first = span->first, c.last = span->second;
@@ -83,7 +83,7 @@ CanvasPicture CanvasPicture::LayOut(std::shared_ptr<const CanvasChart> chart, co
   p.frame = frame;
   p.wanted = wanted;
   if (!p.chart || frame.size.isEmpty() || frame.dpi <= 0) return p;
-  const chartview::ChartModel& model = *p.chart->model;
+  const chart::ChartDescription& model = *p.chart->model;
   const QImage probe = FrameImage(frame, false);
   const double k = 72.0 / frame.dpi;
   const QRectF points(0, 0, frame.size.width() * k, frame.size.height() * k);
@@ -147,7 +147,7 @@ void ChartCanvas::SetView(const TimeView& view) {
 
 void ChartCanvas::ZoomAround(double at, double factor) {
   if (!chart_) return;
-  const chartview::Scale& x = picture_.layout.x;
+  const chart::Scale& x = picture_.layout.x;
   const double lo = x.minimum, span = x.maximum - lo;
   if (!(span > 0) || !std::isfinite(at)) return;
   const double share = std::clamp((at - lo) / span, 0.0, 1.0);
@@ -240,32 +240,32 @@ void ChartCanvas::mouseDoubleClickEvent(QMouseEvent*) { ShowAll(); }
 
 QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
   if (!chart_) return QString();
-  const chartview::ChartModel& model = *chart_->model;
+  const chart::ChartDescription& model = *chart_->model;
   const chartview::ChartLayout& layout = picture_.layout;
   const QChar decimalPoint = chart_->decimalPoint;
   const QPointF p = pixel * PointsPerPixel();
   if (!layout.plot.contains(p)) return QString();
   const double t = layout.PointToX(p.x());
-  const chartview::NumberFormat time(
-      model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"), decimalPoint);
-  const chartview::NumberFormat value(QStringLiteral("General"), decimalPoint);
+  const chart::NumberFormat time(model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"),
+                                 decimalPoint);
+  const chart::NumberFormat value(QStringLiteral("General"), decimalPoint);
   // A value under the pointer, to a hundredth of the axis' step.
-  auto onAxis = [&](chartview::AxisSide side) {
+  auto onAxis = [&](chart::AxisSide side) {
     const double v = layout.PointToY(p.y(), side), step = layout.y[int(side)].step;
     const double unit = std::pow(10.0, std::floor(std::log10(step)) - 2);
     const double rounded = std::round(v / unit) * unit;
     return value.Text(std::isfinite(rounded) ? rounded : v);
   };
-  QString text = QStringLiteral("Время: %1   Левая ось: %2").arg(time.Text(t), onAxis(chartview::AxisSide::Primary));
-  if (layout.secondary) text += QStringLiteral("   Правая ось: %1").arg(onAxis(chartview::AxisSide::Secondary));
+  QString text = QStringLiteral("Время: %1   Левая ось: %2").arg(time.Text(t), onAxis(chart::AxisSide::Primary));
+  if (layout.secondary) text += QStringLiteral("   Правая ось: %1").arg(onAxis(chart::AxisSide::Secondary));
   // The curve nearest to the pointer of those that have samples at this
   // time (give or take the pointer's reach).
   const double reach = kNearCurvePoints / layout.plot.width() * (layout.x.maximum - layout.x.minimum);
-  const chartview::Series* nearest = nullptr;
+  const chart::Series* nearest = nullptr;
   double nearestValue = 0, nearestDistance = kNearCurvePoints;
   for (std::size_t i = 0; i < model.series.size(); ++i) {
-    const chartview::Series& s = model.series[i];
-    if (s.axis == chartview::AxisSide::Secondary && !layout.secondary) continue;
+    const chart::Series& s = model.series[i];
+    if (s.axis == chart::AxisSide::Secondary && !layout.secondary) continue;
     if (!(chart_->curves[i].first - reach <= t && t <= chart_->curves[i].last + reach)) continue;
     const auto v = chartview::ValueNearestInTime(s, t, chart_->curves[i].timesAscend);
     if (!v) continue;

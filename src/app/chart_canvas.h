@@ -25,17 +25,17 @@ using TimeView = std::optional<std::pair<double, double>>;  // nothing: the whol
 // A chart made ready for the canvas: the model and what the canvas works
 // out once per chart. Made on any thread.
 struct CanvasChart {
-  const chartview::ChartModel* model = nullptr;
+  const chart::ChartDescription* model = nullptr;
   std::shared_ptr<const void> owner;  // keeps the model's columns alive
   QChar decimalPoint = QLatin1Char('.');
-  chartview::Extents extents;
+  chart::Extents extents;
   struct Curve {
     bool timesAscend = false;    // its nearest sample found by halving
     double first = 1, last = 0;  // its time span (first > last: no samples)
   };
   std::vector<Curve> curves;  // per series
 
-  static std::shared_ptr<const CanvasChart> Of(const chartview::ChartModel& model, std::shared_ptr<const void> owner,
+  static std::shared_ptr<const CanvasChart> Of(const chart::ChartDescription& model, std::shared_ptr<const void> owner,
                                                QChar decimalPoint);
 };
 
@@ -54,7 +54,7 @@ struct CanvasPicture {
   CanvasFrame frame;
   TimeView wanted;          // the view it was laid out for
   TimeView view;            // that view kept within the axis
-  chartview::Scale whole;   // the time axis with nothing zoomed
+  chart::Scale whole;       // the time axis with nothing zoomed
   double legendPoints = 0;  // the legend's size as fitted to the whole chart
   chartview::ChartLayout layout;
   QImage image;  // null until painted
@@ -85,7 +85,7 @@ public:
   void ZoomAround(double at, double factor);
   // Moves the view by `share` of its width (positive: later).
   void PanBy(double share);
-  const chartview::ChartModel* Model() const { return chart_ ? chart_->model : nullptr; }
+  const chart::ChartDescription* Model() const { return chart_ ? chart_->model : nullptr; }
   // The layout of the chart as drawn now, in points.
   const chartview::ChartLayout& Layout() const { return picture_.layout; }
   // The read-out for a point of the widget (pixels).

@@ -4,7 +4,6 @@
 #include "export/chart_preview.h"
 #include "export/chart_preview_builder.h"
 #include "export/export_command.h"
-#include "workbook/application.h"
 #include "workspace/device_table.h"
 #include "workspace/workspace.h"
 
@@ -122,7 +121,7 @@ void ChartPreviewWindow::Follow() {
     canvasFrame_ = canvas_->Frame();
     canvasView_ = canvas_->VisibleTime();
   }
-  newest_ = builder_->Request(workspace_, request, ExportApplication().Locale().Locale());
+  newest_ = builder_->Request(workspace_, request, ProcessExportEnvironment().locale.Locale());
   status_->setText(QStringLiteral("Строится график…"));
 }
 

@@ -25,10 +25,19 @@ void PaintPage(QPainter& painter, const ChartPage& page, double dotsPerInch) {
     const QRectF frame(c.place.topLeft(), c.place.size());
     LayoutOptions options;
     options.decimalPoint = page.decimalPoint;
-    const ChartLayout layout = LayoutChart(*c.model, MeasureExtents(*c.model), frame, painter.device(), options);
+    const ChartLayout layout = LayoutChart(*c.model, chart::MeasureExtents(*c.model), frame, painter.device(), options);
     PaintChart(painter, *c.model, layout);
     painter.restore();
   }
+}
+
+ChartPage PageOf(const chart::ChartDescription& chart, QChar decimalPoint) {
+  ChartPage page;
+  page.layout = chart.page.layout;
+  page.charts.push_back({&chart, chart.place});
+  page.decimalPoint = decimalPoint;
+  page.title = chart.page.name;
+  return page;
 }
 
 QByteArray PdfDocument(const ChartPage& page) {

@@ -4,7 +4,7 @@
 // The same page becomes a PDF document or an image.
 #pragma once
 
-#include "chartview/chart_model.h"
+#include "chart/chart_description.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,7 +17,7 @@ class QPainter;
 namespace chartview {
 
 struct PlacedChart {
-  const ChartModel* model = nullptr;
+  const chart::ChartDescription* model = nullptr;
   QRectF place;  // points
 };
 
@@ -27,6 +27,9 @@ struct ChartPage {
   QChar decimalPoint = QLatin1Char('.');
   QString title;  // the document's title
 };
+
+// The page a chart description is printed on, with the chart at its place.
+ChartPage PageOf(const chart::ChartDescription& chart, QChar decimalPoint);
 
 // Device pixels per inch of the PDF copy: curves denser than this are
 // reduced to what it can show.

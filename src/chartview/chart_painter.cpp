@@ -1,9 +1,9 @@
 #include "chartview/chart_painter.h"
 
 #include "chartview/dense_stroke.h"
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 #include "chartview/point_reduction.h"
-#include "chartview/time_axis.h"
+#include "chart/time_axis.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -40,18 +40,8 @@ const QColor kGridColour(0xD9, 0xD9, 0xD9);
 const QColor kTextColour(0, 0, 0);
 const QString kFamily = QStringLiteral("Liberation Sans");
 
-bool Valid(double v) { return !std::isnan(v); }
-
 // Device coordinates beyond this many pixels are far off any device.
 constexpr double kFarOffDevice = 1e6;
-
-void Widen(double& lo, double& hi, double v) {
-  if (!Valid(v)) return;
-  if (lo > hi)
-    lo = hi = v;
-  else
-    lo = std::min(lo, v), hi = std::max(hi, v);
-}
 
 // The legend's grid at a given font size.
 struct LegendGrid {
@@ -61,12 +51,12 @@ struct LegendGrid {
   double Height() const { return rows * rowHeight; }
 };
 
-LegendGrid FitLegend(const ChartModel& model, double width, const QPaintDevice* device, double points) {
+LegendGrid FitLegend(const chart::ChartDescription& model, double width, const QPaintDevice* device, double points) {
   LegendGrid g;
   g.points = points;
   const QFontMetricsF metrics(ChartFont(model.legendFamily, points, false, device), const_cast<QPaintDevice*>(device));
   double widest = 0;
-  for (const Series& s : model.series) widest = std::max(widest, metrics.horizontalAdvance(s.name));
+  for (const chart::Series& s : model.series) widest = std::max(widest, metrics.horizontalAdvance(s.name));
   const double scale = points / 8;
   g.columnWidth = kLegendSwatch * scale + kGap * scale + widest + kLegendSpacing * scale;
   g.columns = std::max(1, int(width / g.columnWidth));
@@ -77,50 +67,50 @@ LegendGrid FitLegend(const ChartModel& model, double width, const QPaintDevice* 
   return g;
 }
 
-void DrawMarker(QPainterPath& path, MarkerShape shape, const QPointF& c, double size) {
+void DrawMarker(QPainterPath& path, chart::MarkerShape shape, const QPointF& c, double size) {
   const double h = size / 2;
   const QRectF box(c.x() - h, c.y() - h, size, size);
   switch (shape) {
-    case MarkerShape::None:
+    case chart::MarkerShape::None:
       break;
-    case MarkerShape::Square:
+    case chart::MarkerShape::Square:
       path.addRect(box);
       break;
-    case MarkerShape::Diamond:
+    case chart::MarkerShape::Diamond:
       path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), c.y()), QPointF(c.x(), box.bottom()),
                                  QPointF(box.left(), c.y()), QPointF(c.x(), box.top())}));
       break;
-    case MarkerShape::Triangle:
+    case chart::MarkerShape::Triangle:
       path.addPolygon(QPolygonF({QPointF(c.x(), box.top()), QPointF(box.right(), box.bottom()),
                                  QPointF(box.left(), box.bottom()), QPointF(c.x(), box.top())}));
       break;
-    case MarkerShape::Circle:
+    case chart::MarkerShape::Circle:
       path.addEllipse(box);
       break;
-    case MarkerShape::X:
+    case chart::MarkerShape::X:
       path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
       path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
       break;
-    case MarkerShape::Star:
+    case chart::MarkerShape::Star:
       path.moveTo(box.topLeft()), path.lineTo(box.bottomRight());
       path.moveTo(box.topRight()), path.lineTo(box.bottomLeft());
       path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
       break;
-    case MarkerShape::Plus:
+    case chart::MarkerShape::Plus:
       path.moveTo(c.x(), box.top()), path.lineTo(c.x(), box.bottom());
       path.moveTo(box.left(), c.y()), path.lineTo(box.right(), c.y());
       break;
-    case MarkerShape::ShortBar:
+    case chart::MarkerShape::ShortBar:
       path.addRect(QRectF(c.x() - h / 2, c.y() - size / 10, h, size / 5));
       break;
-    case MarkerShape::LongBar:
+    case chart::MarkerShape::LongBar:
       path.addRect(QRectF(box.left(), c.y() - size / 10, size, size / 5));
       break;
   }
 }
 
-bool FilledMarker(MarkerShape shape) {
-  return shape != MarkerShape::X && shape != MarkerShape::Star && shape != MarkerShape::Plus;
+bool FilledMarker(chart::MarkerShape shape) {
+  return shape != chart::MarkerShape::X && shape != chart::MarkerShape::Star && shape != chart::MarkerShape::Plus;
 }
 
 // A smooth curve through the points (a cubic through each pair with the
@@ -227,13 +217,13 @@ void DrawSmooth(QPainter& painter, const std::vector<QPointF>& pts, const QRectF
     DrawPolyline(painter, std::vector<QPointF>(polygon.begin(), polygon.end()), visible);
 }
 
-QString AxisText(const NumberFormat& format, double v) { return format.Text(v); }
+QString AxisText(const chart::NumberFormat& format, double v) { return format.Text(v); }
 
 // Maps a series' values to device coordinates, where the reduction sees
 // the device's pixel columns: x' = ax * x + bx, y' = ay * y + by.
 struct DeviceMapping {
-  DeviceMapping(const ChartLayout& l, const QRectF& plot, AxisSide axis, const QTransform& toDevice) {
-    const Scale& ys = l.y[int(axis)];
+  DeviceMapping(const ChartLayout& l, const QRectF& plot, chart::AxisSide axis, const QTransform& toDevice) {
+    const chart::Scale& ys = l.y[int(axis)];
     const double xk = plot.width() / (l.x.maximum - l.x.minimum), yk = plot.height() / (ys.maximum - ys.minimum);
     ax = toDevice.m11() * xk;
     bx = toDevice.m11() * (plot.left() - l.x.minimum * xk) + toDevice.dx();
@@ -268,11 +258,11 @@ struct DeviceMapping {
 // zoomed in, the coordinates stay within a few plot widths, and a line is
 // drawn wherever it passes, whether or not any of its points is in view.
 template <class Take>
-void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
+void ForEachDevicePoint(const chart::Series& s, const DeviceMapping& map, Take take) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   // Local copies: `take` writes memory, which would make the compiler
   // reload the columns' fields for every point.
-  const ValueColumn xs = s.x, ys = s.y;
+  const chart::ValueColumn xs = s.x, ys = s.y;
   const DeviceMapping m = map;
   const double from = m.visibleFrom, to = m.visibleTo;
   const double nan = std::nan("");
@@ -330,11 +320,11 @@ void ForEachDevicePoint(const Series& s, const DeviceMapping& map, Take take) {
 // point, which the column's first, lowest, highest and last point draw
 // alone. With `reduce` those go to `kept`; `points` keeps every point when
 // the series has markers or is not dense.
-bool DevicePoints(const Series& s, const DeviceMapping& map, double deviceWidth, bool reduce,
+bool DevicePoints(const chart::Series& s, const DeviceMapping& map, double deviceWidth, bool reduce,
                   std::vector<QPointF>& points, std::vector<QPointF>& kept) {
   points.clear();
   kept.clear();
-  const bool markers = s.marker.shape != MarkerShape::None;
+  const bool markers = s.marker.shape != chart::MarkerShape::None;
   if (reduce && !markers && double(std::min(s.x.count, s.y.count)) > deviceWidth) {
     // Likely dense: reduced on the way, without keeping every point.
     PixelColumnReducer reducer(kept);
@@ -369,12 +359,13 @@ struct DenseFill {
 // solid line and no markers), worked out on all the machine's cores: the
 // points of every curve are read for every drawing. Curves that turn out
 // not to be dense are left to the painting, not ready.
-std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l, const QTransform& toDevice) {
+std::vector<DenseFill> DenseFills(const chart::ChartDescription& model, const ChartLayout& l,
+                                  const QTransform& toDevice) {
   std::vector<DenseFill> fills(model.series.size());
   const double deviceWidth = l.plot.width() * std::abs(toDevice.m11());
-  auto fillable = [&](const Series& s) {
-    return s.line && !s.dashed && s.marker.shape == MarkerShape::None && (s.axis == AxisSide::Primary || l.secondary) &&
-           double(std::min(s.x.count, s.y.count)) > deviceWidth;
+  auto fillable = [&](const chart::Series& s) {
+    return s.line && !s.dashed && s.marker.shape == chart::MarkerShape::None &&
+           (s.axis == chart::AxisSide::Primary || l.secondary) && double(std::min(s.x.count, s.y.count)) > deviceWidth;
   };
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
@@ -383,7 +374,7 @@ std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l,
     std::vector<QPointF> points, kept;
     try {
       for (std::size_t i; (i = next++) < model.series.size();) {
-        const Series& s = model.series[i];
+        const chart::Series& s = model.series[i];
         if (!fillable(s)) continue;
         const DeviceMapping map(l, l.plot, s.axis, toDevice);
         if (!DevicePoints(s, map, deviceWidth, true, points, kept)) continue;
@@ -410,24 +401,6 @@ std::vector<DenseFill> DenseFills(const ChartModel& model, const ChartLayout& l,
 
 }  // namespace
 
-ValueColumn ValueColumn::Owning(std::vector<double> values) {
-  auto owned = std::make_shared<std::vector<double>>(std::move(values));
-  ValueColumn c;
-  c.first = owned->data();
-  c.stride = sizeof(double);
-  c.count = owned->size();
-  c.owner = owned;
-  return c;
-}
-
-bool ChartModel::HasSecondary() const {
-  for (const Series& s : series)
-    if (s.axis == AxisSide::Secondary) return true;
-  return false;
-}
-
-bool ChartModel::TimeAxis() const { return !x.dateTimeFormat.isEmpty() || NumberFormat(x.numberFormat).IsDateTime(); }
-
 QFont ChartFont(const QString& family, double points, bool bold, const QPaintDevice* device) {
   QFont font;
   font.setFamilies({family, kFamily, QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
@@ -438,42 +411,23 @@ QFont ChartFont(const QString& family, double points, bool bold, const QPaintDev
   return font;
 }
 
-void WidenExtents(Extents& e, const Series& s) {
-  const std::size_t n = std::min(s.x.count, s.y.count);
-  const int a = int(s.axis);
-  double xlo = e.xMinimum, xhi = e.xMaximum, ylo = e.yMinimum[a], yhi = e.yMaximum[a];
-  for (std::size_t i = 0; i < n; ++i) {
-    const double x = s.x[i], y = s.y[i];
-    if (!Valid(x) || !Valid(y)) continue;
-    Widen(xlo, xhi, x);
-    Widen(ylo, yhi, y);
-  }
-  e.xMinimum = xlo, e.xMaximum = xhi, e.yMinimum[a] = ylo, e.yMaximum[a] = yhi;
-}
-
-Extents MeasureExtents(const ChartModel& model) {
-  Extents e;
-  for (const Series& s : model.series) WidenExtents(e, s);
-  return e;
-}
-
 double ChartLayout::XToPoint(double v) const {
   return plot.left() + (v - x.minimum) / (x.maximum - x.minimum) * plot.width();
 }
-double ChartLayout::YToPoint(double v, AxisSide axis) const {
-  const Scale& s = y[int(axis)];
+double ChartLayout::YToPoint(double v, chart::AxisSide axis) const {
+  const chart::Scale& s = y[int(axis)];
   return plot.bottom() - (v - s.minimum) / (s.maximum - s.minimum) * plot.height();
 }
 double ChartLayout::PointToX(double px) const {
   return x.minimum + (px - plot.left()) / plot.width() * (x.maximum - x.minimum);
 }
-double ChartLayout::PointToY(double py, AxisSide axis) const {
-  const Scale& s = y[int(axis)];
+double ChartLayout::PointToY(double py, chart::AxisSide axis) const {
+  const chart::Scale& s = y[int(axis)];
   return s.minimum + (plot.bottom() - py) / plot.height() * (s.maximum - s.minimum);
 }
 
-ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF& frame, const QPaintDevice* device,
-                        const LayoutOptions& options) {
+ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& e, const QRectF& frame,
+                        const QPaintDevice* device, const LayoutOptions& options) {
   ChartLayout l;
   l.frame = frame;
   l.decimalPoint = options.decimalPoint;
@@ -518,11 +472,11 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   if (!model.y[0].title.isEmpty()) plot.setLeft(plot.left() + titles.height() + kGap);
   if (l.secondary && !model.y[1].title.isEmpty()) plot.setRight(plot.right() - titles.height() - kGap);
 
-  for (int a = 0; a < 2; ++a) l.y[a] = AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
+  for (int a = 0; a < 2; ++a) l.y[a] = chart::AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
   auto labelWidth = [&](int a) {
-    const NumberFormat format(model.y[a].numberFormat, options.decimalPoint);
+    const chart::NumberFormat format(model.y[a].numberFormat, options.decimalPoint);
     double w = 0;
-    for (double v : TickValues(l.y[a])) w = std::max(w, labels.horizontalAdvance(AxisText(format, v)));
+    for (double v : chart::TickValues(l.y[a])) w = std::max(w, labels.horizontalAdvance(AxisText(format, v)));
     return w;
   };
   plot.setLeft(plot.left() + labelWidth(0) + kTickLength + kGap);
@@ -531,13 +485,13 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   else
     plot.setRight(plot.right() - labels.horizontalAdvance(QStringLiteral("00")));  // room for the last x label
 
-  Axis xAxis = model.x;
+  chart::Axis xAxis = model.x;
   if (options.xRange) {
     xAxis.minimumAuto = xAxis.maximumAuto = false;
     xAxis.minimum = options.xRange->first;
     xAxis.maximum = options.xRange->second;
   }
-  const XAxisScale xScale = ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
+  const chart::XAxisScale xScale = chart::ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
   l.x = xScale.scale;
   l.xNumberFormat = xScale.numberFormat;
   l.plot = plot;
@@ -545,177 +499,211 @@ ChartLayout LayoutChart(const ChartModel& model, const Extents& e, const QRectF&
   // The x axis crosses the primary value axis where that axis says: at its
   // minimum (the labels below the plot whatever the values), its maximum,
   // or at zero when zero is inside its range.
-  const Scale& py = l.y[0];
+  const chart::Scale& py = l.y[0];
   double crossing = py.minimum <= 0 && 0 <= py.maximum ? 0 : (py.maximum < 0 ? py.maximum : py.minimum);
-  if (model.y[0].crosses == AxisCrossing::Minimum) crossing = py.minimum;
-  if (model.y[0].crosses == AxisCrossing::Maximum) crossing = py.maximum;
-  l.xAxisAt = l.YToPoint(crossing, AxisSide::Primary);
+  if (model.y[0].crosses == chart::AxisCrossing::Minimum) crossing = py.minimum;
+  if (model.y[0].crosses == chart::AxisCrossing::Maximum) crossing = py.maximum;
+  l.xAxisAt = l.YToPoint(crossing, chart::AxisSide::Primary);
   return l;
 }
 
-void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l) {
-  const QPaintDevice* device = painter.device();
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
+namespace {
+
+// Where a pen's stroke can touch the clip `visible`.
+QRectF Reach(const QRectF& visible, const QPen& pen) {
+  return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF());
+}
+
+// The white frame with its thin border.
+void PaintFrame(QPainter& painter, const ChartLayout& l) {
   painter.fillRect(l.frame, Qt::white);
   painter.setPen(QPen(kAxisColour, 0.75));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(l.frame.adjusted(0.375, 0.375, -0.375, -0.375));
+}
 
-  const QFont labelFont = ChartFont(kFamily, kLabelPoints, false, device);
-  const QFont titleFont = ChartFont(kFamily, kAxisTitlePoints, true, device);
-  const QFontMetricsF labels(labelFont, painter.device());
+void PaintTitle(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  if (model.title.isEmpty()) return;
+  painter.setFont(ChartFont(kFamily, kTitlePoints, true, painter.device()));
+  painter.setPen(kTextColour);
+  painter.drawText(l.titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, model.title);
+}
+
+// The tick values of the x axis and of each shown value axis.
+struct Ticks {
+  std::vector<double> x, y[2];
+};
+
+// Grid lines, under everything else.
+void PaintGrid(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l, const Ticks& ticks) {
   const QRectF& plot = l.plot;
-
-  if (!model.title.isEmpty()) {
-    painter.setFont(ChartFont(kFamily, kTitlePoints, true, device));
-    painter.setPen(kTextColour);
-    painter.drawText(l.titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, model.title);
-  }
-
-  // Grid lines first, under everything else.
-  const QPen gridPen(kGridColour, 0.5);
-  painter.setPen(gridPen);
-  const std::vector<double> xTicks = TickValues(l.x);
+  painter.setPen(QPen(kGridColour, 0.5));
   if (model.x.gridLines)
-    for (double v : xTicks) painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
-  const std::vector<double> yTicks[2] = {TickValues(l.y[0]), l.secondary ? TickValues(l.y[1]) : std::vector<double>()};
+    for (double v : ticks.x)
+      painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
   for (int a = 0; a < 2; ++a)
     if (model.y[a].gridLines && (a == 0 || l.secondary))
-      for (double v : yTicks[a])
-        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, AxisSide(a))),
-                         QPointF(plot.right(), l.YToPoint(v, AxisSide(a))));
+      for (double v : ticks.y[a])
+        painter.drawLine(QPointF(plot.left(), l.YToPoint(v, chart::AxisSide(a))),
+                         QPointF(plot.right(), l.YToPoint(v, chart::AxisSide(a))));
+}
 
-  // The curves, clipped to the plot area.
+// A dense curve whose pixel spans were worked out beforehand.
+void PaintDenseFill(QPainter& painter, const chart::Series& s, DenseFill& fill, const QTransform& toDevice,
+                    const QRectF& visible) {
+  painter.save();
+  painter.setWorldTransform(QTransform());  // device coordinates
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(s.colour);
+  painter.drawRects(fill.spans.data(), int(fill.spans.size()));
+  const QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(pen);
+  DrawLines(painter, fill.jumps, Reach(visible, pen));
+  painter.restore();
+  fill = DenseFill();  // its memory back
+}
+
+// A series' line through `drawn` (device coordinates): a polyline, a smooth
+// curve, or pixel spans for a curve denser than the pixels on a picture.
+void PaintCurve(QPainter& painter, const chart::Series& s, const std::vector<QPointF>& drawn, bool dense,
+                bool spanDevice, const QTransform& toDevice, const QRectF& visible) {
+  QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+           Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  // Smoothing the edges of a curve denser than the pixels would blend
+  // its strokes differently for every way of splitting it.
+  painter.setRenderHint(QPainter::Antialiasing, !dense);
+  if (dense && spanDevice && !s.dashed) {
+    DenseFill fill;
+    DenseColumnSpans(drawn, pen.widthF(), fill.spans, fill.jumps);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(s.colour);
+    painter.drawRects(fill.spans.data(), int(fill.spans.size()));
+    painter.setPen(pen);
+    DrawLines(painter, fill.jumps, Reach(visible, pen));
+  } else if (s.smooth && !dense) {
+    DrawSmooth(painter, drawn, Reach(visible, pen));
+  } else {
+    DrawPolyline(painter, drawn, Reach(visible, pen));
+  }
+  painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// A series' markers at `points` (device coordinates): one path of them all,
+// one marker per device pixel at most.
+void PaintMarkers(QPainter& painter, const chart::Series& s, const std::vector<QPointF>& points,
+                  const QTransform& toDevice) {
+  QPainterPath markers;
+  const double size = s.marker.sizePoints * std::abs(toDevice.m11());
+  QPoint last(INT_MIN, INT_MIN);
+  for (const QPointF& p : points) {
+    // Far off the device (a value far beyond a fixed axis end) no marker shows; nor has it a pixel.
+    if (!(std::abs(p.x()) < kFarOffDevice && std::abs(p.y()) < kFarOffDevice)) continue;
+    const QPoint pixel = p.toPoint();
+    if (pixel == last) continue;
+    last = pixel;
+    DrawMarker(markers, s.marker.shape, p, size);
+  }
+  painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(toDevice.m11()), 1.0)));
+  painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
+  painter.drawPath(markers);
+}
+
+// The series last to first, each line with its markers, clipped to the
+// plot area: the first series of the legend ends up on top, as LibreOffice
+// draws a workbook's chart.
+void PaintSeries(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  const QRectF& plot = l.plot;
   painter.save();
   painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
   const QTransform toDevice = painter.deviceTransform();
   // The clip in device coordinates, with a pixel to spare.
   const QRectF visible = toDevice.mapRect(plot.adjusted(-1, -1, 1, 1)).adjusted(-1, -1, 1, 1);
-  // Where a pen's stroke can touch the clip.
-  auto reach = [&](const QPen& pen) {
-    return visible.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF());
-  };
   std::vector<QPointF> points, kept;
   // Pictures take dense curves as pixel spans; a PDF keeps them as lines.
   const bool spanDevice = l.spans && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   std::vector<DenseFill> fills = spanDevice && l.reduce ? DenseFills(model, l, toDevice) : std::vector<DenseFill>();
-  // Last to first: the first series of the legend ends up on top, as
-  // LibreOffice draws a workbook's chart.
   for (std::size_t i = model.series.size(); i-- > 0;) {
-    const Series& s = model.series[i];
-    if (s.axis == AxisSide::Secondary && !l.secondary) continue;
+    const chart::Series& s = model.series[i];
+    if (s.axis == chart::AxisSide::Secondary && !l.secondary) continue;
     if (i < fills.size() && fills[i].ready) {
-      painter.save();
-      painter.setWorldTransform(QTransform());  // device coordinates
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(s.colour);
-      painter.drawRects(fills[i].spans.data(), int(fills[i].spans.size()));
-      const QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-      painter.setPen(pen);
-      DrawLines(painter, fills[i].jumps, reach(pen));
-      painter.restore();
-      fills[i] = DenseFill();  // its memory back
+      PaintDenseFill(painter, s, fills[i], toDevice, visible);
       continue;
     }
     const double deviceWidth = plot.width() * std::abs(toDevice.m11());
     const bool dense = DevicePoints(s, DeviceMapping(l, plot, s.axis, toDevice), deviceWidth, l.reduce, points, kept);
-    const std::vector<QPointF>& drawn = dense && l.reduce ? kept : points;
-
     painter.save();
     painter.setWorldTransform(QTransform());  // device coordinates
-    if (s.line) {
-      QPen pen(s.colour, s.widthPoints * std::abs(toDevice.m11()), s.dashed ? Qt::DashLine : Qt::SolidLine,
-               Qt::RoundCap, Qt::RoundJoin);
-      painter.setPen(pen);
-      painter.setBrush(Qt::NoBrush);
-      // Smoothing the edges of a curve denser than the pixels would blend
-      // its strokes differently for every way of splitting it.
-      painter.setRenderHint(QPainter::Antialiasing, !dense);
-      if (dense && spanDevice && !s.dashed) {
-        DenseFill fill;
-        DenseColumnSpans(drawn, pen.widthF(), fill.spans, fill.jumps);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(s.colour);
-        painter.drawRects(fill.spans.data(), int(fill.spans.size()));
-        painter.setPen(pen);
-        DrawLines(painter, fill.jumps, reach(pen));
-      } else if (s.smooth && !dense) {
-        DrawSmooth(painter, drawn, reach(pen));
-      } else {
-        DrawPolyline(painter, drawn, reach(pen));
-      }
-      painter.setRenderHint(QPainter::Antialiasing, true);
-    }
-    if (s.marker.shape != MarkerShape::None) {
-      // One path of all markers, one per device pixel at most.
-      QPainterPath markers;
-      const double size = s.marker.sizePoints * std::abs(toDevice.m11());
-      QPoint last(INT_MIN, INT_MIN);
-      for (const QPointF& p : points) {
-        // Far off the device (a value far beyond a fixed axis end) no marker shows; nor has it a pixel.
-        if (!(std::abs(p.x()) < kFarOffDevice && std::abs(p.y()) < kFarOffDevice)) continue;
-        const QPoint pixel = p.toPoint();
-        if (pixel == last) continue;
-        last = pixel;
-        DrawMarker(markers, s.marker.shape, p, size);
-      }
-      painter.setPen(QPen(s.marker.foreground, std::max(0.75 * std::abs(toDevice.m11()), 1.0)));
-      painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
-      painter.drawPath(markers);
-    }
+    if (s.line) PaintCurve(painter, s, dense && l.reduce ? kept : points, dense, spanDevice, toDevice, visible);
+    if (s.marker.shape != chart::MarkerShape::None) PaintMarkers(painter, s, points, toDevice);
     painter.restore();
   }
   painter.restore();
+}
 
-  // Axis lines, ticks and labels.
-  painter.setFont(labelFont);
-  const QPen axisPen(kAxisColour, 0.75);
-  auto drawText = [&](const QRectF& box, int flags, const QString& text) {
-    painter.setPen(kTextColour);
-    painter.drawText(box, flags, text);
-    painter.setPen(axisPen);
-  };
-  painter.setPen(axisPen);
-  // Primary value axis on the left, secondary on the right.
+// Draws a text in the text colour and goes back to the axes' pen.
+void DrawAxisText(QPainter& painter, const QRectF& box, int flags, const QString& text) {
+  painter.setPen(kTextColour);
+  painter.drawText(box, flags, text);
+  painter.setPen(QPen(kAxisColour, 0.75));
+}
+
+// The value axes (primary on the left, secondary on the right) with their
+// ticks and labels.
+void PaintValueAxes(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l, const Ticks& ticks) {
+  const QRectF& plot = l.plot;
+  const QFontMetricsF labels(painter.font(), painter.device());
   for (int a = 0; a < 2; ++a) {
     if (a == 1 && !l.secondary) continue;
     const double ax = a == 0 ? plot.left() : plot.right();
     painter.drawLine(QPointF(ax, plot.top()), QPointF(ax, plot.bottom()));
-    const NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
-    for (double v : yTicks[a]) {
-      const double py = l.YToPoint(v, AxisSide(a));
+    const chart::NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
+    for (double v : ticks.y[a]) {
+      const double py = l.YToPoint(v, chart::AxisSide(a));
       const double out = a == 0 ? -kTickLength : kTickLength;
       painter.drawLine(QPointF(ax, py), QPointF(ax + out, py));
       const double h = labels.height();
       const QRectF box = a == 0 ? QRectF(l.frame.left(), py - h / 2, ax - kTickLength - kGap / 2 - l.frame.left(), h)
                                 : QRectF(ax + kTickLength + kGap / 2, py - h / 2, l.frame.right() - ax, h);
-      drawText(box, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, AxisText(format, v));
+      DrawAxisText(painter, box, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, AxisText(format, v));
     }
   }
-  // The x axis where it crosses the primary value axis; labels below it.
+}
+
+// The x axis where it crosses the primary value axis, with its ticks and
+// the labels below it (a label that would overlap the previous one is left out).
+void PaintTimeAxis(QPainter& painter, const ChartLayout& l, const Ticks& ticks) {
+  const QRectF& plot = l.plot;
+  const QFontMetricsF labels(painter.font(), painter.device());
   painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
-  const NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
+  const chart::NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
   double lastRight = -1e300;
-  for (double v : xTicks) {
+  for (double v : ticks.x) {
     const double px = l.XToPoint(v);
     painter.drawLine(QPointF(px, l.xAxisAt), QPointF(px, l.xAxisAt + kTickLength));
     const QString text = AxisText(xFormat, v);
     const double w = labels.horizontalAdvance(text);
-    if (px - w / 2 < lastRight + kGap) continue;  // would overlap the previous label
+    if (px - w / 2 < lastRight + kGap) continue;
     lastRight = px + w / 2;
-    drawText(QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()),
-             Qt::AlignHCenter | Qt::AlignTop, text);
+    DrawAxisText(painter, QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()),
+                 Qt::AlignHCenter | Qt::AlignTop, text);
   }
+}
 
-  // Axis titles.
+// The axes' titles: the x axis' under its labels, the value axes' turned
+// up along the frame's sides.
+void PaintAxisTitles(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l,
+                     double labelHeight) {
+  const QRectF& plot = l.plot;
+  const QFont titleFont = ChartFont(kFamily, kAxisTitlePoints, true, painter.device());
   painter.setFont(titleFont);
   const QFontMetricsF titleMetrics(titleFont, painter.device());
   if (!model.x.title.isEmpty())
-    drawText(
-        QRectF(plot.left(), plot.bottom() + labels.height() + kTickLength + kGap, plot.width(), titleMetrics.height()),
+    DrawAxisText(
+        painter,
+        QRectF(plot.left(), plot.bottom() + labelHeight + kTickLength + kGap, plot.width(), titleMetrics.height()),
         Qt::AlignHCenter | Qt::AlignTop, model.x.title);
   for (int a = 0; a < 2; ++a) {
     if (model.y[a].title.isEmpty() || (a == 1 && !l.secondary)) continue;
@@ -729,38 +717,62 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& l
                      Qt::AlignCenter, model.y[a].title);
     painter.restore();
   }
+}
 
-  // The legend: the series in rows, left to right.
-  if (l.legendRows > 0) {
-    const QFont legendFont = ChartFont(model.legendFamily, l.legendPoints, false, device);
-    painter.setFont(legendFont);
-    const double scale = l.legendPoints / 8;
-    const double swatch = kLegendSwatch * scale;
-    for (std::size_t i = 0; i < model.series.size(); ++i) {
-      const Series& s = model.series[i];
-      const int row = int(i) / l.legendColumns, column = int(i) % l.legendColumns;
-      const double left = l.legendBox.left() + column * l.legendColumnWidth;
-      const double top = l.legendBox.top() + row * l.legendRowHeight;
-      const double mid = top + l.legendRowHeight / 2;
-      if (s.line) {
-        painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3),
-                            s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
-      }
-      if (s.marker.shape != MarkerShape::None) {
-        QPainterPath marker;
-        DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid),
-                   std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
-        painter.setPen(QPen(s.marker.foreground, 0.75));
-        painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
-        painter.drawPath(marker);
-        painter.setBrush(Qt::NoBrush);
-      }
-      painter.setPen(kTextColour);
-      painter.drawText(QRectF(left + swatch + kGap * scale, top, l.legendColumnWidth, l.legendRowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, s.name);
+// The legend: the series in rows, left to right, each with a sample of its
+// line and marker.
+void PaintLegend(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  if (l.legendRows <= 0) return;
+  painter.setFont(ChartFont(model.legendFamily, l.legendPoints, false, painter.device()));
+  const double scale = l.legendPoints / 8;
+  const double swatch = kLegendSwatch * scale;
+  for (std::size_t i = 0; i < model.series.size(); ++i) {
+    const chart::Series& s = model.series[i];
+    const int row = int(i) / l.legendColumns, column = int(i) % l.legendColumns;
+    const double left = l.legendBox.left() + column * l.legendColumnWidth;
+    const double top = l.legendBox.top() + row * l.legendRowHeight;
+    const double mid = top + l.legendRowHeight / 2;
+    if (s.line) {
+      painter.setPen(QPen(s.colour, std::min(s.widthPoints, l.legendRowHeight / 3),
+                          s.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(QPointF(left, mid), QPointF(left + swatch, mid));
     }
+    if (s.marker.shape != chart::MarkerShape::None) {
+      QPainterPath marker;
+      DrawMarker(marker, s.marker.shape, QPointF(left + swatch / 2, mid),
+                 std::min(s.marker.sizePoints, l.legendRowHeight * 0.8));
+      painter.setPen(QPen(s.marker.foreground, 0.75));
+      painter.setBrush(FilledMarker(s.marker.shape) ? QBrush(s.marker.background) : QBrush(Qt::NoBrush));
+      painter.drawPath(marker);
+      painter.setBrush(Qt::NoBrush);
+    }
+    painter.setPen(kTextColour);
+    painter.drawText(QRectF(left + swatch + kGap * scale, top, l.legendColumnWidth, l.legendRowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, s.name);
   }
+}
+
+}  // namespace
+
+void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  PaintFrame(painter, l);
+  PaintTitle(painter, model, l);
+  Ticks ticks;
+  ticks.x = chart::TickValues(l.x);
+  ticks.y[0] = chart::TickValues(l.y[0]);
+  if (l.secondary) ticks.y[1] = chart::TickValues(l.y[1]);
+  PaintGrid(painter, model, l, ticks);
+  PaintSeries(painter, model, l);
+  const QFont labelFont = ChartFont(kFamily, kLabelPoints, false, painter.device());
+  painter.setFont(labelFont);
+  painter.setPen(QPen(kAxisColour, 0.75));
+  PaintValueAxes(painter, model, l, ticks);
+  PaintTimeAxis(painter, l, ticks);
+  PaintAxisTitles(painter, model, l, QFontMetricsF(labelFont, painter.device()).height());
+  PaintLegend(painter, model, l);
   painter.restore();
 }
 

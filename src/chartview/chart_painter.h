@@ -1,14 +1,15 @@
-// Paints a chart with QPainter: the frame, the title, the axes with their
-// titles, labels, ticks and grid lines, the curves (a polyline or a smooth
-// curve per series, markers batched per series, dense curves reduced to
-// what the device's pixel columns can show and, in pictures, filled as
-// pixel spans), the dashed reference lines and the legend below the plot
-// area. Sizes are in points; the painter's
-// transform maps points to the device.
+// Lays out and paints a chart description with QPainter, one drawing
+// function per element: the frame, the title, the grid, the curves (a
+// polyline or a smooth curve per series, dense curves reduced to what the
+// device's pixel columns can show and, in pictures, filled as pixel spans)
+// with their markers, the value axes and the time axis with their ticks and
+// labels, the axis titles and the legend below the plot area. Sizes are in
+// points; the painter's transform maps points to the device.
 #pragma once
 
-#include "chartview/axis_scale.h"
-#include "chartview/chart_model.h"
+#include "chart/axis_scale.h"
+#include "chart/value_extents.h"
+#include "chart/chart_description.h"
 
 #include <QFont>
 #include <QRectF>
@@ -19,20 +20,11 @@ class QPaintDevice;
 
 namespace chartview {
 
-// The extent of the values on each axis (minimum > maximum: none).
-struct Extents {
-  double xMinimum = 1, xMaximum = 0;
-  double yMinimum[2] = {1, 1}, yMaximum[2] = {0, 0};
-};
-Extents MeasureExtents(const ChartModel& model);
-// Takes in the valid points of one more series.
-void WidenExtents(Extents& e, const Series& s);
-
 // Where everything goes, in points.
 struct ChartLayout {
   QRectF frame;
   QRectF plot;
-  Scale x, y[2];
+  chart::Scale x, y[2];
   QString xNumberFormat;  // of the x axis' labels (a time axis' follows its step)
   bool secondary = false;
   double xAxisAt = 0;  // the height of the x axis line (where it crosses the primary axis)
@@ -46,9 +38,9 @@ struct ChartLayout {
 
   // Plot coordinates of values, and values of plot coordinates.
   double XToPoint(double x) const;
-  double YToPoint(double y, AxisSide axis) const;
+  double YToPoint(double y, chart::AxisSide axis) const;
   double PointToX(double px) const;
-  double PointToY(double py, AxisSide axis) const;
+  double PointToY(double py, chart::AxisSide axis) const;
 };
 
 struct LayoutOptions {
@@ -63,10 +55,10 @@ struct LayoutOptions {
 };
 
 // `device` gives the fonts' metrics.
-ChartLayout LayoutChart(const ChartModel& model, const Extents& extents, const QRectF& frame,
+ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& extents, const QRectF& frame,
                         const QPaintDevice* device, const LayoutOptions& options = {});
 
-void PaintChart(QPainter& painter, const ChartModel& model, const ChartLayout& layout);
+void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& layout);
 
 // The fonts the chart uses, `points` high, for `device` (whose painter maps
 // one unit to one point).

@@ -5,14 +5,14 @@
 
 namespace chartview {
 
-bool TimesAscend(const Series& s) {
+bool TimesAscend(const chart::Series& s) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   for (std::size_t i = 0; i < n; ++i)
     if (std::isnan(s.x[i]) || (i > 0 && s.x[i] < s.x[i - 1])) return false;
   return true;
 }
 
-std::optional<std::pair<double, double>> TimeSpan(const Series& s) {
+std::optional<std::pair<double, double>> TimeSpan(const chart::Series& s) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   std::optional<std::pair<double, double>> span;
   for (std::size_t i = 0; i < n; ++i) {
@@ -26,7 +26,7 @@ std::optional<std::pair<double, double>> TimeSpan(const Series& s) {
   return span;
 }
 
-std::optional<double> ValueNearestInTime(const Series& s, double t, bool timesAscend) {
+std::optional<double> ValueNearestInTime(const chart::Series& s, double t, bool timesAscend) {
   const std::size_t n = std::min(s.x.count, s.y.count);
   if (!timesAscend) {
     std::optional<double> best;

@@ -8,8 +8,6 @@
 #include "export/export_command.h"
 #include "export/end_message.h"
 #include "logfile/logfile.h"
-#include "workbook/application.h"
-#include "workbook/workbook_viewer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +45,7 @@ private:
   std::FILE* err_;
 };
 
-class NoViewer : public workbook::WorkbookViewer {
+class NoViewer : public WorkbookViewer {
 public:
   void Open(const QString&) override {}
 };
@@ -116,14 +114,14 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   workspace::DropUnexportableDevices(workspace, workspace::ParseRange(request.range));
   request.relativeValues = options.relative || workspace::Channel2TagsDiffer(workspace);
 
-  workbook::Application& app = ExportApplication();
+  ExportEnvironment& environment = ProcessExportEnvironment();
   if (options.open)
-    app.SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>());
+    environment.viewer = std::make_shared<DesktopWorkbookViewer>();
   else
-    app.SetViewer(std::make_shared<NoViewer>());
+    environment.viewer = std::make_shared<NoViewer>();
 
   NoExportProgress progress;
-  const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, app);
+  const ExportOutcome outcome = ExportCommand(workspace, request, prompts, progress, environment);
   if (outcome.refused) return kUsageExitCode;
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);

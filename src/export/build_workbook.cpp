@@ -19,14 +19,20 @@
 #include "logfile/raw_lines.h"
 #include "logfile/sample_time.h"
 #include "logfile/system_reason.h"
-#include "workbook/chart_pdf.h"
-#include "workbook/object_model.h"
+#include "chartview/chart_page.h"
+#include "chartview/drawn_file.h"
 #include "fileio/unfinished_files.h"
+#include "workbook/cell_numbers.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/workbook_error.h"
+#include "workbook/worksheet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <deque>
+#include <functional>
 #include <future>
 #include <malloc.h>
 
@@ -76,91 +82,115 @@ bool HadDataWhenLoaded(const workspace::Workspace& ws, int row) {
 // the file and the system's reason.
 void SaveWorkbook(Workbook& book, const QString& fileName) {
   try {
-    book.SaveAs(fileName, xlNoChange);
+    book.SaveAs(fileName);
   } catch (const FileWriteError& e) {
     throw ExportError(
         QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
   }
 }
 
-// Page set-up of the chart sheet, names of the two sheets, the PDF copy.
-void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& request, workspace::Prompts& prompts,
-                      BuiltWorkbook& built, const QList<ChannelReport>& reports, const QDateTime& started) {
+// Draws and writes one of the files that finish an export (the PNG, the
+// PDF copy, the report). A failure is told to the user and the export goes
+// on; the placeholder that took the file's name, if any, goes with it.
+// `cannotWrite` takes the file and the system's reason, `cannotDraw` what
+// the drawing said.
+bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
+                        const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
+  QString failure;
+  try {
+    write();
+    return true;
+  } catch (const fileio::FileOutputError& e) {
+    failure = cannotWrite.arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
+  } catch (const chartview::DrawError& e) {
+    failure = cannotDraw(e.Message());
+  }
+  if (claim) {
+    if (QFile::remove(*claim) || !QFile::exists(*claim))
+      claim->clear();
+    else
+      failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
+  }
+  prompts.Message(failure);
+  return false;
+}
+
+// The chart sheet's printed page, as the chart's page says.
+void SetChartSheetPage(workbook::PageSetup& setup, const chart::Page& page) {
+  const QMarginsF margins = page.layout.margins(QPageLayout::Point);
+  setup.SetLandscape(page.layout.orientation() == QPageLayout::Landscape);
+  switch (page.layout.pageSize().id()) {
+    case QPageSize::Letter:
+      setup.SetPaper(workbook::Paper::Letter);
+      break;
+    case QPageSize::A3:
+      setup.SetPaper(workbook::Paper::A3);
+      break;
+    case QPageSize::A5:
+      setup.SetPaper(workbook::Paper::A5);
+      break;
+    default:
+      setup.SetPaper(workbook::Paper::A4);
+  }
+  setup.SetLeftMargin(margins.left());
+  setup.SetRightMargin(margins.right());
+  setup.SetTopMargin(margins.top());
+  setup.SetBottomMargin(margins.bottom());
+  setup.SetFooterMargin(page.footerMargin);
+  setup.SetHeaderMargin(page.headerMargin);
+  // Printed, the chart is scaled to one page, as its PDF copy is.
+  setup.SetZoom(PageSetup::kZoomFitToPages);
+  setup.SetFitToPagesWide(1);
+  setup.SetFitToPagesTall(1);
+}
+
+// The chart sheet's page set-up, its chart, the PNG picture, the PDF copy
+// and the report.
+void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart, bool chartMade,
+                      const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
+                      const QList<ChannelReport>& reports, const QDateTime& started) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
-  PageSetup& page = chartSheet.PageSetup();
-  page.SetOrientation(xlLandscape);
-  page.SetPaperSize(xlPaperA4);
-  page.SetLeftMargin(52);
-  page.SetRightMargin(52);
-  page.SetTopMargin(55);
-  page.SetBottomMargin(55);
-  page.SetFooterMargin(53);
-  page.SetHeaderMargin(53);
-  // The chart is a little taller than the page inside these margins:
-  // printed, it is scaled to one page, as its PDF copy is.
-  page.SetZoom(PageSetup::kZoomFitToPages);
-  page.SetFitToPagesWide(1);
-  page.SetFitToPagesTall(1);
-
+  SetChartSheetPage(chartSheet.PageSetup(), chart->page);
   book.SetActiveSheet(chartSheet);
-  app.ActiveWindow().SetZoom(130);
+  chartSheet.SetZoom(130);
+  chartview::ChartPage page = chartview::PageOf(*chart, book.Locale().Locale().decimalPoint().at(0));
+  if (chartMade)
+    chartSheet.AddChart(chart);
+  else
+    page.charts.clear();
 
-  chartSheet.SetName(QStringLiteral("График"));
-  book.Sheets(kDataSheet).SetName(QStringLiteral("Данные"));
-
-  if (!request.pictureFile.isEmpty()) {
-    try {
-      const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
-      WriteChartsPng(chartSheet, request.pictureFile);
-      built.picturePath = request.pictureFile;
-      built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.picturePath));
-    } catch (const FileWriteError& e) {
-      prompts.Message(QStringLiteral("Не удалось записать рисунок %1: %2")
-                          .arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
-    } catch (const WorkbookError& e) {
-      prompts.Message(
-          QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, e.Message()));
-    }
-  }
-  if (request.pdfCopy) {
-    QString failure;
-    try {
-      chartSheet.ExportAsFixedFormat(xlTypePDF, built.baseName, xlQualityStandard, true, false);
-      built.pdfPath = built.pdfClaim;
-    } catch (const FileWriteError& e) {
-      failure = QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2")
-                    .arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
-    } catch (const WorkbookError&) {
-      failure = QStringLiteral("Ошибка создания PDF");
-    }
-    if (!failure.isEmpty()) {
-      // The placeholder that took the name goes with the failed copy.
-      if (QFile::remove(built.pdfClaim) || !QFile::exists(built.pdfClaim))
-        built.pdfClaim.clear();
-      else
-        failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.pdfClaim));
-      prompts.Message(failure);
-    }
-  }
-  if (request.report) {
-    QString failure;
-    try {
-      report::WritePrintedReport(chartSheet, reports, request.title, started, built.reportClaim);
-      built.reportPath = built.reportClaim;
-    } catch (const FileWriteError& e) {
-      failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2")
-                    .arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
-    } catch (const WorkbookError& e) {
-      failure = QStringLiteral("Ошибка создания отчёта\n") + e.Message();
-    }
-    if (!failure.isEmpty()) {
-      if (QFile::remove(built.reportClaim) || !QFile::exists(built.reportClaim))
-        built.reportClaim.clear();
-      else
-        failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(built.reportClaim));
-      prompts.Message(failure);
-    }
-  }
+  if (!request.pictureFile.isEmpty())
+    WriteFinishingFile(
+        prompts,
+        [&] {
+          const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
+          chartview::WritePagePng(page, request.pictureFile);
+          built.picturePath = request.pictureFile;
+          built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.picturePath));
+        },
+        QStringLiteral("Не удалось записать рисунок %1: %2"),
+        [&](const QString& why) {
+          return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, why);
+        });
+  if (request.pdfCopy)
+    WriteFinishingFile(
+        prompts,
+        [&] {
+          if (page.charts.empty()) throw chartview::DrawError(QStringLiteral("The chart sheet holds no chart"));
+          chartview::WritePagePdf(page, built.pdfClaim);
+          built.pdfPath = built.pdfClaim;
+        },
+        QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2"),
+        [](const QString&) { return QStringLiteral("Ошибка создания PDF"); }, &built.pdfClaim);
+  if (request.report)
+    WriteFinishingFile(
+        prompts,
+        [&] {
+          report::WritePrintedReport(page, reports, request.title, started, built.reportClaim);
+          built.reportPath = built.reportClaim;
+        },
+        QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
+        [](const QString& why) { return QStringLiteral("Ошибка создания отчёта\n") + why; }, &built.reportClaim);
 }
 
 // Sheet 3 with the statistics and the points of the limit lines, and the
@@ -176,7 +206,7 @@ void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRe
   const QList<LimitLine> lines = LimitLinesOf(reports, decimalPoint);
   if (lines.isEmpty()) return;
   const QList<int> rows = WriteLimitLineTable(sheet, row, lines);
-  for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet, rows[i]);
+  for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet.Name(), rows[i]);
 }
 
 // One device as the device loop computes it, apart from the workbook.
@@ -263,29 +293,29 @@ void AddJournal(Workbook& book, const ExportRequest& request, const QList<Channe
   WriteJournalSheet(sheet, reports);
 }
 
-}  // namespace
-
+// How many sheets the export's workbook starts with: "График", "Данные",
+// the statistics sheet (empty without its switches), and the journal after it.
 int SheetsInExportWorkbook(const ExportRequest& request) {
   return JournalAsked(request) ? JournalSheet(request) : kStatisticsSheet;
 }
 
-QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
-                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
-                                  ExportProgress& progress, const CountedSamples& counted) {
+// Reads and computes the selected devices in the table's order and hands
+// each exported one to `take` with its block's place. Devices are
+// independent: the next two are read and computed on other threads while
+// `take` has this one. A file large enough to have been counted may fill a
+// sheet's column: then only the next one is, so that at most two such
+// devices are held. `counted`: what CheckExportFits counted, to size the
+// devices' columns.
+void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRequest& request,
+                           const ExportLocale& locale, const VisualisedRange& range, ExportProgress& progress,
+                           const CountedSamples& counted,
+                           const std::function<void(ComputedDevice& device, const DeviceBlockPlace& place)>& take) {
   int column = 1;
-  std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, book);
   const int rowCount = workspace.DeviceCount() + 1;
   progress.Show(0, rowCount);
-  QList<ChannelReport> reports;
-
   QList<int> selected;
   for (int row = 1; row < rowCount && row <= workspace::Workspace::MaxDevices; ++row)
     if (workspace.SelectedForExport[row] == 1) selected << row;
-  // Devices are independent: the next two are read and computed on other
-  // threads while this one goes into the workbook, in the table's order.
-  // A file large enough to have been counted may fill a sheet's column: then
-  // only the next one is, so that at most two such devices are held.
   auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
     return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
   };
@@ -301,53 +331,100 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
     if (nextIndex >= selected.size() || selected[nextIndex] != row) continue;
-    const ComputedDevice device = computing.front().get();
+    ComputedDevice device = computing.front().get();
     computing.pop_front();
     ++nextIndex;
     startNext();
     if (!device.channels.exported) continue;
-
-    Worksheet& data = book.Sheets(kDataSheet);
-    WriteBlockHeader(data, column, QFileInfo(device.path).fileName());
-    WriteTimeColumn(data, column, device.columns.times);
-    WriteValueColumn(data, column + 1, device.columns.channel1);
-    WriteValueColumn(data, column + 2, device.columns.channel2);
-
     DeviceBlockPlace place;
     place.row = row;
     place.column = column;
     place.lastRow = int(device.columns.times.size()) + 2;
     place.channel1Shown = device.channels.channel1Shown;
     place.channel2Shown = device.channels.channel2Shown;
-    chart.AddDevice(place);
+    take(device, place);
     column += 3;
-    reports += device.reports;
-    // Past a few megabytes the finished blocks go to a file beside the
-    // workbook, so that memory holds about one device whatever their number.
-    cellsHeld += 3 * std::int64_t(place.lastRow);
-    if (cellsHeld > kCellsHeldInMemory) {
-      data.CellData().KeepOnDisk(1, column - 1, request.saveDirectory);
-      cellsHeld = 0;
-    }
   }
+}
 
-  chart.CleanUp();
+// For every exported device its block of the data sheet and its series of
+// the chart, then the statistics, the limit lines and the journal as asked.
+// Returns the channels' figures (empty when nothing asked for them).
+QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
+                                  const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
+                                  CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted) {
+  std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
+  QList<ChannelReport> reports;
+  Worksheet& data = book.Sheets(kDataSheet);
+  ForEachExportedDevice(workspace, request, locale, range, progress, counted,
+                        [&](ComputedDevice& device, const DeviceBlockPlace& place) {
+                          const int column = place.column;
+                          WriteBlockHeader(data, column, QFileInfo(device.path).fileName());
+                          WriteTimeColumn(data, column, device.columns.times);
+                          WriteValueColumn(data, column + 1, device.columns.channel1);
+                          WriteValueColumn(data, column + 2, device.columns.channel2);
+                          chart.AddDevice(place);
+                          reports += device.reports;
+                          // Past a few megabytes the finished blocks go to a file beside the
+                          // workbook, so that memory holds about one device whatever their number.
+                          cellsHeld += 3 * std::int64_t(place.lastRow);
+                          if (cellsHeld > kCellsHeldInMemory) {
+                            data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
+                            cellsHeld = 0;
+                          }
+                        });
+
   AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
-  chart.SetTimeLabels();
+  // The pictures read the values where the data sheet has them, a series at
+  // a time: columns kept on disk leave memory again once measured.
+  for (chart::Series& series : chart.Description().series) {
+    series.x = workbook::CellNumbers(book, series.xCells);
+    series.y = workbook::CellNumbers(book, series.yCells);
+  }
+  const CellStore& cells = data.Cells();
+  chart.Finish(book.Locale(), [&cells](const chart::Series& series) {
+    for (const chart::ValueColumn* column : {&series.x, &series.y})
+      if (column->stride == sizeof(double)) cells.ForgetNumbers(column->first, column->count);
+  });
   AddJournal(book, request, reports);
   return reports;
 }
 
-void BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request, Application& app,
-                   workspace::Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built) {
-  const ExportLocale locale = ExportLocaleOf(app.Locale());
+}  // namespace
+
+bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request,
+                         const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
+                         const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
+                         chart::ChartDescription& out) {
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
+  QList<ChannelReport> reports;
+  ForEachExportedDevice(workspace, request, locale, range, progress, counted,
+                        [&](ComputedDevice& device, const DeviceBlockPlace& place) {
+                          DeviceValues values;
+                          values.times = chart::ValueColumn::Owning(std::move(device.columns.times));
+                          values.channel1 = chart::ValueColumn::Owning(std::move(device.columns.channel1));
+                          values.channel2 = chart::ValueColumn::Owning(std::move(device.columns.channel2));
+                          chart.AddDevice(place, values);
+                          reports += device.reports;
+                        });
+  if (request.limitLines)
+    for (const LimitLine& line : LimitLinesOf(reports, locale.decimalSeparator)) chart.AddLimitLine(line);
+  if (!chart.Created()) return false;
+  chart.Finish(sheetLocale);
+  out = std::move(chart.Description());
+  return true;
+}
+
+std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
+                                        const ExportEnvironment& environment, workspace::Prompts& prompts,
+                                        ExportProgress& progress, BuiltWorkbook& built) {
+  const ExportLocale locale = ExportLocaleOf(environment.locale);
   const VisualisedRange range = ParseVisualisedRange(request.range);
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
   const CountedSamples counted = CheckExportFits(workspace, request, range);
 
-  app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<fileio::EndingSignalsHeld>();  // until the placeholders are marked
   built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy, request.report);
@@ -364,27 +441,29 @@ void BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& r
     built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.reportClaim));
   }
   held.reset();
-  Workbook& book = app.WorkbooksAdd();
-  app.SetVisible(false);
-  app.ErrorCheckingOptions().SetBackgroundChecking(false);
-  app.ErrorCheckingOptions().SetNumberAsText(false);
-  app.ErrorCheckingOptions().SetInconsistentFormula(false);
+  auto made = std::make_unique<Workbook>(environment.locale, SheetsInExportWorkbook(request));
+  Workbook& book = *made;
+  book.Sheets(kChartSheet).SetName(kChartSheetName);
+  book.Sheets(kDataSheet).SetName(kDataSheetName);
 
-  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, progress, counted);
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, chart, progress, counted);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
-  FinishChartSheet(book, app, request, prompts, built, reports, started);
+  const auto description = std::make_shared<const chart::ChartDescription>(std::move(chart.Description()));
+  FinishChartSheet(book, description, chart.Created(), request, prompts, built, reports, started);
   progress.Hide();
   SaveWorkbook(book, built.workbookPath);
   built.workbookPath = book.FullName();
   built.unfinished.clear();
   try {
-    app.SetVisible(true);
+    environment.viewer->Open(built.workbookPath);
     built.shown = true;
-  } catch (const WorkbookError& e) {
+  } catch (const ExportError& e) {
     built.notShownReason = e.Message();
   }
+  return made;
 }
 
 }  // namespace export_

@@ -1,13 +1,16 @@
 // Export: the steps of one export and the sheets it fills.
 // Building the export's workbook: sheet 1 "График" with the combined chart,
-// sheet 2 "Данные" with a three-column block per exported device, saved at
-// once under its final name, saved again when finished, optionally with a
-// PDF copy of the chart, then shown to the user.
+// sheet 2 "Данные" with a three-column block per exported device, saved
+// under its final name when finished, optionally with a PNG, a PDF copy of
+// the chart and the report, then shown to the user.
 #pragma once
 
+#include "chart/chart_description.h"
 #include "statistics/device_statistics.h"
 #include "export/export_capacity.h"
 #include "export/export_request.h"
+#include "export/workbook_viewer.h"
+#include "workbook/sheet_locale.h"
 
 #include <QString>
 #include <memory>
@@ -22,7 +25,6 @@ class Workspace;
 }  // namespace workspace
 
 namespace workbook {
-class Application;
 class Workbook;
 }  // namespace workbook
 
@@ -46,32 +48,32 @@ struct BuiltWorkbook {
   QString notShownReason;  // why the viewer could not open it
 };
 
+// Where exports run: the locale their workbooks are written in and who
+// shows a finished workbook.
+struct ExportEnvironment {
+  workbook::SheetLocale locale;
+  std::shared_ptr<WorkbookViewer> viewer = std::make_shared<DesktopWorkbookViewer>();
+};
+
 // Runs after the export checks have passed. The names of the workbook and
 // the PDF copy are taken at once by empty placeholders; the workbook is
 // written under its name only when it is finished. Raises ExportError,
 // LogFileError or workbook::WorkbookError for a fault that ends the export
 // (a workbook that cannot be saved: ExportError naming the file and the
-// system's reason); `built` then says what is on disk. A failed PDF copy is reported
-// through `prompts` ("Ошибка создания PDF", with the file and the reason
-// when it could not be written) and the build goes on; so does a report
-// that fails ("Ошибка создания отчёта" with the reason). A workbook the
-// viewer cannot open is no fault: `built` says why it was not shown.
-void BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request, workbook::Application& app,
-                   workspace::Prompts& prompts, ExportProgress& progress, BuiltWorkbook& built);
+// system's reason); `built` then says what is on disk. A failed PNG, PDF
+// copy or report is reported through `prompts` ("Ошибка создания PDF",
+// with the file and the reason when it could not be written) and the build
+// goes on. A workbook the viewer cannot open is no fault: `built` says why
+// it was not shown. Returns the workbook as it was written.
+std::unique_ptr<workbook::Workbook> BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
+                                                  const ExportEnvironment& environment, workspace::Prompts& prompts,
+                                                  ExportProgress& progress, BuiltWorkbook& built);
 
-// How many sheets the export's workbook starts with: "График", "Данные",
-// the statistics sheet (empty without its switches), and the journal after it.
-int SheetsInExportWorkbook(const ExportRequest& request);
-
-// What BuildWorkbook does between its first save and its finishing steps:
-// for every exported device its block of the data sheet (sheet 2) and its
-// series of the chart on sheet 1, then the chart's clean-up, the statistics
-// and the journal as asked. Returns the channels' figures (empty when
-// nothing asked for them). The preview window draws the chart it leaves.
-// `counted`: what CheckExportFits counted, to size the devices' columns.
-QList<statistics::ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
-                                              const ExportLocale& locale, const VisualisedRange& range,
-                                              workbook::Workbook& book, ExportProgress& progress,
-                                              const CountedSamples& counted = {});
+// The chart the export would make of the request, without its workbook:
+// the devices read and computed as the export does, with their limit lines
+// when asked. False when no device gave a chart.
+bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+                         const workbook::SheetLocale& sheetLocale, const VisualisedRange& range,
+                         ExportProgress& progress, const CountedSamples& counted, chart::ChartDescription& chart);
 
 }  // namespace export_

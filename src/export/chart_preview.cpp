@@ -9,8 +9,8 @@
 #include "export/export_locale.h"
 #include "export/visualised_range.h"
 #include "logfile/logfile.h"
-#include "workbook/chart_model_of.h"
-#include "workbook/object_model.h"
+#include "workbook/sheet_locale.h"
+#include "workbook/workbook_error.h"
 
 #include <new>
 
@@ -53,11 +53,10 @@ private:
 }  // namespace
 
 ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRequest& request, const QLocale& locale,
-                           const std::function<bool()>& wanted)
-    : app_(std::make_unique<workbook::Application>()) {
-  app_->SetLocale(locale);
-  const ExportLocale exportLocale = ExportLocaleOf(app_->Locale());
-  decimalPoint_ = app_->Locale().Locale().decimalPoint().at(0);
+                           const std::function<bool()>& wanted) {
+  const workbook::SheetLocale sheetLocale(locale);
+  const ExportLocale exportLocale = ExportLocaleOf(sheetLocale);
+  decimalPoint_ = sheetLocale.Locale().decimalPoint().at(0);
   KeptMessages messages(faults_);
   StopWhenUnwanted progress(wanted);
   try {
@@ -67,17 +66,12 @@ ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRe
     // The chart alone: no journal for a look at it.
     ExportRequest chartOnly = request;
     chartOnly.journal = chartOnly.report = false;
-    app_->SetSheetsInNewWorkbook(SheetsInExportWorkbook(chartOnly));
-    workbook::Workbook& book = app_->WorkbooksAdd();
     const VisualisedRange range = ParseVisualisedRange(chartOnly.range);
     const CountedSamples counted = CheckExportFits(workspace, chartOnly, range);
     progress.Check();
-    FillWorkbook(workspace, chartOnly, exportLocale, range, book, progress, counted);
+    if (!DescribeExportChart(workspace, chartOnly, exportLocale, sheetLocale, range, progress, counted, model_)) return;
     progress.Check();
-    const workbook::Worksheet& sheet = book.Sheets(1);
-    if (sheet.ChartObjects().Count() == 0) return;
-    model_ = workbook::ChartModelOf(sheet.ChartObjects().Item(1).Chart());
-    // The workbook fixes the automatic time step it chose for the whole
+    // The export fixes the automatic time step it chose for the whole
     // range; zoomed in, the preview chooses again.
     model_.x.stepAuto = workspace.GraphSettings.TimeAuto != QLatin1String("NO");
     hasChart_ = true;

@@ -1,11 +1,11 @@
 // Export: the steps of one export and the sheets it fills.
 // The export's chart without the export's files: the same checks, reading,
-// computing and chart building as the "Excel" button, into a workbook kept
-// in memory, for the preview window to draw.
+// computing and chart description as the "Excel" button, without a
+// workbook, for the preview window to draw.
 #pragma once
 
 #include "export/export_request.h"
-#include "chartview/chart_model.h"
+#include "chart/chart_description.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -15,10 +15,6 @@
 namespace workspace {
 class Workspace;
 }  // namespace workspace
-
-namespace workbook {
-class Application;
-}
 
 namespace export_ {
 
@@ -37,13 +33,12 @@ public:
 
   bool HasChart() const { return hasChart_; }
   bool Abandoned() const { return abandoned_; }
-  const chartview::ChartModel& Model() const { return model_; }
+  const chart::ChartDescription& Model() const { return model_; }
   QChar DecimalPoint() const { return decimalPoint_; }
   const QStringList& Faults() const { return faults_; }
 
 private:
-  std::unique_ptr<workbook::Application> app_;  // owns the workbook the model reads
-  chartview::ChartModel model_;
+  chart::ChartDescription model_;
   bool hasChart_ = false;
   bool abandoned_ = false;
   QChar decimalPoint_ = QLatin1Char('.');

@@ -1,22 +1,24 @@
 // Export: the steps of one export and the sheets it fills.
-// The combined XY chart of all exported devices, embedded in sheet 1: made
-// for the first exported device from its block of the data sheet, extended
-// by a series per shown channel of every later device, and tidied after the
-// last one. Channel 2 goes to the secondary value axis whenever some device
-// row has channel 1 switched on.
+// The combined XY chart of all exported devices, as a chart description:
+// started by the first exported device, extended by a series per shown
+// channel of every later device and by the limit lines, and finished once
+// every series is in. Channel 2 goes to the secondary value axis whenever
+// some device row has channel 1 switched on. The export and the preview
+// both make their chart here.
 #pragma once
 
+#include "chart/chart_description.h"
+
 #include <QString>
+#include <functional>
 
 namespace workspace {
 class Workspace;
 }  // namespace workspace
 
 namespace workbook {
-class Chart;
-class Workbook;
-class Worksheet;
-}  // namespace workbook
+class SheetLocale;
+}
 
 namespace statistics {
 struct LimitLine;
@@ -39,47 +41,50 @@ struct DeviceBlockPlace {
   bool channel2Shown = false;
 };
 
+// A device's values for the pictures: the sample times and each channel.
+struct DeviceValues {
+  chart::ValueColumn times, channel1, channel2;
+};
+
 class CombinedChart {
 public:
-  // The set-up: no chart yet.
-  CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts, workbook::Workbook& book);
+  CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts);
 
-  // The chart step after the device's block has been written.
-  void AddDevice(const DeviceBlockPlace& place);
-
-  // After the last device: drops the placeholder series and the "1000" in B3.
-  void CleanUp();
+  // The device's series, whose values are in its block of the data sheet
+  // and, for the pictures, in `values` (or bound later).
+  void AddDevice(const DeviceBlockPlace& place, const DeviceValues& values = {});
 
   // A dashed horizontal line at a channel's limit in its curves' colour, on
-  // that channel's value axis; its two points are in `sheet` at rows
-  // `firstRow` and `firstRow + 1`, time in column B, value in column C.
-  void AddLimitLine(const statistics::LimitLine& line, workbook::Worksheet& sheet, int firstRow);
+  // that channel's value axis. In a workbook its two points are at rows
+  // `firstRow` and `firstRow + 1` of the sheet `sheet`, time in column B,
+  // value in column C; without a sheet they are nowhere but in the chart.
+  void AddLimitLine(const statistics::LimitLine& line, const QString& sheet = {}, int firstRow = 0);
 
-  // Once every series is in: the time axis gets its own label format,
-  // chosen from its step (the date and time under a day, the date alone
-  // from a day up), instead of the first sample's, which is the date alone
-  // at midnight. An automatic step is fixed at the one chosen.
-  void SetTimeLabels();
+  // Once every series is in: the legend's order, and the time axis' own
+  // label format, chosen from its step (the date and time under a day, the
+  // date alone from a day up) with the locale's formats. An automatic step
+  // is fixed at the one chosen. `measured` is told of each series once its
+  // values have been read.
+  void Finish(const workbook::SheetLocale& locale, const std::function<void(const chart::Series&)>& measured = {});
 
-  bool Created() const { return state_ != State::NotCreated; }
+  bool Created() const { return created_; }
+  chart::ChartDescription& Description() { return chart_; }
 
 private:
-  enum class State { NotCreated, Created, CreatedRemoveSeries1 };
-
   void Create(const DeviceBlockPlace& place);
-  void Extend(const DeviceBlockPlace& place);
-  void SetUpCategoryAxis();
-  void FormatSeries(int seriesIndex, int channel, int row);
-  QString BlockFormula(int column, int lastRow) const;
+  void SetUpTimeAxis();
+  void AddSeries(const DeviceBlockPlace& place, int channel, const chart::ValueColumn& times,
+                 const chart::ValueColumn& values);
 
   const workspace::Workspace& workspace_;
   ChartTexts texts_;
-  workbook::Workbook& book_;
-  workbook::Chart* chart_ = nullptr;
-  State state_ = State::NotCreated;
+  chart::ChartDescription chart_;
+  bool created_ = false;
   bool twoAxes_ = false;
-  bool englishSheetNames_ = false;
-  int firstChartRow_ = 0;
 };
+
+// The name of the chart sheet and of the data sheet of the export's workbook.
+extern const QString kChartSheetName;
+extern const QString kDataSheetName;
 
 }  // namespace export_

@@ -1,6 +1,8 @@
 #include "export/data_sheet.h"
 
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
 
 namespace export_ {
 
@@ -16,8 +18,8 @@ struct ColumnHeader {
 const ColumnHeader kColumnHeaders[] = {{"Дата", 18}, {"Канал-1", 10}, {"Канал-2", 10}};
 
 void Frame(Range range) {
-  range.Borders().SetLineStyle(xlContinuous);
-  range.SetHorizontalAlignment(xlCenter);
+  range.Borders().SetFramed(true);
+  range.SetHorizontalAlignment(Alignment::Center);
 }
 
 Range ColumnBlock(Worksheet& sheet, int column, int rows) { return Range(sheet, {3, column, rows + 2, column}); }

@@ -6,7 +6,6 @@
 #include "export/export_error.h"
 #include "export/export_locale.h"
 #include "logfile/logfile.h"
-#include "workbook/application.h"
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
 
@@ -15,34 +14,25 @@
 
 namespace export_ {
 
-workbook::Application& ExportApplication() {
-  workbook::Application& app = workbook::Application::Connect();
-  static const bool localeChosen = [&app] {
-    if (app.Locale().Locale().language() == QLocale::C) app.SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    return true;
+ExportEnvironment& ProcessExportEnvironment() {
+  static ExportEnvironment environment = [] {
+    ExportEnvironment made;
+    if (made.locale.Locale().language() == QLocale::C)
+      made.locale = workbook::SheetLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    return made;
   }();
-  (void)localeChosen;
-  return app;
+  return environment;
 }
 
-ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
-                            workspace::Prompts& prompts, ExportProgress& progress, workbook::Application& app) {
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request, workspace::Prompts& prompts,
+                            ExportProgress& progress, const ExportEnvironment& environment) {
   ExportOutcome outcome;
-  if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(app.Locale()).decimalSeparator)) return outcome;
+  if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(environment.locale).decimalSeparator)) return outcome;
 
   outcome.checksPassed = true;
-  // The workbook lives on in its file and in the viewer; the process lets
-  // it go once it is built, or once the build has failed.
-  struct CloseWhatTheBuildOpened {
-    workbook::Application& app;
-    const int openBefore = app.WorkbooksCount();
-    ~CloseWhatTheBuildOpened() {
-      while (app.WorkbooksCount() > openBefore) app.Workbooks(app.WorkbooksCount()).Close();
-    }
-  } closer{app};
   QString fault;
   try {
-    BuildWorkbook(workspace, request, app, prompts, progress, outcome.files);
+    BuildWorkbook(workspace, request, environment, prompts, progress, outcome.files);
     outcome.completed = true;
     return outcome;
   } catch (const ExportRefused& e) {

@@ -12,10 +12,6 @@ class Prompts;
 class Workspace;
 }  // namespace workspace
 
-namespace workbook {
-class Application;
-}
-
 namespace export_ {
 
 struct ExportOutcome {
@@ -25,19 +21,17 @@ struct ExportOutcome {
   BuiltWorkbook files;        // what is on disk; after a fault no workbook (its empty file is removed)
 };
 
-// The running spreadsheet application the export uses
-// (workbook::Application::Connect()). Without a chosen system locale (the
-// "C" locale) it works in the program's own Russian locale, so that the
-// sample times it is handed are read back as dates.
-workbook::Application& ExportApplication();
+// The process' export environment, made on first use: the system locale,
+// or without a chosen one (the "C" locale) the program's own Russian
+// locale, so that the sample times it is handed are read back as dates; the
+// desktop's viewer. The window and the batch command may change it.
+ExportEnvironment& ProcessExportEnvironment();
 
-// The workbook is closed in the application once it is saved and shown (or
-// the build failed), so that exports do not pile up in memory.
 // Every message goes through `prompts`: the check faults, "Ошибка создания
-// PDF", and the text of a fault that ended the build. Tests pass a
-// spreadsheet application of their own.
-ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
-                            workspace::Prompts& prompts, ExportProgress& progress,
-                            workbook::Application& app = ExportApplication());
+// PDF", and the text of a fault that ended the build. Tests pass an
+// environment of their own.
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request, workspace::Prompts& prompts,
+                            ExportProgress& progress,
+                            const ExportEnvironment& environment = ProcessExportEnvironment());
 
 }  // namespace export_

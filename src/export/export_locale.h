@@ -22,7 +22,7 @@ struct ExportLocale {
   QString longTimeFormat = "HH:mm:ss";     // Qt time format with seconds
 };
 
-// The settings of the spreadsheet application's locale.
+// The settings of the workbook's locale.
 ExportLocale ExportLocaleOf(const workbook::SheetLocale& sheetLocale);
 
 }  // namespace export_

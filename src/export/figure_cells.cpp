@@ -1,7 +1,9 @@
 #include "export/figure_cells.h"
 
 #include "report/figure_text.h"
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
 
 using namespace statistics;
 

@@ -2,7 +2,9 @@
 
 #include "statistics/daily_journal.h"
 #include "export/figure_cells.h"
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
 
 #include <algorithm>
 
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int kHeaderRows = 3;
 
-void Frame(Range range) { range.Borders().SetLineStyle(xlContinuous); }
+void Frame(Range range) { range.Borders().SetFramed(true); }
 
 // A merged, framed, bold title over `columns` cells of `row`.
 void Title(Worksheet& sheet, int row, int column, int columns, const QString& text) {

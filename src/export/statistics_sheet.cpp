@@ -2,7 +2,9 @@
 
 #include "export/figure_cells.h"
 #include "statistics/statistics_columns.h"
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/worksheet.h"
 
 #include <algorithm>
 
@@ -28,11 +30,11 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
     sheet.Cells(1, c + 1).SetColumnWidth(std::min(width + 2, kMaxColumnWidth));
   }
   Range table = sheet.Range(sheet.Cells(1, 1), sheet.Cells(int(reports.size()) + 1, columnCount));
-  table.Borders().SetLineStyle(xlContinuous);
+  table.Borders().SetFramed(true);
   sheet.SetFrozenRows(1);
   // Printed landscape, the table's columns fitted to one page wide.
   PageSetup& page = sheet.PageSetup();
-  page.SetOrientation(xlLandscape);
+  page.SetLandscape(true);
   page.SetZoom(PageSetup::kZoomFitToPages);
   page.SetFitToPagesWide(1);
   page.SetFitToPagesTall(PageSetup::kAnyNumberOfPages);

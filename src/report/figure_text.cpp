@@ -1,6 +1,6 @@
 #include "report/figure_text.h"
 
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ QString FigureText(const QString& format, const statistics::FigureValue& value, 
   if (format == kCount) return Fixed(number, 0, decimalPoint);
   if (format == kShare) return Fixed(number * 100, 1, decimalPoint) + QLatin1Char('%');
   if (format == kDuration || format == kInterval) return Duration(number, format == kInterval);
-  return chartview::NumberFormat(format, decimalPoint).Text(number);
+  return chart::NumberFormat(format, decimalPoint).Text(number);
 }
 
 }  // namespace report

@@ -1,17 +1,9 @@
 #include "report/printed_report.h"
 
-#include "fileio/file_output.h"
+#include "chartview/drawn_file.h"
 #include "report/figure_text.h"
 #include "statistics/daily_journal.h"
 #include "statistics/statistics_columns.h"
-#include "workbook/application.h"
-#include "workbook/chart_pdf.h"
-#include "workbook/workbook.h"
-#include "workbook/workbook_error.h"
-#include "workbook/worksheet.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace report {
 
@@ -148,26 +140,13 @@ ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString&
   return document;
 }
 
-void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<ChannelReport>& reports,
+void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<ChannelReport>& reports,
                         const QString& title, const QDateTime& exported, const QString& path) {
-  const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-  QByteArray bytes;
-  try {
-    workbook::SheetChartPage page;
-    workbook::MakeSheetChartPage(chartSheet, page);
-    ReportDocument document = PrintedReport(reports, title, exported, page.page.decimalPoint);
-    document.chart = page.page;
-    bytes = ReportPdf(document);
-  } catch (const std::exception& e) {
-    throw workbook::WorkbookError(
-        QStringLiteral("Не удалось составить отчёт %1: %2").arg(target, QString::fromLocal8Bit(e.what())));
-  }
-  try {
-    fileio::WriteWholeFile(target, bytes);
-  } catch (const fileio::FileOutputError& e) {
-    throw workbook::FileWriteError(QStringLiteral("Cannot write the report file %1: %2").arg(e.File(), e.Reason()),
-                                   e.File(), e.Reason());
-  }
+  chartview::WriteDrawnFile(path, QStringLiteral("Не удалось составить отчёт"), [&] {
+    ReportDocument document = PrintedReport(reports, title, exported, chartPage.decimalPoint);
+    document.chart = chartPage;
+    return ReportPdf(document);
+  });
 }
 
 }  // namespace report

@@ -7,16 +7,13 @@
 // are shown as the sheets show them.
 #pragma once
 
+#include "chartview/chart_page.h"
 #include "report/report_pages.h"
 #include "statistics/device_statistics.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-namespace workbook {
-class Worksheet;
-}
 
 namespace report {
 
@@ -28,11 +25,11 @@ std::vector<ReportTable> JournalTables(const QList<statistics::ChannelReport>& r
 ReportDocument PrintedReport(const QList<statistics::ChannelReport>& reports, const QString& title,
                              const QDateTime& exported, QChar decimalPoint);
 
-// Draws the report with the chart of `chartSheet` and writes it to `path`
-// whole or not at all. Raises workbook::FileWriteError with the system's
-// reason when the file cannot be written, workbook::WorkbookError when the
+// Draws the report with the chart page `chartPage` and writes it to `path`
+// whole or not at all. Raises fileio::FileOutputError with the system's
+// reason when the file cannot be written, chartview::DrawError when the
 // report cannot be drawn.
-void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<statistics::ChannelReport>& reports,
+void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<statistics::ChannelReport>& reports,
                         const QString& title, const QDateTime& exported, const QString& path);
 
 }  // namespace report

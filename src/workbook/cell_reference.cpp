@@ -23,15 +23,6 @@ bool ReadA1Cell(QStringView s, int& pos, int& row, int& col) {
   return ReadInt(s, pos, row) && row >= 1 && row <= CellStore::MaxRows && col <= CellStore::MaxColumns;
 }
 
-bool ReadR1C1Cell(QStringView s, int& pos, int& row, int& col) {
-  if (pos >= s.size() || s[pos].toUpper() != 'R') return false;
-  ++pos;
-  if (!ReadInt(s, pos, row)) return false;
-  if (pos >= s.size() || s[pos].toUpper() != 'C') return false;
-  ++pos;
-  return ReadInt(s, pos, col) && row >= 1 && row <= CellStore::MaxRows && col >= 1 && col <= CellStore::MaxColumns;
-}
-
 }  // namespace
 
 QString ColumnLetters(int column) {
@@ -72,43 +63,6 @@ std::optional<CellBlock> ParseA1(QStringView text) {
   }
   if (pos != text.size()) return std::nullopt;
   return b;
-}
-
-std::optional<SheetBlockReference> ParseR1C1Formula(QStringView text) {
-  text = text.trimmed();
-  if (!text.startsWith('=')) return std::nullopt;
-  int pos = 1;
-  SheetBlockReference ref;
-  if (pos < text.size() && text[pos] == '\'') {
-    ++pos;
-    for (;;) {
-      if (pos >= text.size()) return std::nullopt;
-      if (text[pos] == '\'') {
-        if (pos + 1 < text.size() && text[pos + 1] == '\'') {
-          ref.sheet += '\'';
-          pos += 2;
-          continue;
-        }
-        ++pos;
-        break;
-      }
-      ref.sheet += text[pos++];
-    }
-  } else {
-    while (pos < text.size() && text[pos] != '!') ref.sheet += text[pos++];
-  }
-  if (ref.sheet.isEmpty() || pos >= text.size() || text[pos] != '!') return std::nullopt;
-  ++pos;
-  CellBlock& b = ref.block;
-  if (!ReadR1C1Cell(text, pos, b.firstRow, b.firstColumn)) return std::nullopt;
-  b.lastRow = b.firstRow;
-  b.lastColumn = b.firstColumn;
-  if (pos < text.size() && text[pos] == ':') {
-    ++pos;
-    if (!ReadR1C1Cell(text, pos, b.lastRow, b.lastColumn)) return std::nullopt;
-  }
-  if (pos != text.size()) return std::nullopt;
-  return ref;
 }
 
 }  // namespace workbook

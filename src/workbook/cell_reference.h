@@ -1,5 +1,5 @@
-// Cell references in A1 notation ("B3", "$A$1:$C$2") and R1C1 series
-// formulas ("=Лист2!R3C4:R120C4").
+// Cell references in A1 notation ("B3", "$A$1:$C$2") and sheet names as
+// formulas write them.
 #pragma once
 
 #include "workbook/worksheet.h"
@@ -19,13 +19,5 @@ QString FormulaSheetName(const QString& name);
 
 // "B3", "$B$3", "A1:C2"; nothing when the text is not a reference.
 std::optional<CellBlock> ParseA1(QStringView text);
-
-struct SheetBlockReference {
-  QString sheet;
-  CellBlock block;
-};
-// "=Sheet!R3C4:R120C4", "=Sheet!R3C4", "='My sheet'!R1C1:R2C1". The block
-// is taken as written: its last row may be above its first.
-std::optional<SheetBlockReference> ParseR1C1Formula(QStringView text);
 
 }  // namespace workbook

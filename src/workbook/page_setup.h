@@ -1,15 +1,18 @@
-// Worksheet.PageSetup: paper, orientation and margins of a printed sheet,
-// lengths in points. The PDF copy and the saved workbook both use it.
+// A worksheet's printed page: paper, orientation, margins in points and the
+// print scale, as the saved workbook gives them.
 #pragma once
 
 namespace workbook {
 
+// The papers a sheet is printed on, by the codes the file gives them.
+enum class Paper { Letter = 1, A3 = 8, A4 = 9, A5 = 11 };
+
 class PageSetup {
 public:
-  int Orientation() const { return orientation_; }
-  void SetOrientation(int orientation);  // xlPortrait, xlLandscape
-  int PaperSize() const { return paperSize_; }
-  void SetPaperSize(int paperSize);  // xlPaperLetter, xlPaperA3, xlPaperA4, xlPaperA5
+  bool Landscape() const { return landscape_; }
+  void SetLandscape(bool landscape) { landscape_ = landscape; }
+  workbook::Paper Paper() const { return paper_; }
+  void SetPaper(workbook::Paper paper) { paper_ = paper; }
 
   double LeftMargin() const { return left_; }
   void SetLeftMargin(double points);
@@ -25,7 +28,7 @@ public:
   void SetFooterMargin(double points);
 
   // Print scale: Zoom in per cent (10..400), or, once Zoom is set to
-  // kZoomFitToPages (the object model's False), whatever scale fits the
+  // kZoomFitToPages, whatever scale fits the
   // sheet on FitToPagesWide x FitToPagesTall pages (each at least 1; a
   // FitToPagesTall of kAnyNumberOfPages (False): as many as the width needs).
   static constexpr int kAnyNumberOfPages = 0;
@@ -37,16 +40,12 @@ public:
   int FitToPagesTall() const { return fitTall_; }
   void SetFitToPagesTall(int pages);
 
-  // Paper width and height in points for the orientation.
-  double PaperWidth() const;
-  double PaperHeight() const;
-
 private:
   // A margin is refused when negative or at least half the paper.
   static void CheckMargin(const char* name, double points);
 
-  int orientation_ = 1;
-  int paperSize_ = 9;
+  bool landscape_ = false;
+  workbook::Paper paper_ = workbook::Paper::A4;
   double left_ = 50.4, right_ = 50.4, top_ = 54, bottom_ = 54;  // 0.7" / 0.75"
   double header_ = 21.6, footer_ = 21.6;                        // 0.3"
   int zoom_ = 100;

@@ -1,8 +1,6 @@
 #include "workbook/range.h"
 
-#include "workbook/application.h"
 #include "workbook/cell_reference.h"
-#include "workbook/constants.h"
 #include "workbook/number_text.h"
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
@@ -165,7 +163,7 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
   if (texts.isEmpty()) return;
   CheckColumnBlock("FormulaR1C1Local", *this, int(texts.size()));
   Workbook& book = sheet_->Parent();
-  const SheetLocale& locale = book.Parent().Locale();
+  const SheetLocale& locale = book.Locale();
   StyleTable& styles = book.Styles();
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
@@ -237,7 +235,7 @@ void Range::SetDateTimes(const std::vector<double>& serials) {
   if (serials.empty()) return;
   CheckColumnBlock("SetDateTimes", *this, qsizetype(serials.size()));
   Workbook& book = sheet_->Parent();
-  DateStyles dated(book.Styles(), book.Parent().Locale());
+  DateStyles dated(book.Styles(), book.Locale());
   CellStore& cells = sheet_->CellData();
   const int col = block_.firstColumn;
   for (std::size_t i = 0; i < serials.size(); ++i) CheckFinite(*sheet_, block_.firstRow + int(i), col, serials[i]);
@@ -251,13 +249,10 @@ void Range::SetDateTimes(const std::vector<double>& serials) {
   cells.SetStyles(col, block_.firstRow, block_.lastRow, newStyles.Runs());
 }
 
-int RangeBorders::LineStyle() const { return FormatAt(sheet_, block_.firstRow, block_.firstColumn).borderLineStyle; }
+bool RangeBorders::Framed() const { return FormatAt(sheet_, block_.firstRow, block_.firstColumn).framed; }
 
-void RangeBorders::SetLineStyle(int style) {
-  if (style != xlContinuous && style != xlLineStyleNone)
-    throw WorkbookError(
-        QString("Borders.LineStyle: %1 is not supported (xlContinuous 1, xlLineStyleNone -4142)").arg(style));
-  ChangeFormat(sheet_, block_, [&](CellFormat& f) { f.borderLineStyle = style; });
+void RangeBorders::SetFramed(bool framed) {
+  ChangeFormat(sheet_, block_, [&](CellFormat& f) { f.framed = framed; });
 }
 
 bool RangeFont::Bold() const { return FormatAt(sheet_, block_.firstRow, block_.firstColumn).bold; }
@@ -266,13 +261,9 @@ void RangeFont::SetBold(bool bold) {
   ChangeFormat(sheet_, block_, [&](CellFormat& f) { f.bold = bold; });
 }
 
-int Range::HorizontalAlignment() const { return FormatAt(*sheet_, Row(), Column()).horizontalAlignment; }
+Alignment Range::HorizontalAlignment() const { return FormatAt(*sheet_, Row(), Column()).horizontalAlignment; }
 
-void Range::SetHorizontalAlignment(int alignment) {
-  if (alignment != xlGeneral && alignment != xlLeft && alignment != xlCenter && alignment != xlRight)
-    throw WorkbookError(QString("HorizontalAlignment of %1: %2 is not one of xlGeneral, xlLeft, xlCenter, xlRight")
-                            .arg(Address())
-                            .arg(alignment));
+void Range::SetHorizontalAlignment(Alignment alignment) {
   ChangeFormat(*sheet_, block_, [&](CellFormat& f) { f.horizontalAlignment = alignment; });
 }
 

@@ -3,6 +3,7 @@
 // calls apply to every cell of the block; reading calls read the top left.
 #pragma once
 
+#include "workbook/style_table.h"
 #include "workbook/worksheet.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ namespace workbook {
 class RangeBorders {
 public:
   RangeBorders(Worksheet& sheet, const CellBlock& block) : sheet_(sheet), block_(block) {}
-  int LineStyle() const;
-  void SetLineStyle(int style);  // xlContinuous or xlLineStyleNone
+  // Whether every edge has a thin line.
+  bool Framed() const;
+  void SetFramed(bool framed);
 
 private:
   Worksheet& sheet_;
@@ -93,8 +95,8 @@ public:
   RangeBorders Borders() const { return RangeBorders(*sheet_, block_); }
   RangeFont Font() const { return RangeFont(*sheet_, block_); }
 
-  int HorizontalAlignment() const;
-  void SetHorizontalAlignment(int alignment);  // xlGeneral, xlLeft, xlCenter, xlRight
+  Alignment HorizontalAlignment() const;
+  void SetHorizontalAlignment(Alignment alignment);
 
   // Width of every column of the range in characters, 0..255.
   double ColumnWidth() const;

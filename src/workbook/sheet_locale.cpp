@@ -87,10 +87,6 @@ QString SheetLocale::DefaultSheetName(int index) const {
   return (Russian() ? QStringLiteral("Лист") : QStringLiteral("Sheet")) + QString::number(index);
 }
 
-QString SheetLocale::DefaultSeriesName(int index) const {
-  return (Russian() ? QStringLiteral("Ряд") : QStringLiteral("Series")) + QString::number(index);
-}
-
 QString SheetLocale::FormatDateTime(double serial) const {
   const double days = std::floor(serial);
   const qint64 seconds = qint64(std::llround((serial - days) * 86400.0));

@@ -1,8 +1,7 @@
-// The locale the spreadsheet application works in: it decides the default
-// sheet and series names ("Лист1"/"Ряд1" in Russian, "Sheet1"/"Series1"
-// otherwise) and how FormulaR1C1Local reads date-time texts typed in the
-// locale's own format. Application::SetLocale fixes it (tests do); by default
-// it is the system locale.
+// The locale a workbook is written in: it decides the default sheet names
+// ("Лист1" in Russian, "Sheet1" otherwise), the date formats of its cells
+// and how FormulaR1C1Local reads date-time texts typed in the locale's own
+// format. By default it is the system locale; tests fix one.
 #pragma once
 
 #include <QLocale>
@@ -22,8 +21,6 @@ public:
 
   // "Лист3" / "Sheet3".
   QString DefaultSheetName(int index) const;
-  // "Ряд2" / "Series2".
-  QString DefaultSeriesName(int index) const;
 
   // The locale's short date format and long time format in QDateTime
   // notation, as date-time texts are typed in this locale: the time zone

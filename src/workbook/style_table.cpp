@@ -5,8 +5,8 @@
 namespace workbook {
 
 bool CellFormat::operator<(const CellFormat& o) const {
-  return std::tie(numberFormat, bold, borderLineStyle, horizontalAlignment) <
-         std::tie(o.numberFormat, o.bold, o.borderLineStyle, o.horizontalAlignment);
+  return std::tie(numberFormat, bold, framed, horizontalAlignment) <
+         std::tie(o.numberFormat, o.bold, o.framed, o.horizontalAlignment);
 }
 
 bool CellFormat::operator==(const CellFormat& o) const { return !(*this < o) && !(o < *this); }

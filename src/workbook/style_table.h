@@ -9,11 +9,13 @@
 
 namespace workbook {
 
+enum class Alignment : std::uint8_t { General, Left, Center, Right };
+
 struct CellFormat {
   QString numberFormat = "General";
   bool bold = false;
-  int borderLineStyle = -4142;  // xlLineStyleNone or xlContinuous, all edges
-  int horizontalAlignment = 1;  // xlGeneral, xlLeft, xlCenter, xlRight
+  bool framed = false;  // a thin line on every edge
+  Alignment horizontalAlignment = Alignment::General;
 
   bool operator<(const CellFormat& o) const;
   bool operator==(const CellFormat& o) const;

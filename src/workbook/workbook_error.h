@@ -1,5 +1,5 @@
-// The error every object-model call raises when the spreadsheet application
-// would refuse it: the message says what was asked and why it is refused.
+// The error the workbook model raises for a call it refuses: the message
+// says what was asked and why it is refused.
 #pragma once
 
 #include "errors/error.h"
@@ -13,7 +13,7 @@ public:
   using Error::Error;
 };
 
-// A file the application could not write (a full disk, a folder without
+// A file the workbook could not be written to (a full disk, a folder without
 // write permission, a target in the way): which file and the system's
 // reason, for callers that tell the user about it in their own words.
 // File() is the full path with native separators.

@@ -1,9 +1,6 @@
 #include "workbook/worksheet.h"
 
 #include "workbook/cell_reference.h"
-#include "workbook/chart.h"
-#include "workbook/chart_pdf.h"
-#include "workbook/constants.h"
 #include "workbook/range.h"
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
@@ -60,19 +57,6 @@ workbook::Range Worksheet::Range(const workbook::Range& from, const workbook::Ra
   const CellBlock& b = to.Block();
   return workbook::Range(*this, CellBlock{std::min(a.firstRow, b.firstRow), std::min(a.firstColumn, b.firstColumn),
                                           std::max(a.lastRow, b.lastRow), std::max(a.lastColumn, b.lastColumn)});
-}
-
-void Worksheet::ExportAsFixedFormat(int type, const QString& fileName, int quality, bool, bool) {
-  if (type != xlTypePDF)
-    throw WorkbookError(QString("ExportAsFixedFormat: type %1 is not supported, only xlTypePDF (0)").arg(type));
-  if (quality != xlQualityStandard && quality != xlQualityMinimum)
-    throw WorkbookError(
-        QString("ExportAsFixedFormat: quality %1 is neither standard (0) nor minimum (1)").arg(quality));
-  if (charts_.Count() == 0)
-    throw WorkbookError(QString("ExportAsFixedFormat: sheet \"%1\" holds no chart to export").arg(name_));
-  QString path = fileName;
-  if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-  WriteChartsPdf(*this, path);
 }
 
 void Worksheet::AddMergedArea(const CellBlock& block) {

@@ -1,15 +1,19 @@
 // A worksheet: cells, merged areas, column widths, selection and zoom, page
-// set-up, and the charts embedded in it.
+// set-up, and the charts on it.
 #pragma once
 
 #include "workbook/cell_store.h"
-#include "workbook/chart_object.h"
 #include "workbook/page_setup.h"
 
 #include <QRect>
 #include <QString>
 #include <map>
+#include <memory>
 #include <vector>
+
+namespace chart {
+struct ChartDescription;
+}
 
 namespace workbook {
 
@@ -48,20 +52,12 @@ public:
   // Range(Cells(r1, c1), Cells(r2, c2)): the block spanning both.
   workbook::Range Range(const workbook::Range& from, const workbook::Range& to);
 
-  ChartObjectList& ChartObjects() { return charts_; }
-  const ChartObjectList& ChartObjects() const { return charts_; }
-  ChartObjectList& Shapes() { return charts_; }
+  // The charts on the sheet, each where its description places it.
+  void AddChart(std::shared_ptr<const chart::ChartDescription> chart) { charts_.push_back(std::move(chart)); }
+  const std::vector<std::shared_ptr<const chart::ChartDescription>>& Charts() const { return charts_; }
 
   workbook::PageSetup& PageSetup() { return pageSetup_; }
   const workbook::PageSetup& PageSetup() const { return pageSetup_; }
-
-  // ExportAsFixedFormat(xlTypePDF, name, ...): writes the sheet's charts as
-  // a PDF file named `fileName` + ".pdf" (unless it already ends in
-  // ".pdf") on one page of the sheet's paper, orientation and margins.
-  // Raises WorkbookError when the type is not xlTypePDF, the sheet holds no
-  // chart, or the file cannot be written (an existing file is left intact).
-  void ExportAsFixedFormat(int type, const QString& fileName, int quality = 0, bool includeDocProperties = true,
-                           bool ignorePrintAreas = false);
 
   // What the file writer reads.
   const CellStore& Cells() const { return cells_; }
@@ -93,7 +89,7 @@ private:
   double zoom_ = 100;
   int frozenRows_ = 0;
   workbook::PageSetup pageSetup_;
-  ChartObjectList charts_;
+  std::vector<std::shared_ptr<const chart::ChartDescription>> charts_;
 };
 
 }  // namespace workbook

@@ -165,7 +165,7 @@ TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
   // the nearest curve that has samples then.
   auto at = [&](int hour, int minute, int second, double value) {
     return QPointF(full.XToPoint(43132 + hour / 24.0 + minute / 1440.0 + second / 86400.0) * pixels,
-                   full.YToPoint(value, chartview::AxisSide::Primary) * pixels);
+                   full.YToPoint(value, chart::AxisSide::Primary) * pixels);
   };
   QString text = canvas->ReadOutAt(at(10, 0, 30, 21.5)).replace(',', '.');  // the export's decimal separator
   EXPECT_TRUE(text.contains("Время: 01.02.2018 10:00:")) << text.toStdString();
@@ -182,7 +182,7 @@ TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
 TEST_F(PreviewWindow, ZoomEndsAtAMinuteAndTheWholeAxisHoweverFarItIsDriven) {
   app::ChartCanvas* canvas = Open();
   ASSERT_NE(canvas->Model(), nullptr);
-  const chartview::Scale whole = canvas->Layout().x;
+  const chart::Scale whole = canvas->Layout().x;
   const double pixels = canvas->logicalDpiX() / 72.0;
   const QPointF middle = canvas->Layout().plot.center() * pixels;
   for (int i = 0; i < 60; ++i) Wheel(canvas, middle, 40);
@@ -217,8 +217,8 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed)
 
   // Ticking "Пределы и статистика" adds the limit lines of b.txt.
   auto dashed = [&] {
-    std::vector<const chartview::Series*> lines;
-    for (const chartview::Series& s : canvas->Model()->series)
+    std::vector<const chart::Series*> lines;
+    for (const chart::Series& s : canvas->Model()->series)
       if (s.dashed) lines.push_back(&s);
     return lines;
   };
@@ -237,7 +237,7 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed)
   ASSERT_LT(Span(canvas), (before.x.maximum - before.x.minimum) / 8);
   const chartview::ChartLayout& layout = canvas->Layout();
   const QImage picture = canvas->grab().toImage();
-  for (const chartview::Series* line : dashed()) {
+  for (const chart::Series* line : dashed()) {
     const double y = layout.YToPoint(line->y[0], line->axis) * pixels;
     int inked = 0;
     const int left = int(layout.plot.left() * pixels) + 2, right = int(layout.plot.right() * pixels) - 2;
@@ -289,7 +289,7 @@ TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {
 
 TEST_F(PreviewWindow, KeepsTheLastChartUnderTheReasonsWhenTheSettingsGiveNone) {
   app::ChartCanvas* canvas = Open();
-  const chartview::ChartModel* good = canvas->Model();
+  const chart::ChartDescription* good = canvas->Model();
   ASSERT_NE(good, nullptr);
   QLabel* faults = Window()->Faults();
   EXPECT_TRUE(faults->isHidden());
@@ -322,21 +322,21 @@ TEST_F(PreviewWindow, KeepsTheLastChartUnderTheReasonsWhenTheSettingsGiveNone) {
 TEST(ChartCanvasZoom, StaysAProperPartOfTheAxisAtAnyMagnitude) {
   for (auto [lo, hi] : {std::pair{45000.0, 45000.0 + 1e-9}, std::pair{1.0e300, 1.7e300}, std::pair{-1.7e308, 1.7e308},
                         std::pair{-3.0, 4.0}}) {
-    auto model = std::make_shared<chartview::ChartModel>();
-    chartview::Series s;
-    s.x = chartview::ValueColumn::Owning({lo, (lo + hi) / 2, hi});
-    s.y = chartview::ValueColumn::Owning({1.7e308, -1.7e308, 3});
+    auto model = std::make_shared<chart::ChartDescription>();
+    chart::Series s;
+    s.x = chart::ValueColumn::Owning({lo, (lo + hi) / 2, hi});
+    s.y = chart::ValueColumn::Owning({1.7e308, -1.7e308, 3});
     model->series.push_back(s);
     app::ChartCanvas canvas;
     canvas.resize(800, 600);
     canvas.SetChart(app::CanvasChart::Of(*model, model, '.'));
-    const chartview::Scale whole = canvas.Layout().x;
+    const chart::Scale whole = canvas.Layout().x;
     for (int i = 0; i < 40; ++i) {
       const QPointF at(400, 300);
       QWheelEvent in(at, at, QPoint(), QPoint(0, 1200), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(&canvas, &in);
       canvas.PanBy(i % 2 ? 3 : -2);
-      const chartview::Scale& x = canvas.Layout().x;
+      const chart::Scale& x = canvas.Layout().x;
       ASSERT_LT(x.minimum, x.maximum) << lo << " after " << i;
       ASSERT_GE(x.minimum, whole.minimum) << lo;
       ASSERT_LE(x.maximum, whole.maximum) << lo;

@@ -5,9 +5,8 @@
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/xlsx_reader.h"
-#include "workbook/application.h"
-#include "workbook/workbook_error.h"
-#include "workbook/workbook_viewer.h"
+#include "export/export_error.h"
+#include "export/workbook_viewer.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,13 +22,13 @@ using namespace export_;
 
 namespace {
 
-class RecordingViewer : public workbook::WorkbookViewer {
+class RecordingViewer : public WorkbookViewer {
 public:
   QStringList opened;
   bool refuse = false;  // as a desktop without a program for workbooks
   void Open(const QString& path) override {
     opened << path;
-    if (refuse) throw workbook::WorkbookError("на рабочем столе нет программы, которая открывает файлы .xlsx");
+    if (refuse) throw ExportError("на рабочем столе нет программы, которая открывает файлы .xlsx");
   }
 };
 
@@ -53,7 +52,7 @@ protected:
   void SetUp() override {
     QDir().mkpath(temp.path() + "/program");
     QDir().mkpath(output);
-    ExportApplication().SetViewer(viewer);
+    ProcessExportEnvironment().viewer = viewer;
     form = std::make_unique<app::MainWindow>(
         prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
     form->SetLinkOpener(folderOpener);
@@ -66,7 +65,7 @@ protected:
     prompts.folders.push_back(output);
     Click("Button7");
   }
-  void TearDown() override { ExportApplication().SetViewer(std::make_shared<workbook::DesktopWorkbookViewer>()); }
+  void TearDown() override { ProcessExportEnvironment().viewer = std::make_shared<DesktopWorkbookViewer>(); }
 
   template <typename T>
   T* Find(const char* name) {

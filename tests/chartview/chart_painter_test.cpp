@@ -18,24 +18,24 @@ using namespace chartview;
 namespace {
 
 // `count` series of a few points each, with long names.
-ChartModel ModelWithSeries(int count) {
-  ChartModel model;
+chart::ChartDescription ModelWithSeries(int count) {
+  chart::ChartDescription model;
   model.x.numberFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
   model.y[0].title = QStringLiteral("Температура,°С (Кан. 1)");
   for (int i = 0; i < count; ++i) {
-    Series s;
+    chart::Series s;
     s.name = QStringLiteral("%1/Склад № %2, стеллаж %3.txt").arg(1 + i % 2).arg(i / 2 + 1).arg(i % 7 + 1);
     s.colour = QColor::fromHsv((i * 37) % 360, 200, 200);
     std::vector<double> x, y;
     for (int k = 0; k < 20; ++k) x.push_back(46357 + k / 24.0), y.push_back(15 + std::sin(k + i) * 5);
-    s.x = ValueColumn::Owning(x);
-    s.y = ValueColumn::Owning(y);
+    s.x = chart::ValueColumn::Owning(x);
+    s.y = chart::ValueColumn::Owning(y);
     model.series.push_back(s);
   }
   return model;
 }
 
-ChartPage A4Page(const ChartModel& model) {
+ChartPage A4Page(const chart::ChartDescription& model) {
   ChartPage page;
   page.layout =
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
@@ -55,7 +55,7 @@ QString PdfText(const QByteArray& pdf) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QImage Picture(const ChartModel& model, bool reduce, bool spans = true) {
+QImage Picture(const chart::ChartDescription& model, bool reduce, bool spans = true) {
   QImage image(900, 650, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -65,7 +65,7 @@ QImage Picture(const ChartModel& model, bool reduce, bool spans = true) {
   options.reduce = reduce;
   options.spans = spans;
   const QRectF frame(0, 0, image.width() / scale, image.height() / scale);
-  PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &image, options));
+  PaintChart(painter, model, LayoutChart(model, chart::MeasureExtents(model), frame, &image, options));
   return image;
 }
 
@@ -73,14 +73,14 @@ QImage Picture(const ChartModel& model, bool reduce, bool spans = true) {
 
 TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
   for (int count : {11, 400}) {
-    const ChartModel model = ModelWithSeries(count);
+    const chart::ChartDescription model = ModelWithSeries(count);
     QString text = PdfText(PdfDocument(A4Page(model)));
     text.replace('\n', ' ');
-    for (const Series& s : model.series)
+    for (const chart::Series& s : model.series)
       ASSERT_TRUE(text.contains(s.name)) << count << " curves: \"" << s.name.toStdString() << "\" missing";
 
     QImage probe(10, 10, QImage::Format_RGB32);
-    const ChartLayout layout = LayoutChart(model, MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
+    const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
     EXPECT_TRUE(QRectF(1, 1, 670, 490).contains(layout.legendBox)) << count;
     EXPECT_GT(layout.plot.height(), 120) << count << " curves leave room for the plot";
     EXPECT_LE(layout.legendBox.bottom(), 491);
@@ -92,10 +92,10 @@ TEST(ChartPainter, TheLegendNamesEveryCurveInFullAndStaysOnThePage) {
 }
 
 TEST(ChartPainter, ThirtyOneDevicesLeaveTheLegendAThirdOfTheChartInAReadableSize) {
-  const ChartModel model = ModelWithSeries(62 + 4);  // both channels and two pairs of limit lines
+  const chart::ChartDescription model = ModelWithSeries(62 + 4);  // both channels and two pairs of limit lines
   QImage probe(10, 10, QImage::Format_RGB32);
   const QRectF frame(1, 1, 670, 490);
-  const ChartLayout layout = LayoutChart(model, MeasureExtents(model), frame, &probe);
+  const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), frame, &probe);
   EXPECT_LE(layout.legendBox.height(), frame.height() / 3 + 1);
   EXPECT_GE(layout.legendPoints, 6) << "names stay readable";
   EXPECT_GE(layout.legendColumns, 4);
@@ -103,21 +103,21 @@ TEST(ChartPainter, ThirtyOneDevicesLeaveTheLegendAThirdOfTheChartInAReadableSize
 }
 
 // Three dense curves of 8192 points, the last on the secondary axis.
-ChartModel DenseModel() {
-  ChartModel model;
+chart::ChartDescription DenseModel() {
+  chart::ChartDescription model;
   model.x.numberFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
   for (int i = 0; i < 3; ++i) {
-    Series s;
+    chart::Series s;
     s.colour = QColor::fromHsv(i * 120, 255, 200);
     s.smooth = true;
-    s.axis = i == 2 ? AxisSide::Secondary : AxisSide::Primary;
+    s.axis = i == 2 ? chart::AxisSide::Secondary : chart::AxisSide::Primary;
     std::vector<double> x(8192), y(8192);
     for (int k = 0; k < 8192; ++k) {
       x[k] = 46357 + k / 288.0;
       y[k] = 20 + 5 * std::sin(k / (200.0 + 50 * i)) + std::sin(k * 1.7) * (i + 1);
     }
-    s.x = ValueColumn::Owning(x);
-    s.y = ValueColumn::Owning(y);
+    s.x = chart::ValueColumn::Owning(x);
+    s.y = chart::ValueColumn::Owning(y);
     s.name = QString::number(i);
     model.series.push_back(s);
   }
@@ -125,7 +125,7 @@ ChartModel DenseModel() {
 }
 
 TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
-  const ChartModel model = DenseModel();
+  const chart::ChartDescription model = DenseModel();
   for (bool spans : {true, false}) {
     const QImage reduced = Picture(model, true, spans), full = Picture(model, false, spans);
     int differing = 0, worst = 0;
@@ -144,7 +144,7 @@ TEST(ChartPainter, ReducedDenseCurvesGiveTheSamePicture) {
 // Pixel spans must paint what the pen paints, give or take the edge pixels
 // where the pen's outline and the spans round differently.
 TEST(ChartPainter, DenseCurvesAsSpansLookLikeThePensStroke) {
-  const ChartModel model = DenseModel();
+  const chart::ChartDescription model = DenseModel();
   const QImage spans = Picture(model, true, true), pen = Picture(model, true, false);
   auto inked = [](const QImage& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
@@ -174,14 +174,14 @@ TEST(ChartPainter, DenseCurvesAsSpansLookLikeThePensStroke) {
 // limits near the largest double: the chart is laid out and painted, the
 // markers of points far off the picture are left out.
 TEST(ChartPainter, ValuesFarBeyondTheAxesArePaintedWithoutFault) {
-  ChartModel model = ModelWithSeries(2);
-  model.series[0].marker.shape = MarkerShape::Square;
-  model.series[0].y = ValueColumn::Owning({20, 1.7e308, -1.7e308, 21, 22});
-  model.series[0].x = ValueColumn::Owning({46357, 46357.1, 46357.2, 46357.3, 46357.4});
-  Series limit = model.series[1];
+  chart::ChartDescription model = ModelWithSeries(2);
+  model.series[0].marker.shape = chart::MarkerShape::Square;
+  model.series[0].y = chart::ValueColumn::Owning({20, 1.7e308, -1.7e308, 21, 22});
+  model.series[0].x = chart::ValueColumn::Owning({46357, 46357.1, 46357.2, 46357.3, 46357.4});
+  chart::Series limit = model.series[1];
   limit.dashed = true;
-  limit.y = ValueColumn::Owning({1.7e308, 1.7e308});
-  limit.x = ValueColumn::Owning({46357, 46358});
+  limit.y = chart::ValueColumn::Owning({1.7e308, 1.7e308});
+  limit.x = chart::ValueColumn::Owning({46357, 46358});
   model.series.push_back(limit);
   for (bool fixed : {false, true}) {
     model.y[0].maximumAuto = !fixed;
@@ -271,22 +271,22 @@ protected:
 // A dense curve's pixel spans end near the picture too (1.7e308 made one of
 // them an int out of range).
 TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
-  ChartModel model = ModelWithSeries(2);
+  chart::ChartDescription model = ModelWithSeries(2);
   model.y[0].minimumAuto = model.y[0].maximumAuto = false;
   model.y[0].minimum = 0, model.y[0].maximum = 30;
-  model.series[0].y = ValueColumn::Owning({20, 3e5, -3e5, 21, 22});
-  model.series[0].x = ValueColumn::Owning({46357, 46357.1, 46357.2, 46357.3, 46357.4});
-  Series limit = model.series[1];
+  model.series[0].y = chart::ValueColumn::Owning({20, 3e5, -3e5, 21, 22});
+  model.series[0].x = chart::ValueColumn::Owning({46357, 46357.1, 46357.2, 46357.3, 46357.4});
+  chart::Series limit = model.series[1];
   limit.dashed = true;
-  limit.y = ValueColumn::Owning({25, -2e5});
-  limit.x = ValueColumn::Owning({46357, 46358});
+  limit.y = chart::ValueColumn::Owning({25, -2e5});
+  limit.x = chart::ValueColumn::Owning({46357, 46358});
   model.series.push_back(limit);
-  Series dense = model.series[1];
+  chart::Series dense = model.series[1];
   std::vector<double> x(4096), y(4096);
   for (int k = 0; k < 4096; ++k)
     x[k] = 46357 + k / 4096.0, y[k] = k == 2048 ? 1.7e308 : k % 512 == 0 ? 4e5 : 10 + k % 7;
-  dense.x = ValueColumn::Owning(x);
-  dense.y = ValueColumn::Owning(y);
+  dense.x = chart::ValueColumn::Owning(x);
+  dense.y = chart::ValueColumn::Owning(y);
   model.series.push_back(dense);
   for (bool smooth : {false, true}) {
     model.series[0].smooth = smooth;
@@ -294,7 +294,7 @@ TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
     QPainter painter(&device);
     const QRectF frame(0, 0, 900, 650);
     QImage probe(10, 10, QImage::Format_RGB32);
-    PaintChart(painter, model, LayoutChart(model, MeasureExtents(model), frame, &probe));
+    PaintChart(painter, model, LayoutChart(model, chart::MeasureExtents(model), frame, &probe));
     painter.end();
     EXPECT_LT(device.engine.farthest, 2000) << (smooth ? "smooth" : "straight");
     EXPECT_FALSE(Picture(model, true).isNull()) << "dense curves as pixel spans";
@@ -305,12 +305,12 @@ TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
   model.x.minimum = 46357, model.x.maximum = 46357.1;
   model.series.resize(1);
   model.series[0].smooth = false;
-  ChartModel near = model;
+  chart::ChartDescription near = model;
   const double t = 60.0 / (3e5 - 20);  // from 20 on the way to 3e5, where the value is 80
-  near.series[0].x = ValueColumn::Owning({46357, 46357 + 0.1 * t});
-  near.series[0].y = ValueColumn::Owning({20, 80});
-  model.series[0].x = ValueColumn::Owning({46357, 46357.1});
-  model.series[0].y = ValueColumn::Owning({20, 3e5});
+  near.series[0].x = chart::ValueColumn::Owning({46357, 46357 + 0.1 * t});
+  near.series[0].y = chart::ValueColumn::Owning({20, 80});
+  model.series[0].x = chart::ValueColumn::Owning({46357, 46357.1});
+  model.series[0].y = chart::ValueColumn::Owning({20, 3e5});
   const QImage far = Picture(model, true), close = Picture(near, true);
   int worst = 0;
   for (int py = 0; py < far.height(); ++py)

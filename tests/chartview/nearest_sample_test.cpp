@@ -11,10 +11,10 @@ namespace {
 
 const double gap = std::nan("");  // a sample without a value
 
-Series SeriesOf(std::vector<double> x, std::vector<double> y) {
-  Series s;
-  s.x = ValueColumn::Owning(std::move(x));
-  s.y = ValueColumn::Owning(std::move(y));
+chart::Series SeriesOf(std::vector<double> x, std::vector<double> y) {
+  chart::Series s;
+  s.x = chart::ValueColumn::Owning(std::move(x));
+  s.y = chart::ValueColumn::Owning(std::move(y));
   return s;
 }
 
@@ -22,7 +22,7 @@ Series SeriesOf(std::vector<double> x, std::vector<double> y) {
 
 TEST(NearestSample, HalvingFindsWhatTheFullScanFinds) {
   // Times with a repeated one, values with gaps at the start, inside and at the end.
-  const Series s = SeriesOf({1, 2, 3, 3, 4, 6, 7, 9, 10}, {gap, 20, 30, 31, gap, gap, 70, 90, gap});
+  const chart::Series s = SeriesOf({1, 2, 3, 3, 4, 6, 7, 9, 10}, {gap, 20, 30, 31, gap, gap, 70, 90, gap});
   ASSERT_TRUE(TimesAscend(s));
   EXPECT_EQ(TimeSpan(s), std::make_pair(2.0, 9.0)) << "from the first to the last sample with a value";
   struct Case {
@@ -44,7 +44,7 @@ TEST(NearestSample, HalvingFindsWhatTheFullScanFinds) {
 TEST(NearestSample, TimesThatDoNotAscendAreScannedAndNoValueGivesNothing) {
   EXPECT_FALSE(TimesAscend(SeriesOf({1, 3, 2}, {1, 3, 2})));
   EXPECT_FALSE(TimesAscend(SeriesOf({1, gap, 3}, {1, 2, 3})));
-  const Series backwards = SeriesOf({5, 1, 3}, {50, 10, 30});
+  const chart::Series backwards = SeriesOf({5, 1, 3}, {50, 10, 30});
   EXPECT_EQ(*ValueNearestInTime(backwards, 2.9, false), 30);
   EXPECT_EQ(TimeSpan(backwards), std::make_pair(1.0, 5.0));
   EXPECT_FALSE(TimeSpan(SeriesOf({1, 2}, {gap, gap})));

@@ -32,13 +32,21 @@ const CellFormat& FormatOf(Worksheet& sheet, int row, int column) {
   return cell ? sheet.Parent().Styles().Format(cell->style) : none;
 }
 
-QString SeriesSummary(const Chart& chart) {
+QString CellsOf(const chart::DataRange& range) {
+  const QString column = QChar('A' + range.column - 1);
+  return QString("%1!$%2$%3:$%2$%4").arg(range.sheet, column).arg(range.firstRow).arg(range.lastRow);
+}
+
+// Each series in legend order: name, its cells, its value axis (1 or 2).
+QString SeriesSummary(const chart::ChartDescription& chart) {
   QStringList parts;
-  for (int i = 1; i <= chart.SeriesCollection().Count(); ++i) {
-    const Series& s = chart.SeriesCollection().Item(i);
-    parts << QString("%1 %2 %3 %4").arg(s.Name(), s.XValues().Formula(), s.Values().Formula()).arg(s.AxisGroup());
-  }
+  for (const chart::Series& s : chart.series)
+    parts << QString("%1 %2 %3 %4").arg(s.name, CellsOf(s.xCells), CellsOf(s.yCells)).arg(int(s.axis) + 1);
   return parts.join(" | ");
+}
+
+QColor Colour(unsigned settingsColour) {
+  return QColor(settingsColour & 0xFF, (settingsColour >> 8) & 0xFF, (settingsColour >> 16) & 0xFF);
 }
 
 }  // namespace
@@ -79,8 +87,8 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
   const CellFormat& title = FormatOf(data, 1, 4);
   EXPECT_EQ(title.numberFormat, "@");
   EXPECT_TRUE(title.bold);
-  EXPECT_EQ(title.borderLineStyle, xlContinuous);
-  EXPECT_EQ(title.horizontalAlignment, xlCenter);
+  EXPECT_TRUE(title.framed);
+  EXPECT_EQ(title.horizontalAlignment, Alignment::Center);
   const QStringList headers = {"Дата", "Канал-1", "Канал-2", "Дата", "Канал-1", "Канал-2"};
   const double widths[] = {18, 10, 10, 18, 10, 10};
   for (int column = 1; column <= 6; ++column) {
@@ -92,10 +100,10 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
   // Sample times are date-time values; midnight shows the date alone.
   EXPECT_EQ(f.Cell(3, 1).toDouble(), f.Serial("01/02/2018 00:00:00"));
   EXPECT_EQ(f.Cell(6, 1).toDouble(), f.Serial("01/02/2018 03:00:00"));
-  EXPECT_EQ(FormatOf(data, 3, 1).numberFormat, f.app.Locale().DateNumberFormat());
-  EXPECT_EQ(FormatOf(data, 4, 1).numberFormat, f.app.Locale().DateTimeNumberFormat());
-  EXPECT_EQ(FormatOf(data, 6, 3).borderLineStyle, xlContinuous);
-  EXPECT_EQ(FormatOf(data, 6, 3).horizontalAlignment, xlCenter);
+  EXPECT_EQ(FormatOf(data, 3, 1).numberFormat, f.environment.locale.DateNumberFormat());
+  EXPECT_EQ(FormatOf(data, 4, 1).numberFormat, f.environment.locale.DateTimeNumberFormat());
+  EXPECT_TRUE(FormatOf(data, 6, 3).framed);
+  EXPECT_EQ(FormatOf(data, 6, 3).horizontalAlignment, Alignment::Center);
   EXPECT_EQ(f.Cell(5, 2).toDouble(), 22.5);
   EXPECT_EQ(f.Cell(5, 3).toDouble(), 80);
   EXPECT_FALSE(f.Cell(7, 1).isValid());
@@ -106,29 +114,31 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
   EXPECT_FALSE(f.Cell(3, 6).isValid());
   EXPECT_FALSE(f.Cell(5, 4).isValid());
 
-  const Chart& chart = f.TheChart();
-  EXPECT_EQ(chart.ChartType(), xlXYScatterSmoothNoMarkers);
+  const chart::ChartDescription& chart = f.TheChart();
   EXPECT_EQ(SeriesSummary(chart),
             "1/a.txt Данные!$A$3:$A$6 Данные!$B$3:$B$6 1 | "
-            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
-            "1/b.txt Данные!$D$3:$D$4 Данные!$E$3:$E$4 1");
-  const ChartObject& placed = f.Book().Sheets(1).ChartObjects().Item(1);
-  EXPECT_EQ(placed.Left(), 1);
-  EXPECT_EQ(placed.Top(), 1);
-  EXPECT_EQ(placed.Width(), 670);
-  EXPECT_EQ(placed.Height(), 490);
-  EXPECT_FALSE(chart.HasTitle());
-  EXPECT_EQ(chart.LegendSettings().Position(), xlLegendPositionBottom);
-  EXPECT_EQ(chart.LegendSettings().Font().Size(), 8);
-  EXPECT_EQ(chart.LegendSettings().Font().Name(), "Arial Cyr");
-  EXPECT_EQ(chart.AxisAt(xlValue, xlPrimary).AxisTitleText().Text(), "Температура,°С (Кан. 1)");
-  EXPECT_EQ(chart.AxisAt(xlValue, xlSecondary).AxisTitleText().Text(), "Данные (Кан. 2)");
-  const Series& first = chart.SeriesCollection().Item(1);
-  EXPECT_EQ(first.Border().Color(), f.workspace.LineColor1[1]);
-  EXPECT_EQ(first.Border().Weight(), xlMedium);
-  EXPECT_EQ(first.MarkerStyle(), xlMarkerStyleNone);
-  EXPECT_EQ(chart.SeriesCollection().Item(2).Border().Color(), f.workspace.LineColor2[1]);
-  EXPECT_EQ(chart.SeriesCollection().Item(3).Border().Color(), f.workspace.LineColor1[3]);
+            "1/b.txt Данные!$D$3:$D$4 Данные!$E$3:$E$4 1 | "
+            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2");
+  EXPECT_EQ(chart.place, QRectF(1, 1, 670, 490));
+  EXPECT_EQ(chart.name, "Отчет 1");
+  EXPECT_TRUE(chart.title.isEmpty());
+  EXPECT_TRUE(chart.legend);
+  EXPECT_EQ(chart.legendPoints, 8);
+  EXPECT_EQ(chart.legendFamily, "Arial Cyr");
+  EXPECT_EQ(chart.y[0].title, "Температура,°С (Кан. 1)");
+  EXPECT_EQ(chart.y[1].title, "Данные (Кан. 2)");
+  for (const chart::Series& s : chart.series) {
+    EXPECT_TRUE(s.smooth && s.line && !s.dashed) << s.name.toStdString();
+    EXPECT_EQ(s.widthPoints, 1.5);
+    EXPECT_EQ(s.marker.shape, chart::MarkerShape::None);
+  }
+  EXPECT_EQ(chart.series[0].colour, Colour(f.workspace.LineColor1[1]));
+  EXPECT_EQ(chart.series[1].colour, Colour(f.workspace.LineColor1[3]));
+  EXPECT_EQ(chart.series[2].colour, Colour(f.workspace.LineColor2[1]));
+  // The pictures read the values where the data sheet has them.
+  ASSERT_EQ(chart.series[2].y.count, 4u);
+  EXPECT_EQ(chart.series[2].y[2], 80);
+  EXPECT_EQ(chart.series[1].x[1], f.Serial("01/02/2018 01:30:00"));
 }
 
 TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
@@ -147,33 +157,33 @@ TEST(BuildWorkbook, SeriesOfThreeDevicesTheSecondShowingChannelTwoOnly) {
   f.request.channel2AxisName = "Влажность";
 
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
-  const Chart& chart = f.TheChart();
+  const chart::ChartDescription& chart = f.TheChart();
   EXPECT_EQ(SeriesSummary(chart),
             "1/a.txt Данные!$A$3:$A$6 Данные!$B$3:$B$6 1 | "
+            "Камера 3 Данные!$G$3:$G$4 Данные!$H$3:$H$4 1 | "
             "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
             "2/e.txt Данные!$D$3:$D$4 Данные!$F$3:$F$4 2 | "
-            "Камера 3 Данные!$G$3:$G$4 Данные!$H$3:$H$4 1 | "
             "2/c.txt Данные!$G$3:$G$4 Данные!$I$3:$I$4 2");
   // The event channel's numbers are its values; its channel-1 column stays empty.
   EXPECT_EQ(f.Cell(3, 6).toDouble(), 1);
   EXPECT_EQ(f.Cell(4, 6).toDouble(), 0);
   EXPECT_FALSE(f.Cell(3, 5).isValid());
 
-  const Series& event = chart.SeriesCollection().Item(3);
-  EXPECT_EQ(event.MarkerStyle(), xlMarkerStyleX);
-  EXPECT_EQ(event.MarkerSize(), 7);
-  EXPECT_EQ(event.MarkerForegroundColor(), 0x0000FFu);
-  EXPECT_EQ(event.MarkerBackgroundColor(), 0x00FF00u);
-  EXPECT_EQ(chart.SeriesCollection().Item(4).MarkerStyle(), xlMarkerStyleCircle);
-  EXPECT_TRUE(chart.HasTitle());
-  EXPECT_EQ(chart.TitleText().Text(), "Склад 4");
-  EXPECT_EQ(chart.AxisAt(xlValue, xlSecondary).AxisTitleText().Text(), "Влажность (Кан. 2)");
+  const chart::Series& event = chart.series[3];
+  EXPECT_EQ(event.marker.shape, chart::MarkerShape::X);
+  EXPECT_EQ(event.marker.sizePoints, 7);
+  EXPECT_EQ(event.marker.foreground, QColor(255, 0, 0));
+  EXPECT_EQ(event.marker.background, QColor(0, 255, 0));
+  EXPECT_EQ(chart.series[1].marker.shape, chart::MarkerShape::Circle);
+  EXPECT_EQ(chart.title, "Склад 4");
+  EXPECT_EQ(chart.y[1].title, "Влажность (Кан. 2)");
 }
 
-TEST(BuildWorkbook, MarkerShapesMapToTheSpreadsheetStyles) {
-  const int styles[] = {xlMarkerStyleNone,   xlMarkerStyleSquare, xlMarkerStyleDiamond, xlMarkerStyleTriangle,
-                        xlMarkerStyleX,      xlMarkerStyleStar,   xlMarkerStyleDot,     xlMarkerStyleDash,
-                        xlMarkerStyleCircle, xlMarkerStylePlus};
+TEST(BuildWorkbook, MarkerShapesOfTheDialogReachTheChart) {
+  using chart::MarkerShape;
+  const MarkerShape shapes[] = {MarkerShape::None,   MarkerShape::Square, MarkerShape::Diamond,  MarkerShape::Triangle,
+                                MarkerShape::X,      MarkerShape::Star,   MarkerShape::ShortBar, MarkerShape::LongBar,
+                                MarkerShape::Circle, MarkerShape::Plus};
   ExportFixture f;
   for (int shape = 0; shape <= 10; ++shape) {
     const int row = f.AddDevice(QString("d%1.txt").arg(shape), TwoChannelHumidityFile(kHumidityLines));
@@ -182,13 +192,15 @@ TEST(BuildWorkbook, MarkerShapesMapToTheSpreadsheetStyles) {
     f.workspace.MarkerColor1[row] = 0x0000FF;
   }
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
-  const SeriesList& series = f.TheChart().SeriesCollection();
-  for (int shape = 0; shape <= 9; ++shape) EXPECT_EQ(series.Item(2 * shape + 1).MarkerStyle(), styles[shape]) << shape;
-  EXPECT_EQ(series.Item(1).MarkerSize(), 5);  // no marker: the size is left alone
-  const Series& unknown = series.Item(21);
-  EXPECT_EQ(unknown.MarkerStyle(), xlMarkerStyleNone);  // left as the chart type made it
-  EXPECT_EQ(unknown.MarkerSize(), 13);
-  EXPECT_EQ(unknown.MarkerForegroundColor(), 0x0000FFu);
+  const std::vector<chart::Series>& series = f.TheChart().series;  // channel 1 of each device first
+  for (int shape = 0; shape <= 9; ++shape) {
+    EXPECT_EQ(series[shape].marker.shape, shapes[shape]) << shape;
+    if (shape > 0) {
+      EXPECT_EQ(series[shape].marker.sizePoints, 3 + shape) << shape;
+      EXPECT_EQ(series[shape].marker.foreground, QColor(255, 0, 0)) << shape;
+    }
+  }
+  EXPECT_EQ(series[10].marker.shape, MarkerShape::None) << "no shape of the dialog: none";
 }
 
 TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
@@ -198,10 +210,14 @@ TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
   f.workspace.Check1[first] = "false";
 
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
-  EXPECT_FALSE(f.Cell(3, 2).isValid());  // the "1000" is gone again
+  EXPECT_FALSE(f.Cell(3, 2).isValid());
   EXPECT_EQ(SeriesSummary(f.TheChart()),
-            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | "
-            "1/b.txt Данные!$D$3:$D$4 Данные!$E$3:$E$4 1");
+            "1/b.txt Данные!$D$3:$D$4 Данные!$E$3:$E$4 1 | "
+            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2");
+  // The first device sets up the axes: channel 2's limits, channel 1's
+  // division, but no channel-1 title or limits.
+  EXPECT_EQ(f.TheChart().y[0].title, "");
+  EXPECT_EQ(f.TheChart().y[1].title, "Данные (Кан. 2)");
 }
 
 TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
@@ -218,21 +234,22 @@ TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
   graph.TimeStep = 15.0 / 1440;
 
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
-  const Chart& chart = f.TheChart();
-  const Axis& primary = chart.AxisAt(xlValue, xlPrimary);
-  EXPECT_FALSE(primary.MinimumScaleIsAuto());
-  EXPECT_EQ(primary.MinimumScale(), 10);
-  EXPECT_EQ(primary.MaximumScale(), 40);
-  EXPECT_EQ(primary.MajorUnit(), 5);
-  const Axis& secondary = chart.AxisAt(xlValue, xlSecondary);
-  EXPECT_TRUE(secondary.MinimumScaleIsAuto());
-  EXPECT_TRUE(secondary.MaximumScaleIsAuto());
-  EXPECT_EQ(secondary.MajorUnit(), 20);
-  const Axis& time = chart.AxisAt(xlCategory, xlPrimary);
-  EXPECT_TRUE(time.HasMajorGridlines());
-  EXPECT_FALSE(time.HasMinorGridlines());
-  EXPECT_DOUBLE_EQ(time.MajorUnit(), 15.0 / 1440);
-  EXPECT_TRUE(time.MinorUnitIsAuto());
+  const chart::ChartDescription& chart = f.TheChart();
+  const chart::Axis& primary = chart.y[0];
+  EXPECT_FALSE(primary.minimumAuto);
+  EXPECT_EQ(primary.minimum, 10);
+  EXPECT_EQ(primary.maximum, 40);
+  EXPECT_EQ(primary.step, 5);
+  EXPECT_EQ(primary.crosses, chart::AxisCrossing::Minimum) << "the time labels below the plot";
+  const chart::Axis& secondary = chart.y[1];
+  EXPECT_TRUE(secondary.minimumAuto);
+  EXPECT_TRUE(secondary.maximumAuto);
+  EXPECT_EQ(secondary.step, 20);
+  const chart::Axis& time = chart.x;
+  EXPECT_TRUE(time.gridLines);
+  EXPECT_FALSE(time.stepAuto);
+  EXPECT_DOUBLE_EQ(time.step, 15.0 / 1440);
+  EXPECT_EQ(time.numberFormat, f.environment.locale.DateTimeNumberFormat()) << "a step under a day shows the time";
 }
 
 TEST(BuildWorkbook, EnglishSheetNamesAndLocaleDates) {
@@ -242,9 +259,11 @@ TEST(BuildWorkbook, EnglishSheetNamesAndLocaleDates) {
 
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   EXPECT_EQ(f.Book().Sheets(3).Name(), "Sheet3");
-  EXPECT_EQ(f.Book().Sheets(1).ChartObjects().Count(), 1);
-  EXPECT_EQ(SeriesSummary(f.TheChart()).section(" | ", 2),
-            "1/c.txt Данные!$D$3:$D$6 Данные!$E$3:$E$6 1 | 2/c.txt Данные!$D$3:$D$6 Данные!$F$3:$F$6 2");
+  EXPECT_EQ(f.Book().Sheets(1).Charts().size(), 1u);
+  EXPECT_EQ(SeriesSummary(f.TheChart()),
+            "1/a.txt Данные!$A$3:$A$6 Данные!$B$3:$B$6 1 | 1/c.txt Данные!$D$3:$D$6 Данные!$E$3:$E$6 1 | "
+            "2/a.txt Данные!$A$3:$A$6 Данные!$C$3:$C$6 2 | 2/c.txt Данные!$D$3:$D$6 Данные!$F$3:$F$6 2");
+  EXPECT_EQ(f.TheChart().x.numberFormat, "m/d/yyyy h:mm:ss AM/PM") << "the locale's date and time";
   EXPECT_EQ(f.Cell(4, 4).toDouble(), f.Serial("01/02/2018 01:00:00"));
   EXPECT_EQ(f.Cell(4, 5).toDouble(), 21);
 }
@@ -271,9 +290,9 @@ TEST(BuildWorkbook, DeviceWithoutSamplesInRangeKeepsItsHeaderAndEmptySeries) {
   EXPECT_EQ(f.Cell(1, 4).toString(), "b.txt");
   EXPECT_EQ(f.Cell(2, 6).toString(), "Канал-2");
   EXPECT_FALSE(f.Cell(3, 1).isValid());
-  const Chart& chart = f.TheChart();
-  ASSERT_EQ(chart.SeriesCollection().Count(), 4);
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(chart.SeriesCollection().Item(i).Values().block.Empty()) << i;
+  const chart::ChartDescription& chart = f.TheChart();
+  ASSERT_EQ(chart.series.size(), 4u);
+  for (const chart::Series& s : chart.series) EXPECT_TRUE(s.yCells.Empty()) << s.name.toStdString();
 }
 
 // The file is read once, in the encoding its first bytes point to; when its
@@ -369,10 +388,10 @@ TEST(BuildWorkbook, NoExportedDeviceStillFinishesTheWorkbookWithoutChart) {
   f.workspace.Check2[row] = "false";
   const ExportOutcome outcome = f.Build();
   ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
-  EXPECT_EQ(f.Book().Sheets(1).ChartObjects().Count(), 0);
+  EXPECT_TRUE(f.Book().Sheets(1).Charts().empty());
   EXPECT_EQ(f.Book().Sheets(1).Name(), "График");
   EXPECT_FALSE(f.Cell(1, 1).isValid());
-  EXPECT_EQ(f.Book().Sheets(1).PageSetup().Orientation(), xlLandscape);
+  EXPECT_TRUE(f.Book().Sheets(1).PageSetup().Landscape());
   EXPECT_EQ(f.Book().Sheets(1).PageSetup().LeftMargin(), 52);
   EXPECT_EQ(f.Book().Sheets(1).PageSetup().HeaderMargin(), 53);
   EXPECT_EQ(f.Book().Sheets(1).PageSetup().Zoom(), PageSetup::kZoomFitToPages) << "printed on one page";
@@ -413,7 +432,6 @@ TEST(ExportCommand, FaultsEndTheExportWithTheirMessage) {
     EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList())
         << c.what << ": the empty workbook is removed";
     EXPECT_TRUE(f.viewer->opened.isEmpty()) << c.what;
-    EXPECT_EQ(f.app.WorkbooksCount(), 0) << c.what << ": the failed workbook is let go";
   }
 }
 
@@ -532,20 +550,6 @@ TEST(ExportCommand, AWorkbookThatCannotBeSavedLeavesNoCopyOrPictureBehind) {
   EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter("Tervika"), QStringList());
 }
 
-TEST(ExportCommand, ExportedWorkbooksAreNotKeptInTheApplication) {
-  ExportFixture f;
-  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  for (int i = 0; i < 2; ++i) {
-    const ExportOutcome outcome = f.Export();
-    ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
-    EXPECT_EQ(f.app.WorkbooksCount(), 0) << "export " << i + 1;
-    EXPECT_TRUE(QFileInfo(outcome.files.workbookPath).isFile());
-    EXPECT_EQ(f.viewer->opened.value(i), outcome.files.workbookPath);
-    f.request.started = f.request.started.addSecs(1);
-  }
-  EXPECT_THROW(f.app.ActiveWorkbook(), WorkbookError);
-}
-
 TEST(ExportCommand, MissingSaveDirectoryIsNamed) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
@@ -553,7 +557,6 @@ TEST(ExportCommand, MissingSaveDirectoryIsNamed) {
   EXPECT_FALSE(f.Export().completed);
   EXPECT_EQ(f.prompts.messages,
             QStringList{"Директория сохранения - " + f.dir.filePath("gone") + "/ - не существует."});
-  EXPECT_EQ(f.app.WorkbooksCount(), 0);
 }
 
 TEST(ExportCommand, FailedChecksBuildNothing) {
@@ -563,6 +566,5 @@ TEST(ExportCommand, FailedChecksBuildNothing) {
   const ExportOutcome outcome = f.Export();
   EXPECT_FALSE(outcome.checksPassed);
   EXPECT_EQ(f.prompts.messages, QStringList{"Поле \"Коэффициент c\" устройства номер - 1 заполнено не верно!"});
-  EXPECT_EQ(f.app.WorkbooksCount(), 0);
   EXPECT_TRUE(QDir(f.dir.path()).entryList({"Tervika-*"}).isEmpty());
 }

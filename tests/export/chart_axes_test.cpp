@@ -3,9 +3,8 @@
 // plot whatever the values, in the workbook and in the program's drawing.
 #include "export_fixture.h"
 #include "support/xlsx_reader.h"
+#include "chart/number_format.h"
 #include "chartview/chart_painter.h"
-#include "chartview/number_format.h"
-#include "workbook/chart_model_of.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -35,16 +34,16 @@ QString TimeAxisXml(ExportFixture& f) {
   return xml.mid(start, xml.indexOf("</c:valAx>", start) - start);
 }
 
-chartview::ChartLayout DrawnLayout(const chartview::ChartModel& model) {
+chartview::ChartLayout DrawnLayout(const chart::ChartDescription& model) {
   QImage probe(10, 10, QImage::Format_RGB32);
-  return chartview::LayoutChart(model, chartview::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
+  return chartview::LayoutChart(model, chart::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe);
 }
 
 // The labels the program draws under the x axis.
 QStringList XLabels(const chartview::ChartLayout& layout) {
-  const chartview::NumberFormat format(layout.xNumberFormat);
+  const chart::NumberFormat format(layout.xNumberFormat);
   QStringList labels;
-  for (double v : chartview::TickValues(layout.x)) labels << format.Text(v);
+  for (double v : chart::TickValues(layout.x)) labels << format.Text(v);
   return labels;
 }
 
@@ -83,7 +82,7 @@ TEST(ChartAxes, TimeLabelsFollowTheStepAndNeverRepeat) {
         << axis.toStdString();
     EXPECT_TRUE(axis.contains("<c:majorUnit ")) << "the step the format was chosen for";
 
-    const chartview::ChartLayout layout = DrawnLayout(ChartModelOf(f.TheChart()));
+    const chartview::ChartLayout layout = DrawnLayout(f.TheChart());
     EXPECT_EQ(layout.xNumberFormat, c.format);
     QStringList labels = XLabels(layout);
     ASSERT_GE(labels.size(), 2);
@@ -95,7 +94,7 @@ TEST(ChartAxes, ZoomedInTimeLabelsShowTheTimeAgain) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), QTime(0, 0)), 200, 60, 20)));
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
-  chartview::ChartModel model = ChartModelOf(f.TheChart());
+  chart::ChartDescription model = f.TheChart();
   EXPECT_EQ(model.x.numberFormat, "dd.mm.yyyy") << "eight days: the date alone";
 
   model.x.stepAuto = true;  // as the preview has it
@@ -103,7 +102,7 @@ TEST(ChartAxes, ZoomedInTimeLabelsShowTheTimeAgain) {
   chartview::LayoutOptions zoom;
   zoom.xRange = std::make_pair(f.Serial("02/02/2018 06:00:00"), f.Serial("02/02/2018 18:00:00"));
   const chartview::ChartLayout layout =
-      chartview::LayoutChart(model, chartview::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe, zoom);
+      chartview::LayoutChart(model, chart::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe, zoom);
   EXPECT_EQ(layout.xNumberFormat, "dd.mm.yyyy hh:mm:ss");
   QStringList labels = XLabels(layout);
   EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(" | ").toStdString();
@@ -122,7 +121,7 @@ TEST(ChartAxes, TimeLabelsLieBelowThePlotWhateverTheValues) {
     ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 
     EXPECT_TRUE(TimeAxisXml(f).contains("<c:crosses val=\"min\"/>")) << "the x axis at the value axis' minimum";
-    const chartview::ChartLayout layout = DrawnLayout(ChartModelOf(f.TheChart()));
+    const chartview::ChartLayout layout = DrawnLayout(f.TheChart());
     EXPECT_DOUBLE_EQ(layout.xAxisAt, layout.plot.bottom());
   }
 }

@@ -30,14 +30,14 @@ TEST(ChartPreview, StopsAtTheNextDeviceOnceNoLongerWanted) {
   AddDevices(f, 6);
   for (int wantedAnswers : {0, 3}) {
     int asked = 0;
-    const ChartPreview preview(f.workspace, f.request, f.app.Locale().Locale(),
+    const ChartPreview preview(f.workspace, f.request, f.environment.locale.Locale(),
                                [&] { return ++asked <= wantedAnswers; });
     EXPECT_TRUE(preview.Abandoned());
     EXPECT_FALSE(preview.HasChart());
     EXPECT_TRUE(preview.Faults().isEmpty());
     EXPECT_EQ(asked, wantedAnswers + 1) << "asked again after it was told no";
   }
-  const ChartPreview whole(f.workspace, f.request, f.app.Locale().Locale(), [] { return true; });
+  const ChartPreview whole(f.workspace, f.request, f.environment.locale.Locale(), [] { return true; });
   EXPECT_FALSE(whole.Abandoned());
   ASSERT_TRUE(whole.HasChart());
   EXPECT_EQ(whole.Model().series.size(), 12u);
@@ -67,7 +67,7 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
       ExportRequest request = f.request;
       request.title = QString("Склад %1").arg(i);
       f.workspace.ListName1[0] = QString("кривая %1").arg(i);
-      const std::uint64_t number = builder.Request(f.workspace, request, f.app.Locale().Locale());
+      const std::uint64_t number = builder.Request(f.workspace, request, f.environment.locale.Locale());
       EXPECT_GT(number, last);
       last = number;
     }
@@ -87,5 +87,5 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
   }
   // Destroyed in the middle of a build, it stops the build and waits for it.
   ChartPreviewBuilder([](std::shared_ptr<const ChartPreview>, std::uint64_t) {
-  }).Request(f.workspace, f.request, f.app.Locale().Locale());
+  }).Request(f.workspace, f.request, f.environment.locale.Locale());
 }

@@ -131,13 +131,13 @@ TEST(ExportCapacity, AChartOfMoreThan255SeriesIsRefusedSayingHowManyDevicesFit) 
 TEST(ExportCapacity, ThePreviewFollowsTheSameRule) {
   ExportFixture f;
   for (int i = 0; i < 128; ++i) f.AddDevice(QString("d%1.txt").arg(i), TwoChannelHumidityFile(kTwoLines));
-  const ChartPreview refused(f.workspace, f.request, f.app.Locale().Locale());
+  const ChartPreview refused(f.workspace, f.request, f.environment.locale.Locale());
   EXPECT_FALSE(refused.HasChart());
   ASSERT_EQ(refused.Faults().size(), 1);
   EXPECT_TRUE(refused.Faults()[0].startsWith("На графике было бы 256 рядов")) << refused.Faults()[0].toStdString();
 
   f.workspace.SelectedForExport[128] = 0;
-  const ChartPreview drawn(f.workspace, f.request, f.app.Locale().Locale());
+  const ChartPreview drawn(f.workspace, f.request, f.environment.locale.Locale());
   EXPECT_TRUE(drawn.HasChart());
   EXPECT_EQ(drawn.Model().series.size(), 254u);
 }

@@ -39,8 +39,8 @@ QStringList NoTemperatureChannelFile(const QStringList& dataLines) {
 }
 
 ExportFixture::ExportFixture(const QLocale& locale) {
-  app.SetLocale(locale);
-  app.SetViewer(viewer);
+  environment.locale = workbook::SheetLocale(locale);
+  environment.viewer = viewer;
   workspace.Check1 = workspace.Check2 = QStringList(workspace::Workspace::ChannelSwitches, "true");
   request.saveDirectory = dir.path() + "/";
   request.range = {"01.01.2018", "0", "00", "00", "31.12.2018", "23", "59", "59"};
@@ -64,12 +64,12 @@ int ExportFixture::AddDevice(const QString& fileName, const QStringList& lines) 
   return row;
 }
 
-ExportOutcome ExportFixture::Export() { return ExportCommand(workspace, request, prompts, progress, app); }
+ExportOutcome ExportFixture::Export() { return ExportCommand(workspace, request, prompts, progress, environment); }
 
 ExportOutcome ExportFixture::Build() {
   ExportOutcome outcome;
   outcome.checksPassed = true;
-  BuildWorkbook(workspace, request, app, prompts, progress, outcome.files);
+  book = BuildWorkbook(workspace, request, environment, prompts, progress, outcome.files);
   outcome.completed = true;
   return outcome;
 }

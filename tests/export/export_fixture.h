@@ -1,18 +1,21 @@
 // A workspace of logger files written into a temporary directory, loaded
-// the way "Ввести файлы" leaves them, and a spreadsheet application of its
-// own with a fixed locale whose "visible" only records the workbook shown.
+// the way "Ввести файлы" leaves them, and an export environment of its own
+// with a fixed locale whose viewer only records the workbook shown.
 #pragma once
 
 #include "workspace/workspace.h"
 #include "export/export_command.h"
 #include "support/scripted_prompts.h"
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/workbook_error.h"
+#include "workbook/worksheet.h"
 
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
-class RecordingViewer : public workbook::WorkbookViewer {
+class RecordingViewer : public export_::WorkbookViewer {
 public:
   QStringList opened;
   void Open(const QString& path) override { opened << path; }
@@ -45,14 +48,14 @@ public:
 
   // Writes the file and adds it as the next device row, selected.
   int AddDevice(const QString& fileName, const QStringList& lines);
-  // The "Excel" button: checks, build, and the workbook closed again.
+  // The "Excel" button: checks and build.
   export_::ExportOutcome Export();
-  // The build alone, its workbook left open in `app` to be looked at.
+  // The build alone, its workbook kept in `book` to be looked at.
   export_::ExportOutcome Build();
 
-  workbook::Workbook& Book() { return app.ActiveWorkbook(); }
+  workbook::Workbook& Book() { return *book; }
   workbook::Worksheet& DataSheet() { return Book().Sheets(2); }
-  workbook::Chart& TheChart() { return Book().Sheets(1).ChartObjects().Item(1).Chart(); }
+  const chart::ChartDescription& TheChart() { return *Book().Sheets(1).Charts().front(); }
   QVariant Cell(int row, int column) { return DataSheet().Cells(row, column).Value2(); }
   double Serial(const char* sampleTime) const;  // "dd/mm/yyyy hh:mm:ss"
 
@@ -61,6 +64,7 @@ public:
   ScriptedPrompts prompts;
   RecordingProgress progress;
   std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
-  workbook::Application app;
+  export_::ExportEnvironment environment;
   export_::ExportRequest request;
+  std::unique_ptr<workbook::Workbook> book;
 };

@@ -1,6 +1,5 @@
 #include "export_fixture.h"
 #include "support/xlsx_reader.h"
-#include "workbook/chart_model_of.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -121,35 +120,35 @@ TEST(StatisticsExport, LimitLinesAreDashedSeriesInTheCurvesColourOnTheirAxis) {
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 
   EXPECT_EQ(f.Book().Sheets(3).Name(), "Пределы") << "the points of the lines without the statistics";
-  const Chart& chart = f.TheChart();
-  ASSERT_EQ(chart.SeriesCollection().Count(), 2 + 4);
+  const chart::ChartDescription& chart = f.TheChart();
+  ASSERT_EQ(chart.series.size(), 2u + 4);
   struct Expected {
+    std::size_t index;  // in the legend: each axis' curves, then its lines
     const char* name;
     double value;
-    int axis;
-    unsigned colour;
+    chart::AxisSide axis;
+    QColor colour;
   };
-  const Expected expected[] = {{"верхний предел 22 °C", 22, xlPrimary, 0x0000FF},
-                               {"нижний предел 15 °C", 15, xlPrimary, 0x0000FF},
-                               {"верхний предел 70 % (Кан. 2)", 70, xlSecondary, 0x00FF00},
-                               {"нижний предел 40 % (Кан. 2)", 40, xlSecondary, 0x00FF00}};
-  for (int i = 0; i < 4; ++i) {
-    const Series& s = chart.SeriesCollection().Item(3 + i);
-    SCOPED_TRACE(expected[i].name);
-    EXPECT_EQ(s.Name(), QString::fromUtf8(expected[i].name));
-    EXPECT_EQ(s.Values().Numbers(), (std::vector<double>{expected[i].value, expected[i].value}));
-    EXPECT_EQ(s.XValues().Numbers(),
-              (std::vector<double>{f.Serial("01/02/2018 00:00:00"), f.Serial("01/02/2018 05:00:00")}));
-    EXPECT_EQ(s.AxisGroup(), expected[i].axis);
-    EXPECT_EQ(s.Border().Color(), expected[i].colour);
-    EXPECT_EQ(s.Border().LineStyle(), xlDash);
+  const Expected expected[] = {{1, "верхний предел 22 °C", 22, chart::AxisSide::Primary, QColor(255, 0, 0)},
+                               {2, "нижний предел 15 °C", 15, chart::AxisSide::Primary, QColor(255, 0, 0)},
+                               {4, "верхний предел 70 % (Кан. 2)", 70, chart::AxisSide::Secondary, QColor(0, 255, 0)},
+                               {5, "нижний предел 40 % (Кан. 2)", 40, chart::AxisSide::Secondary, QColor(0, 255, 0)}};
+  for (const Expected& e : expected) {
+    const chart::Series& s = chart.series[e.index];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(s.name, QString::fromUtf8(e.name));
+    ASSERT_EQ(s.y.count, 2u);
+    EXPECT_EQ(s.y[0], e.value);
+    EXPECT_EQ(s.y[1], e.value);
+    EXPECT_EQ(s.x[0], f.Serial("01/02/2018 00:00:00"));
+    EXPECT_EQ(s.x[1], f.Serial("01/02/2018 05:00:00"));
+    EXPECT_EQ(s.xCells.sheet, "Пределы");
+    EXPECT_EQ(s.axis, e.axis);
+    EXPECT_EQ(s.colour, e.colour);
+    EXPECT_TRUE(s.dashed);
+    EXPECT_EQ(s.widthPoints, 0.75);
   }
-
-  // The program's own drawing (PDF copy, preview, picture) dashes the same series.
-  const chartview::ChartModel drawn = ChartModelOf(chart);
-  ASSERT_EQ(drawn.series.size(), 6u);
-  for (const chartview::Series& s : drawn.series)
-    EXPECT_EQ(s.dashed, s.name.contains("предел")) << s.name.toStdString();
+  for (std::size_t curve : {0, 3}) EXPECT_FALSE(chart.series[curve].dashed);
 
   XlsxReader package(f.Book().FullName());
   const QString chartXml = package.Entry("xl/charts/chart1.xml");
@@ -204,7 +203,7 @@ TEST(StatisticsExport, WithoutTheSwitchesNothingChanges) {
 
   EXPECT_EQ(off.Book().Sheets(3).Name(), "Лист3");
   EXPECT_FALSE(off.Book().Sheets(3).Cells().Find(1, 1)) << "sheet 3 stays empty";
-  EXPECT_EQ(off.TheChart().SeriesCollection().Count(), 2);
+  EXPECT_EQ(off.TheChart().series.size(), 2u);
   XlsxReader offPackage(off.Book().FullName()), onPackage(on.Book().FullName());
   EXPECT_EQ(offPackage.Entry("xl/worksheets/sheet2.xml"), onPackage.Entry("xl/worksheets/sheet2.xml"))
       << "the data sheet is the same either way";
@@ -218,18 +217,18 @@ TEST(StatisticsExport, DevicesWithTheSameLimitsShareOneLinePerLimit) {
     const char* name;
     QStringList second;
     QStringList limitNames;
-    unsigned upperColour;  // of the 22 °C line
+    QColor upperColour;  // of the 22 °C line
   };
   const Case cases[] = {
       {"equal limits",
        FileWithLimits(),
        {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 70 % (Кан. 2)", "нижний предел 40 % (Кан. 2)"},
-       0x404040},
+       QColor(0x40, 0x40, 0x40)},
       {"another upper limit",
        otherTemperatureLimits,
-       {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 70 % (Кан. 2)", "нижний предел 40 % (Кан. 2)",
-        "верхний предел 8,5 °C"},
-       0x000000},
+       {"верхний предел 22 °C", "нижний предел 15 °C", "верхний предел 8,5 °C", "верхний предел 70 % (Кан. 2)",
+        "нижний предел 40 % (Кан. 2)"},
+       Qt::black},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,14 +239,18 @@ TEST(StatisticsExport, DevicesWithTheSameLimitsShareOneLinePerLimit) {
     f.request.limitLines = true;
     ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
 
-    const SeriesList& series = f.TheChart().SeriesCollection();
     QStringList names;
-    for (int i = 5; i <= series.Count(); ++i) names << series.Item(i).Name();
-    EXPECT_EQ(names, c.limitNames);
-    const Series& upper = series.Item(5);
-    EXPECT_EQ(upper.XValues().Numbers(),
-              (std::vector<double>{f.Serial("01/02/2018 00:00:00"), f.Serial("01/02/2018 05:00:00")}));
-    EXPECT_EQ(upper.Border().Color(), c.upperColour) << "a dark grey when shared by curves of two colours";
+    const chart::Series* upper = nullptr;
+    for (const chart::Series& s : f.TheChart().series) {
+      if (!s.dashed) continue;
+      names << s.name;
+      if (s.name == "верхний предел 22 °C") upper = &s;
+    }
+    EXPECT_EQ(names, c.limitNames) << "in the legend's order";
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->x[0], f.Serial("01/02/2018 00:00:00"));
+    EXPECT_EQ(upper->x[1], f.Serial("01/02/2018 05:00:00"));
+    EXPECT_EQ(upper->colour, c.upperColour) << "a dark grey when shared by curves of two colours";
   }
 }
 

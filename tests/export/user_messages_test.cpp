@@ -107,7 +107,7 @@ TEST(UserMessages, EveryExportFailureIsToldInRussianAndNamesTheFault) {
     // The preview runs the same checks and shows the same texts, but
     // writes nothing and so meets no file that cannot be written.
     if (path.kind != ErrorPath::Refused) continue;
-    const ChartPreview preview(f.workspace, f.request, f.app.Locale().Locale());
+    const ChartPreview preview(f.workspace, f.request, f.environment.locale.Locale());
     EXPECT_FALSE(preview.HasChart());
     ASSERT_FALSE(preview.Faults().isEmpty());
     for (const QString& fault : preview.Faults()) EXPECT_TRUE(ReadsAsRussian(fault)) << fault.toStdString();

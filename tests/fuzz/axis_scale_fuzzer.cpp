@@ -6,8 +6,8 @@
 // limit catches a loop), have finite ends with the minimum below the
 // maximum, a positive step, and a bounded list of finite ticks whose
 // labels can be made.
-#include "chartview/axis_scale.h"
-#include "chartview/number_format.h"
+#include "chart/axis_scale.h"
+#include "chart/number_format.h"
 
 #include <cmath>
 #include <cstddef>
@@ -30,29 +30,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(numbers, data + 2, sizeof numbers);
 
   using namespace chartview;
-  Axis axis;
+  chart::Axis axis;
   axis.minimumAuto = !(switches & 1);
   axis.maximumAuto = !(switches & 2);
   axis.stepAuto = !(switches & 4);
   axis.minimum = numbers[2];
   axis.maximum = numbers[3];
   axis.step = numbers[4];
-  ScaleRules rules;
+  chart::ScaleRules rules;
   rules.maxIntervals = intervals;
   rules.towardZero = switches & 8;
   // A fixed end is what the settings' fields accept: a finite number.
   if ((!axis.minimumAuto && !std::isfinite(axis.minimum)) || (!axis.maximumAuto && !std::isfinite(axis.maximum)))
     return 0;
 
-  const Scale scale = AutomaticScale(axis, numbers[0], numbers[1], rules);
+  const chart::Scale scale = chart::AutomaticScale(axis, numbers[0], numbers[1], rules);
   Check(std::isfinite(scale.minimum) && std::isfinite(scale.maximum) && std::isfinite(scale.step));
   Check(scale.minimum < scale.maximum && std::isfinite(scale.maximum - scale.minimum));
   Check(scale.step > 0);
 
-  static const NumberFormat general, date(QStringLiteral("dd.mm.yyyy hh:mm:ss"));
-  const NumberFormat& format = switches & 16 ? date : general;
-  for (const Scale& s : {scale, Scale{numbers[2], numbers[3], numbers[4]}}) {
-    const std::vector<double> ticks = TickValues(s, 200);
+  static const chart::NumberFormat general, date(QStringLiteral("dd.mm.yyyy hh:mm:ss"));
+  const chart::NumberFormat& format = switches & 16 ? date : general;
+  for (const chart::Scale& s : {scale, chart::Scale{numbers[2], numbers[3], numbers[4]}}) {
+    const std::vector<double> ticks = chart::TickValues(s, 200);
     Check(ticks.size() <= 200);
     for (double t : ticks) {
       Check(std::isfinite(t));

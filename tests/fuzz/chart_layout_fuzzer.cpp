@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input in{data, size};
   std::uint8_t switches = 0;
   if (!in.Byte(switches)) return 0;
-  ChartModel model;
+  chart::ChartDescription model;
   model.legend = switches & 1;
   if (switches & 2) model.title = QStringLiteral("График");
   if (switches & 4) model.x.numberFormat = QStringLiteral("dd.mm.yyyy hh:mm");
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::uint8_t curve = 0;
   while (model.series.size() < 4 && in.Byte(curve)) {
-    Series s;
+    chart::Series s;
     std::uint8_t length = 0, count = 0;
     if (!in.Byte(length) || in.size < length) break;
     s.name = QString::fromUtf8(reinterpret_cast<const char*>(in.data), length);
@@ -80,28 +80,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!in.Number(t) || !in.Number(v)) break;
       x.push_back(t), y.push_back(v);
     }
-    s.axis = curve & 1 ? AxisSide::Secondary : AxisSide::Primary;
+    s.axis = curve & 1 ? chart::AxisSide::Secondary : chart::AxisSide::Primary;
     s.line = !(curve & 2);
     s.smooth = curve & 4;
-    if (curve & 8) s.marker.shape = MarkerShape(1 + (curve >> 4) % 9);
-    s.x = ValueColumn::Owning(x);
-    s.y = ValueColumn::Owning(y);
+    if (curve & 8) s.marker.shape = chart::MarkerShape(1 + (curve >> 4) % 9);
+    s.x = chart::ValueColumn::Owning(x);
+    s.y = chart::ValueColumn::Owning(y);
     double limit = 0;
     const bool withLimit = (curve & 0x80) && !x.empty() && in.Number(limit);
     model.series.push_back(s);
     if (withLimit) {
-      Series line = s;
+      chart::Series line = s;
       line.name = s.name + QStringLiteral(": верхний предел");
       line.dashed = true;
-      line.marker = Marker();
-      line.x = ValueColumn::Owning({x.front(), x.back()});
-      line.y = ValueColumn::Owning({limit, limit});
+      line.marker = chart::Marker();
+      line.x = chart::ValueColumn::Owning({x.front(), x.back()});
+      line.y = chart::ValueColumn::Owning({limit, limit});
       model.series.push_back(line);
     }
   }
   double ends[3] = {};
   if (in.Number(ends[0]) && in.Number(ends[1]) && in.Number(ends[2])) {
-    Axis& y = model.y[0];
+    chart::Axis& y = model.y[0];
     y.minimumAuto = !(switches & 16) || !std::isfinite(ends[0]);
     y.maximumAuto = !(switches & 32) || !std::isfinite(ends[1]);
     y.stepAuto = !(switches & 64);
@@ -112,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static QImage image(240, 160, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  const ChartLayout layout = LayoutChart(model, MeasureExtents(model), QRectF(0, 0, 240, 160), &image);
+  const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), QRectF(0, 0, 240, 160), &image);
   Check(Finite(layout.plot) && Finite(layout.legendBox) && std::isfinite(layout.xAxisAt));
-  for (const Scale* s : {&layout.x, &layout.y[0], &layout.y[1]})
+  for (const chart::Scale* s : {&layout.x, &layout.y[0], &layout.y[1]})
     Check(std::isfinite(s->minimum) && std::isfinite(s->maximum) && s->minimum < s->maximum && s->step > 0);
   PaintChart(painter, model, layout);
   return 0;

@@ -10,7 +10,9 @@
 #include "statistics/channel_statistics.h"
 #include "statistics/device_statistics.h"
 #include "export/statistics_sheet.h"
-#include "workbook/object_model.h"
+#include "workbook/workbook.h"
+#include "workbook/workbook_error.h"
+#include "workbook/worksheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,13 +57,6 @@ void CheckFigures(const ChannelStatistics& s, double forward) {
   if (s.shareOn) Check(*s.shareOn >= 0 && *s.shareOn <= 1 && *s.shareOff >= 0 && *s.shareOff <= 1);
 }
 
-// One application for all inputs, whose workbooks have just the sheet written.
-workbook::Application& OneSheetApplication() {
-  static workbook::Application app;
-  app.SetSheetsInNewWorkbook(1);
-  return app;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckFigures(s, forward);
 
   // The sheet: every figure as a cell, the limit lines as their table.
-  workbook::Workbook& book = OneSheetApplication().WorkbooksAdd();
+  workbook::Workbook book(workbook::SheetLocale(), 1);
   ChannelReport report;
   report.fileName = QStringLiteral("fuzz.txt");
   report.curveName = QString(2 * nameLength, QChar(0x44F));
@@ -114,6 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const workbook::WorkbookError&) {
     __builtin_trap();  // no figure the sheet refuses
   }
-  book.Close();
   return 0;
 }

@@ -1,6 +1,9 @@
-// The PDF copy of the chart sheet: an A4 landscape page with the sheet's
-// margins, the chart's texts and its coloured curves; failures raise.
+// The PDF copy of a workbook's chart, drawn from its description with the
+// values read from the cells: an A4 landscape page within the margins, the
+// chart's texts and its coloured curves; failures raise and leave no file.
 #include "sample_workbook.h"
+
+#include "chartview/drawn_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,13 +40,12 @@ int CountNear(const QImage& image, QColor colour) {
 
 }  // namespace
 
-TEST(ChartPdf, ExportsTheChartOnAnA4LandscapePageWithinTheMargins) {
+TEST(ChartPdf, DrawsTheChartOnAnA4LandscapePageWithinTheMargins) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("ru_RU"));
-  BuildSampleWorkbook(app, dir.filePath("Tervika-240918_153005"));
-  app.Sheets(1).ExportAsFixedFormat(xlTypePDF, dir.filePath("Tervika-240918_153005"), xlQualityStandard, true, false);
+  const SampleWorkbook sample =
+      BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir.filePath("Tervika-240918_153005"));
   const QString pdf = dir.filePath("Tervika-240918_153005.pdf");
+  chartview::WritePagePdf(chartview::PageOf(*sample.chart, ','), pdf);
   ASSERT_TRUE(QFile::exists(pdf));
 
   const QString info = RunTool("pdfinfo", {pdf});
@@ -74,17 +76,22 @@ TEST(ChartPdf, ExportsTheChartOnAnA4LandscapePageWithinTheMargins) {
 
 TEST(ChartPdf, FailuresRaiseAndLeaveNoFileBehind) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("en_US"));
-  Workbook& book = app.WorkbooksAdd();
-  EXPECT_THROW(book.Sheets(1).ExportAsFixedFormat(xlTypePDF, dir.filePath("nochart")), WorkbookError)
-      << "a sheet without a chart";
-  book.ChartsAdd(nullptr, &book.Sheets(2)).Location(xlLocationAsObject, "Sheet1");
-  EXPECT_THROW(book.Sheets(1).ExportAsFixedFormat(1, dir.filePath("xps")), WorkbookError) << "not PDF";
-  EXPECT_THROW(book.Sheets(1).ExportAsFixedFormat(xlTypePDF, dir.filePath("missing/x")), WorkbookError);
+  const SampleWorkbook sample = BuildSampleWorkbook(SheetLocale(QLocale("en_US")), dir.filePath("book"));
+  const chartview::ChartPage page = chartview::PageOf(*sample.chart, '.');
+  EXPECT_THROW(chartview::WritePagePdf(page, dir.filePath("missing/x.pdf")), fileio::FileOutputError);
   QDir(dir.path()).mkpath("busy.pdf/inside");  // the target cannot be replaced
-  EXPECT_THROW(book.Sheets(1).ExportAsFixedFormat(xlTypePDF, dir.filePath("busy")), WorkbookError);
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-  book.Sheets(1).ExportAsFixedFormat(xlTypePDF, dir.filePath("empty.pdf"));
-  EXPECT_TRUE(QFile::exists(dir.filePath("empty.pdf"))) << "a chart without series still exports";
+  EXPECT_THROW(chartview::WritePagePdf(page, dir.filePath("busy.pdf")), fileio::FileOutputError);
+  try {
+    chartview::WriteDrawnFile(dir.filePath("drawn.pdf"), "Cannot draw the PDF file",
+                              []() -> QByteArray { throw std::runtime_error("no paper"); });
+    ADD_FAILURE() << "a failed drawing was written";
+  } catch (const chartview::DrawError& e) {
+    EXPECT_EQ(e.Message(),
+              "Cannot draw the PDF file " + QDir::toNativeSeparators(dir.filePath("drawn.pdf")) + ": no paper");
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"book.xlsx"});
+  chartview::ChartPage nothing = page;
+  nothing.charts.clear();
+  chartview::WritePagePdf(nothing, dir.filePath("empty.pdf"));
+  EXPECT_TRUE(QFile::exists(dir.filePath("empty.pdf"))) << "a page without a chart still draws";
 }

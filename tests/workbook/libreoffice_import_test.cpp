@@ -30,9 +30,8 @@ QString PdfPageText(const QString& pdf, int page) {
   return QString::fromUtf8(text.readAllStandardOutput());
 }
 
-QString BuildSample(QTemporaryDir& dir, Application& app) {
-  app.SetLocale(QLocale("ru_RU"));
-  BuildSampleWorkbook(app, dir.filePath("sample"));
+QString BuildSample(QTemporaryDir& dir) {
+  BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir.filePath("sample"));
   return dir.filePath("sample.xlsx");
 }
 
@@ -40,8 +39,7 @@ QString BuildSample(QTemporaryDir& dir, Application& app) {
 
 TEST(LibreOfficeImport, DataSheetReadsBackTheWrittenValues) {
   QTemporaryDir dir;
-  Application app;
-  const QString xlsx = BuildSample(dir, app);
+  const QString xlsx = BuildSample(dir);
   // CSV of sheet 2, UTF-8, values as stored.
   const QString csv =
       ConvertWithLibreOffice(xlsx, "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,false,false,false,2",
@@ -52,7 +50,7 @@ TEST(LibreOfficeImport, DataSheetReadsBackTheWrittenValues) {
   ASSERT_EQ(lines.size(), 7);
   EXPECT_EQ(lines[0], "device1.txt,,,device2.txt,,");
   EXPECT_EQ(lines[1], "Дата,Канал-1,Канал-2,Дата,Канал-1,Канал-2");
-  const auto devices = SampleDevices(app.Locale());
+  const auto devices = SampleDevices(SheetLocale(QLocale("ru_RU")));
   for (int row = 0; row < 5; ++row) {
     const QStringList cells = lines[row + 2].split(',');
     ASSERT_EQ(cells.size(), 6);
@@ -68,8 +66,7 @@ TEST(LibreOfficeImport, DataSheetReadsBackTheWrittenValues) {
 
 TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
   QTemporaryDir dir;
-  Application app;
-  const QString xlsx = BuildSample(dir, app);
+  const QString xlsx = BuildSample(dir);
 
   // Saved again in LibreOffice's own format, the chart shows what was imported.
   const Package ods(ConvertWithLibreOffice(xlsx, "ods", dir.path()));
@@ -132,10 +129,7 @@ TEST(LibreOfficeImport, ChartArrivesWithTwoValueAxesAndTheChartPageIsDrawn) {
 // whole: row r holds 0, r, 2r and 3r quarters.
 TEST(LibreOfficeImport, ASheetOfManyChunksReadsBackWhole) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("en_US"));
-  Workbook& book = app.WorkbooksAdd();
-  book.SaveAs(dir.filePath("large"));
+  Workbook book(SheetLocale(QLocale("en_US")), 3);
   constexpr int kRows = 25000;
   Worksheet& sheet = book.Sheets(1);
   for (int column = 1; column <= 4; ++column) {
@@ -143,7 +137,7 @@ TEST(LibreOfficeImport, ASheetOfManyChunksReadsBackWhole) {
     for (int row = 0; row < kRows; ++row) texts << QString::number(0.25 * (column - 1) * row, 'f', 2);
     sheet.Range(sheet.Cells(1, column), sheet.Cells(kRows, column)).SetValue(texts);
   }
-  book.Save();
+  book.SaveAs(dir.filePath("large"));
   QFile file(ConvertWithLibreOffice(dir.filePath("large.xlsx"), "csv", dir.path()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

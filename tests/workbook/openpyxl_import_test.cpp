@@ -56,19 +56,17 @@ std::vector<std::string> OpenpyxlReads(const QString& path) {
 
 TEST(OpenpyxlImport, ReadsTheSampleAndASheetOfManyChunks) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("ru_RU"));
-  BuildSampleWorkbook(app, dir.filePath("sample"));
+  SampleWorkbook sample = BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir.filePath("sample"));
   // A third worksheet of 25 000 rows x 4 columns (about 3 MB of XML): row
   // r holds 0, r, 2r, 3r quarters.
-  Worksheet& large = app.ActiveWorkbook().Sheets(3);
+  Worksheet& large = sample.book->Sheets(3);
   constexpr int kRows = 25000;
   for (int column = 1; column <= 4; ++column) {
     QStringList texts;
     for (int row = 0; row < kRows; ++row) texts << QString::number(0.25 * (column - 1) * row, 'f', 2);
     large.Range(large.Cells(1, column), large.Cells(kRows, column)).SetValue(texts);
   }
-  app.ActiveWorkbook().Save();
+  sample.book->SaveAs(dir.filePath("sample"));
 
   const std::vector<std::string> lines = OpenpyxlReads(dir.filePath("sample.xlsx"));
   ASSERT_EQ(lines.size(), 8u);

@@ -5,7 +5,10 @@
 // file behind.
 #include "package_reader.h"
 #include "sample_workbook.h"
-#include "workbook/object_model.h"
+#include "workbook/range.h"
+#include "workbook/workbook.h"
+#include "workbook/workbook_error.h"
+#include "workbook/worksheet.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/part_compressor.h"
 #include "workbook/ooxml/zip_stream.h"
@@ -152,14 +155,12 @@ TEST(PackageStream, ASourceThatFailsEndsTheWriteWithItsError) {
 // temporary file is left beside it.
 TEST(PackageStream, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("en_US"));
-  BuildSampleWorkbook(app, dir.filePath("book"));
+  SampleWorkbook sample = BuildSampleWorkbook(SheetLocale(QLocale("en_US")), dir.filePath("book"));
   const QString path = dir.filePath("book.xlsx");
   const QByteArray earlier = ReadAll(path);
   ASSERT_FALSE(earlier.isEmpty());
 
-  Worksheet& sheet = app.ActiveWorkbook().Sheets(2);
+  Worksheet& sheet = sample.book->Sheets(2);
   QStringList texts;
   for (int row = 0; row < 60000; ++row) texts << QString::number(row * 0.37, 'f', 3);
   for (int column = 10; column <= 14; ++column)
@@ -172,7 +173,7 @@ TEST(PackageStream, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   try {
-    app.ActiveWorkbook().Save();
+    sample.book->SaveAs(path);
     ADD_FAILURE() << "the save did not fail";
   } catch (const FileWriteError& e) {
     EXPECT_EQ(e.Reason(), QString::fromLocal8Bit(std::strerror(EFBIG)));
@@ -190,23 +191,21 @@ TEST(PackageStream, AFailedWriteLeavesTheEarlierFileAndNothingElse) {
 // numbers and texts added to its data block, saved before and after.
 TEST(PackageStream, ColumnsKeptOnDiskWriteTheSameParts) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("ru_RU"));
-  Chart& chart = BuildSampleWorkbook(app, dir.filePath("in-memory"));
-  Worksheet& data = app.Sheets(2);
+  SampleWorkbook sample = BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir.filePath("in-memory"));
+  Worksheet& data = sample.book->Sheets(2);
   constexpr int kRows = 3000;  // several windows and pages of a column
   std::vector<double> numbers;
   for (int row = 3; row <= kRows; ++row) numbers.push_back(row % 7 == 0 ? -row / 8.0 : row * 1e-3);
   data.CellData().SetNumbers(7, 3, numbers);
   data.Range(QStringLiteral("G100")).SetValue2(QStringLiteral("нет данных"));
-  Series& series = chart.SeriesCollection().NewSeries();
-  series.SetXValues("=" + data.Name() + "!R3C7:R" + QString::number(kRows) + "C7");
-  series.SetValues("=" + data.Name() + "!R3C7:R" + QString::number(kRows) + "C7");
-  Workbook& book = app.ActiveWorkbook();
-  book.SaveAs(dir.filePath("in-memory"), xlNoChange);
+  chart::Series series;
+  series.xCells = series.yCells = {data.Name(), 7, 3, kRows};
+  sample.chart->series.push_back(series);
+  Workbook& book = *sample.book;
+  book.SaveAs(dir.filePath("in-memory"));
 
   data.CellData().KeepOnDisk(1, 7, dir.path());
-  book.SaveAs(dir.filePath("on-disk"), xlNoChange);
+  book.SaveAs(dir.filePath("on-disk"));
 
   const Package inMemory(dir.filePath("in-memory.xlsx")), onDisk(dir.filePath("on-disk.xlsx"));
   ASSERT_EQ(onDisk.Names(), inMemory.Names());

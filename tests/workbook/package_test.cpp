@@ -3,6 +3,7 @@
 #include "package_reader.h"
 #include "sample_workbook.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,14 +16,13 @@ class SamplePackage : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
-    app_ = new Application;
-    app_->SetLocale(QLocale("ru_RU"));
-    BuildSampleWorkbook(*app_, dir_->filePath("Tervika-240918_153005"));
+    sample_ =
+        new SampleWorkbook(BuildSampleWorkbook(SheetLocale(QLocale("ru_RU")), dir_->filePath("Tervika-240918_153005")));
     package_ = new Package(dir_->filePath("Tervika-240918_153005.xlsx"));
   }
   static void TearDownTestSuite() {
     delete package_;
-    delete app_;
+    delete sample_;
     delete dir_;
   }
 
@@ -34,12 +34,12 @@ protected:
   }
 
   static QTemporaryDir* dir_;
-  static Application* app_;
+  static SampleWorkbook* sample_;
   static Package* package_;
 };
 
 QTemporaryDir* SamplePackage::dir_;
-Application* SamplePackage::app_;
+SampleWorkbook* SamplePackage::sample_;
 Package* SamplePackage::package_;
 
 }  // namespace
@@ -254,13 +254,13 @@ TEST_F(SamplePackage, ChartHasBothValueAxesTitlesLimitsLegendAndTitle) {
 
 TEST(Package, ChartWithoutTitleAndEmptySeriesIsStillComplete) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("en_US"));
-  Workbook& book = app.WorkbooksAdd();
-  Chart& chart = book.ChartsAdd(nullptr, &book.Sheets(2)).Location(xlLocationAsObject, "Sheet1");
-  Series& s = chart.SeriesCollection().NewSeries();
-  s.SetXValues("=Sheet2!R3C1:R2C1");
-  s.SetValues("=Sheet2!R3C2:R2C2");
+  Workbook book(SheetLocale(QLocale("en_US")), 3);
+  auto chart = std::make_shared<chart::ChartDescription>();
+  chart::Series s;
+  s.xCells = {"Sheet2", 1, 3, 2};
+  s.yCells = {"Sheet2", 2, 3, 2};
+  chart->series.push_back(s);
+  book.Sheets(1).AddChart(chart);
   book.SaveAs(dir.filePath("empty"));
   const Package package(dir.filePath("empty.xlsx"));
   const auto xml = package.Xml("xl/charts/chart1.xml");
@@ -270,34 +270,23 @@ TEST(Package, ChartWithoutTitleAndEmptySeriesIsStillComplete) {
   EXPECT_EQ(xml->FindAll("c:scatterChart").size(), 1u);
 }
 
-TEST(Package, ChartSheetNotPlacedOnAWorksheetIsSavedAsAChartSheet) {
+TEST(Package, SeriesOfAMissingSheetAreRefused) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("ru_RU"));
-  Workbook& book = app.WorkbooksAdd();
-  book.Sheets(2).Range("A3:A4").SetValue({"1", "2"});
-  book.Sheets(2).Range("B3:B4").SetValue({"5", "6"});
-  Chart& chart = book.ChartsAdd(nullptr, &book.Sheets(2));
-  chart.SetName("Отчет 1");
-  chart.SetSourceData(book.Sheets(2).Range("A3:B4"), xlColumns);
-  book.SaveAs(dir.filePath("chartsheet"));
-  const Package package(dir.filePath("chartsheet.xlsx"));
-  const auto workbookXml = package.Xml("xl/workbook.xml");
-  QStringList names;
-  for (const XmlNode* s : workbookXml->FindAll("sheet")) names << s->Attr("name");
-  EXPECT_EQ(names, (QStringList{"Лист1", "Лист2", "Лист3", "Отчет 1"}));
-  EXPECT_TRUE(package.Has("xl/chartsheets/sheet1.xml"));
-  EXPECT_NE(package.Xml("xl/drawings/drawing1.xml")->Find("xdr:absoluteAnchor"), nullptr);
-  EXPECT_EQ(package.Xml("xl/charts/chart1.xml")->Find("c:yVal")->Find("c:f")->text, "Лист2!$B$3:$B$4");
+  Workbook book(SheetLocale(QLocale("ru_RU")), 3);
+  auto chart = std::make_shared<chart::ChartDescription>();
+  chart::Series s;
+  s.yCells = {"Данные", 2, 3, 4};
+  chart->series.push_back(s);
+  book.Sheets(1).AddChart(chart);
+  EXPECT_THROW(book.SaveAs(dir.filePath("missing")), WorkbookError);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "nothing left behind";
 }
 
 // A sheet of many megabytes is made in pieces and deflated in chunks; it
 // reads back whole, cell by cell.
 TEST(Package, ASheetOfManyChunksReadsBackWhole) {
   QTemporaryDir dir;
-  Application app;
-  app.SetLocale(QLocale("en_US"));
-  Workbook& book = app.WorkbooksAdd();
+  Workbook book(SheetLocale(QLocale("en_US")), 3);
   constexpr int kRows = 30000;
   QStringList texts;
   for (int row = 0; row < kRows; ++row) texts << QString::number(row * 0.25, 'f', 2);

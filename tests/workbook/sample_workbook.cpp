@@ -1,5 +1,7 @@
 #include "sample_workbook.h"
 
+#include "workbook/cell_numbers.h"
+
 namespace workbook_test {
 
 using namespace workbook;
@@ -25,15 +27,15 @@ void WriteBlock(Worksheet& data, int k, const SampleDevice& device) {
   head.Merge(false);
   head.SetNumberFormat("@");
   head.SetValue2(device.file);
-  head.Borders().SetLineStyle(xlContinuous);
-  head.SetHorizontalAlignment(xlCenter);
+  head.Borders().SetFramed(true);
+  head.SetHorizontalAlignment(Alignment::Center);
   head.Font().SetBold(true);
   const QString titles[] = {QStringLiteral("Дата"), QStringLiteral("Канал-1"), QStringLiteral("Канал-2")};
   for (int c = 0; c < 3; ++c) {
     Range cell = data.Cells(2, k + c);
     cell.SetValue2(titles[c]);
-    cell.Borders().SetLineStyle(xlContinuous);
-    cell.SetHorizontalAlignment(xlCenter);
+    cell.Borders().SetFramed(true);
+    cell.SetHorizontalAlignment(Alignment::Center);
     cell.Font().SetBold(true);
     cell.SetColumnWidth(c == 0 ? 18 : 10);
   }
@@ -43,89 +45,82 @@ void WriteBlock(Worksheet& data, int k, const SampleDevice& device) {
   column(1).SetValue(device.channel1);
   column(2).SetValue(device.channel2);
   for (int c = 0; c < 3; ++c) {
-    column(c).Borders().SetLineStyle(xlContinuous);
-    column(c).SetHorizontalAlignment(xlCenter);
+    column(c).Borders().SetFramed(true);
+    column(c).SetHorizontalAlignment(Alignment::Center);
   }
 }
 
-void FormatSeries(Series& s, const QString& name, RgbColor line, int marker, RgbColor fg, RgbColor bg, int size) {
-  s.SetName(name);
-  s.Border().SetColor(line);
-  s.Border().SetWeight(xlMedium);
-  if (marker == xlMarkerStyleNone) {
-    s.SetMarkerStyle(xlMarkerStyleNone);
-    return;
-  }
-  s.SetMarkerForegroundColor(fg);
-  s.SetMarkerBackgroundColor(bg);
-  s.SetMarkerStyle(marker);
-  s.SetMarkerSize(size);
+chart::Series SampleSeries(const QString& name, int column, QColor line, chart::MarkerShape marker, QColor outline,
+                           QColor fill, int size) {
+  chart::Series s;
+  s.name = name;
+  s.colour = line;
+  s.widthPoints = 1.5;
+  s.smooth = true;
+  s.marker.shape = marker;
+  s.marker.sizePoints = size;
+  s.marker.foreground = outline;
+  s.marker.background = fill;
+  const int block = column <= 3 ? 1 : 4;
+  s.xCells = {"Данные", block, 3, 7};
+  s.yCells = {"Данные", column, 3, 7};
+  return s;
 }
 
 }  // namespace
 
-Chart& BuildSampleWorkbook(Application& app, const QString& path) {
-  app.SetSheetsInNewWorkbook(3);
-  Workbook& book = app.WorkbooksAdd();
-  book.SaveAs(path, xlNoChange);
-  const auto devices = SampleDevices(app.Locale());
-  Worksheet& data = app.Sheets(2);
-  const QString sheet1 = data.Parent().Sheets(1).Name();
-  const QString sheet2 = data.Name();
-
+SampleWorkbook BuildSampleWorkbook(const SheetLocale& locale, const QString& path) {
+  SampleWorkbook sample{std::make_unique<Workbook>(locale, 3), std::make_shared<chart::ChartDescription>()};
+  Workbook& book = *sample.book;
+  const auto devices = SampleDevices(locale);
+  Worksheet& sheet = book.Sheets(1);
+  Worksheet& data = book.Sheets(2);
+  sheet.SetName("График");
+  data.SetName("Данные");
   WriteBlock(data, 1, devices[0]);
-  Chart& made = book.ChartsAdd(nullptr, &data, 1);
-  made.SetName("Отчет 1");
-  made.SetChartType(xlXYScatterSmoothNoMarkers);
-  made.SetSourceData(data.Range(data.Cells(3, 1), data.Cells(7, 3)), xlColumns);
-  Chart& chart = made.Location(xlLocationAsObject, sheet1);
-  Worksheet& sheet = app.Sheets(1);
-  ChartObject& shape = sheet.Shapes().Item(sheet.ChartObjects().Count());
-  shape.SetLeft(1);
-  shape.SetTop(1);
-  shape.SetWidth(670);
-  shape.SetHeight(490);
-  sheet.Cells(1, 1).Select();
-  chart.SetHasLegend(true);
-  chart.Legend().Font().SetSize(8);
-  chart.Legend().Font().SetName("Arial Cyr");
-  chart.Legend().SetPosition(xlLegendPositionBottom);
-  chart.SetHasTitle(true);
-  chart.ChartTitle().Characters().SetText("Склад № 3");
-  chart.SeriesCollection().Item(2).SetAxisGroup(xlSecondary);
-  chart.Axes(xlValue, xlSecondary).SetMinimumScaleIsAuto(true);
-  chart.Axes(xlValue, xlSecondary).SetMaximumScaleIsAuto(true);
-  chart.Axes(xlValue, xlPrimary).SetMajorUnit(2);
-  chart.Axes(xlValue, xlSecondary).SetHasTitle(true);
-  chart.Axes(xlValue, xlSecondary).AxisTitle().Characters().SetText("Данные (Кан. 2)");
-  FormatSeries(chart.SeriesCollection().Item(2), "2/device1.txt", 0xFF0000, xlMarkerStyleCircle, 0x000000, 0x00FFFF, 7);
-  chart.Axes(xlValue, xlPrimary).SetHasTitle(true);
-  chart.Axes(xlValue, xlPrimary).AxisTitle().Characters().SetText("Температура,°С (Кан. 1)");
-  chart.Axes(xlValue, xlPrimary).SetMinimumScale(10);
-  chart.Axes(xlValue, xlPrimary).SetMaximumScale(40);
-  chart.Axes(xlValue, xlSecondary).SetMajorUnitIsAuto(true);
-  FormatSeries(chart.SeriesCollection().Item(1), "1/device1.txt", 0x0000FF, xlMarkerStyleNone, 0, 0, 5);
-  chart.Axes(xlCategory, xlPrimary).SetHasMajorGridlines(true);
-  chart.Axes(xlCategory, xlPrimary).SetHasMinorGridlines(false);
-
   WriteBlock(data, 4, devices[1]);
-  const QString x = "=" + sheet2 + "!R3C4:R7C4";
-  Series& s1 = chart.SeriesCollection().NewSeries();
-  s1.SetXValues(x);
-  s1.SetValues("=" + sheet2 + "!R3C5:R7C5");
-  FormatSeries(s1, "1/device2.txt", 0x00AA00, xlMarkerStyleX, 0x008800, 0xFFFFFF, 9);
-  Series& s2 = chart.SeriesCollection().NewSeries();
-  s2.SetXValues(x);
-  s2.SetValues("=" + sheet2 + "!R3C6:R7C6");
-  FormatSeries(s2, "2/device2.txt", 0xAA00AA, xlMarkerStyleSquare, 0x880088, 0xFFCCFF, 6);
-  s2.SetAxisGroup(xlSecondary);
-  chart.Axes(xlCategory, xlPrimary).SetMinorUnitIsAuto(true);
-  chart.Axes(xlCategory, xlPrimary).SetMajorUnit(15.0 / 1440);
-  chart.Axes(xlCategory, xlPrimary).SetCrosses(xlAxisCrossesAutomatic);
+
+  chart::ChartDescription& c = *sample.chart;
+  c.name = "Отчет 1";
+  c.place = QRectF(1, 1, 670, 490);
+  c.page.layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
+  c.page.name = "График";
+  c.title = "Склад № 3";
+  c.legendFamily = "Arial Cyr";
+  c.legendPoints = 8;
+  c.x.gridLines = true;
+  c.x.stepAuto = false;
+  c.x.step = 15.0 / 1440;
+  c.x.formatFromCells = true;
+  c.x.numberFormat = locale.DateTimeNumberFormat();
+  c.y[0].title = "Температура,°С (Кан. 1)";
+  c.y[0].minimumAuto = c.y[0].maximumAuto = c.y[0].stepAuto = false;
+  c.y[0].minimum = 10;
+  c.y[0].maximum = 40;
+  c.y[0].step = 2;
+  c.y[0].gridLines = true;
+  c.y[1].title = "Данные (Кан. 2)";
+  for (chart::Axis& axis : c.y) axis.formatFromCells = true;
+  using chart::MarkerShape;
+  const QColor red(255, 0, 0), blue(0, 0, 255);
+  c.series.push_back(SampleSeries("1/device1.txt", 2, red, MarkerShape::None, red, red, 5));
+  c.series.push_back(
+      SampleSeries("1/device2.txt", 5, QColor(0, 0xAA, 0), MarkerShape::X, QColor(0, 0x88, 0), Qt::white, 9));
+  c.series.push_back(SampleSeries("2/device1.txt", 3, blue, MarkerShape::Circle, Qt::black, QColor(0xFF, 0xFF, 0), 7));
+  c.series.push_back(SampleSeries("2/device2.txt", 6, QColor(0xAA, 0, 0xAA), MarkerShape::Square, QColor(0x88, 0, 0x88),
+                                  QColor(0xFF, 0xCC, 0xFF), 6));
+  for (std::size_t i = 2; i < 4; ++i) c.series[i].axis = chart::AxisSide::Secondary;
+  for (chart::Series& s : c.series) {
+    s.x = CellNumbers(book, s.xCells);
+    s.y = CellNumbers(book, s.yCells);
+  }
+  sheet.AddChart(sample.chart);
+  sheet.Cells(1, 1).Select();
 
   PageSetup& page = sheet.PageSetup();
-  page.SetOrientation(xlLandscape);
-  page.SetPaperSize(xlPaperA4);
+  page.SetLandscape(true);
+  page.SetPaper(Paper::A4);
   page.SetLeftMargin(52);
   page.SetRightMargin(52);
   page.SetTopMargin(55);
@@ -135,11 +130,9 @@ Chart& BuildSampleWorkbook(Application& app, const QString& path) {
   page.SetZoom(PageSetup::kZoomFitToPages);
   page.SetFitToPagesWide(1);
   page.SetFitToPagesTall(1);
-  app.ActiveWindow().SetZoom(130);
-  app.Sheets(1).SetName("График");
-  app.Sheets(2).SetName("Данные");
-  book.Save();
-  return chart;
+  sheet.SetZoom(130);
+  book.SaveAs(path);
+  return sample;
 }
 
 }  // namespace workbook_test

@@ -21,12 +21,8 @@ std::string ContentTypesXml(const PackageLayout& layout) {
        "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>";
   for (const SheetEntry& sheet : layout.sheets) {
     const std::string n = std::to_string(sheet.number);
-    if (sheet.worksheet)
-      x += "<Override PartName=\"/xl/worksheets/sheet" + n +
-           ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-    else
-      x += "<Override PartName=\"/xl/chartsheets/sheet" + n +
-           ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml\"/>";
+    x += "<Override PartName=\"/xl/worksheets/sheet" + n +
+         ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
     if (sheet.drawing)
       x += "<Override PartName=\"/xl/drawings/drawing" + std::to_string(sheet.drawing) +
            ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";

@@ -1,8 +1,7 @@
 // xl/drawings/drawingN.xml: where each chart sits. A chart on a worksheet
 // is anchored at its position and size in EMU, not to cells, so that it
-// keeps its size in points whatever widths the reader gives the columns;
-// on a chart sheet it fills the sheet.
-#include "workbook/chart.h"
+// keeps its size in points whatever widths the reader gives the columns.
+#include "chart/chart_description.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/xml_text.h"
 #include "workbook/worksheet.h"
@@ -38,7 +37,7 @@ void AppendAbsoluteAnchor(std::string& x, int id, const QString& name, long long
   x += "</xdr:absoluteAnchor>";
 }
 
-long long Emu(float points) { return (long long)std::llround(double(points) * kEmuPerPoint); }
+long long Emu(double points) { return (long long)std::llround(points * kEmuPerPoint); }
 
 }  // namespace
 
@@ -46,29 +45,14 @@ std::string DrawingXml(const SheetEntry& entry) {
   std::string x = kXmlDeclaration;
   x += "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">";
-  if (entry.worksheet) {
-    const Worksheet& sheet = *entry.worksheet;
-    for (int i = 1; i <= sheet.ChartObjects().Count(); ++i) {
-      const ChartObject& o = sheet.ChartObjects().Item(i);
-      const long long left = Emu(o.Left()), top = Emu(o.Top()), cx = Emu(o.Width()), cy = Emu(o.Height());
-      AppendAbsoluteAnchor(x, i, o.Chart().Name(), left, top, cx, cy, i);
-    }
-  } else {
-    AppendAbsoluteAnchor(x, 1, entry.name, 0, 0, 9293679, 6068786, 1);
+  int i = 0;
+  for (const ChartPlacement& c : entry.charts) {
+    const QRectF& place = c.chart->place;
+    ++i;
+    AppendAbsoluteAnchor(x, i, c.chart->name, Emu(place.left()), Emu(place.top()), Emu(place.width()),
+                         Emu(place.height()), i);
   }
   x += "</xdr:wsDr>";
-  return x;
-}
-
-std::string ChartsheetXml(const SheetEntry&, bool active) {
-  std::string x = kXmlDeclaration;
-  x += "<chartsheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-       "<sheetPr/><sheetViews><sheetView";
-  if (active) x += " tabSelected=\"1\"";
-  x += " zoomToFit=\"1\" workbookViewId=\"0\"/></sheetViews>"
-       "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
-       "<drawing r:id=\"rId1\"/></chartsheet>";
   return x;
 }
 

@@ -1,6 +1,5 @@
 #include "workbook/ooxml/package_layout.h"
 
-#include "workbook/chart.h"
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
@@ -23,21 +22,11 @@ PackageLayout LayOut(const Workbook& book) {
     entry.worksheet = &ws;
     entry.name = ws.Name();
     entry.number = ++layout.worksheetCount;
-    if (ws.ChartObjects().Count() > 0) {
+    if (!ws.Charts().empty()) {
       entry.drawing = ++layout.drawingCount;
-      for (int c = 1; c <= ws.ChartObjects().Count(); ++c)
-        entry.charts.push_back(ChartPlacement{&ws.ChartObjects().Item(c).Chart(), ++layout.chartCount});
+      for (const auto& chart : ws.Charts()) entry.charts.push_back(ChartPlacement{chart.get(), ++layout.chartCount});
     }
     if (&ws == &book.ActiveSheet()) layout.activeTab = int(layout.sheets.size());
-    layout.sheets.push_back(std::move(entry));
-  }
-  for (const auto& chart : book.ChartSheets()) {
-    SheetEntry entry;
-    entry.chartSheet = chart.get();
-    entry.name = chart->Name();
-    entry.number = ++layout.chartsheetCount;
-    entry.drawing = ++layout.drawingCount;
-    entry.charts.push_back(ChartPlacement{chart.get(), ++layout.chartCount});
     layout.sheets.push_back(std::move(entry));
   }
   return layout;
@@ -60,19 +49,15 @@ std::vector<PackagePart> PackageParts(const Workbook& book) {
     const SheetEntry& sheet = layout.sheets[i];
     const bool active = int(i) == layout.activeTab;
     const std::string number = std::to_string(sheet.number);
-    if (sheet.worksheet) {
-      parts.push_back(PackagePart{"xl/worksheets/sheet" + number + ".xml", WorksheetSource(book, sheet, active)});
-      if (sheet.drawing) whole("xl/worksheets/_rels/sheet" + number + ".xml.rels", SheetRelationshipsXml(sheet));
-    } else {
-      whole("xl/chartsheets/sheet" + number + ".xml", ChartsheetXml(sheet, active));
-      whole("xl/chartsheets/_rels/sheet" + number + ".xml.rels", SheetRelationshipsXml(sheet));
-    }
+    parts.push_back(PackagePart{"xl/worksheets/sheet" + number + ".xml", WorksheetSource(book, sheet, active)});
+    if (sheet.drawing) whole("xl/worksheets/_rels/sheet" + number + ".xml.rels", SheetRelationshipsXml(sheet));
     if (sheet.drawing) {
       const std::string drawing = std::to_string(sheet.drawing);
       whole("xl/drawings/drawing" + drawing + ".xml", DrawingXml(sheet));
       whole("xl/drawings/_rels/drawing" + drawing + ".xml.rels", DrawingRelationshipsXml(sheet));
       for (const ChartPlacement& c : sheet.charts)
-        parts.push_back(PackagePart{"xl/charts/chart" + std::to_string(c.number) + ".xml", ChartSource(*c.chart)});
+        parts.push_back(
+            PackagePart{"xl/charts/chart" + std::to_string(c.number) + ".xml", ChartSource(book, *c.chart)});
     }
   }
   whole("xl/sharedStrings.xml", SharedStringsXml(book));

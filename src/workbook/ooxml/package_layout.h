@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace chart {
+struct ChartDescription;
+}
+
 namespace workbook {
-class Chart;
 class Workbook;
 class Worksheet;
 }  // namespace workbook
@@ -40,29 +43,26 @@ struct PackagePart {
   std::unique_ptr<PartSource> source;
 };
 
-// A chart and where it is placed: on a worksheet's drawing or alone on a
-// chart sheet.
+// A chart of a worksheet's drawing.
 struct ChartPlacement {
-  const Chart* chart = nullptr;
+  const chart::ChartDescription* chart = nullptr;
   int number = 0;  // chartN.xml
 };
 
 struct SheetEntry {
-  const Worksheet* worksheet = nullptr;  // or null for a chart sheet
-  const Chart* chartSheet = nullptr;
+  const Worksheet* worksheet = nullptr;
   QString name;
-  int number = 0;   // sheetN.xml in worksheets/ or chartsheets/
+  int number = 0;   // sheetN.xml
   int drawing = 0;  // drawingN.xml, 0 when none
   std::vector<ChartPlacement> charts;
 };
 
 struct PackageLayout {
-  std::vector<SheetEntry> sheets;  // worksheets first, then chart sheets
+  std::vector<SheetEntry> sheets;
   int activeTab = 0;
   int chartCount = 0;
   int drawingCount = 0;
   int worksheetCount = 0;
-  int chartsheetCount = 0;
 };
 
 PackageLayout LayOut(const Workbook& book);
@@ -79,9 +79,8 @@ std::string SharedStringsXml(const Workbook& book);
 std::string CorePropertiesXml();
 std::string AppPropertiesXml(const PackageLayout& layout);
 std::unique_ptr<PartSource> WorksheetSource(const Workbook& book, const SheetEntry& sheet, bool active);
-std::string ChartsheetXml(const SheetEntry& sheet, bool active);
 std::string DrawingXml(const SheetEntry& sheet);
-std::unique_ptr<PartSource> ChartSource(const Chart& chart);
+std::unique_ptr<PartSource> ChartSource(const Workbook& book, const chart::ChartDescription& chart);
 
 // All parts of the package in zip order.
 std::vector<PackagePart> PackageParts(const Workbook& book);

@@ -32,13 +32,8 @@ std::string RootRelationshipsXml() {
 std::string WorkbookRelationshipsXml(const PackageLayout& layout) {
   std::string x = Open();
   int id = 0;
-  for (const SheetEntry& sheet : layout.sheets) {
-    const std::string n = std::to_string(sheet.number);
-    if (sheet.worksheet)
-      Add(x, ++id, std::string(kOfficeRel) + "worksheet", "worksheets/sheet" + n + ".xml");
-    else
-      Add(x, ++id, std::string(kOfficeRel) + "chartsheet", "chartsheets/sheet" + n + ".xml");
-  }
+  for (const SheetEntry& sheet : layout.sheets)
+    Add(x, ++id, std::string(kOfficeRel) + "worksheet", "worksheets/sheet" + std::to_string(sheet.number) + ".xml");
   Add(x, ++id, std::string(kOfficeRel) + "styles", "styles.xml");
   Add(x, ++id, std::string(kOfficeRel) + "sharedStrings", "sharedStrings.xml");
   return x + "</Relationships>";

@@ -1,6 +1,5 @@
 // xl/styles.xml: number formats, fonts, borders and one cell format per
 // distinct combination the cells use.
-#include "workbook/constants.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/xml_text.h"
 #include "workbook/workbook.h"
@@ -20,13 +19,13 @@ int BuiltInNumberFormat(const QString& code) {
   return found == kBuiltIn.end() ? -1 : found->second;
 }
 
-const char* AlignmentName(int alignment) {
+const char* AlignmentName(Alignment alignment) {
   switch (alignment) {
-    case xlLeft:
+    case Alignment::Left:
       return "left";
-    case xlCenter:
+    case Alignment::Center:
       return "center";
-    case xlRight:
+    case Alignment::Right:
       return "right";
     default:
       return nullptr;
@@ -71,7 +70,7 @@ std::string StylesXml(const Workbook& book) {
   for (const CellFormat& f : formats) {
     const int builtIn = BuiltInNumberFormat(f.numberFormat);
     const int numFmtId = builtIn >= 0 ? builtIn : customIds.at(f.numberFormat);
-    const bool border = f.borderLineStyle == xlContinuous;
+    const bool border = f.framed;
     const char* align = AlignmentName(f.horizontalAlignment);
     x += "<xf numFmtId=\"" + std::to_string(numFmtId) + "\" fontId=\"" + (f.bold ? "1" : "0") +
          "\" fillId=\"0\" borderId=\"" + (border ? "1" : "0") + "\" xfId=\"0\"";

@@ -1,7 +1,6 @@
 // xl/worksheets/sheetN.xml: the cells row by row, written in pieces of a
 // few hundred rows, then merged cells, page set-up and the drawing link.
 #include "workbook/cell_reference.h"
-#include "workbook/constants.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/xml_text.h"
 #include "workbook/workbook.h"
@@ -169,13 +168,13 @@ private:
     x += "<pageMargins left=\"" + Inches(page.LeftMargin()) + "\" right=\"" + Inches(page.RightMargin()) + "\" top=\"" +
          Inches(page.TopMargin()) + "\" bottom=\"" + Inches(page.BottomMargin()) + "\" header=\"" +
          Inches(page.HeaderMargin()) + "\" footer=\"" + Inches(page.FooterMargin()) + "\"/>";
-    x += "<pageSetup paperSize=\"" + std::to_string(page.PaperSize()) + "\"";
+    x += "<pageSetup paperSize=\"" + std::to_string(int(page.Paper())) + "\"";
     if (FitsToPages())
       x += " fitToWidth=\"" + std::to_string(page.FitToPagesWide()) + "\" fitToHeight=\"" +
            std::to_string(page.FitToPagesTall()) + "\"";
     else if (page.Zoom() != 100)
       x += " scale=\"" + std::to_string(page.Zoom()) + "\"";
-    x += std::string(" orientation=\"") + (page.Orientation() == xlLandscape ? "landscape" : "portrait") + "\"/>";
+    x += std::string(" orientation=\"") + (page.Landscape() ? "landscape" : "portrait") + "\"/>";
     if (hasDrawing_) x += "<drawing r:id=\"rId1\"/>";
     x += "</worksheet>";
   }

@@ -1,13 +1,13 @@
 // The automatic axes against what LibreOffice shows for the same data, and
 // the number texts of the axis labels.
-#include "chartview/axis_scale.h"
-#include "chartview/number_format.h"
+#include "chart/axis_scale.h"
+#include "chart/number_format.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace chartview;
+using namespace chart;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QChar>
 #include <QString>
 
-namespace chartview {
+namespace chart {
 
 class NumberFormat {
 public:
@@ -22,4 +22,4 @@ private:
   bool dateTime_ = false;
 };
 
-}  // namespace chartview
+}  // namespace chart

@@ -2,9 +2,9 @@
 // the same automatic choice LibreOffice makes when it shows the workbook.
 #pragma once
 
-#include "chartview/chart_model.h"
+#include "chart/chart_description.h"
 
-namespace chartview {
+namespace chart {
 
 struct Scale {
   double minimum = 0, maximum = 1, step = 0.1;
@@ -70,4 +70,4 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
 // the ends or the step are not finite.
 std::vector<double> TickValues(const Scale& scale, int limit = 2000);
 
-}  // namespace chartview
+}  // namespace chart

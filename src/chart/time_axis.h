@@ -4,12 +4,12 @@
 // read the same; the workbook's chart is given the format this chooses.
 #pragma once
 
-#include "chartview/axis_scale.h"
-#include "chartview/chart_model.h"
+#include "chart/axis_scale.h"
+#include "chart/chart_description.h"
 
 #include <QString>
 
-namespace chartview {
+namespace chart {
 
 struct XAxisScale {
   Scale scale;
@@ -24,4 +24,4 @@ XAxisScale ScaleXAxis(const Axis& axis, bool timeAxis, double dataMinimum, doubl
 // The label format of a time axis for a step in days.
 QString TimeLabelFormat(const Axis& axis, double step);
 
-}  // namespace chartview
+}  // namespace chart

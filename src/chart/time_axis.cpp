@@ -1,8 +1,8 @@
-#include "chartview/time_axis.h"
+#include "chart/time_axis.h"
 
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 
-namespace chartview {
+namespace chart {
 
 namespace {
 
@@ -54,4 +54,4 @@ XAxisScale ScaleXAxis(const Axis& axis, bool timeAxis, double lo, double hi) {
   return {DateAloneScale(axis, lo, hi), axis.dateFormat};
 }
 
-}  // namespace chartview
+}  // namespace chart

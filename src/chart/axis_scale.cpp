@@ -1,9 +1,9 @@
-#include "chartview/axis_scale.h"
+#include "chart/axis_scale.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace chartview {
+namespace chart {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::vector<double> TickValues(const Scale& scale, int limit) {
   return ticks;
 }
 
-}  // namespace chartview
+}  // namespace chart

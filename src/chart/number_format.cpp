@@ -1,10 +1,10 @@
-#include "chartview/number_format.h"
+#include "chart/number_format.h"
 
 #include <QDate>
 #include <QTime>
 #include <cmath>
 
-namespace chartview {
+namespace chart {
 
 namespace {
 
@@ -120,4 +120,4 @@ QString NumberFormat::Text(double value) const {
   return text;
 }
 
-}  // namespace chartview
+}  // namespace chart

@@ -1,21 +1,21 @@
-#include "workbook/workbook_viewer.h"
+#include "export/workbook_viewer.h"
 
-#include "workbook/workbook_error.h"
+#include "export/export_error.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
-namespace workbook {
+namespace export_ {
 
 void DesktopWorkbookViewer::Open(const QString& path) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    throw WorkbookError(QStringLiteral("программа работает без рабочего стола"));
+    throw ExportError(QStringLiteral("программа работает без рабочего стола"));
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    throw WorkbookError(
+    throw ExportError(
         QStringLiteral("на рабочем столе нет программы, которая открывает файлы .%1").arg(QFileInfo(path).suffix()));
 }
 
-}  // namespace workbook
+}  // namespace export_
