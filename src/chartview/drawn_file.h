@@ -4,23 +4,19 @@
 #pragma once
 
 #include "chartview/chart_page.h"
+#include "errors/error.h"
 #include "fileio/file_output.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <stdexcept>
 
 namespace chartview {
 
 // A file that could not be drawn: the message names the file and the reason.
-class DrawError : public std::runtime_error {
+class DrawError : public errors::Error {
 public:
-  explicit DrawError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
-private:
-  QString message_;
+  using Error::Error;
 };
 
 // Draws the bytes, then writes them to `path` beside-and-rename. What

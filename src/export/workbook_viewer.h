@@ -1,3 +1,4 @@
+// Export: the steps of one export and the sheets it fills.
 // Shows the finished workbook to the user. The desktop viewer opens it in
 // the desktop's default application; tests and the batch command put their
 // own viewer in.
