@@ -2,9 +2,9 @@
 // compared in the same run with LoggerFileScan alone over the same files;
 // and one refresh of the grid holding those 200 devices, which should read
 // no file at all (counter panelReads).
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "generated_devices.h"
-#include "logfile/logfile.h"
+#include "logfile/summary_scan.h"
 #include "support/scripted_prompts.h"
 
 #include <QPushButton>
@@ -19,14 +19,14 @@ using bench::kDevices;
 void BM_ScanOnly(benchmark::State& state) {
   const QStringList& files = GeneratedDeviceFiles();
   for (auto _ : state)
-    for (const QString& path : files) benchmark::DoNotOptimize(LoggerFileScan(path));
+    for (const QString& path : files) benchmark::DoNotOptimize(logfile::LoggerFileScan(path));
   state.SetBytesProcessed(state.iterations() * bench::GeneratedBytes());
 }
 
 struct Window {
   ScriptedPrompts prompts;
   QTemporaryDir program;
-  TForm1 form{prompts, ProgramPaths{program.path(), program.path() + "/config"}};
+  app::MainWindow form{prompts, workspace::ProgramPaths{program.path(), program.path() + "/config"}};
   Window() { form.show(); }
   void Load() {
     prompts.fileSelections.push_back(GeneratedDeviceFiles());

@@ -4,23 +4,29 @@
 //   - by a pool of two offices (tasks submitted at once),
 //   - by the office suite's own Python bridge (pool_peer.py, python3-uno) in sequence, on the
 //     first office,
+//   - by a pool of two offices again, one of them killed when half the files are made (the
+//     task it ran is run again on its fresh office),
 // in the same run. The offices are started and warmed up before the clock runs.
 //
 //   build/bench/office/pool_bench [FILES]     (default 40)
 //
 // Goals: the pool of two at least 1.6 times as fast as one office; one office at least as fast
-// as the Python bridge.
+// as the Python bridge; the run with an office killed within one office start of the clean
+// run of two (the start measured from the kill to the fresh office's keeper document).
 
 #include "office/office.h"
 #include "office/unattended/office_pool.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -66,11 +72,24 @@ void WarmUp(OfficePool& pool, const fs::path& dir) {
   for (auto& d : done) d.get();
 }
 
-double Convert(OfficePool& pool, const fs::path& dir, int files) {
+// The seconds the files took. With `killAt` >= 0 the office that makes file `killAt` is killed
+// while it does.
+double Convert(OfficePool& pool, const fs::path& dir, int files, int killAt = -1) {
   auto start = std::chrono::steady_clock::now();
   std::vector<std::future<void>> done;
+  auto killed = std::make_shared<std::atomic<bool>>(false);
   for (int i = 0; i < files; ++i)
-    done.push_back(pool.Submit([&dir, i](OfficeConnection&) { MakeSpreadsheet(dir, i); }));
+    done.push_back(pool.Submit([&dir, i, killAt, killed](OfficeConnection& office) {
+      if (i == killAt && !killed->exchange(true)) {
+        TOOCalc calc;
+        calc.SetConnect(true);
+        calc.OpenDocument("", {oomHidden});
+        kill(office.ProcessId(), SIGKILL);
+        while (office.Connected()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        calc.Sheets().Items(0).Cell(0, 0).SetAsText("lost");
+      }
+      MakeSpreadsheet(dir, i);
+    }));
   for (auto& d : done) d.get();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -103,7 +122,7 @@ int main(int argc, char** argv) {
   try {
     OfficePoolOptions options;
     options.Office.PipeName = "tervika_pool_bench_" + std::to_string(getpid());
-    double single = 0, pair = 0, peer = -1;
+    double single = 0, pair = 0, peer = -1, killedRun = 0, restart = -1;
     {
       options.Offices = 1;
       OfficePool one(options);
@@ -113,7 +132,7 @@ int main(int argc, char** argv) {
       if (!Produced(root / "one", files)) throw Exception("one office left files unmade");
       // The first pool office's pipe: the Python bridge works on the same, warm office.
       fs::create_directories(root / "python");
-      peer = RunPeer(options.Office.PipeName + "_pool1", root / "python", files);
+      peer = RunPeer(one.PipeNames()[0], root / "python", files);
       if (peer > 0 && !Produced(root / "python", files)) peer = -1;
     }
     {
@@ -124,10 +143,31 @@ int main(int argc, char** argv) {
       pair = Convert(two, root / "two", files);
       if (!Produced(root / "two", files)) throw Exception("the pool of two left files unmade");
     }
+    {
+      // The time from the kill to the fresh office's start, from the pool's events.
+      std::mutex mutex;
+      std::chrono::steady_clock::time_point crashed;
+      options.Offices = 2;
+      options.RetriesWhenOfficeEnded = 1;
+      options.OnEvent = [&](const OfficePoolEvent& event) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (event.What == OfficePoolEvent::Crashed) crashed = std::chrono::steady_clock::now();
+        if (event.What == OfficePoolEvent::Restarted && crashed.time_since_epoch().count() > 0)
+          restart = std::chrono::duration<double>(std::chrono::steady_clock::now() - crashed).count();
+      };
+      OfficePool two(options);
+      fs::create_directories(root / "killed");
+      WarmUp(two, root / "killed");
+      killedRun = Convert(two, root / "killed", files, files / 2);
+      if (!Produced(root / "killed", files)) throw Exception("the pool with an office killed left files unmade");
+    }
     std::printf("%d spreadsheets (%d x %d), each stored as .xlsx and PDF\n", files, kRows, kCols);
     std::printf("%-26s %9.2f s %8.1f ms/file\n", "one office in sequence", single, single * 1e3 / files);
     std::printf("%-26s %9.2f s %8.1f ms/file   speed-up %.2f (goal 1.6) %s\n", "pool of 2 offices", pair,
                 pair * 1e3 / files, single / pair, single / pair >= 1.6 ? "met" : "MISSED");
+    std::printf("%-26s %9.2f s %8.1f ms/file   over the clean run %.2f s, one office start %.2f s %s\n",
+                "pool of 2, one killed", killedRun, killedRun * 1e3 / files, killedRun - pair, restart,
+                restart > 0 && killedRun - pair <= restart ? "met" : "MISSED");
     if (peer > 0)
       std::printf("%-26s %9.2f s %8.1f ms/file   one office / python %.2f (goal <= 1) %s\n", "python3-uno in sequence",
                   peer, peer * 1e3 / files, single / peer, single <= peer ? "met" : "MISSED");

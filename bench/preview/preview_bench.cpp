@@ -8,7 +8,7 @@
 // of settings changed in quick succession only the newest is built in full.
 #include "app/chart_canvas.h"
 #include "app/chart_preview_window.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "workspace/workspace.h"
 #include "generated_devices.h"
 #include "support/scripted_prompts.h"
@@ -29,7 +29,7 @@
 namespace {
 
 // Paints the canvas as the screen would, into an image of its size.
-void Draw(ChartCanvas* canvas) {
+void Draw(app::ChartCanvas* canvas) {
   static QImage image;
   if (image.size() != canvas->size()) image = QImage(canvas->size(), QImage::Format_ARGB32_Premultiplied);
   canvas->render(&image);
@@ -38,20 +38,20 @@ void Draw(ChartCanvas* canvas) {
 struct Window {
   ScriptedPrompts prompts;
   QTemporaryDir program;
-  TForm1 form{prompts, ProgramPaths{program.path(), program.path() + "/config"}};
+  app::MainWindow form{prompts, workspace::ProgramPaths{program.path(), program.path() + "/config"}};
   Window() {
     form.show();
     prompts.fileSelections.push_back(bench::GeneratedDeviceFiles());
     form.Button1Click();
     // One channel each: a chart holds at most 255 curves.
-    Workspace& ws = form.workspace();
+    workspace::Workspace& ws = form.workspace();
     for (int row = 1; row <= ws.DeviceCount(); ++row) ws.Check2[row] = "false";
     form.RefreshGrid();
   }
-  ChartCanvas* OpenPreview() {
+  app::ChartCanvas* OpenPreview() {
     form.Button11Click();
     WaitForTheChart();
-    ChartCanvas* canvas = form.PreviewWindow()->Canvas();
+    app::ChartCanvas* canvas = form.PreviewWindow()->Canvas();
     Draw(canvas);
     return canvas;
   }
@@ -67,14 +67,14 @@ Window& TheWindow() {
   return *window;
 }
 
-void Wheel(ChartCanvas* canvas, int notches) {
+void Wheel(app::ChartCanvas* canvas, int notches) {
   const QPointF at(canvas->width() / 2.0, canvas->height() / 2.0);
   QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(canvas, &event);
 }
 
-void Drag(ChartCanvas* canvas, double dx) {
+void Drag(app::ChartCanvas* canvas, double dx) {
   const QPointF from(canvas->width() / 2.0, canvas->height() / 2.0), to = from + QPointF(dx, 0);
   QMouseEvent press(QEvent::MouseButtonPress, from, canvas->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -97,7 +97,7 @@ void BM_FirstDrawing(benchmark::State& state) {
 }
 
 void BM_Redraw(benchmark::State& state) {
-  ChartCanvas* canvas = TheWindow().OpenPreview();
+  app::ChartCanvas* canvas = TheWindow().OpenPreview();
   for (auto _ : state) {
     canvas->ShowAll();  // laid out and drawn again, not the picture kept
     Draw(canvas);
@@ -106,7 +106,7 @@ void BM_Redraw(benchmark::State& state) {
 }
 
 void BM_RedrawAfterZoom(benchmark::State& state) {
-  ChartCanvas* canvas = TheWindow().OpenPreview();
+  app::ChartCanvas* canvas = TheWindow().OpenPreview();
   canvas->ShowAll();
   int notches = 1;
   for (auto _ : state) {
@@ -117,7 +117,7 @@ void BM_RedrawAfterZoom(benchmark::State& state) {
 }
 
 void BM_RedrawAfterPan(benchmark::State& state) {
-  ChartCanvas* canvas = TheWindow().OpenPreview();
+  app::ChartCanvas* canvas = TheWindow().OpenPreview();
   canvas->ShowAll();
   Wheel(canvas, 3);
   double dx = 40;
@@ -143,7 +143,7 @@ double ThreadCpuMs() {
 void BM_AnswersWhileRebuilding(benchmark::State& state) {
   Window& window = TheWindow();
   window.OpenPreview();
-  ChartPreviewWindow* preview = window.form.PreviewWindow();
+  app::ChartPreviewWindow* preview = window.form.PreviewWindow();
   auto* title = window.form.findChild<QLineEdit*>("Edit4");
   constexpr int kTick = 5;
   double worstMs = 0, rebuildMs = 0, worstBusyMs = 0;
@@ -187,7 +187,7 @@ void BM_AnswersWhileRebuilding(benchmark::State& state) {
 void BM_NewestOfFiveChanges(benchmark::State& state) {
   Window& window = TheWindow();
   window.OpenPreview();
-  ChartPreviewWindow* preview = window.form.PreviewWindow();
+  app::ChartPreviewWindow* preview = window.form.PreviewWindow();
   auto* title = window.form.findChild<QLineEdit*>("Edit4");
   int changes = 0;
   for (auto _ : state) {

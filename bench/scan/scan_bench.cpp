@@ -5,7 +5,8 @@
 // size fits. Each benchmark also reports the CPU time of all its threads (or
 // of the process it starts) per iteration, as cpu_ms.
 #include "genlog/genlog.h"
-#include "logfile/logfile.h"
+#include "logfile/summary_and_description.h"
+#include "logfile/summary_scan.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -78,7 +79,7 @@ void ReportCpu(benchmark::State& state, double cpuSeconds) {
 void Scan(benchmark::State& state, const std::string& (*file)()) {
   const QString path = QString::fromStdString(file());
   const double cpu = CpuSeconds(RUSAGE_SELF);
-  for (auto _ : state) benchmark::DoNotOptimize(LoggerFileScan(path));
+  for (auto _ : state) benchmark::DoNotOptimize(logfile::LoggerFileScan(path));
   ReportCpu(state, CpuSeconds(RUSAGE_SELF) - cpu);
   state.SetBytesProcessed(state.iterations() * FileSize(file()));
 }
@@ -87,7 +88,7 @@ void Scan(benchmark::State& state, const std::string& (*file)()) {
 void ScanFindings(benchmark::State& state) {
   const QString path = QString::fromStdString(BenchFile());
   const double cpu = CpuSeconds(RUSAGE_SELF);
-  for (auto _ : state) benchmark::DoNotOptimize(ScanSummaryAndDescription(path));
+  for (auto _ : state) benchmark::DoNotOptimize(logfile::ScanSummaryAndDescription(path));
   ReportCpu(state, CpuSeconds(RUSAGE_SELF) - cpu);
   state.SetBytesProcessed(state.iterations() * FileSize(BenchFile()));
 }

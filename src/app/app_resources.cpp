@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace app_resources {
+namespace app {
 
 namespace {
 
@@ -119,4 +119,4 @@ QStringList InstallInto(QCoreApplication& application) {
   return problems;
 }
 
-}  // namespace app_resources
+}  // namespace app

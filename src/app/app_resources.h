@@ -10,7 +10,7 @@
 class QCoreApplication;
 class QIcon;
 
-namespace app_resources {
+namespace app {
 
 // Folder holding Qt's translations (qtbase_ru.qm and its companions).
 QString QtTranslationsDirectory();
@@ -40,4 +40,4 @@ void PreferRussianDates();
 // Returns what could not be loaded, one line each (empty when all is well).
 QStringList InstallInto(QCoreApplication& application);
 
-}  // namespace app_resources
+}  // namespace app

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace app {
+
 namespace {
 
 constexpr double kZoomPerNotch = 0.8;
@@ -273,3 +275,5 @@ QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
   if (nearest) text += QStringLiteral("   Кривая %1: %2").arg(nearest->name, value.Text(nearestValue));
   return text;
 }
+
+}  // namespace app

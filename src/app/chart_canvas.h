@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace app {
+
 using TimeView = std::optional<std::pair<double, double>>;  // nothing: the whole time axis
 
 // A chart made ready for the canvas: the model and what the canvas works
@@ -112,3 +114,5 @@ private:
   std::optional<QPointF> dragFrom_;  // points
   std::pair<double, double> dragRange_;
 };
+
+}  // namespace app

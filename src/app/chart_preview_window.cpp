@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace export_;
+namespace app {
 
 namespace {
 
@@ -41,7 +42,7 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-ChartPreviewWindow::ChartPreviewWindow(const Workspace& workspace, std::function<ExportRequest()> request,
+ChartPreviewWindow::ChartPreviewWindow(const workspace::Workspace& workspace, std::function<ExportRequest()> request,
                                        QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), request_(std::move(request)) {
   setObjectName(QStringLiteral("ChartPreviewWindow"));
@@ -91,7 +92,7 @@ ChartPreviewWindow::~ChartPreviewWindow() { builder_.reset(); }
 QByteArray ChartPreviewWindow::Fingerprint(const ExportRequest& r) const {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
-  const Workspace& w = workspace_;
+  const workspace::Workspace& w = workspace_;
   out << r.title << r.channel2AxisName << r.relativeValues << r.statistics << r.limitLines << r.range.fromDate
       << r.range.fromHour << r.range.fromMinute << r.range.fromSecond << r.range.toDate << r.range.toHour
       << r.range.toMinute << r.range.toSecond;
@@ -103,7 +104,7 @@ QByteArray ChartPreviewWindow::Fingerprint(const ExportRequest& r) const {
     Add(out, *a);
   Add(out, w.LineColor1);
   Add(out, w.LineColor2);
-  const GraphSettingsRecord& g = w.GraphSettings;
+  const workspace::GraphSettingsRecord& g = w.GraphSettings;
   out << g.Channel1Step << g.Channel2Step << g.TimeStep << g.Channel1Max << g.Channel2Max << g.Channel1Min
       << g.Channel2Min << g.VerticalGrid << g.TimeAuto << g.Channel1Auto << g.Channel2Auto;
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
@@ -125,7 +126,7 @@ void ChartPreviewWindow::Follow() {
 }
 
 void ChartPreviewWindow::ShowDroppedDevices() {
-  const QStringList lines = DroppedDeviceLines(workspace_);
+  const QStringList lines = workspace::DroppedDeviceLines(workspace_);
   dropped_->setVisible(!lines.isEmpty());
   dropped_->setText(lines.isEmpty() ? QString()
                                     : QStringLiteral("Не вошли в график: ") + lines.join(QStringLiteral("; ")));
@@ -230,3 +231,5 @@ void ChartPreviewWindow::resizeEvent(QResizeEvent* event) {
   faults_->adjustSize();
   faults_->move(kFaultsMargin, kFaultsMargin);
 }
+
+}  // namespace app

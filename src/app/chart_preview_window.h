@@ -23,13 +23,17 @@ class ChartPreviewBuilder;
 }  // namespace export_
 class QLabel;
 class QTimer;
+namespace workspace {
 class Workspace;
+}
+
+namespace app {
 
 class ChartPreviewWindow : public QWidget {
   Q_OBJECT
 public:
   // `request` gives what the "Excel" button would ask for now.
-  ChartPreviewWindow(const Workspace& workspace, std::function<export_::ExportRequest()> request,
+  ChartPreviewWindow(const workspace::Workspace& workspace, std::function<export_::ExportRequest()> request,
                      QWidget* parent = nullptr);
   ~ChartPreviewWindow() override;
 
@@ -66,7 +70,7 @@ private:
   void ShowFaults(const QStringList& faults);
   void PlaceOverParent();
 
-  const Workspace& workspace_;
+  const workspace::Workspace& workspace_;
   std::function<export_::ExportRequest()> request_;
   std::shared_ptr<const export_::ChartPreview> shown_;  // the chart on the canvas
   std::mutex canvasMutex_;                              // guards the two below, read by the builder's thread
@@ -83,3 +87,5 @@ private:
   QTimer* follow_;
   std::unique_ptr<export_::ChartPreviewBuilder> builder_;  // last: its thread stops before the rest goes
 };
+
+}  // namespace app

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+namespace app {
+
 namespace {
 
 constexpr int kRowHeight = 21;
@@ -16,7 +18,7 @@ constexpr int kTextMargin = 2;
 constexpr qreal kHeldBackOpacity = 0.35;
 constexpr int kFrameWidth = 2;
 
-QColor FromTColor(TColor colour) {
+QColor FromTColor(workspace::TColor colour) {
   return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
@@ -49,7 +51,7 @@ public:
   GridCellPainter(DeviceGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const Workspace* ws = grid_->workspace();
+    const workspace::Workspace* ws = grid_->workspace();
     const QRect r = option.rect;
     const int row = index.row() + 1;
     const int column = index.column();
@@ -170,7 +172,7 @@ bool DeviceGrid::viewportEvent(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
     const bool explained = index.isValid() && (index.column() == ColumnSelect || index.column() == ColumnInterval);
-    const QString text = explained ? HeldBackMarkText(*workspace_, index.row() + 1) : QString();
+    const QString text = explained ? workspace::HeldBackMarkText(*workspace_, index.row() + 1) : QString();
     if (text.isEmpty())
       QToolTip::hideText();
     else
@@ -179,3 +181,5 @@ bool DeviceGrid::viewportEvent(QEvent* event) {
   }
   return QTableWidget::viewportEvent(event);
 }
+
+}  // namespace app

@@ -8,7 +8,11 @@
 #include <QTableWidget>
 #include <vector>
 
+namespace workspace {
 class Workspace;
+}
+
+namespace app {
 
 // Grid columns; row 0 of the grid is its header, device rows start at 1.
 enum DeviceGridColumn {
@@ -25,8 +29,8 @@ class DeviceGrid : public QTableWidget {
 public:
   DeviceGrid(QWidget* parent = nullptr);
 
-  void SetWorkspace(const Workspace* workspace) { workspace_ = workspace; }
-  const Workspace* workspace() const { return workspace_; }
+  void SetWorkspace(const workspace::Workspace* workspace) { workspace_ = workspace; }
+  const workspace::Workspace* workspace() const { return workspace_; }
 
   // Rows (index = row) whose interval is painted red: both channels off or outside the range.
   void SetMarkedRows(std::vector<bool> marked) { marked_ = std::move(marked); }
@@ -51,8 +55,10 @@ protected:
   bool viewportEvent(QEvent* event) override;
 
 private:
-  const Workspace* workspace_ = nullptr;
+  const workspace::Workspace* workspace_ = nullptr;
   std::vector<bool> marked_;
   GridImages images_;
   bool pressedOnCell_ = false;
 };
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace app {
+
 namespace {
 
 QPixmap Band(int width, int height, QColor top, QColor bottom, QColor edge) {
@@ -44,3 +46,5 @@ GridImages MakeGridImages() {
   return {Band(64, 21, QColor(52, 84, 140), QColor(20, 38, 74), QColor(10, 20, 40)),
           Band(64, 21, QColor(240, 246, 255), QColor(204, 222, 248), QColor(170, 195, 230)), Box(false), Box(true)};
 }
+
+}  // namespace app

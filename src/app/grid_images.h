@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+namespace app {
+
 struct GridImages {
   QPixmap HeaderImage;        // stretched over every header cell
   QPixmap RowHighlightImage;  // stretched under the current row's texts and marked intervals
@@ -12,3 +14,5 @@ struct GridImages {
 };
 
 GridImages MakeGridImages();
+
+}  // namespace app

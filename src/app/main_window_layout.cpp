@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+namespace app {
+
 namespace {
 
 enum class Kind { Grid, GroupBox, Label, Edit, Button, CheckBox, ComboBox, ProgressBar };
@@ -190,3 +192,5 @@ void CreateMainWindowControls(QWidget* window) {
   }
   SetInitialStates(window);
 }
+
+}  // namespace app

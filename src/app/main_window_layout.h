@@ -4,4 +4,8 @@
 
 class QWidget;
 
+namespace app {
+
 void CreateMainWindowControls(QWidget* window);
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTreeView>
 
+namespace app {
+
 namespace {
 
 int Show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -37,11 +39,12 @@ bool QtPrompts::Question(const QString& title, const QString& text) {
   return Show(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<TColor> QtPrompts::Colour(TColor initial) {
+std::optional<workspace::TColor> QtPrompts::Colour(workspace::TColor initial) {
   const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
   const QColor chosen = QColorDialog::getColor(start, parent_);
   if (!chosen.isValid()) return std::nullopt;
-  return TColor(chosen.red()) | TColor(chosen.green()) << 8 | TColor(chosen.blue()) << 16;
+  return workspace::TColor(chosen.red()) | workspace::TColor(chosen.green()) << 8 |
+         workspace::TColor(chosen.blue()) << 16;
 }
 
 QStringList QtPrompts::OpenFiles(const QString& title, const QString& directory, const QString& filter) {
@@ -72,3 +75,5 @@ std::optional<QString> QtPrompts::Folder(const QString& title, const QString& st
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }
+
+}  // namespace app

@@ -8,7 +8,9 @@
 
 class QWidget;
 
-class QtPrompts : public Prompts {
+namespace app {
+
+class QtPrompts : public workspace::Prompts {
 public:
   // Dialogs are centred over `parent`, which may be set later.
   explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
@@ -17,7 +19,7 @@ public:
   void Message(const QString& text) override;
   void Information(const QString& text) override;
   bool Question(const QString& title, const QString& text) override;
-  std::optional<TColor> Colour(TColor initial) override;
+  std::optional<workspace::TColor> Colour(workspace::TColor initial) override;
   QStringList OpenFiles(const QString& title, const QString& directory, const QString& filter) override;
   std::optional<QString> Folder(const QString& title, const QString& startDirectory) override;
 
@@ -28,3 +30,5 @@ private:
   QWidget* parent_;
   QSize fileDialogSize_{900, 560};  // wide enough for the name, size, type and date columns
 };
+
+}  // namespace app

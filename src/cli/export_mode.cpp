@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 using namespace export_;
+namespace cli {
 
 namespace {
 
@@ -23,7 +24,7 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 // The window's message boxes, written to standard error.
-class StreamPrompts : public Prompts {
+class StreamPrompts : public workspace::Prompts {
 public:
   explicit StreamPrompts(std::FILE* err) : err_(err) {}
   void Message(const QString& text) override {
@@ -34,7 +35,7 @@ public:
     Print(err_, text);
     return false;
   }
-  std::optional<TColor> Colour(TColor) override { return std::nullopt; }
+  std::optional<workspace::TColor> Colour(workspace::TColor) override { return std::nullopt; }
   QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
   std::optional<QString> Folder(const QString&, const QString&) override { return std::nullopt; }
 
@@ -54,16 +55,17 @@ enum class Loaded { All, SomeRefused, Failed };
 // As the loader: duplicates skipped, wrong first lines refused with their
 // message (the rest is loaded). Failed when a file could not be read (the
 // rest is not loaded).
-Loaded LoadFiles(Workspace& workspace, const QStringList& files, Prompts& prompts) {
+Loaded LoadFiles(workspace::Workspace& workspace, const QStringList& files, workspace::Prompts& prompts) {
   Loaded loaded = Loaded::All;
   for (const QString& file : files) {
     const QString path = QFileInfo(file).absoluteFilePath();
     try {
-      const LoadResult result = LoadDevice(workspace, path);
+      const workspace::LoadResult result = workspace::LoadDevice(workspace, path);
       if (!result.message.isEmpty()) prompts.Message(result.message);
-      if (result.verdict == LoadResult::WrongFormat || result.verdict == LoadResult::WorkspaceFull)
+      if (result.verdict == workspace::LoadResult::WrongFormat ||
+          result.verdict == workspace::LoadResult::WorkspaceFull)
         loaded = Loaded::SomeRefused;
-    } catch (const LogFileError& e) {
+    } catch (const logfile::LogFileError& e) {
       prompts.Message(e.Message());
       return Loaded::Failed;
     }
@@ -71,8 +73,8 @@ Loaded LoadFiles(Workspace& workspace, const QStringList& files, Prompts& prompt
   return loaded;
 }
 
-RangeTexts RequestedRange(const ExportOptions& options, const Workspace& workspace) {
-  RangeTexts range = RangeTextsFor(workspace.globmin, workspace.globmax);
+workspace::RangeTexts RequestedRange(const ExportOptions& options, const workspace::Workspace& workspace) {
+  workspace::RangeTexts range = workspace::RangeTextsFor(workspace.globmin, workspace.globmax);
   if (options.from) {
     const QStringList p = *RangeSelectorParts(*options.from);
     range.fromDate = p[0], range.fromHour = p[1], range.fromMinute = p[2], range.fromSecond = p[3];
@@ -88,7 +90,7 @@ RangeTexts RequestedRange(const ExportOptions& options, const Workspace& workspa
 
 int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) {
   StreamPrompts prompts(err);
-  Workspace workspace;
+  workspace::Workspace workspace;
   const Loaded loaded = LoadFiles(workspace, options.files, prompts);
   if (loaded == Loaded::Failed) return 1;
   QString error;
@@ -109,8 +111,8 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!options.png.isEmpty()) request.pictureFile = QFileInfo(options.png).absoluteFilePath();
   request.range = RequestedRange(options, workspace);
   // What the grid's refresh and the channel-2 decision leave for the window's export.
-  DropUnexportableDevices(workspace, ParseRange(request.range));
-  request.relativeValues = options.relative || Channel2TagsDiffer(workspace);
+  workspace::DropUnexportableDevices(workspace, workspace::ParseRange(request.range));
+  request.relativeValues = options.relative || workspace::Channel2TagsDiffer(workspace);
 
   ExportEnvironment& environment = ProcessExportEnvironment();
   if (options.open)
@@ -133,3 +135,5 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (missing) return 1;
   return loaded == Loaded::SomeRefused ? 3 : 0;
 }
+
+}  // namespace cli

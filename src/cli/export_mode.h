@@ -8,8 +8,12 @@
 
 #include <cstdio>
 
+namespace cli {
+
 // Returns the exit code: 0 when the workbook (and the PDF copy, if asked)
 // was written, kUsageExitCode when the export was refused before the work
 // (a device with more samples than a sheet holds, more series than a chart
 // holds), 1 otherwise.
 int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err);
+
+}  // namespace cli

@@ -13,6 +13,7 @@
 #include <map>
 
 using namespace export_;
+namespace cli {
 
 namespace {
 
@@ -23,7 +24,7 @@ std::optional<bool> OnOff(const QString& value) {
 }
 
 // "#RRGGBB" as a colour value with red in the low byte.
-std::optional<TColor> Colour(const QString& value) {
+std::optional<workspace::TColor> Colour(const QString& value) {
   static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
   if (!form.match(value).hasMatch()) return std::nullopt;
   const unsigned rgb = value.mid(1).toUInt(nullptr, 16);
@@ -34,7 +35,7 @@ std::optional<double> Number(const QString& value) { return ParseNumberText(valu
 
 struct Marker {
   int shape = 0, size = 2;
-  std::optional<TColor> colour, background;
+  std::optional<workspace::TColor> colour, background;
 };
 
 // SHAPE[,SIZE[,#RRGGBB[,#RRGGBB]]]
@@ -58,18 +59,18 @@ std::optional<Marker> ParseMarker(const QString& value) {
 // refuses of a value of that form (named as `field`), and what it sets.
 struct DeviceKey {
   std::function<bool(const QString&)> valid;
-  std::function<void(Workspace&, int row, const QString&)> apply;
+  std::function<void(workspace::Workspace&, int row, const QString&)> apply;
   std::function<std::optional<QString>(const QString& field, int row, const QString&)> fault =
       [](const QString&, int, const QString&) { return std::nullopt; };
 };
 
-DeviceKey TextKey(QStringList Workspace::*list) {
+DeviceKey TextKey(QStringList workspace::Workspace::*list) {
   return {[](const QString&) { return true; },
-          [list](Workspace& ws, int row, const QString& v) { (ws.*list)[row - 1] = v; }};
+          [list](workspace::Workspace& ws, int row, const QString& v) { (ws.*list)[row - 1] = v; }};
 }
 
 // A coefficient, refused here as the export would refuse it.
-DeviceKey CoefficientKey(QStringList Workspace::*list) {
+DeviceKey CoefficientKey(QStringList workspace::Workspace::*list) {
   DeviceKey key = TextKey(list);
   key.fault = [list](const QString& field, int row, const QString& v) -> std::optional<QString> {
     const auto fault = CoefficientFault(list, row, v, ExportLocaleOf(workbook::SheetLocale()).decimalSeparator);
@@ -79,19 +80,20 @@ DeviceKey CoefficientKey(QStringList Workspace::*list) {
   return key;
 }
 
-DeviceKey SwitchKey(QStringList Workspace::*list) {
-  return {[](const QString& v) { return OnOff(v).has_value(); },
-          [list](Workspace& ws, int row, const QString& v) { (ws.*list)[row] = *OnOff(v) ? "true" : "false"; }};
+DeviceKey SwitchKey(QStringList workspace::Workspace::*list) {
+  return {
+      [](const QString& v) { return OnOff(v).has_value(); },
+      [list](workspace::Workspace& ws, int row, const QString& v) { (ws.*list)[row] = *OnOff(v) ? "true" : "false"; }};
 }
 
-DeviceKey ColourKey(Workspace::RowArray<TColor> Workspace::*colours) {
+DeviceKey ColourKey(workspace::Workspace::RowArray<workspace::TColor> workspace::Workspace::*colours) {
   return {[](const QString& v) { return Colour(v).has_value(); },
-          [colours](Workspace& ws, int row, const QString& v) { (ws.*colours)[row] = *Colour(v); }};
+          [colours](workspace::Workspace& ws, int row, const QString& v) { (ws.*colours)[row] = *Colour(v); }};
 }
 
 DeviceKey MarkerKey(int channel) {
   return {[](const QString& v) { return ParseMarker(v).has_value(); },
-          [channel](Workspace& ws, int row, const QString& v) {
+          [channel](workspace::Workspace& ws, int row, const QString& v) {
             const Marker m = *ParseMarker(v);
             const bool first = channel == 1;
             (first ? ws.MarkerStyle1 : ws.MarkerStyle2)[row] = m.shape;
@@ -101,26 +103,26 @@ DeviceKey MarkerKey(int channel) {
           },
           [](const QString& field, int, const QString& v) {
             const Marker m = *ParseMarker(v);
-            return chart_values::MarkerFault(field, m.shape, m.size);
+            return workspace::MarkerFault(field, m.shape, m.size);
           }};
 }
 
 const std::map<QString, DeviceKey>& DeviceKeys() {
   static const std::map<QString, DeviceKey> keys = {
-      {"name1", TextKey(&Workspace::ListName1)},
-      {"name2", TextKey(&Workspace::ListName2)},
-      {"a", CoefficientKey(&Workspace::Koif11)},
-      {"b", CoefficientKey(&Workspace::Koif12)},
-      {"c", CoefficientKey(&Workspace::Koif21)},
-      {"d", CoefficientKey(&Workspace::Koif22)},
-      {"smooth", CoefficientKey(&Workspace::ListKoif1)},
-      {"channel1", SwitchKey(&Workspace::Check1)},
-      {"channel2", SwitchKey(&Workspace::Check2)},
+      {"name1", TextKey(&workspace::Workspace::ListName1)},
+      {"name2", TextKey(&workspace::Workspace::ListName2)},
+      {"a", CoefficientKey(&workspace::Workspace::Koif11)},
+      {"b", CoefficientKey(&workspace::Workspace::Koif12)},
+      {"c", CoefficientKey(&workspace::Workspace::Koif21)},
+      {"d", CoefficientKey(&workspace::Workspace::Koif22)},
+      {"smooth", CoefficientKey(&workspace::Workspace::ListKoif1)},
+      {"channel1", SwitchKey(&workspace::Workspace::Check1)},
+      {"channel2", SwitchKey(&workspace::Workspace::Check2)},
       {"selected",
        {[](const QString& v) { return OnOff(v).has_value(); },
-        [](Workspace& ws, int row, const QString& v) { ws.SelectedForExport[row] = *OnOff(v) ? 1 : 0; }}},
-      {"color1", ColourKey(&Workspace::LineColor1)},
-      {"color2", ColourKey(&Workspace::LineColor2)},
+        [](workspace::Workspace& ws, int row, const QString& v) { ws.SelectedForExport[row] = *OnOff(v) ? 1 : 0; }}},
+      {"color1", ColourKey(&workspace::Workspace::LineColor1)},
+      {"color2", ColourKey(&workspace::Workspace::LineColor2)},
       {"marker1", MarkerKey(1)},
       {"marker2", MarkerKey(2)},
   };
@@ -160,27 +162,27 @@ std::optional<QString> GraphOptionsFault(const std::vector<GraphOption>& graph) 
           .arg(channel)
           .arg(min, max);
     if (hasMin)
-      if (auto fault = chart_values::AxisLimitsFault(QStringLiteral("--graph %1, %2").arg(min, max),
-                                                     *Number(given[min]), *Number(given[max])))
+      if (auto fault = workspace::AxisLimitsFault(QStringLiteral("--graph %1, %2").arg(min, max), *Number(given[min]),
+                                                  *Number(given[max])))
         return fault;
     if (given.count(step) && *Number(given[step]) != 0)  // 0: automatic
-      if (auto fault = chart_values::AxisStepFault(QStringLiteral("--graph %1").arg(step), *Number(given[step])))
+      if (auto fault = workspace::AxisStepFault(QStringLiteral("--graph %1").arg(step), *Number(given[step])))
         return fault;
   }
   if (given.count("time-step"))
-    return chart_values::TimeStepFault(*TimeStep(given["time-step"]),
-                                       QStringLiteral("--graph time-step=") + given["time-step"]);
+    return workspace::TimeStepFault(*TimeStep(given["time-step"]),
+                                    QStringLiteral("--graph time-step=") + given["time-step"]);
   return std::nullopt;
 }
 
 // The message for a --from or --to text that is not a date and time.
 std::optional<QString> RangeEndFault(const QString& option, const QStringList& parts) {
-  RangeTexts texts = RangeTextsFor(0, 0);
+  workspace::RangeTexts texts = workspace::RangeTextsFor(0, 0);
   if (option == QLatin1String("--from"))
     texts.fromDate = parts[0], texts.fromHour = parts[1], texts.fromMinute = parts[2], texts.fromSecond = parts[3];
   else
     texts.toDate = parts[0], texts.toHour = parts[1], texts.toMinute = parts[2], texts.toSecond = parts[3];
-  const auto problem = RangeProblem(texts);
+  const auto problem = workspace::RangeProblem(texts);
   if (!problem) return std::nullopt;
   return option + QStringLiteral(": ") + *problem;
 }
@@ -356,7 +358,7 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
   return options;
 }
 
-bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspace, QString& error) {
+bool ApplyDeviceAndGraphOptions(const ExportOptions& options, workspace::Workspace& workspace, QString& error) {
   for (const DeviceOption& d : options.devices) {
     if (d.row > workspace.DeviceCount()) {
       error = QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, загружено устройств: %4.")
@@ -368,7 +370,7 @@ bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspa
     DeviceKeys().at(d.key).apply(workspace, d.row, d.value);
   }
 
-  GraphSettingsRecord& graph = workspace.GraphSettings;
+  workspace::GraphSettingsRecord& graph = workspace.GraphSettings;
   std::map<QString, QString> given;
   for (const GraphOption& g : options.graph) given[g.key] = g.value;
   struct Limits {
@@ -392,3 +394,5 @@ bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspa
   if (given.count("vertical-grid")) graph.VerticalGrid = *OnOff(given["vertical-grid"]) ? "OK" : "NO";
   return true;
 }
+
+}  // namespace cli

@@ -8,7 +8,11 @@
 #include <optional>
 #include <vector>
 
+namespace workspace {
 class Workspace;
+}
+
+namespace cli {
 
 struct DeviceOption {
   int row = 0;  // 1-based device row
@@ -45,7 +49,7 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
 
 // Applies the --device and --graph settings; false and `error` set when a
 // row does not exist.
-bool ApplyDeviceAndGraphOptions(const ExportOptions& options, Workspace& workspace, QString& error);
+bool ApplyDeviceAndGraphOptions(const ExportOptions& options, workspace::Workspace& workspace, QString& error);
 
 // The range selector texts of "dd.mm.yyyy hh:mm:ss": date, hour, minute,
 // second; nothing when the text does not have that form.
@@ -57,3 +61,5 @@ extern const char kExportUsage[];
 // the work because the workbook could not hold it: what was asked cannot be
 // done as asked.
 inline constexpr int kUsageExitCode = 2;
+
+}  // namespace cli

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace cli {
+
 QByteArray JsonString(const QString& text) {
   QByteArray out = "\"";
   for (char c : text.toUtf8()) {
@@ -59,3 +61,5 @@ JsonLine& JsonLine::AddNull(const char* key) {
   bytes_ += "null";
   return *this;
 }
+
+}  // namespace cli

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace cli {
+
 class JsonLine {
 public:
   JsonLine& Add(const char* key, const QString& text);
@@ -20,3 +22,5 @@ private:
 
 // A JSON string literal of the text, quotes included.
 QByteArray JsonString(const QString& text);
+
+}  // namespace cli

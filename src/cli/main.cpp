@@ -15,8 +15,8 @@
 namespace {
 
 int UsageError(const QString& message) {
-  std::fprintf(stderr, "tervika-export: %s\n%s", message.toUtf8().constData(), kExportUsage);
-  return kUsageExitCode;
+  std::fprintf(stderr, "tervika-export: %s\n%s", message.toUtf8().constData(), cli::kExportUsage);
+  return cli::kUsageExitCode;
 }
 
 // Qt's own notes about the platform are no messages of this program.
@@ -45,21 +45,21 @@ int main(int argc, char** argv) {
   // File names are any bytes: argv as it is, not Qt's decoding of it (the
   // application has taken its own options out of argv).
   QStringList args;
-  for (int i = 1; i < argc; ++i) args << FileNameFromBytes(QByteArray(argv[i]));
+  for (int i = 1; i < argc; ++i) args << logfile::FileNameFromBytes(QByteArray(argv[i]));
   if (args.isEmpty()) return UsageError("no logger file given");
   if (!scan && (args.contains("--help") || args.contains("-h"))) {
-    std::fputs(kExportUsage, stdout);
+    std::fputs(cli::kExportUsage, stdout);
     return 0;
   }
   if (scan) {
     args.removeFirst();
     if (args.isEmpty()) return UsageError("--scan needs at least one file");
-    return RunScanCommand(args, stdout, stderr);
+    return cli::RunScanCommand(args, stdout, stderr);
   }
   QString error;
-  const auto options = ParseExportOptions(args, error);
+  const auto options = cli::ParseExportOptions(args, error);
   if (!options) return UsageError(error);
   // Interrupted (Ctrl+C, kill), the export leaves none of its files behind.
   fileio::RemoveUnfinishedFilesOnSignals();
-  return RunExportMode(*options, stdout, stderr);
+  return cli::RunExportMode(*options, stdout, stderr);
 }

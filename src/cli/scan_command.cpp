@@ -3,19 +3,24 @@
 #include "cli/json.h"
 #include "logfile/limit_values.h"
 #include "logfile/logfile.h"
-#include "logfile/sampletime.h"
+#include "logfile/panel_scan.h"
+#include "logfile/sample_time.h"
+#include "logfile/summary_and_description.h"
+#include "logfile/summary_scan.h"
+
+namespace cli {
 
 namespace {
 
-QString DataKindName(DataChannelKind kind) {
+QString DataKindName(logfile::DataChannelKind kind) {
   switch (kind) {
-    case DataChannelKind::Humidity:
+    case logfile::DataChannelKind::Humidity:
       return QStringLiteral("humidity");
-    case DataChannelKind::Event:
+    case logfile::DataChannelKind::Event:
       return QStringLiteral("event");
-    case DataChannelKind::Temperature:
+    case logfile::DataChannelKind::Temperature:
       return QStringLiteral("temperature");
-    case DataChannelKind::None:
+    case logfile::DataChannelKind::None:
       break;
   }
   return QStringLiteral("none");
@@ -32,15 +37,15 @@ void AddNumber(JsonLine& json, const char* key, std::optional<Number> value) {
 
 void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
   if (hasData)
-    json.Add(key, DayCountToDateTime(dayCount).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    json.Add(key, logfile::DayCountToDateTime(dayCount).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
   else
     json.AddNull(key);
 }
 
 QByteArray ScanLine(const QString& file) {
-  const LoggerFileFindings findings = ScanSummaryAndDescription(file);
-  const DeviceSummary& summary = findings.summary;
-  const DeviceDescription& description = findings.description;
+  const logfile::LoggerFileFindings findings = logfile::ScanSummaryAndDescription(file);
+  const logfile::DeviceSummary& summary = findings.summary;
+  const logfile::DeviceDescription& description = findings.description;
   bool hasData = summary.earliest != 0 || summary.latest != 0;
   JsonLine json;
   json.Add("file", file)
@@ -56,12 +61,12 @@ QByteArray ScanLine(const QString& file) {
   json.Add("tag2", summary.tag2)
       .Add("channel2Caption", description.channel2Caption)
       .Add("dataKind", DataKindName(description.kind));
-  AddNumber(json, "upperTemperatureLimit", LimitLineValue(description.upperTempLimit));
-  AddNumber(json, "lowerTemperatureLimit", LimitLineValue(description.lowerTempLimit));
-  AddNumber(json, "temperatureExcursions", ExcursionLineCount(description.tempExcursions));
-  AddNumber(json, "upperDataLimit", LimitLineValue(description.upperDataLimit));
-  AddNumber(json, "lowerDataLimit", LimitLineValue(description.lowerDataLimit));
-  AddNumber(json, "dataExcursions", ExcursionLineCount(description.dataExcursions));
+  AddNumber(json, "upperTemperatureLimit", logfile::LimitLineValue(description.upperTempLimit));
+  AddNumber(json, "lowerTemperatureLimit", logfile::LimitLineValue(description.lowerTempLimit));
+  AddNumber(json, "temperatureExcursions", logfile::ExcursionLineCount(description.tempExcursions));
+  AddNumber(json, "upperDataLimit", logfile::LimitLineValue(description.upperDataLimit));
+  AddNumber(json, "lowerDataLimit", logfile::LimitLineValue(description.lowerDataLimit));
+  AddNumber(json, "dataExcursions", logfile::ExcursionLineCount(description.dataExcursions));
   return json.Finish();
 }
 
@@ -73,7 +78,7 @@ int RunScanCommand(const QStringList& files, std::FILE* out, std::FILE* err) {
     try {
       QByteArray line = ScanLine(file) + '\n';
       std::fwrite(line.constData(), 1, std::size_t(line.size()), out);
-    } catch (const LogFileError& e) {
+    } catch (const logfile::LogFileError& e) {
       std::fflush(out);
       const QByteArray message = e.Message().toUtf8() + '\n';
       std::fwrite(message.constData(), 1, std::size_t(message.size()), err);
@@ -84,3 +89,5 @@ int RunScanCommand(const QStringList& files, std::FILE* out, std::FILE* err) {
   std::fflush(out);
   return exitCode;
 }
+
+}  // namespace cli

@@ -6,5 +6,9 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace cli {
+
 // Returns the exit code: 0, or 1 when any file failed.
 int RunScanCommand(const QStringList& files, std::FILE* out, std::FILE* err);
+
+}  // namespace cli

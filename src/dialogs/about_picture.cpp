@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace dialogs {
+
 namespace {
 
 // The curve y = f(x), both in [0, 1], drawn across `plot`.
@@ -63,3 +65,5 @@ QPixmap AboutPicture(QSize size) {
   p.drawRect(QRectF(tx - 1, size.height() * 0.4, 2, size.height() * 0.6 - 10));
   return picture;
 }
+
+}  // namespace dialogs

@@ -3,4 +3,8 @@
 
 #include <QPixmap>
 
+namespace dialogs {
+
 QPixmap AboutPicture(QSize size);
+
+}  // namespace dialogs

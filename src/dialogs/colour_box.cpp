@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPalette>
 
+namespace dialogs {
+
 ColourBox::ColourBox(QWidget* parent) : QLineEdit(parent) {
   // Typing leaves no text: the box only shows its colour.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -14,7 +16,7 @@ ColourBox::ColourBox(QWidget* parent) : QLineEdit(parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void ColourBox::Paint(TColor colour) {
+void ColourBox::Paint(workspace::TColor colour) {
   painted_ = colour;
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, ToQColor(colour));
@@ -32,3 +34,5 @@ void ColourBox::paintEvent(QPaintEvent* event) {
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+}  // namespace dialogs

@@ -7,13 +7,15 @@
 
 #include <QLineEdit>
 
+namespace dialogs {
+
 class ColourBox : public QLineEdit {
   Q_OBJECT
 public:
   explicit ColourBox(QWidget* parent = nullptr);
 
-  void Paint(TColor colour);
-  TColor PaintedColour() const { return painted_; }
+  void Paint(workspace::TColor colour);
+  workspace::TColor PaintedColour() const { return painted_; }
 
 signals:
   void clicked();
@@ -23,5 +25,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  TColor painted_ = 0;
+  workspace::TColor painted_ = 0;
 };
+
+}  // namespace dialogs

@@ -2,6 +2,8 @@
 
 #include <QTextDocument>
 
+namespace dialogs {
+
 QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
@@ -12,12 +14,13 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
   return font;
 }
 
-QColor ToQColor(TColor colour) {
+QColor ToQColor(workspace::TColor colour) {
   return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-TColor ToTColor(const QColor& colour) {
-  return TColor(colour.red()) | (TColor(colour.green()) << 8) | (TColor(colour.blue()) << 16);
+workspace::TColor ToTColor(const QColor& colour) {
+  return workspace::TColor(colour.red()) | (workspace::TColor(colour.green()) << 8) |
+         (workspace::TColor(colour.blue()) << 16);
 }
 
 QString PlainToolTip(const QString& text) {
@@ -28,3 +31,5 @@ QString PlainWindowTitle(const QString& text) {
   QString title = text;
   return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
+
+}  // namespace dialogs

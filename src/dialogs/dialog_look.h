@@ -6,12 +6,14 @@
 #include <QColor>
 #include <QFont>
 
+namespace dialogs {
+
 // A font of the given family, `pixels` high, with whole-pixel advances.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 // Windows colour value (red in the lowest byte) to a Qt colour and back.
-QColor ToQColor(TColor colour);
-TColor ToTColor(const QColor& colour);
+QColor ToQColor(workspace::TColor colour);
+workspace::TColor ToTColor(const QColor& colour);
 
 // A tool tip that shows `text` as it is: Qt reads a tool tip that looks like
 // HTML as HTML, so the text goes in escaped.
@@ -20,3 +22,5 @@ QString PlainToolTip(const QString& text);
 // A window title that shows `text` as it is: Qt reads "[*]" in a title as
 // the place of the modified mark.
 QString PlainWindowTitle(const QString& text);
+
+}  // namespace dialogs

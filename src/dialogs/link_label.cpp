@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace dialogs {
+
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);  // the support address comes from the settings file
   QPalette palette = this->palette();
@@ -14,3 +16,5 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
+
+}  // namespace dialogs

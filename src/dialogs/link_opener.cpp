@@ -2,4 +2,8 @@
 
 #include <QDesktopServices>
 
+namespace dialogs {
+
 bool DesktopLinkOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+}  // namespace dialogs

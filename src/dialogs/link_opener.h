@@ -3,6 +3,8 @@
 
 #include <QUrl>
 
+namespace dialogs {
+
 class LinkOpener {
 public:
   virtual ~LinkOpener() = default;
@@ -15,3 +17,5 @@ class DesktopLinkOpener : public LinkOpener {
 public:
   bool Open(const QUrl& url) override;
 };
+
+}  // namespace dialogs

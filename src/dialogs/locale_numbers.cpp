@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace dialogs {
+
 std::optional<double> ParseLocaleNumber(const QLocale& locale, const QString& text) {
   QLocale strict = locale;
   strict.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -16,3 +18,5 @@ QString FormatLocaleNumber(const QLocale& locale, double value) {
   plain.setNumberOptions(QLocale::OmitGroupSeparator);
   return plain.toString(value, 'g', 15);
 }
+
+}  // namespace dialogs

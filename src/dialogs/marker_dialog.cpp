@@ -13,12 +13,14 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kNoMarker = 0;
 // Tops of the shape buttons on the window, by shape; each picture stands
 // level with its button.
-constexpr int kButtonTop[kMarkerShapeCount] = {31, 54, 77, 100, 123, 146, 169, 192, 215};
+constexpr int kButtonTop[workspace::kMarkerShapeCount] = {31, 54, 77, 100, 123, 146, 169, 192, 215};
 constexpr int kFrameTop = 8;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
@@ -31,7 +33,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 
 }  // namespace
 
-MarkerDialog::MarkerDialog(const MarkerChannel& channel, Workspace& workspace, Prompts& prompts, QWidget* parent)
+MarkerDialog::MarkerDialog(const MarkerChannel& channel, workspace::Workspace& workspace, workspace::Prompts& prompts,
+                           QWidget* parent)
     : QDialog(parent), channel_(channel), workspace_(workspace), prompts_(prompts) {
   setObjectName(channel.objectName);
   setWindowTitle(QString::fromUtf8(channel.caption));
@@ -58,7 +61,7 @@ void MarkerDialog::BuildControls() {
   frame->setGeometry(8, kFrameTop, 161, 267);
 
   shapeButtons_ = new QButtonGroup(this);
-  for (int shape = 1; shape <= kMarkerShapeCount; ++shape) {
+  for (int shape = 1; shape <= workspace::kMarkerShapeCount; ++shape) {
     auto* picture = new QLabel(frame);
     picture->setObjectName(QString("Image%1").arg(9 + shape));
     picture->setGeometry(16, kButtonTop[shape - 1] - kFrameTop, 17, 17);
@@ -115,17 +118,19 @@ void MarkerDialog::BuildControls() {
 
 int MarkerDialog::Row() const {
   const int row = workspace_.CurrentDevice;
-  Q_ASSERT(row >= 1 && row <= Workspace::ColourSlots);
+  Q_ASSERT(row >= 1 && row <= workspace::Workspace::ColourSlots);
   return row;
 }
 
-int& MarkerDialog::Stored(Workspace::RowArray<int> Workspace::*values) const { return (workspace_.*values)[Row()]; }
+int& MarkerDialog::Stored(workspace::Workspace::RowArray<int> workspace::Workspace::*values) const {
+  return (workspace_.*values)[Row()];
+}
 
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // a return from being minimised
   // The device's file name is the user's text: a "[*]" in it stays as it is.
-  const QString device = chart_values::MarkerField(workspace_, Row(), channel_.channel);
+  const QString device = workspace::MarkerField(workspace_, Row(), channel_.channel);
   setWindowTitle(workspace_.FileNameList.value(Row() - 1).isEmpty() ? QString::fromUtf8(channel_.caption)
                                                                     : PlainWindowTitle(device));
   Button1Click();
@@ -133,7 +138,7 @@ void MarkerDialog::showEvent(QShowEvent* event) {
 
 void MarkerDialog::Button1Click() {
   const int shape = Stored(channel_.shapes);
-  if (shape < kNoMarker || shape > kMarkerShapeCount) return;  // unknown shape: leave the controls
+  if (shape < kNoMarker || shape > workspace::kMarkerShapeCount) return;  // unknown shape: leave the controls
   // The hidden size box is stored on closing too, so it holds this device's size.
   edit3_->setText(QString::number(Stored(channel_.sizes)));
   QAbstractButton* button = shapeButtons_->button(shape);
@@ -148,13 +153,13 @@ void MarkerDialog::RefreshMarkerControls() {
   if (noMarker) Stored(channel_.shapes) = kNoMarker;
   for (QWidget* widget : shapeSettings_) widget->setVisible(!noMarker);
   if (noMarker) return;
-  edit1_->Paint(TColor(Stored(channel_.colours)));
-  edit2_->Paint(TColor(Stored(channel_.backgrounds)));
+  edit1_->Paint(workspace::TColor(Stored(channel_.colours)));
+  edit2_->Paint(workspace::TColor(Stored(channel_.backgrounds)));
   edit3_->setText(QString::number(Stored(channel_.sizes)));
 }
 
 void MarkerDialog::Edit1Click() {
-  const std::optional<TColor> chosen = prompts_.Colour(lastColour_);
+  const std::optional<workspace::TColor> chosen = prompts_.Colour(lastColour_);
   if (!chosen) return;
   lastColour_ = *chosen;
   edit1_->Paint(*chosen);
@@ -162,7 +167,7 @@ void MarkerDialog::Edit1Click() {
 }
 
 void MarkerDialog::Edit2Click() {
-  const std::optional<TColor> chosen = prompts_.Colour(lastBackground_);
+  const std::optional<workspace::TColor> chosen = prompts_.Colour(lastBackground_);
   if (!chosen) return;
   lastBackground_ = *chosen;
   edit2_->Paint(*chosen);
@@ -185,14 +190,14 @@ bool MarkerDialog::StoreShapeAndSize() {
   if (!isNumber)
     fault = text.trimmed().isEmpty()
                 ? QString::fromUtf8("Поле размер маркера не заполнено! Введите целое число от %1 до %2.")
-                      .arg(chart_values::kSmallestMarker)
-                      .arg(chart_values::kLargestMarker)
+                      .arg(workspace::kSmallestMarker)
+                      .arg(workspace::kLargestMarker)
                 : QString::fromUtf8("Размер маркера «%1» не является целым числом! Введите целое число от %2 до %3.")
                       .arg(text)
-                      .arg(chart_values::kSmallestMarker)
-                      .arg(chart_values::kLargestMarker);
+                      .arg(workspace::kSmallestMarker)
+                      .arg(workspace::kLargestMarker);
   else
-    fault = chart_values::MarkerFault(chart_values::MarkerField(workspace_, Row(), channel_.channel), shape, size);
+    fault = workspace::MarkerFault(workspace::MarkerField(workspace_, Row(), channel_.channel), shape, size);
   if (fault) {
     prompts_.Message(*fault);
     edit3_->setFocus();
@@ -208,3 +213,5 @@ void MarkerDialog::done(int result) {
   if (!StoreShapeAndSize()) return;
   QDialog::done(result);
 }
+
+}  // namespace dialogs

@@ -9,9 +9,12 @@
 #include <QDialog>
 #include <QSize>
 
-class ColourBox;
 class QButtonGroup;
 class QLineEdit;
+
+namespace dialogs {
+
+class ColourBox;
 
 // What differs between the two channels' dialogs.
 struct MarkerChannel {
@@ -20,16 +23,17 @@ struct MarkerChannel {
   int channel;
   QSize clientSize;
   bool whiteWindow;  // otherwise the system's button-face colour
-  Workspace::RowArray<int> Workspace::*shapes;
-  Workspace::RowArray<int> Workspace::*colours;
-  Workspace::RowArray<int> Workspace::*backgrounds;
-  Workspace::RowArray<int> Workspace::*sizes;
+  workspace::Workspace::RowArray<int> workspace::Workspace::*shapes;
+  workspace::Workspace::RowArray<int> workspace::Workspace::*colours;
+  workspace::Workspace::RowArray<int> workspace::Workspace::*backgrounds;
+  workspace::Workspace::RowArray<int> workspace::Workspace::*sizes;
 };
 
 class MarkerDialog : public QDialog {
   Q_OBJECT
 public:
-  MarkerDialog(const MarkerChannel& channel, Workspace& workspace, Prompts& prompts, QWidget* parent);
+  MarkerDialog(const MarkerChannel& channel, workspace::Workspace& workspace, workspace::Prompts& prompts,
+               QWidget* parent);
 
   // Brings the colour and size boxes in line with the checked shape button.
   void RefreshMarkerControls();
@@ -50,17 +54,19 @@ private:
   bool StoreShapeAndSize();
 
   int Row() const;
-  int& Stored(Workspace::RowArray<int> Workspace::*values) const;
+  int& Stored(workspace::Workspace::RowArray<int> workspace::Workspace::*values) const;
 
   const MarkerChannel& channel_;
-  Workspace& workspace_;
-  Prompts& prompts_;
+  workspace::Workspace& workspace_;
+  workspace::Prompts& prompts_;
 
   QButtonGroup* shapeButtons_ = nullptr;  // id = shape number, 0 = "без маркера"
   ColourBox* edit1_ = nullptr;            // marker colour
   ColourBox* edit2_ = nullptr;            // background colour
   QLineEdit* edit3_ = nullptr;            // size
   QList<QWidget*> shapeSettings_;         // shown only while a shape is checked
-  TColor lastColour_ = 0;                 // last choice of each colour dialog
-  TColor lastBackground_ = 0;
+  workspace::TColor lastColour_ = 0;      // last choice of each colour dialog
+  workspace::TColor lastBackground_ = 0;
 };
+
+}  // namespace dialogs

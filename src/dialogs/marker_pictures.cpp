@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <functional>
 
+namespace dialogs {
+
 namespace {
 
 // A horizontal bar `pixels` long through the middle of `box`.
@@ -69,3 +71,5 @@ QPixmap MarkerPicture(int shape, QSize size) {
   kShapes[shape - 1](painter, box);
   return picture;
 }
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "dialogs/tform3.h"
 
+namespace dialogs {
+
 namespace {
 
 const MarkerChannel kChannel1Markers = {
@@ -8,13 +10,15 @@ const MarkerChannel kChannel1Markers = {
     1,
     QSize(180, 315),
     /*whiteWindow=*/true,
-    &Workspace::MarkerStyle1,
-    &Workspace::MarkerColor1,
-    &Workspace::MarkerBack1,
-    &Workspace::MarkerSize1,
+    &workspace::Workspace::MarkerStyle1,
+    &workspace::Workspace::MarkerColor1,
+    &workspace::Workspace::MarkerBack1,
+    &workspace::Workspace::MarkerSize1,
 };
 
 }  // namespace
 
-TForm3::TForm3(Workspace& workspace, Prompts& prompts, QWidget* parent)
+TForm3::TForm3(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : MarkerDialog(kChannel1Markers, workspace, prompts, parent) {}
+
+}  // namespace dialogs

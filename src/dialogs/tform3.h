@@ -3,8 +3,12 @@
 
 #include "dialogs/marker_dialog.h"
 
+namespace dialogs {
+
 class TForm3 : public MarkerDialog {
   Q_OBJECT
 public:
-  TForm3(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+  TForm3(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 };
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "dialogs/tform8.h"
 
+namespace dialogs {
+
 namespace {
 
 const MarkerChannel kChannel2Markers = {
@@ -8,13 +10,15 @@ const MarkerChannel kChannel2Markers = {
     2,
     QSize(178, 311),
     /*whiteWindow=*/false,
-    &Workspace::MarkerStyle2,
-    &Workspace::MarkerColor2,
-    &Workspace::MarkerBack2,
-    &Workspace::MarkerSize2,
+    &workspace::Workspace::MarkerStyle2,
+    &workspace::Workspace::MarkerColor2,
+    &workspace::Workspace::MarkerBack2,
+    &workspace::Workspace::MarkerSize2,
 };
 
 }  // namespace
 
-TForm8::TForm8(Workspace& workspace, Prompts& prompts, QWidget* parent)
+TForm8::TForm8(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : MarkerDialog(kChannel2Markers, workspace, prompts, parent) {}
+
+}  // namespace dialogs

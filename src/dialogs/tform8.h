@@ -3,8 +3,12 @@
 
 #include "dialogs/marker_dialog.h"
 
+namespace dialogs {
+
 class TForm8 : public MarkerDialog {
   Q_OBJECT
 public:
-  TForm8(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+  TForm8(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 };
+
+}  // namespace dialogs

@@ -16,8 +16,8 @@
 #include "export/visualised_range.h"
 #include "export/export_lines.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
-#include "logfile/sampletime.h"
+#include "logfile/raw_lines.h"
+#include "logfile/sample_time.h"
 #include "logfile/system_reason.h"
 #include "chartview/chart_page.h"
 #include "chartview/drawn_file.h"
@@ -59,7 +59,7 @@ bool JournalAsked(const ExportRequest& request) { return request.journal || requ
 
 QString Switch(const QStringList& switches, int row) { return switches.value(row, QStringLiteral("true")); }
 
-DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relative) {
+DeviceChannelSettings ChannelSettings(const workspace::Workspace& ws, int row, bool relative) {
   DeviceChannelSettings settings;
   settings.channel1On = Switch(ws.Check1, row) == QLatin1String("true");
   settings.channel2On = Switch(ws.Check2, row) == QLatin1String("true");
@@ -73,9 +73,9 @@ DeviceChannelSettings ChannelSettings(const Workspace& ws, int row, bool relativ
 }
 
 // The load found sample times in the device's file ("first - last").
-bool HadDataWhenLoaded(const Workspace& ws, int row) {
+bool HadDataWhenLoaded(const workspace::Workspace& ws, int row) {
   const QString interval = ws.IntervalTexts.value(row - 1);
-  return TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
+  return logfile::TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
 // SaveAs of the workbook: a file that cannot be written ends the export with
@@ -85,7 +85,7 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
     book.SaveAs(fileName);
   } catch (const FileWriteError& e) {
     throw ExportError(
-        QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
+        QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
   }
 }
 
@@ -94,14 +94,14 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
 // on; the placeholder that took the file's name, if any, goes with it.
 // `cannotWrite` takes the file and the system's reason, `cannotDraw` what
 // the drawing said.
-bool WriteFinishingFile(Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
+bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
                         const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
   QString failure;
   try {
     write();
     return true;
   } catch (const fileio::FileOutputError& e) {
-    failure = cannotWrite.arg(e.File(), SystemReasonInRussian(e.Reason()));
+    failure = cannotWrite.arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
   } catch (const chartview::DrawError& e) {
     failure = cannotDraw(e.Message());
   }
@@ -147,7 +147,7 @@ void SetChartSheetPage(workbook::PageSetup& setup, const chart::Page& page) {
 // The chart sheet's page set-up, its chart, the PNG picture, the PDF copy
 // and the report.
 void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart, bool chartMade,
-                      const ExportRequest& request, Prompts& prompts, BuiltWorkbook& built,
+                      const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
                       const QList<ChannelReport>& reports, const QDateTime& started) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   SetChartSheetPage(chartSheet.PageSetup(), chart->page);
@@ -217,8 +217,9 @@ struct ComputedDevice {
   QList<ChannelReport> reports;  // with the statistics or the limit lines
 };
 
-ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                             const VisualisedRange& range, int row, qint64 samplesInRange, ExportLines& lines) {
+ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
+                             const ExportLocale& locale, const VisualisedRange& range, int row, qint64 samplesInRange,
+                             ExportLines& lines) {
   ComputedDevice device;
   device.path = workspace.FileNameList.value(row - 1);
   const ExportFileHeader header = ReadExportHeader(lines);
@@ -263,7 +264,7 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
 // first bytes point to while the whole file is counted for it; in the rare
 // file whose later bytes overturn that, the pass runs again in the encoding
 // all its bytes give.
-ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequest& request,
+ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                                     const ExportLocale& locale, const VisualisedRange& range, int row,
                                     qint64 samplesInRange) {
   logfile::RawLineReader reader(workspace.FileNameList.value(row - 1));
@@ -277,7 +278,7 @@ ComputedDevice ReadAndComputeDevice(const Workspace& workspace, const ExportRequ
     if (reader.CountedEncoding() == guess) return device;
   } catch (const ExportError&) {
     if (reader.CountedEncoding() == guess) throw;
-  } catch (const LogFileError&) {
+  } catch (const logfile::LogFileError&) {
     if (reader.ReadFailed() || reader.CountedEncoding() == guess) throw;
   }
   const logfile::TextEncoding settled = reader.CountedEncoding();
@@ -305,14 +306,14 @@ int SheetsInExportWorkbook(const ExportRequest& request) {
 // sheet's column: then only the next one is, so that at most two such
 // devices are held. `counted`: what CheckExportFits counted, to size the
 // devices' columns.
-void ForEachExportedDevice(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
                            const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
                            const std::function<void(ComputedDevice& device, const DeviceBlockPlace& place)>& take) {
   int column = 1;
   const int rowCount = workspace.DeviceCount() + 1;
   progress.Show(0, rowCount);
   QList<int> selected;
-  for (int row = 1; row < rowCount && row <= Workspace::MaxDevices; ++row)
+  for (int row = 1; row < rowCount && row <= workspace::Workspace::MaxDevices; ++row)
     if (workspace.SelectedForExport[row] == 1) selected << row;
   auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
     return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
@@ -348,7 +349,7 @@ void ForEachExportedDevice(const Workspace& workspace, const ExportRequest& requ
 // For every exported device its block of the data sheet and its series of
 // the chart, then the statistics, the limit lines and the journal as asked.
 // Returns the channels' figures (empty when nothing asked for them).
-QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
                                   const VisualisedRange& range, Workbook& book, CombinedChart& chart,
                                   ExportProgress& progress, const CountedSamples& counted) {
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
@@ -390,7 +391,7 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
 
 }  // namespace
 
-bool DescribeExportChart(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
                          const workbook::SheetLocale& sheetLocale, const VisualisedRange& range,
                          ExportProgress& progress, const CountedSamples& counted, chart::ChartDescription& out) {
   CombinedChart chart(workspace, {request.title, request.channel2AxisName});
@@ -412,8 +413,8 @@ bool DescribeExportChart(const Workspace& workspace, const ExportRequest& reques
   return true;
 }
 
-std::unique_ptr<Workbook> BuildWorkbook(const Workspace& workspace, const ExportRequest& request,
-                                        const ExportEnvironment& environment, Prompts& prompts,
+std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
+                                        const ExportEnvironment& environment, workspace::Prompts& prompts,
                                         ExportProgress& progress, BuiltWorkbook& built) {
   const ExportLocale locale = ExportLocaleOf(environment.locale);
   const VisualisedRange range = ParseVisualisedRange(request.range);

@@ -18,9 +18,10 @@
 namespace fileio {
 class UnfinishedFile;
 }
-
+namespace workspace {
 class Prompts;
 class Workspace;
+}  // namespace workspace
 
 namespace workbook {
 class Workbook;
@@ -63,14 +64,14 @@ struct ExportEnvironment {
 // with the file and the reason when it could not be written) and the build
 // goes on. A workbook the viewer cannot open is no fault: `built` says why
 // it was not shown. Returns the workbook as it was written.
-std::unique_ptr<workbook::Workbook> BuildWorkbook(const Workspace& workspace, const ExportRequest& request,
-                                                  const ExportEnvironment& environment, Prompts& prompts,
+std::unique_ptr<workbook::Workbook> BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
+                                                  const ExportEnvironment& environment, workspace::Prompts& prompts,
                                                   ExportProgress& progress, BuiltWorkbook& built);
 
 // The chart the export would make of the request, without its workbook:
 // the devices read and computed as the export does, with their limit lines
 // when asked. False when no device gave a chart.
-bool DescribeExportChart(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
+bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
                          const workbook::SheetLocale& sheetLocale, const VisualisedRange& range,
                          ExportProgress& progress, const CountedSamples& counted, chart::ChartDescription& chart);
 

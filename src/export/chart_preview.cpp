@@ -19,12 +19,12 @@ namespace export_ {
 namespace {
 
 // The export's messages, kept instead of shown.
-class KeptMessages : public Prompts {
+class KeptMessages : public workspace::Prompts {
 public:
   explicit KeptMessages(QStringList& messages) : messages_(messages) {}
   void Message(const QString& text) override { messages_ << text; }
   bool Question(const QString&, const QString&) override { return false; }
-  std::optional<TColor> Colour(TColor) override { return std::nullopt; }
+  std::optional<workspace::TColor> Colour(workspace::TColor) override { return std::nullopt; }
   QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
   std::optional<QString> Folder(const QString&, const QString&) override { return std::nullopt; }
 
@@ -52,7 +52,7 @@ private:
 
 }  // namespace
 
-ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& request, const QLocale& locale,
+ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRequest& request, const QLocale& locale,
                            const std::function<bool()>& wanted) {
   const workbook::SheetLocale sheetLocale(locale);
   const ExportLocale exportLocale = ExportLocaleOf(sheetLocale);
@@ -80,7 +80,7 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
     faults_.clear();
   } catch (const ExportError& e) {
     faults_ << e.Message();
-  } catch (const LogFileError& e) {
+  } catch (const logfile::LogFileError& e) {
     faults_ << e.Message();
   } catch (const workbook::WorkbookError& e) {
     faults_ << WorkbookFaultMessage(e.Message());

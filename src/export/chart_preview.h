@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+namespace workspace {
 class Workspace;
+}  // namespace workspace
 
 namespace export_ {
 
@@ -22,7 +24,7 @@ public:
   // or fail, there is no chart and Faults() says why. `wanted` is asked
   // before each device: once it says no, the build stops there, with
   // neither chart nor faults, and Abandoned() says so.
-  ChartPreview(const Workspace& workspace, const ExportRequest& request, const QLocale& locale,
+  ChartPreview(const workspace::Workspace& workspace, const ExportRequest& request, const QLocale& locale,
                const std::function<bool()>& wanted = {});
   ~ChartPreview();
   ChartPreview(const ChartPreview&) = delete;

@@ -13,7 +13,7 @@ ChartPreviewBuilder::~ChartPreviewBuilder() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::uint64_t ChartPreviewBuilder::Request(Workspace workspace, ExportRequest request, QLocale locale) {
+std::uint64_t ChartPreviewBuilder::Request(workspace::Workspace workspace, ExportRequest request, QLocale locale) {
   std::uint64_t number;
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -34,11 +34,11 @@ public:
   ChartPreviewBuilder& operator=(const ChartPreviewBuilder&) = delete;
 
   // Returns the request's number; numbers grow with each request.
-  std::uint64_t Request(Workspace workspace, ExportRequest request, QLocale locale);
+  std::uint64_t Request(workspace::Workspace workspace, ExportRequest request, QLocale locale);
 
 private:
   struct Job {
-    Workspace workspace;
+    workspace::Workspace workspace;
     ExportRequest request;
     QLocale locale;
     std::uint64_t number = 0;

@@ -44,7 +44,7 @@ chart::DataRange DataColumn(const QString& sheet, int column, int firstRow, int 
 
 }  // namespace
 
-CombinedChart::CombinedChart(const Workspace& workspace, const ChartTexts& texts)
+CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts)
     : workspace_(workspace), texts_(texts) {
   for (int row = 1; row <= workspace.DeviceCount(); ++row)
     if (IsOn(workspace.Check1, row)) twoAxes_ = true;
@@ -81,7 +81,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
   created_ = true;
   chart::ChartDescription& c = chart_;
 
-  const GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
   const QString channel2Title = texts_.channel2AxisName + kChannel2AxisSuffix;
   if (place.channel2Shown) {
     if (twoAxes_) {
@@ -100,7 +100,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
 }
 
 void CombinedChart::SetUpTimeAxis() {
-  const GraphSettingsRecord& graph = workspace_.GraphSettings;
+  const workspace::GraphSettingsRecord& graph = workspace_.GraphSettings;
   chart::Axis& time = chart_.x;
   if (graph.VerticalGrid == QLatin1String("OK")) time.gridLines = true;
   if (graph.TimeAuto == QLatin1String("NO")) {
@@ -111,7 +111,7 @@ void CombinedChart::SetUpTimeAxis() {
 
 void CombinedChart::AddSeries(const DeviceBlockPlace& place, int channel, const chart::ValueColumn& times,
                               const chart::ValueColumn& values) {
-  const Workspace& ws = workspace_;
+  const workspace::Workspace& ws = workspace_;
   const int row = place.row;
   const bool first = channel == 1;
   chart::Series s;
@@ -147,7 +147,7 @@ void CombinedChart::AddLimitLine(const statistics::LimitLine& line, const QStrin
   s.y = chart::ValueColumn::Owning({line.value, line.value});
   s.axis = line.channel == 2 && twoAxes_ ? chart::AxisSide::Secondary : chart::AxisSide::Primary;
   // The curves' colour when they all have one, else a dark grey.
-  const Workspace& ws = workspace_;
+  const workspace::Workspace& ws = workspace_;
   auto curveColour = [&](int row) { return line.channel == 1 ? ws.LineColor1[row] : ws.LineColor2[row]; };
   const auto colour = curveColour(line.rows.value(0, 1));
   s.colour = ColourOf(colour);

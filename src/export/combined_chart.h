@@ -11,7 +11,9 @@
 #include <QString>
 #include <functional>
 
+namespace workspace {
 class Workspace;
+}  // namespace workspace
 
 namespace workbook {
 class SheetLocale;
@@ -45,7 +47,7 @@ struct DeviceValues {
 
 class CombinedChart {
 public:
-  CombinedChart(const Workspace& workspace, const ChartTexts& texts);
+  CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts);
 
   // The device's series, whose values are in its block of the data sheet
   // and, for the pictures, in `values` (or bound later).
@@ -73,7 +75,7 @@ private:
   void AddSeries(const DeviceBlockPlace& place, int channel, const chart::ValueColumn& times,
                  const chart::ValueColumn& values);
 
-  const Workspace& workspace_;
+  const workspace::Workspace& workspace_;
   ChartTexts texts_;
   chart::ChartDescription chart_;
   bool created_ = false;

@@ -3,7 +3,7 @@
 #include "export/export_error.h"
 #include "export/number_text.h"
 #include "export/export_lines.h"
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
 #include <cmath>
 #include <cstring>
@@ -106,10 +106,10 @@ void DeviceColumnsBuilder::TakeLine(ExportLines& lines, std::string_view bytes) 
   if (IsBlankDataLine(bytes)) return;
   ++dataLines_;
   const auto fields = SplitDataLine(bytes, header_.channel1Present);
-  const auto time = TryParseSampleTimeBytes(fields.time);
+  const auto time = logfile::TryParseSampleTimeBytes(fields.time);
   if (!time) {
     const auto text = SplitDataLine(QStringView(lines.Text()), header_.channel1Present);
-    throw ExportError(NotADateTimeMessage(path_, lines.LineNumber(), text.time));
+    throw ExportError(logfile::NotADateTimeMessage(path_, lines.LineNumber(), text.time));
   }
   if (!range_.Contains(*time)) return;
   const int lineNumber = int(lines.LineNumber());

@@ -45,19 +45,19 @@ QString DataChannelUnit(const ExportFileHeader& file, const DeviceColumns& colum
 }  // namespace
 
 ChannelLimits TemperatureLimits(const DeviceLimitLines& lines) {
-  return {LimitLineValue(lines.upperTemperature), LimitLineValue(lines.lowerTemperature)};
+  return {logfile::LimitLineValue(lines.upperTemperature), logfile::LimitLineValue(lines.lowerTemperature)};
 }
 
 ChannelLimits DataChannelLimits(const DeviceLimitLines& lines) {
-  return {LimitLineValue(lines.upperData), LimitLineValue(lines.lowerData)};
+  return {logfile::LimitLineValue(lines.upperData), logfile::LimitLineValue(lines.lowerData)};
 }
 
 statistics::DeviceFileFacts DeviceFileFactsOf(const ExportFileHeader& file, const DeviceColumns& columns) {
   statistics::DeviceFileFacts facts;
   facts.temperatureLimits = TemperatureLimits(file.limitLines);
   facts.dataLimits = DataChannelLimits(file.limitLines);
-  facts.temperatureExcursions = ExcursionLineCount(file.limitLines.temperatureExcursions);
-  facts.dataExcursions = ExcursionLineCount(file.limitLines.dataExcursions);
+  facts.temperatureExcursions = logfile::ExcursionLineCount(file.limitLines.temperatureExcursions);
+  facts.dataExcursions = logfile::ExcursionLineCount(file.limitLines.dataExcursions);
   facts.dataKind = DataChannelKind(file, columns);
   facts.dataUnit = DataChannelUnit(file, columns);
   return facts;

@@ -6,7 +6,7 @@
 #include "statistics/limit_lines.h"
 #include "logfile/file_name.h"
 #include "export/export_lines.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 #include <QFileInfo>
 
@@ -29,17 +29,18 @@ QString Grouped(qint64 n) {
   return digits;
 }
 
-QList<int> SelectedRows(const Workspace& workspace) {
+QList<int> SelectedRows(const workspace::Workspace& workspace) {
   QList<int> rows;
-  for (int row = 1; row <= workspace.DeviceCount() && row <= Workspace::MaxDevices; ++row)
+  for (int row = 1; row <= workspace.DeviceCount() && row <= workspace::Workspace::MaxDevices; ++row)
     if (workspace.SelectedForExport[row] == 1) rows << row;
   return rows;
 }
 
 // The limit lines the chart would get, with every shown channel taken to
 // have samples.
-int LimitLineSeries(const Workspace& workspace, const QList<int>& rows, const QList<ExportFileHeader>& headers,
-                    const QList<ExportedChannels>& channels, qsizetype devices, bool relative) {
+int LimitLineSeries(const workspace::Workspace& workspace, const QList<int>& rows,
+                    const QList<ExportFileHeader>& headers, const QList<ExportedChannels>& channels, qsizetype devices,
+                    bool relative) {
   QList<ChannelReport> reports;
   for (qsizetype i = 0; i < devices; ++i) {
     const int row = rows[i];
@@ -59,7 +60,7 @@ int LimitLineSeries(const Workspace& workspace, const QList<int>& rows, const QL
   return int(LimitLinesOf(reports).size());
 }
 
-int SeriesCount(const Workspace& workspace, const QList<int>& rows, const QList<ExportFileHeader>& headers,
+int SeriesCount(const workspace::Workspace& workspace, const QList<int>& rows, const QList<ExportFileHeader>& headers,
                 const QList<ExportedChannels>& channels, qsizetype devices, bool limitLines, bool relative) {
   int series = 0;
   for (qsizetype i = 0; i < devices; ++i) series += int(channels[i].channel1Shown) + int(channels[i].channel2Shown);
@@ -69,7 +70,7 @@ int SeriesCount(const Workspace& workspace, const QList<int>& rows, const QList<
 
 }  // namespace
 
-ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileHeader& header) {
+ExportedChannels ExportedChannelsOf(const workspace::Workspace& workspace, int row, const ExportFileHeader& header) {
   const QString check1 = Switch(workspace.Check1, row), check2 = Switch(workspace.Check2, row);
   ExportedChannels channels;
   channels.exported = (header.channel1Present && check1 != QLatin1String("false")) ||
@@ -79,7 +80,8 @@ ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const E
   return channels;
 }
 
-CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range) {
+CountedSamples CheckExportFits(const workspace::Workspace& workspace, const ExportRequest& request,
+                               const VisualisedRange& range) {
   CountedSamples counted;
   QList<int> rows;
   QList<ExportFileHeader> headers;

@@ -11,7 +11,9 @@
 #include <QList>
 #include <QString>
 
+namespace workspace {
 class Workspace;
+}  // namespace workspace
 
 namespace export_ {
 
@@ -38,7 +40,7 @@ struct ExportedChannels {
   bool channel1Shown = false;  // present in the file and switched on: a series of the chart
   bool channel2Shown = false;
 };
-ExportedChannels ExportedChannelsOf(const Workspace& workspace, int row, const ExportFileHeader& header);
+ExportedChannels ExportedChannelsOf(const workspace::Workspace& workspace, int row, const ExportFileHeader& header);
 
 // The devices' samples in range that the check counted, by row of the table.
 using CountedSamples = QHash<int, qint64>;
@@ -52,6 +54,7 @@ using CountedSamples = QHash<int, qint64>;
 // The chart's count takes one series per shown channel and, with limit
 // lines, the lines LimitLinesOf gives for every shown channel with a limit
 // (a channel without samples in range counted too).
-CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range);
+CountedSamples CheckExportFits(const workspace::Workspace& workspace, const ExportRequest& request,
+                               const VisualisedRange& range);
 
 }  // namespace export_

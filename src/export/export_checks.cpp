@@ -14,22 +14,22 @@ namespace export_ {
 namespace {
 
 struct CoefficientField {
-  const char* caption;            // as the message names the field
-  QStringList Workspace::*texts;  // indexed by row - 1
+  const char* caption;                       // as the message names the field
+  QStringList workspace::Workspace::*texts;  // indexed by row - 1
   std::function<bool(double)> acceptable;
 };
 
 const CoefficientField kCoefficientFields[] = {
-    {"Коэффициент сглаживания", &Workspace::ListKoif1, [](double k) { return k <= 1; }},
-    {"Коэффициент a", &Workspace::Koif11, [](double) { return true; }},
-    {"Коэффициент b", &Workspace::Koif12, [](double) { return true; }},
-    {"Коэффициент c", &Workspace::Koif21, [](double) { return true; }},
-    {"Коэффициент d", &Workspace::Koif22, [](double) { return true; }},
+    {"Коэффициент сглаживания", &workspace::Workspace::ListKoif1, [](double k) { return k <= 1; }},
+    {"Коэффициент a", &workspace::Workspace::Koif11, [](double) { return true; }},
+    {"Коэффициент b", &workspace::Workspace::Koif12, [](double) { return true; }},
+    {"Коэффициент c", &workspace::Workspace::Koif21, [](double) { return true; }},
+    {"Коэффициент d", &workspace::Workspace::Koif22, [](double) { return true; }},
 };
 
-QList<int> SelectedRows(const Workspace& workspace) {
+QList<int> SelectedRows(const workspace::Workspace& workspace) {
   QList<int> rows;
-  const int last = std::min(workspace.DeviceCount(), int(Workspace::MaxDevices));
+  const int last = std::min(workspace.DeviceCount(), int(workspace::Workspace::MaxDevices));
   for (int row = 1; row <= last; ++row)
     if (workspace.SelectedForExport[row] == 1) rows << row;
   return rows;
@@ -37,7 +37,7 @@ QList<int> SelectedRows(const Workspace& workspace) {
 
 }  // namespace
 
-std::optional<QString> CoefficientFault(QStringList Workspace::*texts, int row, const QString& text,
+std::optional<QString> CoefficientFault(QStringList workspace::Workspace::*texts, int row, const QString& text,
                                         QChar decimalSeparator) {
   for (const CoefficientField& field : kCoefficientFields) {
     if (field.texts != texts) continue;
@@ -50,7 +50,7 @@ std::optional<QString> CoefficientFault(QStringList Workspace::*texts, int row, 
   return std::nullopt;
 }
 
-bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decimalSeparator) {
+bool ExportChecksPass(const workspace::Workspace& workspace, workspace::Prompts& prompts, QChar decimalSeparator) {
   const QList<int> rows = SelectedRows(workspace);
   bool faultFound = false;
 
@@ -65,8 +65,8 @@ bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decima
 
   // Markers and graph settings the chart would refuse (from the settings
   // file, or set before a check existed), said before any work.
-  QStringList chartFaults = chart_values::MarkerFaults(workspace, rows);
-  if (!rows.isEmpty()) chartFaults << chart_values::GraphSettingsFaults(workspace.GraphSettings);
+  QStringList chartFaults = workspace::MarkerFaults(workspace, rows);
+  if (!rows.isEmpty()) chartFaults << workspace::GraphSettingsFaults(workspace.GraphSettings);
   for (const QString& fault : chartFaults) {
     prompts.Message(fault);
     faultFound = true;
@@ -75,7 +75,7 @@ bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decima
   for (int row : rows) {
     const QString path = workspace.FileNameList.value(row - 1);
     // A pipe or a device is refused by the reading, in words of its own.
-    if (FileExistsAt(path) && !DirectoryExistsAt(path)) continue;
+    if (logfile::FileExistsAt(path) && !logfile::DirectoryExistsAt(path)) continue;
     prompts.Message(QStringLiteral("Файл - %1 - не существует.").arg(path));
     faultFound = true;
   }

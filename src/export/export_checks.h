@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace workspace {
 class Prompts;
 class Workspace;
+}  // namespace workspace
 
 namespace export_ {
 
@@ -17,11 +19,11 @@ namespace export_ {
 // `field` of the workspace holds (ListKoif1, Koif11, Koif12, Koif21 or
 // Koif22) for device `row`: "Поле "Коэффициент a" устройства номер - 1
 // заполнено не верно!"; nothing when the export takes it.
-std::optional<QString> CoefficientFault(QStringList Workspace::*field, int row, const QString& text,
+std::optional<QString> CoefficientFault(QStringList workspace::Workspace::*field, int row, const QString& text,
                                         QChar decimalSeparator);
 
 // Shows every fault through `prompts`; true when at least one device is
 // selected and nothing failed, so that the workbook may be built.
-bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decimalSeparator);
+bool ExportChecksPass(const workspace::Workspace& workspace, workspace::Prompts& prompts, QChar decimalSeparator);
 
 }  // namespace export_

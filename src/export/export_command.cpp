@@ -24,7 +24,7 @@ ExportEnvironment& ProcessExportEnvironment() {
   return environment;
 }
 
-ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request, workspace::Prompts& prompts,
                             ExportProgress& progress, const ExportEnvironment& environment) {
   ExportOutcome outcome;
   if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(environment.locale).decimalSeparator)) return outcome;
@@ -40,7 +40,7 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
     fault = e.Message();
   } catch (const ExportError& e) {
     fault = e.Message();
-  } catch (const LogFileError& e) {
+  } catch (const logfile::LogFileError& e) {
     fault = e.Message();
   } catch (const workbook::WorkbookError& e) {
     fault = WorkbookFaultMessage(e.Message());

@@ -6,8 +6,10 @@
 #include "export/build_workbook.h"
 #include "export/export_request.h"
 
+namespace workspace {
 class Prompts;
 class Workspace;
+}  // namespace workspace
 
 namespace export_ {
 
@@ -27,7 +29,7 @@ ExportEnvironment& ProcessExportEnvironment();
 // Every message goes through `prompts`: the check faults, "Ошибка создания
 // PDF", and the text of a fault that ended the build. Tests pass an
 // environment of their own.
-ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
+ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request, workspace::Prompts& prompts,
                             ExportProgress& progress,
                             const ExportEnvironment& environment = ProcessExportEnvironment());
 

@@ -2,7 +2,7 @@
 
 #include "export/visualised_range.h"
 #include "export/export_lines.h"
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
 #include <algorithm>
 #include <string_view>
@@ -140,7 +140,7 @@ qint64 CountDataLinesInRange(ExportLines& lines, const VisualisedRange& range) {
   while (lines.Next()) {
     const std::string_view line = lines.Bytes();
     if (IsBlankDataLine(line)) continue;
-    const auto time = TryParseSampleTimeBytes(Sub(line, 0, line.find(" - ")));
+    const auto time = logfile::TryParseSampleTimeBytes(Sub(line, 0, line.find(" - ")));
     if (time && range.Contains(*time)) ++count;
   }
   return count;

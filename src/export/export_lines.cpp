@@ -1,7 +1,7 @@
 #include "export/export_lines.h"
 
 #include "logfile/encoding.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 namespace export_ {
 

@@ -17,7 +17,7 @@ struct ExportRequest {
   bool pdfCopy = false;                                 // CheckBox8 "Сделать копию в формате PDF"
   QString pictureFile;                                  // the chart page also as a PNG image here; empty: none
   bool relativeValues = false;                          // CheckBox2 "Относительный, %" checked
-  RangeTexts range;                                     // the eight range selectors ComboBox1..ComboBox8
+  workspace::RangeTexts range;                          // the eight range selectors ComboBox1..ComboBox8
   QDateTime started;                                    // time stamp of the files; invalid = now
   bool statistics = false;                              // the "Статистика" sheet
   bool limitLines = false;                              // the logger's limits as dashed lines on the chart

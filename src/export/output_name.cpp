@@ -31,7 +31,7 @@ int CreateNew(const QString& path) {
 }
 
 [[noreturn]] void CannotCreate(const QString& what, const QString& path, int code) {
-  throw ExportError(what.arg(QDir::toNativeSeparators(path), SystemReason(code)));
+  throw ExportError(what.arg(QDir::toNativeSeparators(path), logfile::SystemReason(code)));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 namespace export_ {
 
-VisualisedRange ParseVisualisedRange(const RangeTexts& texts) {
-  if (const auto range = ParseRange(texts)) return {range->from, range->to};
-  const auto invalid = InvalidRangeTexts(texts);
+VisualisedRange ParseVisualisedRange(const workspace::RangeTexts& texts) {
+  if (const auto range = workspace::ParseRange(texts)) return {range->from, range->to};
+  const auto invalid = workspace::InvalidRangeTexts(texts);
   const bool startInvalid = invalid[0] || invalid[1] || invalid[2] || invalid[3];
   const QString shown = startInvalid
                             ? texts.fromDate + ' ' + texts.fromHour + ':' + texts.fromMinute + ':' + texts.fromSecond

@@ -13,6 +13,6 @@ struct VisualisedRange {
 };
 
 // Raises ExportError naming the end of the range that is not a date and time.
-VisualisedRange ParseVisualisedRange(const RangeTexts& texts);
+VisualisedRange ParseVisualisedRange(const workspace::RangeTexts& texts);
 
 }  // namespace export_

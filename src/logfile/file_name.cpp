@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+namespace logfile {
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;  // U+DC80..U+DCFF stand for the bytes 0x80..0xFF
@@ -42,7 +44,7 @@ QString FileNameFromBytes(const QByteArray& bytes) {
     // The longest run that is valid UTF-8 is decoded at once.
     const auto* run = p;
     while (p < end) {
-      const int length = logfile::Utf8CharacterLength(p, end);
+      const int length = Utf8CharacterLength(p, end);
       if (length == 0) break;
       p += length;
     }
@@ -84,3 +86,5 @@ bool RegularFileExistsAt(const QString& path) {
   struct stat st;
   return StatAt(path, st) && S_ISREG(st.st_mode);
 }
+
+}  // namespace logfile

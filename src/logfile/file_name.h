@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace logfile {
+
 QString FileNameFromBytes(const QByteArray& bytes);
 QByteArray FileNameBytes(const QString& name);
 
@@ -17,3 +19,5 @@ bool FileExistsAt(const QString& path);
 bool DirectoryExistsAt(const QString& path);
 // Whether the path names a regular file (symbolic links followed).
 bool RegularFileExistsAt(const QString& path);
+
+}  // namespace logfile

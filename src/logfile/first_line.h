@@ -1,10 +1,18 @@
-// What the first line of a file says about it being a logger file (see
-// IsLoggerFile): the format test and the batch command's one-pass scan.
+// The format test: whether a file is a logger file, by its first line alone
+// (also used by the batch command's one-pass scan).
 #pragma once
 
+#include "logfile/logfile.h"
+
+#include <QString>
 #include <string_view>
 
 namespace logfile {
+
+// The first line begins with "Устройство -". A file that cannot be opened
+// raises LogFileError.
+bool IsLoggerFile(const QString& path);
+bool IsLoggerFile(const LoggerFileBytes& file);
 
 enum class FirstLine {
   Utf8DeviceLine,         // a logger file when the file reads as UTF-8

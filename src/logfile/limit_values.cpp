@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace logfile {
+
 namespace {
 
 // The first word after the first colon, with a comma read as a full stop.
@@ -31,3 +33,5 @@ std::optional<int> ExcursionLineCount(const QString& line) {
   if (!ok || count < 0) return std::nullopt;
   return count;
 }
+
+}  // namespace logfile

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace logfile {
+
 // The number after the line's first colon (full stop or comma as the decimal
 // point, a unit may follow). Nothing when the line is "NO", has no colon or
 // no number follows it.
@@ -14,3 +16,5 @@ std::optional<double> LimitLineValue(const QString& line);
 // The logger's count of excursions after the line's first colon; nothing
 // when there is no whole number there.
 std::optional<int> ExcursionLineCount(const QString& line);
+
+}  // namespace logfile

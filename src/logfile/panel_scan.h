@@ -1,12 +1,39 @@
-// The description scan's steps, one line at a time: DevicePanelScan runs
-// them alone, the batch command's scan beside the load-time scan's.
+// The description scan of a device (DevicePanelScan) and its steps, one
+// line at a time, which the batch command's scan also runs beside the
+// load-time scan's.
 #pragma once
 
 #include "logfile/encoding.h"
 #include "logfile/logfile.h"
 #include "logfile/markers.h"
 
+#include <QString>
+
 namespace logfile {
+
+enum class DataChannelKind { None, Humidity, Event, Temperature };
+
+// Result of DevicePanelScan.
+struct DeviceDescription {
+  QString channel1Line = "NO";
+  QString channel2Line = "NO";
+  QString upperTempLimit = "NO";  // "Верхний температурный предел:"
+  QString lowerTempLimit = "NO";  // "Нижний температурный предел:"
+  QString tempExcursions = "NO";  // "Выходы за температурные пределы"
+  QString upperDataLimit = "NO";  // "Верхний предел канала данных:"
+  QString lowerDataLimit = "NO";  // "Нижний предел канала данных:"
+  QString dataExcursions = "NO";  // "Выходы за пределы канала данных:"
+  bool channel1Absent = false;
+  bool channel2Absent = false;
+  QString firstDataLine;  // empty when there is none
+  QString secondDataLine;
+  DataChannelKind kind = DataChannelKind::None;
+  QString channel2Caption = "NO";  // caption of the channel-2 panel, "NO" without a channel-2 line
+};
+
+// Description scan of the current device.
+DeviceDescription DevicePanelScan(const QString& path);
+DeviceDescription DevicePanelScan(const LoggerFileBytes& file);
 
 enum class PanelState { None, Description, Label, DataSection };  // "false", "Dan", "OK", "Значения"
 

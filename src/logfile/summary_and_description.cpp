@@ -1,12 +1,11 @@
-#include "logfile/logfile.h"
+#include "logfile/summary_and_description.h"
 
 #include "logfile/first_line.h"
-#include "logfile/panel_scan.h"
-#include "logfile/rawlines.h"
-#include "logfile/summary_scan.h"
+#include "logfile/raw_lines.h"
+
+namespace logfile {
 
 LoggerFileFindings ScanSummaryAndDescription(const QString& path) {
-  using namespace logfile;
   RawLineReader reader(path);
   return ReadLinesOnce(reader, [&reader](TextEncoding encoding) {
     SummaryScan summary(reader.Path(), encoding);
@@ -34,3 +33,5 @@ LoggerFileFindings ScanSummaryAndDescription(const QString& path) {
     return LoggerFileFindings{loggerFile, summary.Finish(), description.Finish()};
   });
 }
+
+}  // namespace logfile

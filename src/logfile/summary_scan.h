@@ -1,13 +1,14 @@
-// The load-time scan's steps, one line at a time: LoggerFileScan runs them
-// alone, the batch command's scan beside the description scan's.
+// The load-time scan (LoggerFileScan) and its steps, one line at a time,
+// which the batch command's scan also runs beside the description scan's.
 #pragma once
 
 #include "logfile/encoding.h"
-#include "logfile/linetext.h"
+#include "logfile/line_text.h"
 #include "logfile/logfile.h"
 #include "logfile/markers.h"
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
+#include <QString>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -15,6 +16,23 @@
 #include <string>
 
 namespace logfile {
+
+// Result of LoggerFileScan.
+struct DeviceSummary {
+  QString label;                   // first line of six characters or more after "Ярлык"
+  QString channel1Present = "OK";  // "OK" / "NO"
+  QString channel2Present = "OK";  // "OK" / "NO"
+  bool oneChannel = false;         // device line begins "Устройство - 21"
+  QString firstTimeText = "null";
+  QString lastTimeText;
+  double earliest = 0;  // day counts since 30.12.1899; 0 = no data line
+  double latest = 0;
+  QString tag2;  // comparison tag of the data channel; "false" without channel 2
+};
+
+// Load-time scan. Raises LogFileError for an unreadable file or a bad sample time.
+DeviceSummary LoggerFileScan(const QString& path);
+DeviceSummary LoggerFileScan(const LoggerFileBytes& file);
 
 enum class LabelState { None, Pending, Description };  // "false", "OK", "Dan"
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+namespace logfile {
+
 namespace {
 
 struct Reason {
@@ -58,3 +60,5 @@ QString SystemReasonInRussian(const QString& reason) {
     if (reason.compare(CLibraryText(known.code), Qt::CaseInsensitive) == 0) return QString::fromUtf8(known.text);
   return reason;
 }
+
+}  // namespace logfile

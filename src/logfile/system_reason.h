@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace logfile {
+
 // The reason for the C library's error number `code` ("Нет такого файла или
 // каталога" for ENOENT); numbers file operations do not give come with the
 // C library's own text and the number.
@@ -13,3 +15,5 @@ QString SystemReason(int code);
 // the text of strerror) in Russian; a text that is no system reason is
 // returned as it is.
 QString SystemReasonInRussian(const QString& reason);
+
+}  // namespace logfile

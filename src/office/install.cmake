@@ -17,7 +17,8 @@ install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${OFFICE_INSTALL_INCL
   PATTERN "uno_*.h" EXCLUDE
   PATTERN "object_calls.h" EXCLUDE
   PATTERN "office_link.h" EXCLUDE
-  PATTERN "call_watch.h" EXCLUDE)
+  PATTERN "call_watch.h" EXCLUDE
+  PATTERN "process_exit.h" EXCLUDE)
 install(EXPORT TervikaOfficeTargets NAMESPACE Tervika::
   DESTINATION ${OFFICE_INSTALL_CMAKEDIR} COMPONENT office)
 

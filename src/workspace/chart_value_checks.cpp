@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 
-namespace chart_values {
+namespace workspace {
 
 namespace {
 
@@ -95,4 +95,4 @@ QStringList MarkerFaults(const Workspace& workspace, const QList<int>& rows) {
   return faults;
 }
 
-}  // namespace chart_values
+}  // namespace workspace

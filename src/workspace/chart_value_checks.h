@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace chart_values {
+namespace workspace {
 
 constexpr int kMarkerShapeCount = 9;  // shapes 1-9; 0 = no marker
 constexpr int kSmallestMarker = 2;
@@ -40,4 +40,4 @@ QString ChannelLimitsField(int channel);  // "Максимальное и мин
 QStringList GraphSettingsFaults(const GraphSettingsRecord& settings);
 QStringList MarkerFaults(const Workspace& workspace, const QList<int>& rows);
 
-}  // namespace chart_values
+}  // namespace workspace

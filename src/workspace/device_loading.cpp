@@ -1,5 +1,9 @@
 #include "workspace/device_loading.h"
 
+#include "logfile/first_line.h"
+
+namespace workspace {
+
 namespace {
 
 QString WrongFormatMessage(const QString& path) { return QString::fromUtf8("Неверный формат файла - ") + path; }
@@ -17,14 +21,14 @@ RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, c
       continue;
     }
     try {
-      if (!IsLoggerFile(path)) {
+      if (!logfile::IsLoggerFile(path)) {
         outcome.unrestored << WrongFormatMessage(path);
         continue;
       }
-      const DeviceSummary summary = LoggerFileScan(path);
+      const logfile::DeviceSummary summary = logfile::LoggerFileScan(path);
       const int row = workspace.AddDevice(path, summary);
       workspace.SwitchOffAbsentChannels(row, summary);
-    } catch (const LogFileError& error) {
+    } catch (const logfile::LogFileError& error) {
       outcome.unrestored << error.Message();
     }
   }
@@ -54,10 +58,12 @@ QString RestoreOutcome::Message() const {
 LoadResult LoadDevice(Workspace& workspace, const QString& path) {
   if (workspace.FileNameList.contains(path)) return {LoadResult::AlreadyLoaded, 0, QString()};
   if (workspace.IsFull()) return {LoadResult::WorkspaceFull, 0, Workspace::DeviceLimitMessage(path)};
-  if (!IsLoggerFile(path)) return {LoadResult::WrongFormat, 0, WrongFormatMessage(path)};
-  const DeviceSummary summary = LoggerFileScan(path);
+  if (!logfile::IsLoggerFile(path)) return {LoadResult::WrongFormat, 0, WrongFormatMessage(path)};
+  const logfile::DeviceSummary summary = logfile::LoggerFileScan(path);
   const int row = workspace.AddDevice(path, summary);
   // The files the start-up could not restore leave the list with the user's first new file.
   workspace.ListedAtStartup.clear();
   return {LoadResult::Added, row, QString()};
 }
+
+}  // namespace workspace

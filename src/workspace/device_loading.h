@@ -3,6 +3,8 @@
 
 #include "workspace/workspace.h"
 
+namespace workspace {
+
 // What the start-up restore could not bring back.
 struct RestoreOutcome {
   QStringList unrestored;  // one text per listed file left out, naming it and why
@@ -32,3 +34,5 @@ struct LoadResult {
 // the file cannot be read or holds a bad sample time; the workspace is then
 // unchanged.
 LoadResult LoadDevice(Workspace& workspace, const QString& path);
+
+}  // namespace workspace

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace workspace {
+
 namespace {
 
 struct ReasonText {
@@ -104,14 +106,16 @@ bool Channel2TagsDiffer(const Workspace& ws) {
   return false;
 }
 
-const DeviceDescription& PanelScanCache::Scan(const QString& path) {
+const logfile::DeviceDescription& PanelScanCache::Scan(const QString& path) {
   const QFileInfo info(path);
   Entry& entry = entries_[path];
   if (entry.size != info.size() || entry.modified != info.lastModified() || !info.exists()) {
     ++reads_;
-    entry.description = DevicePanelScan(path);
+    entry.description = logfile::DevicePanelScan(path);
     entry.size = info.size();
     entry.modified = info.lastModified();
   }
   return entry.description;
 }
+
+}  // namespace workspace

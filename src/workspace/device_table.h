@@ -2,6 +2,7 @@
 // refreshed, and the decisions behind the controls beside it.
 #pragma once
 
+#include "logfile/panel_scan.h"
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 
@@ -10,6 +11,8 @@
 #include <QList>
 #include <cstdint>
 #include <vector>
+
+namespace workspace {
 
 // Devices with both channels switched off, or outside the range, lose their
 // export selection; a device whose mark was taken so gets it back once
@@ -57,7 +60,7 @@ bool Channel2TagsDiffer(const Workspace& workspace);
 class PanelScanCache {
 public:
   // Raises LogFileError when the file cannot be read.
-  const DeviceDescription& Scan(const QString& path);
+  const logfile::DeviceDescription& Scan(const QString& path);
   // How many times a file was actually read.
   int Reads() const { return reads_; }
 
@@ -65,8 +68,10 @@ private:
   struct Entry {
     qint64 size = -1;
     QDateTime modified;
-    DeviceDescription description;
+    logfile::DeviceDescription description;
   };
   QHash<QString, Entry> entries_;
   int reads_ = 0;
 };
+
+}  // namespace workspace

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace workspace {
+
 using TColor = std::uint32_t;  // Windows colour value: red in the lowest byte
 
 class Prompts {
@@ -26,3 +28,5 @@ public:
   // Folder browser; nothing on cancel.
   virtual std::optional<QString> Folder(const QString& title, const QString& startDirectory) = 0;
 };
+
+}  // namespace workspace

@@ -3,7 +3,7 @@
 #include "logfile/encoding.h"
 #include "logfile/file_name.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 #include "logfile/system_reason.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
+
+namespace workspace {
 
 namespace {
 
@@ -61,7 +63,7 @@ std::optional<std::pair<Setting, QString>> ParseSettingLine(const char* line, st
       std::size_t at = std::size_t(utf8.size());
       if (at < size) at += std::size_t(std::max(1, logfile::Utf8CharacterLength(bytes + at, bytes + size)));
       const QByteArray value(line + at, qsizetype(size - at));
-      return std::pair{s.setting, s.fileName ? FileNameFromBytes(value) : QString::fromUtf8(value)};
+      return std::pair{s.setting, s.fileName ? logfile::FileNameFromBytes(value) : QString::fromUtf8(value)};
     }
     if (!decoded) decoded = logfile::ToQString(logfile::DecodeLine(line, size, logfile::TextEncoding::Windows1251));
     if (decoded->startsWith(s.name)) return std::pair{s.setting, decoded->mid(s.name.size() + 1)};
@@ -78,10 +80,10 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirect
     const QString& value = entry->second;
     switch (entry->first) {
       case Setting::SaveDirectory:
-        content.saveDirectory = DirectoryExistsAt(value) ? value : WithSeparator(startDirectory);
+        content.saveDirectory = logfile::DirectoryExistsAt(value) ? value : WithSeparator(startDirectory);
         break;
       case Setting::SourceFile:
-        if (RegularFileExistsAt(value))
+        if (logfile::RegularFileExistsAt(value))
           content.sourceFiles << value;
         else if (!value.isEmpty())  // an empty value names no file to miss
           content.missingFiles << value;
@@ -103,7 +105,9 @@ void ReadSettingLines(logfile::RawLineReader& reader, const QString& startDirect
 }
 
 QByteArray Entry(const QString& name, const QString& value) { return (name + "=").toUtf8() + value.toUtf8(); }
-QByteArray PathEntry(const QString& name, const QString& path) { return (name + "=").toUtf8() + FileNameBytes(path); }
+QByteArray PathEntry(const QString& name, const QString& path) {
+  return (name + "=").toUtf8() + logfile::FileNameBytes(path);
+}
 
 constexpr std::size_t kSettingsBlockSize = 16 * 1024;
 
@@ -133,7 +137,7 @@ SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDi
   try {
     logfile::RawLineReader reader(path, kSettingsBlockSize);
     ReadSettingLines(reader, startDirectory, content);
-  } catch (const LogFileError&) {
+  } catch (const logfile::LogFileError&) {
   }
   return content;
 }
@@ -143,7 +147,7 @@ SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const 
   try {
     logfile::RawLineReader reader(data, size, QStringLiteral("Tervika.ini"));
     ReadSettingLines(reader, startDirectory, content);
-  } catch (const LogFileError&) {
+  } catch (const logfile::LogFileError&) {
   }
   return content;
 }
@@ -168,8 +172,10 @@ std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFile
   };
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failure(SystemReasonInRussian(file.errorString()));
+  if (!file.open(QIODevice::WriteOnly)) return failure(logfile::SystemReasonInRussian(file.errorString()));
   file.write(lines.join("\r\n") + "\r\n");
-  if (!file.commit()) return failure(SystemReasonInRussian(file.errorString()));
+  if (!file.commit()) return failure(logfile::SystemReasonInRussian(file.errorString()));
   return std::nullopt;
 }
+
+}  // namespace workspace

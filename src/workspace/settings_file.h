@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace workspace {
+
 // Where the program lives and where the user's files go. Run from where it
 // was built or unpacked, in a directory it can write, the program keeps the
 // user's files beside itself; installed, it keeps them in the user's folders,
@@ -44,7 +46,7 @@ struct SettingsFileContent {
 // Windows-1251. A save directory that no longer exists becomes
 // `startDirectory` (with a trailing "/"); source files that no longer exist
 // are dropped from sourceFiles and named in missingFiles. A missing or unreadable file gives an empty content; a line
-// longer than any setting (logfile/rawlines.h) ends the read, and the lines
+// longer than any setting (logfile/raw_lines.h) ends the read, and the lines
 // before it count.
 SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory);
 // The same over the file's bytes in memory.
@@ -54,3 +56,5 @@ SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const 
 // directory if needed. The old file stays intact if writing fails. On
 // failure returns a message that names the file and the reason.
 std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFileContent& content);
+
+}  // namespace workspace

@@ -1,11 +1,13 @@
 #include "workspace/time_range.h"
 
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <cstdio>
+
+namespace workspace {
 
 namespace {
 
@@ -35,7 +37,7 @@ std::optional<QDate> DateOf(const QString& text, QChar separator) {
 
 // Sample times are whole seconds; rounding keeps 09:59:59.9999 from showing as 09:59:59.
 QDateTime ToNearestSecond(double dayCount) {
-  const QDateTime shifted = DayCountToDateTime(dayCount).addMSecs(500);
+  const QDateTime shifted = logfile::DayCountToDateTime(dayCount).addMSecs(500);
   return shifted.addMSecs(-shifted.time().msec());
 }
 
@@ -96,8 +98,8 @@ std::optional<TimeRange> ParseRange(const RangeTexts& t) {
   const auto secondsOf = [](const QString& h, const QString& m, const QString& s) {
     return h.trimmed().toInt() * 3600 + m.trimmed().toInt() * 60 + s.trimmed().toInt();
   };
-  return TimeRange{DayCount(*DateOf(t.fromDate, '.'), secondsOf(t.fromHour, t.fromMinute, t.fromSecond)),
-                   DayCount(*DateOf(t.toDate, '.'), secondsOf(t.toHour, t.toMinute, t.toSecond))};
+  return TimeRange{logfile::DayCount(*DateOf(t.fromDate, '.'), secondsOf(t.fromHour, t.fromMinute, t.fromSecond)),
+                   logfile::DayCount(*DateOf(t.toDate, '.'), secondsOf(t.toHour, t.toMinute, t.toSecond))};
 }
 
 std::optional<QString> RangeProblem(const RangeTexts& t) {
@@ -121,8 +123,8 @@ bool IsOutsideRange(const QString& intervalText, const std::optional<TimeRange>&
   if (!range) return false;
   const int separator = intervalText.indexOf(kIntervalSeparator);
   if (separator < 0) return false;
-  const auto first = TryParseSampleTime(intervalText.left(separator));
-  const auto last = TryParseSampleTime(intervalText.mid(separator + kIntervalSeparator.size()));
+  const auto first = logfile::TryParseSampleTime(intervalText.left(separator));
+  const auto last = logfile::TryParseSampleTime(intervalText.mid(separator + kIntervalSeparator.size()));
   if (!first || !last) return false;
   return range->from > *last || range->to < *first;
 }
@@ -132,8 +134,8 @@ std::optional<TimeRange> WholeRange(const QStringList& intervalTexts) {
   for (const QString& interval : intervalTexts) {
     const int separator = interval.indexOf(kIntervalSeparator);
     if (separator < 0) continue;
-    const auto first = TryParseSampleTime(interval.left(separator));
-    const auto last = TryParseSampleTime(interval.mid(separator + kIntervalSeparator.size(), 19));
+    const auto first = logfile::TryParseSampleTime(interval.left(separator));
+    const auto last = logfile::TryParseSampleTime(interval.mid(separator + kIntervalSeparator.size(), 19));
     if (!first || !last) continue;
     if (!whole) whole = TimeRange{*first, *last};
     whole->from = std::min(whole->from, *first);
@@ -144,8 +146,8 @@ std::optional<TimeRange> WholeRange(const QStringList& intervalTexts) {
 
 std::optional<RangeTexts> RangeTextsFromInterval(const QString& intervalText) {
   const int separator = intervalText.indexOf(kIntervalSeparator);
-  if (separator < 0 || !TryParseSampleTime(intervalText.left(separator)) ||
-      !TryParseSampleTime(intervalText.mid(separator + 3, 19)))
+  if (separator < 0 || !logfile::TryParseSampleTime(intervalText.left(separator)) ||
+      !logfile::TryParseSampleTime(intervalText.mid(separator + 3, 19)))
     return std::nullopt;
   QString s = intervalText;
   s.replace('/', '.');
@@ -163,3 +165,5 @@ std::optional<RangeTexts> RangeTextsFromInterval(const QString& intervalText) {
   texts.toSecond = end.mid(endColon + 4, 2);
   return texts;
 }
+
+}  // namespace workspace

@@ -1,6 +1,6 @@
 // The visualised time range: the texts of the eight range selectors, the
 // date-time values behind them and the range test of a device's interval.
-// Date-time values are day counts (logfile/sampletime.h); interval texts are
+// Date-time values are day counts (logfile/sample_time.h); interval texts are
 // "dd/mm/yyyy hh:mm:ss - dd/mm/yyyy hh:mm:ss" as the grid shows them.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+
+namespace workspace {
 
 // The texts of the eight selectors, "с" first, then "по".
 struct RangeTexts {
@@ -56,3 +58,5 @@ std::optional<TimeRange> WholeRange(const QStringList& intervalTexts);
 // selectors show it (hours keep their leading zero); nothing when the cell
 // does not hold two date-times.
 std::optional<RangeTexts> RangeTextsFromInterval(const QString& intervalText);
+
+}  // namespace workspace

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace workspace {
+
 namespace {
 
 constexpr TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
@@ -87,7 +89,7 @@ void Workspace::ClearDeviceLists() {
   ExportMarkTaken.fill(0);
 }
 
-int Workspace::AddDevice(const QString& path, const DeviceSummary& summary) {
+int Workspace::AddDevice(const QString& path, const logfile::DeviceSummary& summary) {
   const int row = StrokaSt;
   const QString name = FileNameOf(path);
   FileNameList << path;
@@ -120,7 +122,7 @@ void Workspace::WidenBounds(double t) {
   if (t > globmax) globmax = t;
 }
 
-void Workspace::SwitchOffAbsentChannels(int row, const DeviceSummary& summary) {
+void Workspace::SwitchOffAbsentChannels(int row, const logfile::DeviceSummary& summary) {
   if (summary.channel1Present == "NO") Check1[row] = "false";
   if (summary.channel2Present == "NO") Check2[row] = "false";
 }
@@ -159,3 +161,5 @@ void Workspace::SetColourAndMarkerDefaults() {
     MarkerSize1[row] = MarkerSize2[row] = kMarkerSize;
   }
 }
+
+}  // namespace workspace

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "workspace/prompts.h"
-#include "logfile/logfile.h"
+#include "logfile/summary_scan.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+
+namespace workspace {
 
 // Why a device cannot take part in the export just now.
 enum ExportMarkTakenReason : std::uint8_t {
@@ -108,10 +110,10 @@ public:
   // names and coefficients, widened time bounds, selected for export, and
   // LoadDirectory := the file's directory. Returns the device's row.
   // The caller checks IsFull() first.
-  int AddDevice(const QString& path, const DeviceSummary& summary);
+  int AddDevice(const QString& path, const logfile::DeviceSummary& summary);
 
   // Switches off the channels the restored device's file marks absent.
-  void SwitchOffAbsentChannels(int row, const DeviceSummary& summary);
+  void SwitchOffAbsentChannels(int row, const logfile::DeviceSummary& summary);
 
   // Message shown when `path` would be device number MaxDevices + 1.
   static QString DeviceLimitMessage(const QString& path);
@@ -124,3 +126,5 @@ private:
   void ClearDeviceLists();
   void WidenBounds(double t);
 };
+
+}  // namespace workspace

@@ -1,8 +1,8 @@
 // The data the program borrows from the system: Qt's Russian translations,
 // the Tahoma-metric font and the help page of the About box.
 #include "app/app_resources.h"
-#include "app/tform1.h"
-#include "dialogs/tform5.h"
+#include "app/main_window.h"
+#include "dialogs/about_dialog.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>
@@ -18,10 +18,10 @@
 namespace {
 
 TEST(AppResources, StandardDialogsSpeakRussianAndTahomaIsThere) {
-  EXPECT_TRUE(QFileInfo::exists(app_resources::QtTranslationsDirectory() + "/qtbase_ru.qm"))
-      << app_resources::QtTranslationsDirectory().toStdString();
-  EXPECT_EQ(app_resources::TahomaFontFiles().size(), 2);
-  const QStringList problems = app_resources::InstallInto(*qApp);
+  EXPECT_TRUE(QFileInfo::exists(app::QtTranslationsDirectory() + "/qtbase_ru.qm"))
+      << app::QtTranslationsDirectory().toStdString();
+  EXPECT_EQ(app::TahomaFontFiles().size(), 2);
+  const QStringList problems = app::InstallInto(*qApp);
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 
   // Texts of the Yes/No boxes, the file dialog and the colour dialog.
@@ -45,19 +45,19 @@ TEST(AppResources, DatesAreRussianInACLocaleAndNumbersKeepTheirFormat) {
   };
 
   set({{"LC_ALL", "C.UTF-8"}});
-  app_resources::PreferRussianDates();
+  app::PreferRussianDates();
   EXPECT_EQ(qgetenv("LC_TIME"), "ru_RU.UTF-8");
   EXPECT_FALSE(qEnvironmentVariableIsSet("LC_ALL"));
   EXPECT_EQ(qgetenv("LC_NUMERIC"), "C.UTF-8");
   EXPECT_EQ(qgetenv("LC_CTYPE"), "C.UTF-8");
 
   set({{"LANG", "C"}});
-  app_resources::PreferRussianDates();
+  app::PreferRussianDates();
   EXPECT_EQ(qgetenv("LC_TIME"), "ru_RU.UTF-8");
   EXPECT_EQ(qgetenv("LANG"), "C");
 
   set({{"LANG", "de_DE.UTF-8"}});  // the user's own language stays
-  app_resources::PreferRussianDates();
+  app::PreferRussianDates();
   EXPECT_FALSE(qEnvironmentVariableIsSet("LC_TIME"));
 
   for (const char* name : kNames) {
@@ -71,7 +71,7 @@ TEST(AppResources, DatesAreRussianInACLocaleAndNumbersKeepTheirFormat) {
 TEST(AppResources, AboutBoxOfTheMainWindowOpensTheRussianHelpPage) {
   QTemporaryDir temp;
   ScriptedPrompts prompts;
-  TForm1 form(prompts, ProgramPaths{temp.path(), temp.path() + "/config"});
+  app::MainWindow form(prompts, workspace::ProgramPaths{temp.path(), temp.path() + "/config"});
   QFile page(form.Form5()->DocumentationFile());
   EXPECT_EQ(QFileInfo(page).fileName(), "tervika-help.html");
   ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();

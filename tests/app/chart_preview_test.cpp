@@ -5,7 +5,7 @@
 // the reasons when the settings give none.
 #include "app/chart_canvas.h"
 #include "app/chart_preview_window.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "workspace/workspace.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
@@ -29,10 +29,11 @@ class PreviewWindow : public ::testing::Test {
 protected:
   QTemporaryDir temp;
   ScriptedPrompts prompts;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<app::MainWindow> form;
 
   void SetUp() override {
-    form = std::make_unique<TForm1>(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+    form = std::make_unique<app::MainWindow>(
+        prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
     form->show();
     LoggerFileText second;
     second.firstTime = "01/02/2018 10:05:00";
@@ -43,32 +44,32 @@ protected:
     QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   }
 
-  ChartPreviewWindow* Window() const { return form->PreviewWindow(); }
+  app::ChartPreviewWindow* Window() const { return form->PreviewWindow(); }
 
   // Waits for the build the window asked for.
   void Built() const {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Window()->Rebuilding(); }, 30000)) << "the chart is still being built";
   }
 
-  ChartCanvas* Open() {
+  app::ChartCanvas* Open() {
     QTest::mouseClick(form->findChild<QPushButton*>("Button11"), Qt::LeftButton);
-    ChartPreviewWindow* window = Window();
+    app::ChartPreviewWindow* window = Window();
     EXPECT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Просмотр графика");
     Built();
-    ChartCanvas* canvas = window->Canvas();
+    app::ChartCanvas* canvas = window->Canvas();
     canvas->repaint();
     return canvas;
   }
 
-  static void Wheel(ChartCanvas* canvas, QPointF at, int notches) {
+  static void Wheel(app::ChartCanvas* canvas, QPointF at, int notches) {
     QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
   }
 
-  static double Span(const ChartCanvas* canvas) { return canvas->Layout().x.maximum - canvas->Layout().x.minimum; }
+  static double Span(const app::ChartCanvas* canvas) { return canvas->Layout().x.maximum - canvas->Layout().x.minimum; }
 };
 
 }  // namespace
@@ -79,14 +80,15 @@ TEST_F(PreviewWindow, TheButtonSitsInFreeSpace) {
   EXPECT_EQ(button->text(), "Просмотр");
   EXPECT_EQ(button->geometry(), QRect(651, 588, 104, 25));
   for (QWidget* other : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (other != button && other->isVisible() && other->objectName() != "ProgressBar1")
+    if (other != button && other->isVisible() && other->objectName() != "ProgressBar1") {
       EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+    }
 }
 
 TEST_F(PreviewWindow, OpensCentredOverTheMainWindowWithAHintAndClosesOnEscape) {
   form->move(40, 30);
-  ChartCanvas* canvas = Open();
-  ChartPreviewWindow* window = Window();
+  app::ChartCanvas* canvas = Open();
+  app::ChartPreviewWindow* window = Window();
   // Centred, as far as the screen allows (the offscreen screen is small).
   const QRect preview = window->frameGeometry(), main = form->frameGeometry();
   const QRect screen = window->screen()->availableGeometry();
@@ -112,7 +114,7 @@ TEST_F(PreviewWindow, OpensCentredOverTheMainWindowWithAHintAndClosesOnEscape) {
 }
 
 TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
-  ChartCanvas* canvas = Open();
+  app::ChartCanvas* canvas = Open();
   ASSERT_NE(canvas->Model(), nullptr) << Window()->Faults()->text().toStdString();
   EXPECT_EQ(canvas->Model()->series.size(), 4u) << "two channels of two devices";
   const chartview::ChartLayout full = canvas->Layout();
@@ -178,7 +180,7 @@ TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
 }
 
 TEST_F(PreviewWindow, ZoomEndsAtAMinuteAndTheWholeAxisHoweverFarItIsDriven) {
-  ChartCanvas* canvas = Open();
+  app::ChartCanvas* canvas = Open();
   ASSERT_NE(canvas->Model(), nullptr);
   const chart::Scale whole = canvas->Layout().x;
   const double pixels = canvas->logicalDpiX() / 72.0;
@@ -204,7 +206,7 @@ TEST_F(PreviewWindow, ZoomEndsAtAMinuteAndTheWholeAxisHoweverFarItIsDriven) {
 }
 
 TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed) {
-  ChartCanvas* canvas = Open();
+  app::ChartCanvas* canvas = Open();
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_TRUE(canvas->Model()->title.isEmpty());
   form->findChild<QLineEdit*>("Edit4")->setText("Склад №4");
@@ -256,7 +258,7 @@ TEST_F(PreviewWindow, NamesTheMarkedDevicesTheTableLeftOut) {
   QLabel* dropped = Window()->findChild<QLabel*>("DroppedDevices");
   ASSERT_NE(dropped, nullptr);
   EXPECT_TRUE(dropped->isHidden());
-  Workspace& ws = form->workspace();
+  workspace::Workspace& ws = form->workspace();
   ws.Check1[2] = ws.Check2[2] = "false";
   form->RefreshGrid();
   Window()->Follow();
@@ -269,8 +271,8 @@ TEST_F(PreviewWindow, NamesTheMarkedDevicesTheTableLeftOut) {
 }
 
 TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {
-  ChartCanvas* canvas = Open();
-  ChartPreviewWindow* window = Window();
+  app::ChartCanvas* canvas = Open();
+  app::ChartPreviewWindow* window = Window();
   auto* title = form->findChild<QLineEdit*>("Edit4");
   window->Poll();
   for (const char* typed : {"С", "Ск", "Скл"}) {
@@ -286,7 +288,7 @@ TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {
 }
 
 TEST_F(PreviewWindow, KeepsTheLastChartUnderTheReasonsWhenTheSettingsGiveNone) {
-  ChartCanvas* canvas = Open();
+  app::ChartCanvas* canvas = Open();
   const chart::ChartDescription* good = canvas->Model();
   ASSERT_NE(good, nullptr);
   QLabel* faults = Window()->Faults();
@@ -325,9 +327,9 @@ TEST(ChartCanvasZoom, StaysAProperPartOfTheAxisAtAnyMagnitude) {
     s.x = chart::ValueColumn::Owning({lo, (lo + hi) / 2, hi});
     s.y = chart::ValueColumn::Owning({1.7e308, -1.7e308, 3});
     model->series.push_back(s);
-    ChartCanvas canvas;
+    app::ChartCanvas canvas;
     canvas.resize(800, 600);
-    canvas.SetChart(CanvasChart::Of(*model, model, '.'));
+    canvas.SetChart(app::CanvasChart::Of(*model, model, '.'));
     const chart::Scale whole = canvas.Layout().x;
     for (int i = 0; i < 40; ++i) {
       const QPointF at(400, 300);

@@ -1,8 +1,8 @@
 // The device table of the real main window: loading, the range selectors,
 // the grid's events and the channel panels.
 #include "workspace/device_loading.h"
-#include "app/tform1.h"
-#include "dialogs/tform2.h"
+#include "app/main_window.h"
+#include "dialogs/label_viewer.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform8.h"
 #include "logger_file_fixture.h"
@@ -30,15 +30,15 @@ protected:
   QString root = temp.path();
   QString data = root + "/data";
   ScriptedPrompts prompts;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<app::MainWindow> form;
 
   void SetUp() override {
     QDir().mkpath(root + "/program");
-    form = std::make_unique<TForm1>(prompts, ProgramPaths{root + "/program", root + "/config"});
+    form = std::make_unique<app::MainWindow>(prompts, workspace::ProgramPaths{root + "/program", root + "/config"});
     form->show();
   }
 
-  Workspace& ws() { return form->workspace(); }
+  workspace::Workspace& ws() { return form->workspace(); }
   template <typename T = QWidget>
   T* Find(const char* name) {
     T* control = form->findChild<T*>(name);
@@ -162,13 +162,14 @@ TEST_F(DeviceTableWindow, OnlyRefusedFilesAddNoRowButShowTheRangeSelectors) {
 TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
   QTemporaryDir temp;
   const QString path = WriteLoggerFile(temp.path(), "one-more.txt");
-  Workspace ws;
-  for (int i = 1; i <= Workspace::MaxDevices; ++i) ws.AddDevice(QString("/data/%1.txt").arg(i), DeviceSummary{});
-  const LoadResult result = LoadDevice(ws, path);
-  EXPECT_EQ(result.verdict, LoadResult::WorkspaceFull);
-  EXPECT_EQ(result.message, Workspace::DeviceLimitMessage(path));
-  EXPECT_EQ(ws.DeviceCount(), Workspace::MaxDevices);
-  EXPECT_EQ(ws.StrokaSt, Workspace::MaxDevices + 1);
+  workspace::Workspace ws;
+  for (int i = 1; i <= workspace::Workspace::MaxDevices; ++i)
+    ws.AddDevice(QString("/data/%1.txt").arg(i), logfile::DeviceSummary{});
+  const workspace::LoadResult result = workspace::LoadDevice(ws, path);
+  EXPECT_EQ(result.verdict, workspace::LoadResult::WorkspaceFull);
+  EXPECT_EQ(result.message, workspace::Workspace::DeviceLimitMessage(path));
+  EXPECT_EQ(ws.DeviceCount(), workspace::Workspace::MaxDevices);
+  EXPECT_EQ(ws.StrokaSt, workspace::Workspace::MaxDevices + 1);
 }
 
 TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGetItBack) {
@@ -188,33 +189,33 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   // Start at 03.02.2018 09:00:00: device a touches the range and stays.
   startAt("00");
   EXPECT_EQ(ws().SelectedForExport[1], 1);
-  EXPECT_TRUE(DroppedDevicesNote(ws()).isEmpty());
+  EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
   // One second later it is outside.
   startAt("01");
   EXPECT_EQ(ws().SelectedForExport[1], 0);
   EXPECT_EQ(ws().SelectedForExport[2], 1);
-  EXPECT_EQ(DroppedDevicesNote(ws()),
+  EXPECT_EQ(workspace::DroppedDevicesNote(ws()),
             "Отмеченные устройства, не вошедшие в экспорт:\n"
             "• строка 1, a.txt — интервал регистрации вне визуализируемого диапазона");
-  EXPECT_EQ(HeldBackMarkText(ws(), 1),
+  EXPECT_EQ(workspace::HeldBackMarkText(ws(), 1),
             "Отметка снята на время: интервал регистрации вне визуализируемого "
             "диапазона. Она вернётся сама, когда устройство снова можно будет "
             "экспортировать; щелчок по «X» снимает её совсем.");
-  EXPECT_EQ(HeldBackMarkText(ws(), 3), "");  // unmarked by the user, not held back
+  EXPECT_EQ(workspace::HeldBackMarkText(ws(), 3), "");  // unmarked by the user, not held back
 
   // The whole range gives the mark back; the user's own choice for c stays.
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
   EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "05.02.2018", "9", "00", "00"}));
   EXPECT_EQ(ws().SelectedForExport[1], 1);
   EXPECT_EQ(ws().SelectedForExport[3], 0);
-  EXPECT_TRUE(DroppedDevicesNote(ws()).isEmpty());
+  EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
 
   // Both channels of b off, then one of them on again.
   ClickCell(2, 1);
   QTest::mouseClick(Find<QCheckBox>("CheckBox5"), Qt::LeftButton);
   QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
   EXPECT_EQ(ws().SelectedForExport[2], 0);
-  EXPECT_EQ(DroppedDeviceLines(ws()), QStringList{"строка 2, b.txt — оба канала выключены"});
+  EXPECT_EQ(workspace::DroppedDeviceLines(ws()), QStringList{"строка 2, b.txt — оба канала выключены"});
   QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
   EXPECT_EQ(ws().SelectedForExport[2], 1);
 
@@ -223,13 +224,13 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   startAt("01");
   EXPECT_EQ(ws().SelectedForExport[1], 0);
   ClickCell(1, 0);
-  EXPECT_TRUE(DroppedDevicesNote(ws()).isEmpty());
+  EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
   EXPECT_EQ(ws().SelectedForExport[1], 0);
   startAt("01");
   ClickCell(1, 0);
   EXPECT_EQ(ws().SelectedForExport[1], 0);
-  EXPECT_EQ(DroppedDeviceLines(ws()).size(), 1);
+  EXPECT_EQ(workspace::DroppedDeviceLines(ws()).size(), 1);
   QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
   EXPECT_EQ(ws().SelectedForExport[1], 1);
 }
@@ -295,11 +296,11 @@ TEST_F(DeviceTableWindow, ChannelSwitchesActOnTheCurrentDeviceOrOnAll) {
 
   // Channel 1 off for every device, rows not loaded yet included.
   QTest::mouseClick(Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
-  EXPECT_EQ(ws().Check1, QStringList(Workspace::ChannelSwitches, "false"));
+  EXPECT_EQ(ws().Check1, QStringList(workspace::Workspace::ChannelSwitches, "false"));
   EXPECT_FALSE(switch1->isChecked());
   QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // all channel 2 off ...
   QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // ... and on again
-  EXPECT_EQ(ws().Check2, QStringList(Workspace::ChannelSwitches, "true"));
+  EXPECT_EQ(ws().Check2, QStringList(workspace::Workspace::ChannelSwitches, "true"));
   EXPECT_TRUE(switch2->isChecked());
   EXPECT_TRUE(Find<QLineEdit>("Edit2")->isEnabled());
 }
@@ -383,12 +384,12 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   WriteLoggerFile(data, "a.txt");
   WriteLoggerFile(data, "b.txt");
   Load({data + "/a.txt", data + "/b.txt"});
-  const TColor before = ws().LineColor1[2];
+  const workspace::TColor before = ws().LineColor1[2];
 
-  prompts.colours = {std::nullopt, TColor(0x123456)};
+  prompts.colours = {std::nullopt, workspace::TColor(0x123456)};
   auto marker1 = CloseWhenShown(form->Form3());
   ClickCell(2, 3);
-  EXPECT_EQ(prompts.colourStarts, QList<TColor>{before});
+  EXPECT_EQ(prompts.colourStarts, QList<workspace::TColor>{before});
   EXPECT_EQ(ws().LineColor1[2], before);  // cancelled
   EXPECT_TRUE(*marker1);
   EXPECT_EQ(ws().CurrentDevice, 2);
@@ -400,7 +401,7 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
     form->Form8()->reject();
   });
   ClickCell(1, 4);
-  EXPECT_EQ(ws().LineColor2[1], TColor(0x123456));
+  EXPECT_EQ(ws().LineColor2[1], workspace::TColor(0x123456));
   EXPECT_EQ(panelName, "1/a.txt");
   EXPECT_EQ(ws().CurrentDevice, 1);
 }
@@ -425,7 +426,9 @@ TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoCo
     return pixel({r.left(), r.center().y()}) == frame && pixel({r.center().x(), r.top()}) == frame &&
            pixel({r.right(), r.center().y()}) == frame && pixel({r.left() + 2, r.center().y()}) == QColor(Qt::white);
   };
-  const auto colourOf = [](TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
+  const auto colourOf = [](workspace::TColor c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+  };
   // Only the current cell is framed, over its curve colour; not its row, not its column.
   EXPECT_TRUE(framed(2, 3));
   for (const auto& [row, column] : {std::pair{2, 2}, {2, 4}, {1, 3}, {2, 0}})
@@ -436,8 +439,8 @@ TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoCo
   EXPECT_EQ(pixel(cell(2, 4).center() + QPoint(10, 0)), grid->palette().color(QPalette::Base));
 
   // Neither a click, nor Enter, nor Space opens a dialog for the missing channel.
-  prompts.colours = {TColor(0x123456)};
-  const TColor before = ws().LineColor2[2];
+  prompts.colours = {workspace::TColor(0x123456)};
+  const workspace::TColor before = ws().LineColor2[2];
   auto marker2 = CloseWhenShown(form->Form8());
   ClickCell(2, 4);
   grid->setCurrentCell(1, 4);
@@ -483,10 +486,10 @@ TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {
   EXPECT_EQ(ws().SelectedForExport[2], 1);
 
   grid->setCurrentCell(1, 3);
-  prompts.colours = {TColor(0x00FF00)};
+  prompts.colours = {workspace::TColor(0x00FF00)};
   auto marker1 = CloseWhenShown(form->Form3());
   QTest::keyClick(grid, Qt::Key_Return);
-  EXPECT_EQ(ws().LineColor1[2], TColor(0x00FF00));
+  EXPECT_EQ(ws().LineColor1[2], workspace::TColor(0x00FF00));
   EXPECT_TRUE(*marker1);
   EXPECT_EQ(ws().CurrentDevice, 2);
 }

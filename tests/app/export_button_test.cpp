@@ -1,6 +1,6 @@
 // The "Excel" button of the real main window: what its controls hold reaches
 // the workbook, and a fault found by the checks keeps the workbook unwritten.
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "export/export_command.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
@@ -32,7 +32,7 @@ public:
   }
 };
 
-struct RecordingOpener : LinkOpener {
+struct RecordingOpener : dialogs::LinkOpener {
   QList<QUrl> opened;
   bool Open(const QUrl& url) override {
     opened << url;
@@ -47,13 +47,14 @@ protected:
   ScriptedPrompts prompts;
   std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
   RecordingOpener folderOpener;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<app::MainWindow> form;
 
   void SetUp() override {
     QDir().mkpath(temp.path() + "/program");
     QDir().mkpath(output);
     ProcessExportEnvironment().viewer = viewer;
-    form = std::make_unique<TForm1>(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+    form = std::make_unique<app::MainWindow>(
+        prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
     form->SetLinkOpener(folderOpener);
     form->show();
     LoggerFileText second;
@@ -120,7 +121,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
 }
 
 TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
-  Workspace& ws = form->workspace();
+  workspace::Workspace& ws = form->workspace();
   ws.Check1[2] = ws.Check2[2] = "false";
   Click("Button3");
   ASSERT_EQ(viewer->opened.size(), 1);
@@ -166,7 +167,7 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
 
   form->FormClose();
-  TForm1 next(prompts, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+  app::MainWindow next(prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
   next.show();
   EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());
 }

@@ -4,14 +4,26 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <utility>
 
 struct LoggerFileText {
-  QString label = "Склад номер 1";
-  bool channel2Absent = false;
-  QString firstTime = "01/02/2018 10:00:00";
-  QString lastTime = "01/02/2018 10:10:00";
-  bool eventChannel = false;  // channel 2 records events instead of humidity
-  QString headerLines;        // more header lines (the logger's limits), each ending in "\r\n"
+  // Brace lists name the leading fields in this order; the rest keep their defaults.
+  LoggerFileText(QString label = "Склад номер 1", bool channel2Absent = false,
+                 QString firstTime = "01/02/2018 10:00:00", QString lastTime = "01/02/2018 10:10:00",
+                 bool eventChannel = false, QString headerLines = {})
+      : label(std::move(label)),
+        channel2Absent(channel2Absent),
+        firstTime(std::move(firstTime)),
+        lastTime(std::move(lastTime)),
+        eventChannel(eventChannel),
+        headerLines(std::move(headerLines)) {}
+
+  QString label;
+  bool channel2Absent;
+  QString firstTime;
+  QString lastTime;
+  bool eventChannel;    // channel 2 records events instead of humidity
+  QString headerLines;  // more header lines (the logger's limits), each ending in "\r\n"
 };
 
 // Writes a two-channel logger file in UTF-8 and returns its path.

@@ -1,10 +1,10 @@
-#include "app/tform1.h"
-#include "dialogs/tform2.h"
+#include "app/main_window.h"
+#include "dialogs/label_viewer.h"
 #include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform5.h"
+#include "dialogs/graph_settings_dialog.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/tform8.h"
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -28,7 +28,7 @@ class MainWindow : public ::testing::Test {
 protected:
   QTemporaryDir temp;
   QString root = temp.path();
-  ProgramPaths paths{root + "/program", root + "/config"};
+  workspace::ProgramPaths paths{root + "/program", root + "/config"};
   QString ini = paths.programDirectory + "/Tervika.ini";
   ScriptedPrompts prompts;
 
@@ -46,21 +46,21 @@ protected:
   }
 
   template <typename T>
-  static T* Find(TForm1& form, const char* name) {
+  static T* Find(app::MainWindow& form, const char* name) {
     T* control = form.findChild<T*>(name);
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  static QString Cell(TForm1& form, int row, int column) {
+  static QString Cell(app::MainWindow& form, int row, int column) {
     QTableWidgetItem* item = Find<QTableWidget>(form, "StringGrid1")->item(row - 1, column);
     return item ? item->text() : QString();
   }
   // Shows the window and waits until the files it lists are restored.
-  static void ShowAndRestore(TForm1& form) {
+  static void ShowAndRestore(app::MainWindow& form) {
     form.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
   }
-  static QStringList Headers(TForm1& form) {
+  static QStringList Headers(app::MainWindow& form) {
     auto* grid = Find<QTableWidget>(form, "StringGrid1");
     QStringList headers;
     for (int column = 0; column < grid->columnCount(); ++column)
@@ -73,7 +73,7 @@ const QStringList kGridHeaders = {"X:50",       "Имя Файла:200", "Ярл
                                   "Канал 1:60", "Канал 2:60",    "Интервал регистрации:225"};
 
 TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
   EXPECT_EQ(form.windowTitle(), "Tervika (Logger Chart Builder)");
   EXPECT_EQ(form.size(), QSize(928, 665));
@@ -124,7 +124,7 @@ TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
 }
 
 TEST_F(MainWindow, CreatesTheDialogsInOrderAsItsOwnWindows) {
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   const QList<QWidget*> dialogs = {form.Form2(), form.Form3(), form.Form4(), form.Form5(), form.Form8()};
   QStringList names;
   for (QWidget* dialog : dialogs) {
@@ -151,9 +151,9 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
             "Директория запуска=" + root + "/gone/", "Исходный файл=" + a, "Исходный файл=" + data + "/missing.txt",
             "Исходный файл=" + b, "Исходный файл=" + a, "Почта поддержки=help@example.org"});
 
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
-  Workspace& ws = form.workspace();
+  workspace::Workspace& ws = form.workspace();
 
   // The file that is gone is named once, the others are back.
   EXPECT_EQ(prompts.messages, QStringList{"Не все файлы прошлого сеанса восстановлены.\n\n"
@@ -225,7 +225,7 @@ TEST_F(MainWindow, ClosingWritesTheRestoredFilesAgain) {
   const QString a = WriteLoggerFile(root + "/data", "a.txt");
   WriteIni({"Исходный файл=" + a, "Директория запуска="});
   {
-    TForm1 form(prompts, paths);
+    app::MainWindow form(prompts, paths);
     ShowAndRestore(form);
     form.close();
   }
@@ -252,7 +252,7 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
       "Не все файлы прошлого сеанса восстановлены.\n\n"
       "Эти файлы не восстановлены; они останутся в списке файлов программы до следующей загрузки файлов или "
       "«Сброс»:\n• " +
-      NotADateTimeMessage(bad, 8, u"32/13/2018 10:10:00") +
+      logfile::NotADateTimeMessage(bad, 8, u"32/13/2018 10:10:00") +
       "\n"
       "• Неверный формат файла - " +
       wrong +
@@ -265,7 +265,7 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
   };
 
   {
-    TForm1 form(prompts, paths);
+    app::MainWindow form(prompts, paths);
     form.show();
     // The window comes first, the files and the message after it.
     EXPECT_TRUE(form.RestorePending());
@@ -286,7 +286,7 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
   // The next start says the same; a file the user loads ends the list of the last session.
   prompts.messages.clear();
   {
-    TForm1 form(prompts, paths);
+    app::MainWindow form(prompts, paths);
     ShowAndRestore(form);
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
@@ -301,7 +301,7 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
 
 TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {
   QDir().mkpath(ini);  // a directory where the file should be
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
   QTest::mouseClick(Find<QPushButton>(form, "Button10"), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
@@ -313,7 +313,7 @@ TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
   paths.installed = true;  // its directory could still be written, as by an administrator
   paths.homeDirectory = root + "/home";
   QDir().mkpath(paths.homeDirectory);
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   EXPECT_EQ(form.SettingsFile(), paths.configDirectory + "/Tervika.ini");
   ShowAndRestore(form);
   EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), paths.homeDirectory + "/");
@@ -329,14 +329,14 @@ TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
   paths.programDirectory = root + "/read-only-program";  // does not exist, cannot be written
   ini = paths.configDirectory + "/Tervika.ini";
   WriteIni({QString::fromUtf8("Директория сохранения=") + root + "/gone/"});
-  TForm1 again(prompts, paths);
+  app::MainWindow again(prompts, paths);
   EXPECT_EQ(again.SettingsFile(), ini);
   again.show();
   EXPECT_EQ(Find<QLineEdit>(again, "Edit5")->text(), paths.homeDirectory + "/");
 }
 
 TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
   auto* edit5 = Find<QLineEdit>(form, "Edit5");
   prompts.folders = {root + "/reports", std::nullopt};
@@ -347,7 +347,7 @@ TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
 }
 
 TEST_F(MainWindow, AboutAndGraphSettingsOpenModally) {
-  TForm1 form(prompts, paths);
+  app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
   for (const auto& opens : {std::pair<const char*, QDialog*>{"Button5", form.Form5()}, {"Button8", form.Form4()}}) {
     const char* button = opens.first;

@@ -4,7 +4,7 @@
 #include "app/app_resources.h"
 #include "app/chart_preview_window.h"
 #include "app/qt_prompts.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "support/image_tag.h"
 #include "support/scripted_prompts.h"
 
@@ -41,8 +41,8 @@ void WhileModal(const std::function<void()>& open, const std::function<void(QWid
 
 class PromptsWindow : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { app_resources::InstallInto(*qApp); }
-  QtPrompts prompts;
+  static void SetUpTestSuite() { app::InstallInto(*qApp); }
+  app::QtPrompts prompts;
   ImageTag tag;
 };
 
@@ -101,7 +101,7 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
   QTemporaryDir temp;
   ScriptedPrompts scripted;
   QDir().mkpath(temp.path() + "/program");
-  TForm1 form(scripted, ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
+  app::MainWindow form(scripted, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
   form.show();
   // A limit line of the header is the tag; a sample's value is HTML that the
   // preview's message quotes.
@@ -124,11 +124,13 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return limit->text().contains(tag.Text()); })) << limit->text().toStdString();
   EXPECT_FALSE(ShowsRed(&form));
   for (QLabel* label : form.findChildren<QLabel*>())
-    if (label->window() == &form) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    if (label->window() == &form) {
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
 
   // The preview's line below the chart quotes messages and names.
   form.Button11Click();
-  ChartPreviewWindow* preview = form.PreviewWindow();
+  app::ChartPreviewWindow* preview = form.PreviewWindow();
   ASSERT_NE(preview, nullptr);
   // The message that quotes the value, wherever the preview shows it.
   QLabel* line = nullptr;

@@ -2,11 +2,11 @@
 // program ships with: no text is wider than its control or runs under the
 // next control beside it.
 #include "app/app_resources.h"
-#include "app/tform1.h"
-#include "dialogs/tform2.h"
+#include "app/main_window.h"
+#include "dialogs/label_viewer.h"
 #include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform5.h"
+#include "dialogs/graph_settings_dialog.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/tform8.h"
 #include "logger_file_fixture.h"
 #include "support/scripted_prompts.h"
@@ -87,14 +87,14 @@ class WindowLayout : public ::testing::Test {
 protected:
   QTemporaryDir temp;
   ScriptedPrompts prompts;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<app::MainWindow> form;
 
   static void SetUpTestSuite() {
-    const QStringList problems = app_resources::InstallInto(*qApp);
+    const QStringList problems = app::InstallInto(*qApp);
     ASSERT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
   }
   void SetUp() override {
-    form = std::make_unique<TForm1>(prompts, ProgramPaths{temp.path(), temp.path() + "/config"});
+    form = std::make_unique<app::MainWindow>(prompts, workspace::ProgramPaths{temp.path(), temp.path() + "/config"});
     form->show();
   }
   void ExpectAllFit(QWidget* window) {

@@ -8,11 +8,11 @@
 // as the screen shows it, into OUT_DIR.
 #include "app/app_resources.h"
 #include "app/qt_prompts.h"
-#include "app/tform1.h"
-#include "dialogs/tform2.h"
+#include "app/main_window.h"
+#include "dialogs/label_viewer.h"
 #include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform5.h"
+#include "dialogs/graph_settings_dialog.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/tform8.h"
 #include "support/scripted_prompts.h"
 
@@ -41,7 +41,7 @@ void ShootModal(const QString& file, const std::function<void()>& open) {
   open();
 }
 
-int ShootAll(const QString& out, TForm1& form) {
+int ShootAll(const QString& out, app::MainWindow& form) {
   QScreen* screen = QApplication::primaryScreen();
   const auto shoot = [&](const QString& name) {
     Settle();
@@ -57,7 +57,7 @@ int ShootAll(const QString& out, TForm1& form) {
   shoot("progress");
   bar->hide();
 
-  QtPrompts prompts(&form);
+  app::QtPrompts prompts(&form);
   ShootModal(out + "/question.png", [&] { prompts.Question("Изменение визуализируемого диапазона", "Изменить?"); });
   ShootModal(out + "/message.png", [&] {
     prompts.Message(
@@ -85,10 +85,10 @@ int ShootAll(const QString& out, TForm1& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app_resources::PreferRussianDates();
+  app::PreferRussianDates();
   QApplication application(argc, argv);
   QApplication::setStyle("Windows");
-  app_resources::InstallInto(application);
+  app::InstallInto(application);
   const bool all = argc > 2 && QString(argv[1]) == "--all";
   if (argc < 2) {
     std::fprintf(stderr,
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   QTemporaryDir empty;
   const QString programDirectory = argc > first + 1 ? QString::fromLocal8Bit(argv[first + 1]) : empty.path();
   ScriptedPrompts prompts;
-  TForm1 form(prompts, ProgramPaths{programDirectory, empty.path() + "/config"});
+  app::MainWindow form(prompts, workspace::ProgramPaths{programDirectory, empty.path() + "/config"});
   form.show();
   for (int wait = 0; wait < 100 && form.RestorePending(); ++wait)
     QApplication::processEvents(QEventLoop::AllEvents, 50);

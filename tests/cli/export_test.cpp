@@ -1,7 +1,7 @@
 // tervika-export [options] FILE..., run as a program on generated files; the
 // written workbook is read back from its package.
 #include "genlog/genlog.h"
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 #include "support/xlsx_reader.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ struct ExportRun {
 };
 
 double Number(const QString& text) { return text.toDouble(); }
-double Serial(const char* sampleTime) { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }
+double Serial(const char* sampleTime) { return *logfile::TryParseSampleTime(QString::fromUtf8(sampleTime)); }
 
 class ExportCommandLine : public ::testing::Test {
 protected:

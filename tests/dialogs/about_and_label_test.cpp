@@ -1,6 +1,6 @@
 // The About box's links and the read-only label viewer.
-#include "dialogs/tform2.h"
-#include "dialogs/tform5.h"
+#include "dialogs/label_viewer.h"
+#include "dialogs/about_dialog.h"
 #include "workspace/workspace.h"
 #include "support/scripted_prompts.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-struct RecordingOpener : LinkOpener {
+struct RecordingOpener : dialogs::LinkOpener {
   QList<QUrl> opened;
   bool taken = true;  // whether a program takes the address
   bool Open(const QUrl& url) override {
@@ -26,10 +26,10 @@ struct RecordingOpener : LinkOpener {
 
 class AboutBoxTest : public ::testing::Test {
 protected:
-  Workspace workspace;
+  workspace::Workspace workspace;
   ScriptedPrompts prompts;
   RecordingOpener opener;
-  TForm5 box{workspace, prompts};
+  dialogs::AboutDialog box{workspace, prompts};
 
   void SetUp() override { box.SetLinkOpener(opener); }
   QLabel* Label(const char* name) { return box.findChild<QLabel*>(name); }
@@ -91,16 +91,16 @@ TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {
 }
 
 TEST_F(AboutBoxTest, MailAddressCannotAddMailParameters) {
-  const QUrl url = TForm5::MailUrl("a@b.example?attach=/etc/passwd");
+  const QUrl url = dialogs::AboutDialog::MailUrl("a@b.example?attach=/etc/passwd");
   EXPECT_FALSE(url.hasQuery());
   EXPECT_EQ(url.path(), "a@b.example?attach=/etc/passwd");
 }
 
 class LabelViewerTest : public ::testing::Test {
 protected:
-  Workspace workspace;
+  workspace::Workspace workspace;
   ScriptedPrompts prompts;
-  TForm2 viewer{workspace, prompts};
+  dialogs::LabelViewer viewer{workspace, prompts};
   QPlainTextEdit* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
 };
 

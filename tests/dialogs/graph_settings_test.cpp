@@ -1,5 +1,5 @@
 // The graph settings dialog: loading on show and the checked storing on closing.
-#include "dialogs/tform4.h"
+#include "dialogs/graph_settings_dialog.h"
 #include "support/scripted_prompts.h"
 
 #include <QCheckBox>
@@ -40,15 +40,15 @@ QString Max1NotAboveMin(const char* max, const char* min) {
 // Keeps what the workspace held while each message was shown: what the
 // preview would have drawn meanwhile.
 struct WatchingPrompts : ScriptedPrompts {
-  const GraphSettingsRecord* watched = nullptr;
-  std::vector<GraphSettingsRecord> seen;
+  const workspace::GraphSettingsRecord* watched = nullptr;
+  std::vector<workspace::GraphSettingsRecord> seen;
   void Message(const QString& text) override {
     ScriptedPrompts::Message(text);
     if (watched) seen.push_back(*watched);
   }
 };
 
-bool Same(const GraphSettingsRecord& a, const GraphSettingsRecord& b) {
+bool Same(const workspace::GraphSettingsRecord& a, const workspace::GraphSettingsRecord& b) {
   return a.Channel1Step == b.Channel1Step && a.Channel2Step == b.Channel2Step && a.TimeStep == b.TimeStep &&
          a.Channel1Max == b.Channel1Max && a.Channel2Max == b.Channel2Max && a.Channel1Min == b.Channel1Min &&
          a.Channel2Min == b.Channel2Min && a.VerticalGrid == b.VerticalGrid && a.TimeAuto == b.TimeAuto &&
@@ -57,10 +57,10 @@ bool Same(const GraphSettingsRecord& a, const GraphSettingsRecord& b) {
 
 class GraphSettingsTest : public ::testing::Test {
 protected:
-  Workspace workspace;
-  GraphSettingsRecord& settings = workspace.GraphSettings;
+  workspace::Workspace workspace;
+  workspace::GraphSettingsRecord& settings = workspace.GraphSettings;
   WatchingPrompts prompts;
-  TForm4 dialog{workspace, prompts};
+  dialogs::GraphSettingsDialog dialog{workspace, prompts};
 
   void SetUp() override {
     dialog.SetLocale(kCommaLocale);
@@ -226,7 +226,7 @@ TEST_F(GraphSettingsTest, ValuesTheChartRefusesAreRefusedOnOkWithTheFieldAndWhat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const GraphSettingsRecord before = settings;
+    const workspace::GraphSettingsRecord before = settings;
     EXPECT_EQ(OpenEditClose(c.edit), QStringList{c.message});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Same(settings, before));
@@ -299,7 +299,7 @@ TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum
 }
 
 TEST_F(GraphSettingsTest, RefusalLetsTheUserFixTheEntryAndNothingIsHalfApplied) {
-  const GraphSettingsRecord before = settings;
+  const workspace::GraphSettingsRecord before = settings;
   dialog.show();
   Box(1)->click();  // vertical grid: accepted on its own
   Box(3)->click();
@@ -331,7 +331,7 @@ TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
     TimeItem(2)->click();
     List(2)->setCurrentText("6");
   });
-  const GraphSettingsRecord accepted = settings;
+  const workspace::GraphSettingsRecord accepted = settings;
   ASSERT_EQ(accepted.Channel1Auto, "NO");
 
   for (const char* how : {"Отмена", "Esc", "window closed"}) {
@@ -422,7 +422,7 @@ TEST_F(GraphSettingsTest, TimeDivisionIsStoredInDays) {
 }
 
 TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpenAndStoresNothing) {
-  const GraphSettingsRecord before = settings;
+  const workspace::GraphSettingsRecord before = settings;
   const QStringList messages = OpenEditClose([&] {
     Box(3)->click();
     Edit(1)->setText("0,5");

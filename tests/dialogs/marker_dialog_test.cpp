@@ -23,11 +23,11 @@
 
 namespace {
 
-using Values = Workspace::RowArray<int> Workspace::*;
+using Values = workspace::Workspace::RowArray<int> workspace::Workspace::*;
 
 struct Twin {
   const char* name;
-  std::function<std::unique_ptr<MarkerDialog>(Workspace&, Prompts&)> make;
+  std::function<std::unique_ptr<dialogs::MarkerDialog>(workspace::Workspace&, workspace::Prompts&)> make;
   QString caption;
   QSize clientSize;
   bool whiteWindow;
@@ -36,24 +36,26 @@ struct Twin {
 };
 
 const Twin kTwins[] = {
-    {"TForm3", [](Workspace& w, Prompts& p) { return std::make_unique<TForm3>(w, p); }, "Канал 1", QSize(180, 315),
-     true, &Workspace::MarkerStyle1, &Workspace::MarkerColor1, &Workspace::MarkerBack1, &Workspace::MarkerSize1,
-     &Workspace::MarkerStyle2, &Workspace::MarkerSize2},
-    {"TForm8", [](Workspace& w, Prompts& p) { return std::make_unique<TForm8>(w, p); }, "Канал 2", QSize(178, 311),
-     false, &Workspace::MarkerStyle2, &Workspace::MarkerColor2, &Workspace::MarkerBack2, &Workspace::MarkerSize2,
-     &Workspace::MarkerStyle1, &Workspace::MarkerSize1},
+    {"TForm3", [](workspace::Workspace& w, workspace::Prompts& p) { return std::make_unique<dialogs::TForm3>(w, p); },
+     "Канал 1", QSize(180, 315), true, &workspace::Workspace::MarkerStyle1, &workspace::Workspace::MarkerColor1,
+     &workspace::Workspace::MarkerBack1, &workspace::Workspace::MarkerSize1, &workspace::Workspace::MarkerStyle2,
+     &workspace::Workspace::MarkerSize2},
+    {"TForm8", [](workspace::Workspace& w, workspace::Prompts& p) { return std::make_unique<dialogs::TForm8>(w, p); },
+     "Канал 2", QSize(178, 311), false, &workspace::Workspace::MarkerStyle2, &workspace::Workspace::MarkerColor2,
+     &workspace::Workspace::MarkerBack2, &workspace::Workspace::MarkerSize2, &workspace::Workspace::MarkerStyle1,
+     &workspace::Workspace::MarkerSize1},
 };
 
-constexpr TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+constexpr workspace::TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
 class MarkerDialogTest : public ::testing::TestWithParam<Twin> {
 protected:
-  Workspace workspace;
+  workspace::Workspace workspace;
   ScriptedPrompts prompts;
-  std::unique_ptr<MarkerDialog> dialog = GetParam().make(workspace, prompts);
+  std::unique_ptr<dialogs::MarkerDialog> dialog = GetParam().make(workspace, prompts);
 
   int& At(Values values, int row) { return (workspace.*values)[row]; }
-  void SetDevice(int row, int shape, TColor colour, TColor background, int size) {
+  void SetDevice(int row, int shape, workspace::TColor colour, workspace::TColor background, int size) {
     At(GetParam().shapes, row) = shape;
     At(GetParam().colours, row) = int(colour);
     At(GetParam().backgrounds, row) = int(background);
@@ -293,7 +295,7 @@ TEST_P(MarkerDialogTest, ColourBoxesKeepNoTextAndStoreAConfirmedChoiceAtOnce) {
   EXPECT_EQ(At(GetParam().backgrounds, 7), int(kRed));
   EXPECT_EQ(BoxColour("Edit2"), QColor(255, 0, 0));
   // Each colour dialog starts at the colour last chosen in it, not the stored one.
-  EXPECT_EQ(prompts.colourStarts, (QList<TColor>{0, kBlue, 0}));
+  EXPECT_EQ(prompts.colourStarts, (QList<workspace::TColor>{0, kBlue, 0}));
   EXPECT_EQ(Edit("Edit1")->text(), "");
 }
 
@@ -302,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Twins, MarkerDialogTest, ::testing::ValuesIn(kTwins),
 
 TEST(MarkerPictures, NineDistinctBlackOutlinesOnTransparentGround) {
   QList<QImage> pictures;
-  for (int shape = 1; shape <= kMarkerShapeCount; ++shape) {
-    const QImage image = MarkerPicture(shape, QSize(17, 17)).toImage();
+  for (int shape = 1; shape <= dialogs::kMarkerShapeCount; ++shape) {
+    const QImage image = dialogs::MarkerPicture(shape, QSize(17, 17)).toImage();
     int black = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {

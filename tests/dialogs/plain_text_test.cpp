@@ -1,8 +1,8 @@
 // Text from files and the settings file shows as it is in the settings
 // windows: an HTML image tag in it loads nothing and is drawn as letters.
-#include "dialogs/tform2.h"
+#include "dialogs/label_viewer.h"
 #include "dialogs/tform3.h"
-#include "dialogs/tform5.h"
+#include "dialogs/about_dialog.h"
 #include "support/image_tag.h"
 #include "support/scripted_prompts.h"
 
@@ -20,11 +20,11 @@ namespace {
 
 TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   const ImageTag tag;
-  Workspace workspace;
+  workspace::Workspace workspace;
   ScriptedPrompts prompts;
 
   // The label viewer: the header lines of a file.
-  TForm2 viewer(workspace, prompts);
+  dialogs::LabelViewer viewer(workspace, prompts);
   workspace.LabelLines = {"Ярлык: " + tag.Text()};
   viewer.ShowLabel();
   auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
@@ -34,14 +34,17 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
 
   // The About box: the support address from the settings file, shown and as its tool tip.
   workspace.SupportMail = tag.Text();
-  TForm5 about(workspace, prompts);
+  dialogs::AboutDialog about(workspace, prompts);
   about.show();
   auto* mail = about.findChild<QLabel*>("Label6");
   EXPECT_EQ(mail->textFormat(), Qt::PlainText);
   EXPECT_EQ(mail->text(), tag.Text());
   EXPECT_FALSE(ShowsRed(mail));
-  for (QLabel* label : about.findChildren<QLabel*>())
-    if (!label->text().isEmpty()) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  for (QLabel* label : about.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) {
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+  }
   QToolTip::showText(mail->mapToGlobal(QPoint(2, 2)), mail->toolTip(), mail);
   QLabel* tip = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -55,7 +58,7 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   // Qt's one mark in it, "[*]", is kept as it is too).
   workspace.FileNameList = {"/data/[*]<img src=red.png>.txt"};
   workspace.CurrentDevice = 1;
-  TForm3 markers(workspace, prompts);
+  dialogs::TForm3 markers(workspace, prompts);
   markers.show();
   EXPECT_EQ(markers.windowHandle()->title(), "Канал 1 — 1/[*]<img src=red.png>.txt");
 }

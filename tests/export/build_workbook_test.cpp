@@ -1,7 +1,7 @@
 #include "export_fixture.h"
 #include "qt_printers.h"
 #include "fileio/unfinished_files.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 #include <QFile>
 #include <QDir>
@@ -195,8 +195,9 @@ TEST(BuildWorkbook, MarkerShapesOfTheDialogReachTheChart) {
   const std::vector<chart::Series>& series = f.TheChart().series;  // channel 1 of each device first
   for (int shape = 0; shape <= 9; ++shape) {
     EXPECT_EQ(series[shape].marker.shape, shapes[shape]) << shape;
-    if (shape > 0) EXPECT_EQ(series[shape].marker.sizePoints, 3 + shape) << shape;
-    if (shape > 0) EXPECT_EQ(series[shape].marker.foreground, QColor(255, 0, 0)) << shape;
+    if (shape == 0) continue;
+    EXPECT_EQ(series[shape].marker.sizePoints, 3 + shape) << shape;
+    EXPECT_EQ(series[shape].marker.foreground, QColor(255, 0, 0)) << shape;
   }
   EXPECT_EQ(series[10].marker.shape, MarkerShape::None) << "no shape of the dialog: none";
 }
@@ -221,7 +222,7 @@ TEST(BuildWorkbook, FirstDeviceWithoutChannelOneLosesThePlaceholderSeries) {
 TEST(BuildWorkbook, GraphSettingsReachTheAxes) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
-  GraphSettingsRecord& graph = f.workspace.GraphSettings;
+  workspace::GraphSettingsRecord& graph = f.workspace.GraphSettings;
   graph.Channel1Auto = "NO";
   graph.Channel1Min = 10;
   graph.Channel1Max = 40;

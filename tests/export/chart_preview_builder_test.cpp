@@ -80,7 +80,9 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
       EXPECT_EQ(built[i].title, QString("Склад %1").arg(built[i].number - (last - 5))) << "build " << built[i].number;
       EXPECT_EQ(built[i].firstName, QString("кривая %1").arg(built[i].number - (last - 5)))
           << "build " << built[i].number;
-      if (i > 0) EXPECT_GT(built[i].number, built[i - 1].number);
+      if (i > 0) {
+        EXPECT_GT(built[i].number, built[i - 1].number);
+      }
     }
   }
   // Destroyed in the middle of a build, it stops the build and waits for it.

@@ -3,8 +3,8 @@
 #include "export/export_file.h"
 #include "logfile/logfile.h"
 #include "export/export_lines.h"
-#include "logfile/rawlines.h"
-#include "logfile/sampletime.h"
+#include "logfile/raw_lines.h"
+#include "logfile/sample_time.h"
 
 #include <QRegularExpression>
 #include "qt_printers.h"
@@ -43,21 +43,21 @@ VisualisedRange All() { return Range("01.01.2000 0:00:00", "01.01.2030 0:00:00")
 // The lines as a UTF-8 file in memory.
 struct FileInMemory {
   explicit FileInMemory(const QStringList& lines) : bytes(lines.join('\n').toUtf8()) {}
-  LoggerFileBytes File() const { return {bytes.constData(), std::size_t(bytes.size()), "/data/a.txt"}; }
+  logfile::LoggerFileBytes File() const { return {bytes.constData(), std::size_t(bytes.size()), "/data/a.txt"}; }
   QByteArray bytes;
 };
 
 DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {}, const VisualisedRange& range = All(),
                     const ExportLocale& locale = Russian()) {
   const FileInMemory file(lines);
-  const LoggerFileBytes bytes = file.File();
+  const logfile::LoggerFileBytes bytes = file.File();
   logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
   ExportLines fileLines(reader, reader.PrepareDecoding());
   const ExportFileHeader header = ReadExportHeader(fileLines);
   return BuildDeviceColumns(fileLines, header, range, settings, locale);
 }
 
-double Time(const char* sampleTime) { return *TryParseSampleTime(QString::fromUtf8(sampleTime)); }
+double Time(const char* sampleTime) { return *logfile::TryParseSampleTime(QString::fromUtf8(sampleTime)); }
 
 QString Failure(const QStringList& lines, DeviceChannelSettings settings = {}) {
   try {
@@ -95,7 +95,7 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
     EXPECT_EQ(header.channel1Present, c.channel1) << c.lines.join('|').toStdString();
     EXPECT_EQ(header.channel2Present, c.channel2) << c.lines.join('|').toStdString();
     const FileInMemory file(c.lines);
-    const LoggerFileBytes bytes = file.File();
+    const logfile::LoggerFileBytes bytes = file.File();
     logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
     ExportLines lines(reader, reader.PrepareDecoding());
     DeviceColumnsBuilder builder("/data/a.txt", ReadExportHeader(lines), All(), {}, Russian());

@@ -33,7 +33,7 @@ protected:
   bool Run(QChar separator = ',') { return ExportChecksPass(workspace, prompts, separator); }
 
   QTemporaryDir dir;
-  Workspace workspace;
+  workspace::Workspace workspace;
   ScriptedPrompts prompts;
 };
 

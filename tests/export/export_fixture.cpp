@@ -1,6 +1,6 @@
 #include "export_fixture.h"
 
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +41,7 @@ QStringList NoTemperatureChannelFile(const QStringList& dataLines) {
 ExportFixture::ExportFixture(const QLocale& locale) {
   environment.locale = workbook::SheetLocale(locale);
   environment.viewer = viewer;
-  workspace.Check1 = workspace.Check2 = QStringList(Workspace::ChannelSwitches, "true");
+  workspace.Check1 = workspace.Check2 = QStringList(workspace::Workspace::ChannelSwitches, "true");
   request.saveDirectory = dir.path() + "/";
   request.range = {"01.01.2018", "0", "00", "00", "31.12.2018", "23", "59", "59"};
   request.started = QDateTime(QDate(2018, 2, 3), QTime(4, 5, 6));
@@ -75,5 +75,5 @@ ExportOutcome ExportFixture::Build() {
 }
 
 double ExportFixture::Serial(const char* sampleTime) const {
-  return *TryParseSampleTime(QString::fromUtf8(sampleTime));
+  return *logfile::TryParseSampleTime(QString::fromUtf8(sampleTime));
 }

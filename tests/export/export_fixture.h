@@ -60,7 +60,7 @@ public:
   double Serial(const char* sampleTime) const;  // "dd/mm/yyyy hh:mm:ss"
 
   QTemporaryDir dir;
-  Workspace workspace;
+  workspace::Workspace workspace;
   ScriptedPrompts prompts;
   RecordingProgress progress;
   std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();

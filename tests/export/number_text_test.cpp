@@ -1,6 +1,6 @@
 #include "export/number_text.h"
 #include "export/output_name.h"
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 #include "export/visualised_range.h"
 #include "export/export_error.h"
 #include "workbook/number_text.h"
@@ -153,8 +153,8 @@ TEST(ValueText, HugeValuesKeepEveryDigit) {
 
 TEST(VisualisedRange, BuiltFromTheEightSelectorsBothEndsInclusive) {
   const VisualisedRange range = ParseVisualisedRange({"01.02.2018", "9", "00", "00", "03.02.2018", "10", "30", "15"});
-  const double start = *TryParseSampleTime(u"01/02/2018 09:00:00");
-  const double end = *TryParseSampleTime(u"03/02/2018 10:30:15");
+  const double start = *logfile::TryParseSampleTime(u"01/02/2018 09:00:00");
+  const double end = *logfile::TryParseSampleTime(u"03/02/2018 10:30:15");
   EXPECT_TRUE(range.Contains(start));
   EXPECT_TRUE(range.Contains(end));
   EXPECT_FALSE(range.Contains(start - 1.0 / 86400));

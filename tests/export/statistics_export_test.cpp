@@ -275,7 +275,9 @@ TEST(StatisticsExport, EveryRowStatesItsUnitAndRelativeValuesGetNoMeanKineticTem
     const char* mkt = "Средняя кинетическая температура, °C";
     EXPECT_FALSE(Empty(sheet, 2, mkt));
     EXPECT_EQ(Empty(sheet, 3, mkt), relative) << "channel 2 of two temperatures";
-    if (relative) EXPECT_EQ(Number(sheet, 3, "Максимум"), 100);
+    if (relative) {
+      EXPECT_EQ(Number(sheet, 3, "Максимум"), 100);
+    }
     EXPECT_TRUE(Empty(sheet, 5, mkt)) << "humidity";
 
     const QString xml = XlsxReader(f.Book().FullName()).Entry("xl/worksheets/sheet3.xml");

@@ -39,7 +39,7 @@ TEST(XmlCharacters, EveryTextOfThePackageStaysWellFormed) {
     f.AddDevice(name, TwoChannelHumidityFile({" 01/02/2018 00:00:00 - 20 °C  40 %"}));
     // The file under the bytes its name stands for (a lone U+DC80 is the byte 0x80).
     const QString path = f.workspace.FileNameList[0];
-    ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), FileNameBytes(path).constData()), 0) << c.what;
+    ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), logfile::FileNameBytes(path).constData()), 0) << c.what;
     f.workspace.ListName1[0] = "t" + c.character + "1";
     f.workspace.ListName2[0] = "h" + c.character + "2";
     f.request.title = "title" + c.character;
@@ -50,8 +50,9 @@ TEST(XmlCharacters, EveryTextOfThePackageStaysWellFormed) {
     const XlsxReader package(outcome.files.workbookPath);
     ASSERT_TRUE(package.IsOpen()) << c.what;
     for (const QString& entry : package.EntryNames())
-      if (entry.endsWith(".xml") || entry.endsWith(".rels"))
+      if (entry.endsWith(".xml") || entry.endsWith(".rels")) {
         EXPECT_EQ(ParseError(package.Entry(entry)), QString()) << c.what << " in " << entry.toStdString();
+      }
     const QString chart = package.Entry("xl/charts/chart1.xml");
     for (const char* text : {"t1", "h2", "title", "axis (Кан. 2)"})
       EXPECT_TRUE(chart.contains(QString::fromUtf8(text))) << c.what << ": " << text;

@@ -8,7 +8,7 @@
 #include "export/export_file.h"
 #include "logfile/logfile.h"
 #include "export/export_lines.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 #include <QStringList>
 #include <cmath>
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static const ExportLocale locale{QLocale(QLocale::Russian, QLocale::Russia), QLatin1Char(',')};
   const VisualisedRange everything{-1e9, 1e9};
-  const LoggerFileBytes file{newline + 1, size - std::size_t(newline + 1 - bytes), QStringLiteral("fuzz.txt")};
+  const logfile::LoggerFileBytes file{newline + 1, size - std::size_t(newline + 1 - bytes), QStringLiteral("fuzz.txt")};
   try {
     logfile::RawLineReader reader(file.data, file.size, file.name);
     ExportLines lines(reader, reader.PrepareDecoding());
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!columns.channel2.empty() && columns.channel2.size() != columns.times.size()) __builtin_trap();
     for (double value : columns.channel2)
       if (!std::isfinite(value)) __builtin_trap();
-  } catch (const LogFileError&) {
+  } catch (const logfile::LogFileError&) {
   } catch (const ExportError&) {
   }
   return 0;

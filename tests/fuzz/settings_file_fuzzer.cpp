@@ -7,9 +7,9 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const SettingsFileContent content =
-      ReadSettingsBytes(reinterpret_cast<const char*>(data), size, QStringLiteral("/nonexistent-program-directory"));
+  const workspace::SettingsFileContent content = workspace::ReadSettingsBytes(
+      reinterpret_cast<const char*>(data), size, QStringLiteral("/nonexistent-program-directory"));
   for (const QString& file : content.sourceFiles)
-    if (!RegularFileExistsAt(file)) __builtin_trap();
+    if (!logfile::RegularFileExistsAt(file)) __builtin_trap();
   return 0;
 }

@@ -1,7 +1,9 @@
 // Files of every kind the generator writes, read back by the scans.
 #include "genlog/genlog.h"
-#include "logfile/logfile.h"
-#include "logfile/sampletime.h"
+#include "logfile/first_line.h"
+#include "logfile/panel_scan.h"
+#include "logfile/sample_time.h"
+#include "logfile/summary_scan.h"
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -14,7 +16,7 @@ struct GeneratedCase {
   genlog::Options options;
   const char* channel1;
   const char* channel2;
-  DataChannelKind kind;
+  logfile::DataChannelKind kind;
   const char* caption;
   const char* tag2;
   const char* lastTime;
@@ -41,19 +43,19 @@ TEST_P(GeneratedFiles, ScansReadWhatWasWritten) {
     std::ofstream out(path.toStdString(), std::ios::binary);
     genlog::Write(c.options, out);
   }
-  ASSERT_TRUE(IsLoggerFile(path));
-  DeviceSummary s = LoggerFileScan(path);
+  ASSERT_TRUE(logfile::IsLoggerFile(path));
+  logfile::DeviceSummary s = logfile::LoggerFileScan(path);
   EXPECT_EQ(s.label, QString::fromStdString(c.options.label));
   EXPECT_EQ(s.channel1Present, QString::fromUtf8(c.channel1));
   EXPECT_EQ(s.channel2Present, QString::fromUtf8(c.channel2));
   EXPECT_EQ(s.oneChannel, c.options.kind == genlog::DeviceKind::OneChannel);
   EXPECT_EQ(s.firstTimeText, QStringLiteral("01/12/2026 08:00:00"));
   EXPECT_EQ(s.lastTimeText, QString::fromUtf8(c.lastTime));
-  EXPECT_EQ(s.earliest, *TryParseSampleTime(u"01/12/2026 08:00:00"));
-  EXPECT_EQ(s.latest, *TryParseSampleTime(QString::fromUtf8(c.lastTime)));
+  EXPECT_EQ(s.earliest, *logfile::TryParseSampleTime(u"01/12/2026 08:00:00"));
+  EXPECT_EQ(s.latest, *logfile::TryParseSampleTime(QString::fromUtf8(c.lastTime)));
   EXPECT_EQ(s.tag2, QString::fromUtf8(c.tag2));
 
-  DeviceDescription d = DevicePanelScan(path);
+  logfile::DeviceDescription d = logfile::DevicePanelScan(path);
   EXPECT_EQ(d.kind, c.kind);
   EXPECT_EQ(d.channel2Caption, QString::fromUtf8(c.caption));
   EXPECT_EQ(d.channel1Absent, c.options.channel1Absent);
@@ -66,16 +68,17 @@ TEST_P(GeneratedFiles, ScansReadWhatWasWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, GeneratedFiles,
-    ::testing::Values(GeneratedCase{"humidity", With([](genlog::Options&) {}), "OK", "OK", DataChannelKind::Humidity,
-                                    "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
-                      GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), "OK",
-                                    "OK", DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий", "(Нет",
+    ::testing::Values(GeneratedCase{"humidity", With([](genlog::Options&) {}), "OK", "OK",
+                                    logfile::DataChannelKind::Humidity, "Канал данных Влажность: разрешение 0.04", "",
                                     "01/12/2026 16:10:00"},
+                      GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), "OK",
+                                    "OK", logfile::DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий",
+                                    "(Нет", "01/12/2026 16:10:00"},
                       GeneratedCase{"second temperature, UTF-8 with LF", With([](genlog::Options& o) {
                                       o.kind = genlog::DeviceKind::Temperature;
                                       o.utf8 = o.lfOnly = true;
                                     }),
-                                    "OK", "OK", DataChannelKind::Temperature,
+                                    "OK", "OK", logfile::DataChannelKind::Temperature,
                                     "Канал данных (°C): выносной датчик, разрешение 0.0625", "°",
                                     "01/12/2026 16:10:00"},
                       GeneratedCase{"one-channel device, alternative header", With([](genlog::Options& o) {
@@ -83,18 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       o.intervalSeconds = 60;
                                       o.alternativeHeader = true;
                                     }),
-                                    "OK", "NO", DataChannelKind::None, "NO", "false", "01/12/2026 08:49:00"},
+                                    "OK", "NO", logfile::DataChannelKind::None, "NO", "false", "01/12/2026 08:49:00"},
                       GeneratedCase{"temperature channel absent", With([](genlog::Options& o) {
                                       o.kind = genlog::DeviceKind::Humidity;
                                       o.channel1Absent = true;
                                     }),
-                                    "NO", "OK", DataChannelKind::Humidity, "Канал данных Влажность: разрешение 0.04",
-                                    "", "01/12/2026 16:10:00"},
+                                    "NO", "OK", logfile::DataChannelKind::Humidity,
+                                    "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
                       GeneratedCase{"data channel absent, no limits", With([](genlog::Options& o) {
                                       o.channel2Absent = true;
                                       o.limits = false;
                                     }),
-                                    "OK", "NO", DataChannelKind::None, "NO", "false", "01/12/2026 16:10:00"}),
+                                    "OK", "NO", logfile::DataChannelKind::None, "NO", "false", "01/12/2026 16:10:00"}),
     [](const ::testing::TestParamInfo<GeneratedCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

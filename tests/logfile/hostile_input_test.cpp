@@ -2,8 +2,12 @@
 // names that are not UTF-8, endless lines, control characters.
 #include "fixture.h"
 #include "logfile/file_name.h"
+#include "logfile/first_line.h"
+#include "logfile/label_text_scan.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
+#include "logfile/panel_scan.h"
+#include "logfile/raw_lines.h"
+#include "logfile/summary_scan.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,17 +21,17 @@ namespace {
 using Scan = std::function<void(const QString&)>;
 
 const std::vector<std::pair<const char*, Scan>> kScans = {
-    {"IsLoggerFile", [](const QString& p) { IsLoggerFile(p); }},
-    {"LoggerFileScan", [](const QString& p) { LoggerFileScan(p); }},
-    {"DevicePanelScan", [](const QString& p) { DevicePanelScan(p); }},
-    {"LabelTextScan", [](const QString& p) { LabelTextScan(p); }},
+    {"IsLoggerFile", [](const QString& p) { logfile::IsLoggerFile(p); }},
+    {"LoggerFileScan", [](const QString& p) { logfile::LoggerFileScan(p); }},
+    {"DevicePanelScan", [](const QString& p) { logfile::DevicePanelScan(p); }},
+    {"LabelTextScan", [](const QString& p) { logfile::LabelTextScan(p); }},
 };
 
 // The message of the LogFileError a scan raises, or "" when it raises none.
 QString ErrorOf(const Scan& scan, const QString& path) {
   try {
     scan(path);
-  } catch (const LogFileError& e) {
+  } catch (const logfile::LogFileError& e) {
     return e.Message();
   }
   return QString();
@@ -56,17 +60,17 @@ TEST(HostileInput, SpecialFilesAreRefused) {
 // Any byte string is a file name: the name of an old archive's file in
 // Windows-1251 is read, not reported missing.
 TEST(HostileInput, FileNamesThatAreNotUtf8) {
-  for (const QByteArray bytes : {QByteArray("\xC4\xE0\xED\xED\xFB\xE5.txt"), QByteArray("a\xFF\xFE\xED\xA0\x80.txt"),
-                                 QByteArray("Данные.txt"), QByteArray("\xF0\x9F\x98\x80\xF0\x9F.txt")})
-    EXPECT_EQ(FileNameBytes(FileNameFromBytes(bytes)), bytes) << bytes.toHex().constData();
+  for (const QByteArray& bytes : {QByteArray("\xC4\xE0\xED\xED\xFB\xE5.txt"), QByteArray("a\xFF\xFE\xED\xA0\x80.txt"),
+                                  QByteArray("Данные.txt"), QByteArray("\xF0\x9F\x98\x80\xF0\x9F.txt")})
+    EXPECT_EQ(logfile::FileNameBytes(logfile::FileNameFromBytes(bytes)), bytes) << bytes.toHex().constData();
 
   QTemporaryDir dir;
   const QByteArray path = QFile::encodeName(dir.path()) + "/\xC4\xE0\xED\xED\xFB\xE5.txt";
   std::ofstream(path.constData(), std::ios::binary) << ToWindows1251(kFile);
-  const QString name = FileNameFromBytes(path);
-  EXPECT_TRUE(RegularFileExistsAt(name));
-  EXPECT_TRUE(IsLoggerFile(name));
-  EXPECT_EQ(LoggerFileScan(name).label, QStringLiteral("Склад 3, стеллаж 2"));
+  const QString name = logfile::FileNameFromBytes(path);
+  EXPECT_TRUE(logfile::RegularFileExistsAt(name));
+  EXPECT_TRUE(logfile::IsLoggerFile(name));
+  EXPECT_EQ(logfile::LoggerFileScan(name).label, QStringLiteral("Склад 3, стеллаж 2"));
 }
 
 // A line longer than any logger writes is refused with the line's number,
@@ -75,7 +79,7 @@ TEST(HostileInput, OverlongLineIsRefused) {
   FixtureDir dir;
   const std::string longest(logfile::RawLineReader::MaxLineBytes, 'x');
   const std::string tooLong = longest + "x";
-  EXPECT_EQ(LabelTextScan(dir.WriteBytes("ok.txt", "Ярлык\n" + longest + "\n")).value(1).size(),
+  EXPECT_EQ(logfile::LabelTextScan(dir.WriteBytes("ok.txt", "Ярлык\n" + longest + "\n")).value(1).size(),
             qsizetype(longest.size()));
   for (const std::string& end : {std::string("\r\n"), std::string()}) {
     const std::string bytes = "Устройство - 41\n" + tooLong + end + "next\n";
@@ -85,8 +89,8 @@ TEST(HostileInput, OverlongLineIsRefused) {
       if (std::string(name) == "IsLoggerFile") continue;  // reads the first line only
       EXPECT_EQ(ErrorOf(scan, path), expected.arg(path)) << name;
     }
-    const LoggerFileBytes memory{bytes.data(), bytes.size(), QStringLiteral("memory")};
-    EXPECT_EQ(ErrorOf([&](const QString&) { LoggerFileScan(memory); }, QString()), expected.arg("memory"));
+    const logfile::LoggerFileBytes memory{bytes.data(), bytes.size(), QStringLiteral("memory")};
+    EXPECT_EQ(ErrorOf([&](const QString&) { logfile::LoggerFileScan(memory); }, QString()), expected.arg("memory"));
   }
 }
 
@@ -95,7 +99,7 @@ TEST(HostileInput, MessageKeepsTextAfterNul) {
   FixtureDir dir;
   const std::string bad = std::string(" 16/12/2026 1\0:00:00 - 21.5 °C  45.0 %", 38);
   const QString path = dir.WriteBytes("nul.txt", ToWindows1251(kFile) + bad + "\r\n");
-  const QString message = ErrorOf([](const QString& p) { LoggerFileScan(p); }, path);
+  const QString message = ErrorOf([](const QString& p) { logfile::LoggerFileScan(p); }, path);
   EXPECT_TRUE(message.endsWith(QStringLiteral(":00:00\" не является датой и временем"))) << message.toStdString();
 }
 
@@ -104,12 +108,12 @@ TEST(HostileInput, BytesInMemoryReadAsTheFile) {
   FixtureDir dir;
   const std::string bytes = "\xEF\xBB\xBF" + kFile + "\r\n";
   const QString path = dir.WriteBytes("f.txt", bytes);
-  const LoggerFileBytes memory{bytes.data(), bytes.size(), path};
-  EXPECT_EQ(IsLoggerFile(memory), IsLoggerFile(path));
-  EXPECT_EQ(LoggerFileScan(memory).lastTimeText, LoggerFileScan(path).lastTimeText);
-  EXPECT_EQ(LoggerFileScan(memory).label, QStringLiteral("Склад 3, стеллаж 2"));
-  EXPECT_EQ(DevicePanelScan(memory).firstDataLine, DevicePanelScan(path).firstDataLine);
-  EXPECT_EQ(LabelTextScan(memory), LabelTextScan(path));
+  const logfile::LoggerFileBytes memory{bytes.data(), bytes.size(), path};
+  EXPECT_EQ(logfile::IsLoggerFile(memory), logfile::IsLoggerFile(path));
+  EXPECT_EQ(logfile::LoggerFileScan(memory).lastTimeText, logfile::LoggerFileScan(path).lastTimeText);
+  EXPECT_EQ(logfile::LoggerFileScan(memory).label, QStringLiteral("Склад 3, стеллаж 2"));
+  EXPECT_EQ(logfile::DevicePanelScan(memory).firstDataLine, logfile::DevicePanelScan(path).firstDataLine);
+  EXPECT_EQ(logfile::LabelTextScan(memory), logfile::LabelTextScan(path));
 }
 
 }  // namespace

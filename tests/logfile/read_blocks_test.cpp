@@ -3,8 +3,13 @@
 // whatever the rest of the file says about the encoding, a file reads as the
 // same bytes held in memory (read whole, the encoding settled first).
 #include "fixture.h"
+#include "logfile/first_line.h"
+#include "logfile/label_text_scan.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
+#include "logfile/panel_scan.h"
+#include "logfile/raw_lines.h"
+#include "logfile/summary_and_description.h"
+#include "logfile/summary_scan.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -52,7 +57,7 @@ std::string FileBytes(const EdgeCase& c, std::size_t edgeAt) {
   return bytes + pad + c.atEdge + c.after;
 }
 
-QString Describe(const DeviceSummary& s) {
+QString Describe(const logfile::DeviceSummary& s) {
   return QStringList{s.label,
                      s.channel1Present,
                      s.channel2Present,
@@ -65,7 +70,7 @@ QString Describe(const DeviceSummary& s) {
       .join('|');
 }
 
-QString Describe(const DeviceDescription& d) {
+QString Describe(const logfile::DeviceDescription& d) {
   return QStringList{d.channel1Line,
                      d.channel2Line,
                      d.upperTempLimit,
@@ -85,7 +90,7 @@ template <typename Scan>
 QString Outcome(Scan scan) {
   try {
     return scan();
-  } catch (const LogFileError& e) {
+  } catch (const logfile::LogFileError& e) {
     return "error: " + e.Message();
   }
 }
@@ -99,20 +104,22 @@ TEST_P(ReadBlocks, FileReadsAsTheBytesInMemory) {
     const std::string bytes = FileBytes(GetParam(), edgeAt);
     ASSERT_EQ(bytes.substr(edgeAt - GetParam().offset, GetParam().atEdge.size()), GetParam().atEdge);
     const QString path = dir.WriteBytes("f.txt", bytes);
-    const LoggerFileBytes memory{bytes.data(), bytes.size(), path};
-    const QString summary = Outcome([&] { return Describe(LoggerFileScan(memory)); });
-    const QString description = Outcome([&] { return Describe(DevicePanelScan(memory)); });
-    EXPECT_EQ(Outcome([&] { return Describe(LoggerFileScan(path)); }), summary);
-    EXPECT_EQ(Outcome([&] { return Describe(DevicePanelScan(path)); }), description);
+    const logfile::LoggerFileBytes memory{bytes.data(), bytes.size(), path};
+    const QString summary = Outcome([&] { return Describe(logfile::LoggerFileScan(memory)); });
+    const QString description = Outcome([&] { return Describe(logfile::DevicePanelScan(memory)); });
+    EXPECT_EQ(Outcome([&] { return Describe(logfile::LoggerFileScan(path)); }), summary);
+    EXPECT_EQ(Outcome([&] { return Describe(logfile::DevicePanelScan(path)); }), description);
     const QString findings = summary.startsWith("error: ") ? summary : summary + '\n' + description;
     EXPECT_EQ(Outcome([&] {
-                const LoggerFileFindings f = ScanSummaryAndDescription(path);
+                const logfile::LoggerFileFindings f = logfile::ScanSummaryAndDescription(path);
                 return Describe(f.summary) + '\n' + Describe(f.description);
               }),
               findings);
-    if (!findings.startsWith("error: ")) EXPECT_EQ(ScanSummaryAndDescription(path).isLoggerFile, IsLoggerFile(memory));
-    EXPECT_EQ(Outcome([&] { return LabelTextScan(path).join('\n'); }),
-              Outcome([&] { return LabelTextScan(memory).join('\n'); }));
+    if (!findings.startsWith("error: ")) {
+      EXPECT_EQ(logfile::ScanSummaryAndDescription(path).isLoggerFile, logfile::IsLoggerFile(memory));
+    }
+    EXPECT_EQ(Outcome([&] { return logfile::LabelTextScan(path).join('\n'); }),
+              Outcome([&] { return logfile::LabelTextScan(memory).join('\n'); }));
   }
 }
 

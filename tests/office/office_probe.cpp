@@ -8,8 +8,11 @@
 //                         "ok" when the office still answers
 //   office_probe killed   fills a spreadsheet and stores it over and over while another thread
 //                         kills the office; prints "ended <message>" for the error that ends it
-//   office_probe pool     starts a pool of two offices, prints "offices <pid> <pid>" and exits
-//                         without destroying the pool
+//   office_probe exit-global | exit-static | exit-leaked | exit-busy
+//                         a pool of two held in a namespace-scope pointer, in a function's
+//                         static, or never destroyed, leaves main while a task writes on each
+//                         office; exit-busy calls std::exit from a thread of its own meanwhile.
+//                         Prints "offices <pid> <pid>" once both tasks run.
 
 #include "office/office.h"
 #include "office/unattended/office_pool.h"
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -67,6 +71,57 @@ void StoreWhileKilled() {
   }
 }
 
+std::unique_ptr<office::OfficePool> globalPool;
+
+office::OfficePool& StaticPool(const office::OfficePoolOptions& options) {
+  static office::OfficePool pool(options);
+  return pool;
+}
+
+// Starts a task on each office that writes cells until the office or the process ends, and
+// reports the offices once both write.
+void KeepOfficesBusy(office::OfficePool& pool) {
+  auto* mutex = new std::mutex;
+  auto* started = new std::condition_variable;
+  auto* running = new int(0);
+  for (int i = 0; i < pool.Size(); ++i)
+    pool.Submit([=](office::OfficeConnection&) {
+      office::TOOCalc calc;
+      calc.SetConnect(true);
+      calc.OpenDocument("", {office::oomHidden});
+      {
+        std::lock_guard<std::mutex> lock(*mutex);
+        ++*running;
+      }
+      started->notify_all();
+      for (int n = 0;; ++n) calc.Sheets().Items(0).Cell(0, n % 100).SetAsNumber(n);
+    });
+  std::unique_lock<std::mutex> lock(*mutex);
+  started->wait_for(lock, std::chrono::seconds(120), [&] { return *running == pool.Size(); });
+  std::cout << "offices";
+  for (int pid : pool.ProcessIds()) std::cout << " " << pid;
+  std::cout << std::endl;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+int ExitWithPool(const std::string& mode) {
+  office::OfficePoolOptions options;
+  options.Offices = 2;
+  if (mode == "exit-global") {
+    globalPool = std::make_unique<office::OfficePool>(options);
+    KeepOfficesBusy(*globalPool);
+  } else if (mode == "exit-static") {
+    KeepOfficesBusy(StaticPool(options));
+  } else if (mode == "exit-leaked") {
+    KeepOfficesBusy(*new office::OfficePool(options));
+  } else {
+    static office::OfficePool pool(options);
+    KeepOfficesBusy(pool);
+    std::thread([] { std::exit(0); }).join();
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,33 +146,11 @@ int main(int argc, char** argv) {
       StoreWhileKilled();
       return 0;
     }
-    if (mode == "pool") {
-      office::OfficePoolOptions options;
-      options.Offices = 2;
-      auto* pool = new office::OfficePool(options);
-      // One task on each office at once: both have started when they meet.
-      std::mutex mutex;
-      std::condition_variable met;
-      int arrived = 0;
-      auto meet = [&](office::OfficeConnection&) {
-        std::unique_lock<std::mutex> lock(mutex);
-        ++arrived;
-        met.notify_all();
-        met.wait_for(lock, std::chrono::seconds(120), [&] { return arrived == 2; });
-      };
-      std::future<void> first = pool->Submit(meet);
-      std::future<void> second = pool->Submit(meet);
-      first.get();
-      second.get();
-      std::cout << "offices";
-      for (int pid : pool->ProcessIds()) std::cout << " " << pid;
-      std::cout << std::endl;
-      std::exit(0);
-    }
+    if (mode.rfind("exit-", 0) == 0) return ExitWithPool(mode);
   } catch (const std::exception& e) {
     std::cout << "error " << e.what() << std::endl;
     return 1;
   }
-  std::cerr << "usage: office_probe hold|worker|killed|pool\n";
+  std::cerr << "usage: office_probe hold|worker|killed|exit-global|exit-static|exit-leaked|exit-busy\n";
   return 2;
 }

@@ -80,6 +80,18 @@ public:
     if (input_ >= 0) close(input_);
     input_ = -1;
   }
+  // The exit status, or -signal when it was killed; 1000 when it still runs after `seconds`
+  // (it is then killed).
+  int WaitAtMost(int seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= deadline) return 1000;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
   // The exit status, or -signal when it was killed.
   int Wait() {
     int status = 0;
@@ -185,19 +197,24 @@ TEST(OfficeProcess, AnOfficeKilledWhileTheHostWritesEndsTheCallNotTheHost) {
   }
 }
 
-TEST(OfficeProcess, APoolsOfficesEndWithAHostThatExitsWithoutEndingThem) {
-  Probe probe("pool");
-  std::istringstream line(probe.ReadLine(180));
-  std::string word;
-  line >> word;
-  ASSERT_EQ(word, "offices");
-  std::vector<int> offices;
-  for (int pid; line >> pid;) offices.push_back(pid);
-  ASSERT_EQ(offices.size(), 2u);
-  pid_t host = probe.Pid();
-  EXPECT_EQ(probe.Wait(), 0);
-  for (int pid : offices) EXPECT_TRUE(EndsWithin(pid, 20)) << "office " << pid << " still runs";
-  EXPECT_TRUE(WorkDirsOf(host).empty());
+// However the host leaves with a pool whose tasks still run, it leaves cleanly (no signal, no
+// hang) and its offices end with it.
+TEST(OfficeProcess, AHostWithAPoolLeavesCleanlyHoweverItExits) {
+  for (const char* mode : {"exit-global", "exit-static", "exit-leaked", "exit-busy"}) {
+    SCOPED_TRACE(mode);
+    Probe probe(mode);
+    std::istringstream line(probe.ReadLine(120));
+    std::string word;
+    line >> word;
+    ASSERT_EQ(word, "offices");
+    std::vector<int> offices;
+    for (int pid; line >> pid;) offices.push_back(pid);
+    ASSERT_EQ(offices.size(), 2u);
+    pid_t host = probe.Pid();
+    EXPECT_EQ(probe.WaitAtMost(30), 0) << "-N: killed by signal N; 1000: still running after 30 s";
+    for (int pid : offices) EXPECT_TRUE(EndsWithin(pid, 20)) << "office " << pid << " still runs";
+    EXPECT_TRUE(WorkDirsOf(host).empty());
+  }
 }
 
 }  // namespace

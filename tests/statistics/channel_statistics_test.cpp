@@ -66,7 +66,9 @@ TEST(ChannelStatistics, SmallAndFlatInputs) {
     SCOPED_TRACE(c.name);
     const ChannelStatistics r = ComputeChannelStatistics(Hourly(c.values), ChannelKind::Other, c.limits);
     ASSERT_EQ(r.standardDeviation.has_value(), c.deviation.has_value());
-    if (c.deviation) EXPECT_NEAR(*r.standardDeviation, *c.deviation, 1e-12);
+    if (c.deviation) {
+      EXPECT_NEAR(*r.standardDeviation, *c.deviation, 1e-12);
+    }
     EXPECT_EQ(r.excursions, c.excursions);
     EXPECT_EQ(r.timeAbove.has_value(), c.limits.upper.has_value());
     EXPECT_FALSE(r.timeBelow) << "no lower limit, no time below it";
@@ -136,8 +138,12 @@ TEST(ChannelStatistics, HugeValuesGiveFiniteFigures) {
     EXPECT_TRUE(std::isfinite(*r.mean));
     EXPECT_NEAR(*r.mean, c.mean, std::abs(c.mean) * 1e-12 + 1e-322);
     ASSERT_EQ(r.standardDeviation.has_value(), c.deviation.has_value());
-    if (c.deviation) EXPECT_NEAR(*r.standardDeviation, *c.deviation, *c.deviation * 1e-6 + 1e-322);
-    if (r.meanKineticTemperature) EXPECT_TRUE(std::isfinite(*r.meanKineticTemperature));
+    if (c.deviation) {
+      EXPECT_NEAR(*r.standardDeviation, *c.deviation, *c.deviation * 1e-6 + 1e-322);
+    }
+    if (r.meanKineticTemperature) {
+      EXPECT_TRUE(std::isfinite(*r.meanKineticTemperature));
+    }
   }
 }
 

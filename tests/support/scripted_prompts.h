@@ -6,23 +6,23 @@
 #include <deque>
 #include <stdexcept>
 
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public workspace::Prompts {
 public:
   QStringList messages;      // every Message text, in order
   QStringList questions;     // every Question text, in order
   std::deque<bool> answers;  // answers to Question, Yes = true
-  std::deque<std::optional<TColor>> colours;
+  std::deque<std::optional<workspace::TColor>> colours;
   std::deque<QStringList> fileSelections;
   std::deque<std::optional<QString>> folders;
-  QList<TColor> colourStarts;   // the colour each colour dialog started at
-  QStringList openDirectories;  // the directory each open dialog started in
+  QList<workspace::TColor> colourStarts;  // the colour each colour dialog started at
+  QStringList openDirectories;            // the directory each open dialog started in
 
   void Message(const QString& text) override { messages << text; }
   bool Question(const QString& title, const QString& text) override {
     questions << title + "|" + text;
     return Next(answers, "question");
   }
-  std::optional<TColor> Colour(TColor initial) override {
+  std::optional<workspace::TColor> Colour(workspace::TColor initial) override {
     colourStarts << initial;
     return Next(colours, "colour dialog");
   }

@@ -53,8 +53,12 @@ void ExpectSame(const CellStore& store, const Model& model, int rows, int column
       if (!expected) continue;
       ASSERT_EQ(cell->kind, expected->kind) << "row " << row << " column " << col;
       EXPECT_EQ(cell->style, expected->style) << "row " << row << " column " << col;
-      if (expected->kind == CellKind::Number) EXPECT_EQ(cell->number, expected->number);
-      if (expected->kind == CellKind::Text) EXPECT_EQ(cell->text, expected->text);
+      if (expected->kind == CellKind::Number) {
+        EXPECT_EQ(cell->number, expected->number);
+      }
+      if (expected->kind == CellKind::Text) {
+        EXPECT_EQ(cell->text, expected->text);
+      }
     }
     if (col <= store.ColumnCount()) {
       StyleCursor cursor(store.Column(col));

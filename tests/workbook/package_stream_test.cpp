@@ -210,6 +210,8 @@ TEST(PackageStream, ColumnsKeptOnDiskWriteTheSameParts) {
   const Package inMemory(dir.filePath("in-memory.xlsx")), onDisk(dir.filePath("on-disk.xlsx"));
   ASSERT_EQ(onDisk.Names(), inMemory.Names());
   for (const QString& name : inMemory.Names())
-    if (name != "docProps/core.xml") EXPECT_TRUE(onDisk.Bytes(name) == inMemory.Bytes(name)) << name.toStdString();
+    if (name != "docProps/core.xml") {
+      EXPECT_TRUE(onDisk.Bytes(name) == inMemory.Bytes(name)) << name.toStdString();
+    }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the cells' file has no name";
 }

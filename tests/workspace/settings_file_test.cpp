@@ -40,11 +40,11 @@ protected:
 };
 
 TEST_F(SettingsFile, IsWrittenLineByLineInUtf8WithCrLf) {
-  SettingsFileContent content;
+  workspace::SettingsFileContent content;
   content.saveDirectory = "/home/user/Отчёты/";
   content.loadDirectory = "/home/user/loggers/";
   content.sourceFiles = QStringList{"/home/user/loggers/a.txt", "/home/user/loggers/b.txt"};
-  ASSERT_FALSE(WriteSettingsFile(iniPath, content));
+  ASSERT_FALSE(workspace::WriteSettingsFile(iniPath, content));
   EXPECT_EQ(QString::fromUtf8(ReadRaw()),
             "#################################\r\n"
             "#Файл настроек программы Tervika#\r\n"
@@ -58,7 +58,7 @@ TEST_F(SettingsFile, IsWrittenLineByLineInUtf8WithCrLf) {
 
 TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatisticsAndReportSwitches) {
   const QString deep = "a-directory-name-that-is-quite-long/and-another-one-that-is-longer-still/third-level";
-  SettingsFileContent written;
+  workspace::SettingsFileContent written;
   written.saveDirectory = MakeDirectory(deep + "/Сохранение");
   written.loadDirectory = root + "/" + deep + "/";
   const QString longFile = MakeFile(deep + "/логгер с длинным именем файла номер 1.txt");
@@ -68,10 +68,10 @@ TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatis
   written.supportMail = "support@example.org";
   written.limitsAndStatistics = true;
   written.report = true;
-  ASSERT_FALSE(WriteSettingsFile(iniPath, written));
+  ASSERT_FALSE(workspace::WriteSettingsFile(iniPath, written));
   EXPECT_TRUE(QString::fromUtf8(ReadRaw()).endsWith("Пределы и статистика=1\r\nОтчёт PDF=1\r\n"));
 
-  const SettingsFileContent read = ReadSettingsFile(iniPath, programDirectory);
+  const workspace::SettingsFileContent read = workspace::ReadSettingsFile(iniPath, programDirectory);
   EXPECT_EQ(read.saveDirectory, written.saveDirectory);
   EXPECT_EQ(read.loadDirectory, written.loadDirectory);
   EXPECT_EQ(read.sourceFiles, written.sourceFiles);
@@ -80,9 +80,9 @@ TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatis
   EXPECT_TRUE(read.report);
 
   written.report = false;
-  ASSERT_FALSE(WriteSettingsFile(iniPath, written));
+  ASSERT_FALSE(workspace::WriteSettingsFile(iniPath, written));
   EXPECT_FALSE(QString::fromUtf8(ReadRaw()).contains("Отчёт PDF")) << "no line when off";
-  EXPECT_FALSE(ReadSettingsFile(iniPath, programDirectory).report);
+  EXPECT_FALSE(workspace::ReadSettingsFile(iniPath, programDirectory).report);
 }
 
 TEST_F(SettingsFile, ReadingChecksWhatStillExists) {
@@ -120,7 +120,7 @@ TEST_F(SettingsFile, ReadingChecksWhatStillExists) {
   };
   for (const Case& c : cases) {
     WriteRaw(c.lines.toUtf8());
-    const SettingsFileContent read = ReadSettingsFile(iniPath, programDirectory);
+    const workspace::SettingsFileContent read = workspace::ReadSettingsFile(iniPath, programDirectory);
     EXPECT_EQ(read.saveDirectory, c.saveDirectory) << c.what;
     EXPECT_EQ(read.loadDirectory, c.loadDirectory) << c.what;
     EXPECT_EQ(read.sourceFiles, c.sourceFiles) << c.what;
@@ -134,11 +134,12 @@ TEST_F(SettingsFile, ReadsWindows1251) {
   QByteArray bytes = "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xE8\xFF \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xFF=";
   bytes += root.toUtf8() + "/\xCE\xF2\xF7\xB8\xF2\xFB/\r\n";
   WriteRaw(bytes);
-  EXPECT_EQ(ReadSettingsFile(iniPath, programDirectory).saveDirectory, saveDirectory);
+  EXPECT_EQ(workspace::ReadSettingsFile(iniPath, programDirectory).saveDirectory, saveDirectory);
 }
 
 TEST_F(SettingsFile, MissingFileGivesNothing) {
-  const SettingsFileContent read = ReadSettingsFile(root + "/nowhere/Tervika.ini", programDirectory);
+  const workspace::SettingsFileContent read =
+      workspace::ReadSettingsFile(root + "/nowhere/Tervika.ini", programDirectory);
   EXPECT_FALSE(read.saveDirectory);
   EXPECT_FALSE(read.loadDirectory);
   EXPECT_FALSE(read.supportMail);
@@ -148,7 +149,7 @@ TEST_F(SettingsFile, MissingFileGivesNothing) {
 TEST_F(SettingsFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
   // A directory in the file's place cannot be replaced by the file.
   QDir().mkpath(iniPath);
-  const auto failure = WriteSettingsFile(iniPath, SettingsFileContent{});
+  const auto failure = workspace::WriteSettingsFile(iniPath, workspace::SettingsFileContent{});
   ASSERT_TRUE(failure);
   EXPECT_TRUE(failure->contains(iniPath)) << failure->toStdString();
   EXPECT_TRUE(QFileInfo(iniPath).isDir());
@@ -156,10 +157,10 @@ TEST_F(SettingsFile, WriteFailureNamesTheFileAndKeepsTheOldOne) {
 
 TEST_F(SettingsFile, LivesBesideTheProgramUnlessThatCannotBeWritten) {
   const QString config = root + "/config/Tervika";
-  EXPECT_EQ(SettingsFilePath({programDirectory, config}), programDirectory + "/Tervika.ini");
-  EXPECT_EQ(SettingsFilePath({root + "/not-there", config}), config + "/Tervika.ini");
+  EXPECT_EQ(workspace::SettingsFilePath({programDirectory, config}), programDirectory + "/Tervika.ini");
+  EXPECT_EQ(workspace::SettingsFilePath({root + "/not-there", config}), config + "/Tervika.ini");
   // The configuration directory is made when the file is first written.
-  ASSERT_FALSE(WriteSettingsFile(config + "/Tervika.ini", SettingsFileContent{}));
+  ASSERT_FALSE(workspace::WriteSettingsFile(config + "/Tervika.ini", workspace::SettingsFileContent{}));
   EXPECT_TRUE(QFileInfo(config + "/Tervika.ini").isFile());
 }
 

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+constexpr workspace::TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
-DeviceSummary Summary(double earliest, double latest, const QString& tag2 = "%") {
-  DeviceSummary summary;
+logfile::DeviceSummary Summary(double earliest, double latest, const QString& tag2 = "%") {
+  logfile::DeviceSummary summary;
   summary.label = "Склад номер 1";
   summary.firstTimeText = "01/02/2018 10:00:00";
   summary.lastTimeText = "03/02/2018 09:00:00";
@@ -22,7 +22,7 @@ DeviceSummary Summary(double earliest, double latest, const QString& tag2 = "%")
 }
 
 TEST(Workspace, StartsWithTheDefaults) {
-  Workspace ws;
+  workspace::Workspace ws;
   EXPECT_EQ(ws.StrokaSt, 1);
   EXPECT_EQ(ws.DeviceCount(), 0);
   EXPECT_EQ(ws.Check1, QStringList(500, "true"));
@@ -32,7 +32,7 @@ TEST(Workspace, StartsWithTheDefaults) {
 
   struct ColourCase {
     int row;
-    TColor channel1, channel2;
+    workspace::TColor channel1, channel2;
   };
   for (const ColourCase& c :
        {ColourCase{1, Rgb(0, 0, 0), Rgb(0, 255, 255)}, ColourCase{3, Rgb(0, 128, 0), Rgb(166, 202, 240)},
@@ -43,13 +43,13 @@ TEST(Workspace, StartsWithTheDefaults) {
   }
   // Rows 20 and later: no black curves, and the curves of rows 20..31 all
   // tell apart from each other by more than a shade.
-  std::vector<TColor> later;
+  std::vector<workspace::TColor> later;
   for (int row = 20; row <= 256; ++row) {
     EXPECT_NE(ws.LineColor1[row], Rgb(0, 0, 0)) << "row " << row;
     EXPECT_NE(ws.LineColor2[row], Rgb(0, 0, 0)) << "row " << row;
     if (row <= 31) later.insert(later.end(), {ws.LineColor1[row], ws.LineColor2[row]});
   }
-  auto distance = [](TColor a, TColor b) {
+  auto distance = [](workspace::TColor a, workspace::TColor b) {
     int d = 0;
     for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
     return d;
@@ -69,7 +69,7 @@ TEST(Workspace, StartsWithTheDefaults) {
 }
 
 TEST(Workspace, AddDeviceAppendsTheDefaultsAndWidensTheBounds) {
-  Workspace ws;
+  workspace::Workspace ws;
   EXPECT_EQ(ws.AddDevice("/data/loggers/a.txt", Summary(43132.4, 43134.375)), 1);
   EXPECT_EQ(ws.AddDevice("/data/other/b.txt", Summary(43130.0, 43133.0, "false")), 2);
 
@@ -100,8 +100,8 @@ TEST(Workspace, AddDeviceAppendsTheDefaultsAndWidensTheBounds) {
 }
 
 TEST(Workspace, AbsentChannelsOfARestoredDeviceAreSwitchedOff) {
-  Workspace ws;
-  DeviceSummary summary = Summary(43132.0, 43133.0, "false");
+  workspace::Workspace ws;
+  logfile::DeviceSummary summary = Summary(43132.0, 43133.0, "false");
   summary.channel2Present = "NO";
   const int row = ws.AddDevice("/data/a.txt", summary);
   ws.SwitchOffAbsentChannels(row, summary);
@@ -111,7 +111,7 @@ TEST(Workspace, AbsentChannelsOfARestoredDeviceAreSwitchedOff) {
 }
 
 TEST(Workspace, ResetEmptiesTheDevicesAndKeepsDirectoriesAndAxisLimits) {
-  Workspace ws;
+  workspace::Workspace ws;
   ws.AddDevice("/data/a.txt", Summary(43132.0, 43133.0));
   ws.AddDevice("/data/b.txt", Summary(43131.0, 43134.0));
   ws.Check2[2] = "false";
@@ -136,7 +136,7 @@ TEST(Workspace, ResetEmptiesTheDevicesAndKeepsDirectoriesAndAxisLimits) {
   EXPECT_EQ(ws.MarkerStyle2[2], 0);
   EXPECT_EQ(ws.LoadDirectory, "/data/");
 
-  const GraphSettingsRecord& g = ws.GraphSettings;
+  const workspace::GraphSettingsRecord& g = ws.GraphSettings;
   EXPECT_EQ(g.Channel1Step, 0);
   EXPECT_EQ(g.Channel2Step, 0);
   EXPECT_EQ(g.VerticalGrid, "NO");
@@ -156,14 +156,14 @@ TEST(Workspace, ResetEmptiesTheDevicesAndKeepsDirectoriesAndAxisLimits) {
 }
 
 TEST(Workspace, HoldsAtMostTwoHundredDevices) {
-  Workspace ws;
-  for (int i = 1; i <= Workspace::MaxDevices; ++i) {
+  workspace::Workspace ws;
+  for (int i = 1; i <= workspace::Workspace::MaxDevices; ++i) {
     EXPECT_FALSE(ws.IsFull()) << "device " << i;
     ws.AddDevice(QString("/data/%1.txt").arg(i), Summary(43132.0, 43133.0));
   }
   EXPECT_TRUE(ws.IsFull());
   EXPECT_EQ(ws.SelectedForExport[200], 1);
-  const QString message = Workspace::DeviceLimitMessage("/data/201.txt");
+  const QString message = workspace::Workspace::DeviceLimitMessage("/data/201.txt");
   EXPECT_TRUE(message.contains("/data/201.txt")) << message.toStdString();
   EXPECT_TRUE(message.contains("200")) << message.toStdString();
 }

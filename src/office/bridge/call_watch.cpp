@@ -4,6 +4,7 @@
 #include "office/bridge/exceptions.h"
 #include "office/bridge/office_connection.h"
 #include "office/bridge/office_process_posix.h"
+#include "office/bridge/process_exit.h"
 
 #include <com/sun/star/lang/DisposedException.hpp>
 
@@ -60,6 +61,8 @@ private:
   void Loop() {
     for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // At exit the offices are left to end with the process.
+      ParkIfExiting();
       struct Late {
         std::shared_ptr<OfficeLink> link;
         std::string operation;
@@ -117,6 +120,20 @@ void OfficeLink::AbortForTimeout(const std::string& operation, int seconds) {
     timedOut = true;
     ended = true;
   }
+  EndOffice();
+}
+
+void OfficeLink::Abort(const std::string& reason) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ended) return;
+    abortReason_ = reason;
+    ended = true;
+  }
+  EndOffice();
+}
+
+void OfficeLink::EndOffice() {
   // A killed office closes its end of the pipe and the bridge ends by itself; the bridge to an
   // office that is not ours is dropped from here. Either way the waiting call returns.
   if (process) process->Kill();
@@ -129,15 +146,18 @@ void OfficeLink::AbortForTimeout(const std::string& operation, int seconds) {
 void OfficeLink::RaiseEnded(const std::string& operation) const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (timedOut)
-    throw OfficeEndedError("The office did not answer " + timedOutCall_ + " within " +
-                               std::to_string(timedOutSeconds_) + " s and was ended; its documents are lost (" +
-                               operation + ").",
-                           true);
+    throw CallTimeoutError("The office did not answer " + timedOutCall_ + " within " +
+                           std::to_string(timedOutSeconds_) + " s and was ended; its documents are lost (" + operation +
+                           ").");
+  if (!abortReason_.empty())
+    throw OfficeEndedError("The office was ended: " + abortReason_ + "; its documents are lost (" + operation + ").",
+                           false);
   throw OfficeEndedError("The office has ended; its documents are lost (" + operation + ").", false);
 }
 
 CallGuard::CallGuard(const Node& node, const std::string& operation)
     : operation_(operation), link_(node.link), scope_(node.link) {
+  RefuseCallIfExiting(operation_);
   if (!link_) return;
   if (link_->ended) link_->RaiseEnded(operation_);
   if (callDepth++ > 0) return;

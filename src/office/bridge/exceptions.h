@@ -24,4 +24,11 @@ private:
   bool timedOut_;
 };
 
+// A call to the office that did not return within its time-out (OfficeOptions::
+// CallTimeoutSeconds or a CallTimeout scope): the office was ended for it. TimedOut() is true.
+class CallTimeoutError : public OfficeEndedError {
+public:
+  explicit CallTimeoutError(const std::string& message) : OfficeEndedError(message, true) {}
+};
+
 }  // namespace office

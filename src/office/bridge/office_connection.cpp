@@ -2,7 +2,9 @@
 
 #include "office/bridge/automation_error.h"
 #include "office/bridge/office_link.h"
+#include "office/bridge/exceptions.h"
 #include "office/bridge/office_process_posix.h"
+#include "office/bridge/process_exit.h"
 #include "office/bridge/uno_values.h"
 
 #include <com/sun/star/lang/DisposedException.hpp>
@@ -16,6 +18,7 @@
 
 #include <cppuhelper/implbase1.hxx>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -83,7 +86,8 @@ thread_local OfficeConnection* threadOffice = nullptr;
 struct OfficeConnection::Impl {
   explicit Impl(const OfficeOptions& o) : options(o) {
     static std::once_flag atExit;
-    std::call_once(atExit, [] { std::atexit(AtExit); });
+    std::call_once(atExit, [] { bridge_detail::AtProcessExit(AtExit); });
+    bridge_detail::RunFirstAtExit();
     std::lock_guard<std::mutex> lock(RegistryMutex());
     Registry().insert(this);
   }
@@ -92,11 +96,22 @@ struct OfficeConnection::Impl {
     Registry().erase(this);
   }
 
-  std::shared_ptr<OfficeLink> Connected() {
+  // The live connection, made now when there was none (then `fresh` is set).
+  std::shared_ptr<OfficeLink> Connected(bool* fresh) {
     std::lock_guard<std::mutex> lock(mutex);
     if (link && link->Live()) return link;
     DropConnection();
+    RefuseWhenRetired();
     ConnectOrStart();
+    // The runtime has just made what it tears down at exit: the library's exit handler goes
+    // before it again.
+    bridge_detail::RunFirstAtExit();
+    Publish(link);
+    if (Retired()) {
+      link->Abort(RetiredReason());
+      RefuseWhenRetired();
+    }
+    *fresh = true;
     return link;
   }
 
@@ -105,31 +120,39 @@ struct OfficeConnection::Impl {
     return link && link->Live();
   }
 
-  void Shutdown() {
+  // Asks an office the library started to terminate, waits for it to end and kills it when it
+  // has not ended within the shutdown time-out; then drops the connection.
+  void End(bool keepProfile) {
+    if (ProcessExiting()) return;
     std::lock_guard<std::mutex> lock(mutex);
+    using namespace std::chrono;
+    int budget = std::max(1, options.ShutdownTimeoutSeconds);
+    auto deadline = steady_clock::now() + seconds(budget);
     if (process.Running() && link && link->Live()) {
+      auto node = std::make_shared<bridge_detail::Node>();
+      node->kind = bridge_detail::Kind::ServiceManager;
+      node->value <<= link->serviceManager;
+      node->link = link;
+      CallTimeout limit(budget);
       try {
-        Reference<css::uno::XInterface> desktop = link->serviceManager->createInstance("com.sun.star.frame.Desktop");
-        bridge_detail::Node node;
-        node.kind = bridge_detail::Kind::Object;
-        node.value <<= desktop;
-        node.link = link;
-        css::uno::Sequence<sal_Int16> outIndex;
-        css::uno::Sequence<Any> out;
-        bridge_detail::CreateInvocation(node)->invoke("terminate", {}, outIndex, out);
-      } catch (const css::uno::Exception&) {
-        // It went away while we asked; it is stopped below all the same.
+        Variant(node).Call("CreateInstance", {"com.sun.star.frame.Desktop"}).Call("Terminate");
+      } catch (const std::exception&) {
+        // It may close the connection before it answers, or not answer at all: it is killed
+        // below when it has not ended.
       }
     }
+    auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    process.Stop(static_cast<int>(std::max<long long>(left, 0)));
     DropConnection();
-    process.Stop(10000);
-    process.RemoveProfile();
+    Publish(nullptr);
+    if (!keepProfile) process.RemoveProfile();
   }
 
   void AfterTerminate() {
     std::lock_guard<std::mutex> lock(mutex);
     DropConnection();
-    process.Stop(15000);
+    Publish(nullptr);
+    process.Stop(std::max(1, options.ShutdownTimeoutSeconds) * 1000);
   }
 
   void Kill() {
@@ -137,14 +160,51 @@ struct OfficeConnection::Impl {
     if (link) link->ended = true;
     process.Kill();
     DropConnection();
+    Publish(nullptr);
   }
 
-  // At exit an office is left to the signal that ends it with the process: the runtime's
-  // libraries are already being torn down, and a bridge that saw its office go away now would
-  // run their code. Only the working directories are removed.
+  void Retire(const std::string& reason) {
+    std::shared_ptr<OfficeLink> current;
+    {
+      std::lock_guard<std::mutex> lock(publishMutex);
+      if (retired) return;
+      retired = true;
+      retiredReason = reason;
+      current = published;
+    }
+    if (current) current->Abort(reason);
+    // An office being started has no connection yet.
+    process.Handle()->Kill();
+  }
+
+  bool Retired() {
+    std::lock_guard<std::mutex> lock(publishMutex);
+    return retired;
+  }
+  std::string RetiredReason() {
+    std::lock_guard<std::mutex> lock(publishMutex);
+    return retiredReason;
+  }
+  void RefuseWhenRetired() {
+    if (!Retired()) return;
+    if (process.Running()) process.Kill();
+    throw OfficeEndedError("The office was ended: " + RetiredReason() + ".", false);
+  }
+
+  void Publish(const std::shared_ptr<OfficeLink>& made) {
+    std::lock_guard<std::mutex> lock(publishMutex);
+    published = made;
+  }
+
+  // At exit the offices are stopped where they are and left to the signal that ends them with
+  // the process: the runtime's libraries are being torn down, and a bridge that heard from its
+  // office now would run their code. Only the working directories are removed.
   static void AtExit() {
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    for (Impl* impl : Registry()) impl->process.RemoveWorkDir();
+    for (Impl* impl : Registry()) {
+      impl->process.Handle()->Freeze();
+      impl->process.RemoveWorkDir();
+    }
   }
 
   void DropConnection() {
@@ -208,6 +268,7 @@ struct OfficeConnection::Impl {
       throw AutomationError("connect to the office", "", "no office accepts connections on pipe " + pipe);
     int attempts = options.StartAttempts > 0 ? options.StartAttempts : 1;
     for (int attempt = 1;; ++attempt) {
+      RefuseWhenRetired();
       std::string ended = StartAndConnect();
       if (ended.empty()) return;
       if (attempt >= attempts)
@@ -227,6 +288,7 @@ struct OfficeConnection::Impl {
     using namespace std::chrono;
     auto deadline = steady_clock::now() + seconds(options.StartTimeoutSeconds);
     while (!TryConnect()) {
+      RefuseWhenRetired();
       std::string how;
       if (process.Exited(&how)) return how;
       if (steady_clock::now() >= deadline) {
@@ -245,11 +307,48 @@ struct OfficeConnection::Impl {
   OfficeOptions options;
   std::shared_ptr<OfficeLink> link;
   OfficeProcess process;
+
+  // The connection as other threads may see it without waiting for a start (`mutex` is held
+  // while an office starts), and what Retire said.
+  std::mutex publishMutex;
+  std::shared_ptr<OfficeLink> published;
+  bool retired = false;
+  std::string retiredReason;
+
+  std::mutex hookMutex;
+  std::function<void(OfficeConnection&)> connectedHook;
 };
+
+namespace {
+
+// The live connection of `office`, made now when there was none; a fresh connection runs the
+// connected hook first.
+std::shared_ptr<OfficeLink> LinkOf(OfficeConnection& office, OfficeConnection::Impl& impl) {
+  bool fresh = false;
+  std::shared_ptr<OfficeLink> link = impl.Connected(&fresh);
+  if (fresh) {
+    std::function<void(OfficeConnection&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(impl.hookMutex);
+      hook = impl.connectedHook;
+    }
+    if (hook) hook(office);
+  }
+  return link;
+}
+
+}  // namespace
 
 OfficeConnection::OfficeConnection(const OfficeOptions& options) : impl_(std::make_unique<Impl>(options)) {}
 
-OfficeConnection::~OfficeConnection() { Shutdown(); }
+OfficeConnection::~OfficeConnection() {
+  if (ProcessExiting()) {
+    // Its office ends with the process; nothing of the runtime is touched now.
+    impl_.release();
+    return;
+  }
+  Shutdown();
+}
 
 void OfficeConnection::SetOptions(const OfficeOptions& options) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -262,7 +361,7 @@ OfficeOptions OfficeConnection::Options() const {
   return impl_->options;
 }
 
-void OfficeConnection::Connect() { impl_->Connected(); }
+void OfficeConnection::Connect() { LinkOf(*this, *impl_); }
 
 bool OfficeConnection::Connected() const { return impl_->Live(); }
 
@@ -277,7 +376,7 @@ int OfficeConnection::ProcessId() const {
 }
 
 Variant OfficeConnection::ServiceManager() {
-  std::shared_ptr<OfficeLink> link = impl_->Connected();
+  std::shared_ptr<OfficeLink> link = LinkOf(*this, *impl_);
   auto node = std::make_shared<bridge_detail::Node>();
   node->kind = bridge_detail::Kind::ServiceManager;
   node->value <<= link->serviceManager;
@@ -287,7 +386,16 @@ Variant OfficeConnection::ServiceManager() {
 
 void OfficeConnection::Terminated() { impl_->AfterTerminate(); }
 
-void OfficeConnection::Shutdown() { impl_->Shutdown(); }
+void OfficeConnection::Shutdown() { impl_->End(false); }
+
+void OfficeConnection::Stop() { impl_->End(true); }
+
+void OfficeConnection::Retire(const std::string& reason) { impl_->Retire(reason); }
+
+void OfficeConnection::SetConnectedHook(std::function<void(OfficeConnection& office)> hook) {
+  std::lock_guard<std::mutex> lock(impl_->hookMutex);
+  impl_->connectedHook = std::move(hook);
+}
 
 void OfficeConnection::Kill() { impl_->Kill(); }
 

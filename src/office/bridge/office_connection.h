@@ -3,7 +3,9 @@
 #include "office/bridge/office_process.h"
 #include "office/bridge/variant.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace office {
 
@@ -15,6 +17,10 @@ namespace office {
 // An office that crashed, was killed, or did not answer a call within the call time-out (it is
 // then ended) leaves its objects dead: a call on them raises OfficeEndedError. The next
 // connection (CreateServiceManager, opening or creating a document) starts a fresh office.
+//
+// When the host process exits (std::exit, a return from main) with offices running, whether
+// their connections were destroyed or not, the offices are stopped where they are and end with
+// the process; a thread that calls an office from then on waits for the process to end.
 class OfficeConnection {
 public:
   explicit OfficeConnection(const OfficeOptions& options);
@@ -42,18 +48,32 @@ public:
   // Drops the connection after the office was told to terminate; an office that the library
   // started is waited for (and stopped by force if it does not end).
   void Terminated();
-  // Ends the connection; an office the library started is asked to terminate, then stopped by
-  // force if it does not end, and its private profile is removed.
+  // Ends the connection; an office the library started is asked to terminate, then killed if it
+  // does not end within OfficeOptions::ShutdownTimeoutSeconds, and its private profile is
+  // removed.
   void Shutdown();
+  // Ends the office as Shutdown does but keeps its profile, so that the next start is quicker.
+  void Stop();
+  // Ends the office at once, from any thread and without waiting for a call in progress or a
+  // start; from then on every call on its objects and every connection through this object
+  // raise OfficeEndedError saying "The office was ended: <reason>".
+  void Retire(const std::string& reason);
   // Ends an office the library started at once (SIGKILL), as a crash would; drops the
   // connection to any other.
   void Kill();
+
+  // Runs on the connecting thread each time a fresh connection is made (an office was started
+  // or reached), before the call that connected goes on; what it raises fails that call.
+  void SetConnectedHook(std::function<void(OfficeConnection& office)> hook);
 
   struct Impl;
 
 private:
   std::unique_ptr<Impl> impl_;
 };
+
+// True once the host process has begun to exit.
+bool ProcessExiting();
 
 // The office that the host's threads use unless a UseOffice scope says otherwise.
 OfficeConnection& DefaultOffice();

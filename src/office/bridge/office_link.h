@@ -35,12 +35,18 @@ struct OfficeLink {
   // Ends the office at once because `operation` did not return in time: the office is killed
   // when the library started it, else the bridge is dropped; a call waiting on it returns.
   void AbortForTimeout(const std::string& operation, int seconds);
+  // Ends the office at once for `reason` (said in the errors of calls that follow), as a time-out
+  // does.
+  void Abort(const std::string& reason);
   // What a call on an object of this office raises after it ended.
   [[noreturn]] void RaiseEnded(const std::string& operation) const;
 
 private:
   mutable std::mutex mutex_;
+  void EndOffice();
+
   std::string timedOutCall_;
+  std::string abortReason_;
   int timedOutSeconds_ = 0;
 };
 

@@ -150,6 +150,7 @@ void OfficeProcess::Start(const std::string& program, const std::string& pipeNam
   };
   commandLine_.clear();
   for (const std::string& a : args_) commandLine_ += (commandLine_.empty() ? "" : " ") + a;
+  if (!std::filesystem::exists(profileDir_ + "/profile")) PrepareProfile(args_);
   Spawn();
 }
 
@@ -158,7 +159,13 @@ void OfficeProcess::Spawn() {
 }
 
 void OfficeProcess::SpawnHere() {
-  std::vector<std::string> args = args_;
+  pid_t pid = SpawnProgram(args_);
+  std::lock_guard<std::mutex> lock(handle_->mutex_);
+  handle_->pid_ = pid;
+}
+
+pid_t OfficeProcess::SpawnProgram(const std::vector<std::string>& programArgs) {
+  std::vector<std::string> args = programArgs;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -204,8 +211,35 @@ void OfficeProcess::SpawnHere() {
                           "cannot run " + args_[0] + ": " + std::strerror(err) +
                               " (install LibreOffice: apt-get install libreoffice-core)");
   }
-  std::lock_guard<std::mutex> lock(handle_->mutex_);
-  handle_->pid_ = pid;
+  return pid;
+}
+
+void OfficeProcess::PrepareProfile(const std::vector<std::string>& officeArgs) {
+  // The office that sets up a new profile restarts itself once when it has done so (status
+  // 81), and may accept a connection before it does: that connection would end with it. A run
+  // that only sets the profile up and ends leaves one that the office keeps.
+  std::vector<std::string> args;
+  for (const std::string& a : officeArgs)
+    if (a.rfind("--accept=", 0) != 0) args.push_back(a);
+  args.push_back("--terminate_after_init");
+  const int kRestartRequested = 81;
+  for (int run = 0; run < 3; ++run) {
+    pid_t pid = 0;
+    LauncherThread::Instance().Run([&] { pid = SpawnProgram(args); });
+    using namespace std::chrono;
+    auto deadline = steady_clock::now() + seconds(120);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (steady_clock::now() >= deadline) {
+        kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return;
+      }
+      std::this_thread::sleep_for(milliseconds(20));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != kRestartRequested) return;
+  }
 }
 
 void ProcessHandle::Kill() {
@@ -213,6 +247,13 @@ void ProcessHandle::Kill() {
   if (pid_ <= 0) return;
   kill(-pid_, SIGKILL);
   kill(pid_, SIGKILL);
+}
+
+void ProcessHandle::Freeze() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pid_ <= 0) return;
+  kill(-pid_, SIGSTOP);
+  kill(pid_, SIGSTOP);
 }
 
 bool OfficeProcess::Running() const {

@@ -22,6 +22,9 @@ struct OfficeOptions {
   int StartAttempts = 3;
   // How long one call to the office may take before the office is ended (0: no limit).
   int CallTimeoutSeconds = 120;
+  // How long ending an office the library started may take: it is asked to terminate and given
+  // this long to end, then killed.
+  int ShutdownTimeoutSeconds = 10;
 };
 
 OfficeOptions DefaultOfficeOptions();

@@ -10,7 +10,8 @@ namespace office::bridge_detail {
 
 // One office process started by the library: headless, with a private working directory
 // (tervika-office-<host pid>-XXXXXX in the temporary directory) that holds its profile and its
-// temporary folders, that later starts reuse and that RemoveProfile deletes. The process is
+// temporary folders, that later starts reuse and that RemoveProfile deletes. A new profile is
+// set up by a run of the office that ends when it is ready, before the office is started. The process is
 // killed if the host process dies first, whichever of the host's threads started it; a
 // working directory that a killed host left behind is removed when an office is next started.
 // The process id of a running office, shared with those that may have to kill it from another
@@ -20,6 +21,8 @@ class ProcessHandle {
 public:
   // Kills the process and its group at once, if it runs; it is reaped by its owner later.
   void Kill();
+  // Stops the process and its group where they are (SIGSTOP), if it runs.
+  void Freeze();
 
 private:
   friend class OfficeProcess;
@@ -61,6 +64,10 @@ public:
 private:
   void Spawn();
   void SpawnHere();
+  // Starts the program with the office's environment; the process id.
+  pid_t SpawnProgram(const std::vector<std::string>& args);
+  // Sets up a new profile with a run of the office that ends when it is ready.
+  void PrepareProfile(const std::vector<std::string>& officeArgs);
 
   std::vector<std::string> args_;
   std::vector<std::string> env_;

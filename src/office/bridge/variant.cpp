@@ -3,6 +3,7 @@
 #include "office/bridge/automation_error.h"
 #include "office/bridge/call_watch.h"
 #include "office/bridge/object_calls.h"
+#include "office/bridge/office_connection.h"
 #include "office/bridge/office_link.h"
 #include "office/bridge/uno_values.h"
 
@@ -272,5 +273,9 @@ void Variant::ReplaceShared(const Variant& other) const {
 }
 
 void Variant::Clear() { node_.reset(); }
+
+Variant::~Variant() {
+  if (node_ && ProcessExiting()) new std::shared_ptr<Node>(std::move(node_));
+}
 
 }  // namespace office

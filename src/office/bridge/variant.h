@@ -36,6 +36,13 @@ public:
   Variant(const std::string& text);
   // A one-dimensional array of values (a sequence of anys for the suite).
   Variant(std::vector<Variant> elements);
+  // A Variant destroyed while the host process exits keeps its value: releasing it would call
+  // into the UNO runtime as that is torn down.
+  ~Variant();
+  Variant(const Variant&) = default;
+  Variant(Variant&&) = default;
+  Variant& operator=(const Variant&) = default;
+  Variant& operator=(Variant&&) = default;
 
   // True for the empty value and for a null object reference.
   bool IsEmpty() const;

@@ -53,9 +53,10 @@ TOONumberFormats& TOpenOffice::NumberFormats() {
 }
 
 void TOpenOffice::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro) {
-  if (FDesktop.OfficeEnded()) {
-    // The office ended (crashed, or was ended for a call that did not return): this document
-    // goes to a fresh one.
+  if (FDesktop.IsEmpty() || FDesktop.OfficeEnded()) {
+    // No desktop (connecting failed, and said nothing), or the office ended (crashed, or was
+    // ended for a call that did not return): this document goes to a fresh office, and what
+    // keeps it from there is raised.
     ReleaseObjects();
     FDesktop = CreateServiceManager().Call("CreateInstance", {"com.sun.star.frame.Desktop"});
   }

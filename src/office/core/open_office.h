@@ -20,7 +20,8 @@ public:
   // Drops the document and every child's suite objects; the desktop stays.
   virtual void ReleaseObjects();
   // Opens a file, or attaches to it when the office already has it open; an empty file name
-  // creates a new document.
+  // creates a new document. Without a connection (or after its office ended) it connects
+  // first, and raises what keeps it from doing so.
   virtual void OpenDocument(const std::string& FileName, TOpenOM OpenMode = {}, TOpenMM Macro = ommNever);
   virtual void SaveDocument(const std::string& FileName, const std::string& FileType) = 0;
   // Writes a PDF copy (".pdf" is appended unless the name ends in it).

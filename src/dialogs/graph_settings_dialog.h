@@ -19,10 +19,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class TForm4 : public QDialog {
+namespace dialogs {
+
+class GraphSettingsDialog : public QDialog {
   Q_OBJECT
 public:
-  TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+  GraphSettingsDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 
   // Locale whose decimal separator numbers are shown and parsed with.
   void SetLocale(const QLocale& locale) { locale_ = locale; }
@@ -44,16 +46,16 @@ private:
   struct AxisDivision {
     int pair;  // index into pairs_
     QLineEdit* edit;
-    double GraphSettingsRecord::*step;
+    double workspace::GraphSettingsRecord::*step;
     int channel;
   };
   struct AxisLimits {
     int pair;
     QLineEdit* max;
     QLineEdit* min;
-    QString GraphSettingsRecord::*autoFlag;
-    double GraphSettingsRecord::*maxValue;
-    double GraphSettingsRecord::*minValue;
+    QString workspace::GraphSettingsRecord::*autoFlag;
+    double workspace::GraphSettingsRecord::*maxValue;
+    double workspace::GraphSettingsRecord::*minValue;
     int channel;
   };
   struct ChannelLayout;
@@ -79,17 +81,17 @@ private:
 
   void FormShow();
   bool StoreSettings();
-  bool ReadDivision(const AxisDivision& division, GraphSettingsRecord& settings);
-  bool ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings);
-  bool ReadTimeDivision(GraphSettingsRecord& settings);
+  bool ReadDivision(const AxisDivision& division, workspace::GraphSettingsRecord& settings);
+  bool ReadLimits(const AxisLimits& limits, workspace::GraphSettingsRecord& settings);
+  bool ReadTimeDivision(workspace::GraphSettingsRecord& settings);
   // Shows the message and focuses `box`; always false.
   bool Refuse(QWidget* box, const QString& message);
   std::optional<double> ReadNumber(const QString& text) const;
   ShownControls Controls() const;
   void RestoreControls(const ShownControls& shown);
 
-  Workspace& workspace_;
-  Prompts& prompts_;
+  workspace::Workspace& workspace_;
+  workspace::Prompts& prompts_;
   QLocale locale_ = QLocale::system();
 
   QButtonGroup* radioGroup1_ = nullptr;  // id 0 "Автоматически", then the units
@@ -100,3 +102,5 @@ private:
   std::vector<AxisLimits> limits_;
   ShownControls shown_;
 };
+
+}  // namespace dialogs

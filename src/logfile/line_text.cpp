@@ -1,4 +1,4 @@
-#include "logfile/linetext.h"
+#include "logfile/line_text.h"
 
 #include <algorithm>
 

@@ -7,14 +7,19 @@
 
 #include <QDialog>
 
-class LinkLabel;
-class Workspace;
+namespace workspace {
 class Prompts;
+class Workspace;
+}  // namespace workspace
 
-class TForm5 : public QDialog {
+namespace dialogs {
+
+class LinkLabel;
+
+class AboutDialog : public QDialog {
   Q_OBJECT
 public:
-  TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+  AboutDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 
   // Where the links are handed to; the desktop unless a test replaces it.
   void SetLinkOpener(LinkOpener& opener) { opener_ = &opener; }
@@ -33,11 +38,13 @@ private:
   void Label5Click();
   void Label6Click();
 
-  Workspace& workspace_;
-  Prompts& prompts_;
+  workspace::Workspace& workspace_;
+  workspace::Prompts& prompts_;
   DesktopLinkOpener desktopOpener_;
   LinkOpener* opener_ = &desktopOpener_;
   LinkLabel* label5_ = nullptr;
   LinkLabel* label6_ = nullptr;
   QString documentationFile_;
 };
+
+}  // namespace dialogs

@@ -1,14 +1,14 @@
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include "app/app_resources.h"
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
 #include "dialogs/dialog_look.h"
-#include "dialogs/tform2.h"
+#include "dialogs/label_viewer.h"
 #include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform5.h"
+#include "dialogs/graph_settings_dialog.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/tform8.h"
 
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 #include <QWindow>
 #include <utility>
 
+namespace app {
+
 namespace {
 
 struct GridColumn {
@@ -39,28 +41,28 @@ constexpr int kGridRowHeight = 21;
 
 }  // namespace
 
-TForm1::TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent)
-    : QWidget(parent), prompts_(prompts), paths_(paths), settingsFile_(SettingsFilePath(paths)) {
+MainWindow::MainWindow(workspace::Prompts& prompts, const workspace::ProgramPaths& paths, QWidget* parent)
+    : QWidget(parent), prompts_(prompts), paths_(paths), settingsFile_(workspace::SettingsFilePath(paths)) {
   setObjectName("Form1");
   setWindowTitle("Tervika (Logger Chart Builder)");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(928, 665);
-  setFont(PixelFont("Times New Roman", 12, /*bold=*/true));
+  setFont(dialogs::PixelFont("Times New Roman", 12, /*bold=*/true));
 
   CreateControls();
 
-  form2_ = new TForm2(workspace_, prompts_, this);
-  form3_ = new TForm3(workspace_, prompts_, this);
-  form4_ = new TForm4(workspace_, prompts_, this);
-  form5_ = new TForm5(workspace_, prompts_, this);
-  form5_->SetDocumentationFile(app_resources::HelpPage());
-  form8_ = new TForm8(workspace_, prompts_, this);
+  form2_ = new dialogs::LabelViewer(workspace_, prompts_, this);
+  form3_ = new dialogs::TForm3(workspace_, prompts_, this);
+  form4_ = new dialogs::GraphSettingsDialog(workspace_, prompts_, this);
+  form5_ = new dialogs::AboutDialog(workspace_, prompts_, this);
+  form5_->SetDocumentationFile(app::HelpPage());
+  form8_ = new dialogs::TForm8(workspace_, prompts_, this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
   CreateMainWindowControls(this);
   for (QWidget* control : findChildren<QWidget*>())
     if (!control->objectName().isEmpty()) controls_.insert(control->objectName().toLatin1(), control);
@@ -72,26 +74,26 @@ void TForm1::CreateControls() {
   Button3 = Control<QPushButton>("Button3");
   ProgressBar1 = Control<QProgressBar>("ProgressBar1");
 
-  connect(Control<QPushButton>("Button5"), &QPushButton::clicked, this, &TForm1::Button5Click);
-  connect(Control<QPushButton>("Button6"), &QPushButton::clicked, this, &TForm1::Button6Click);
-  connect(Control<QPushButton>("Button7"), &QPushButton::clicked, this, &TForm1::Button7Click);
-  connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &TForm1::Button8Click);
-  connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &TForm1::Button10Click);
+  connect(Control<QPushButton>("Button5"), &QPushButton::clicked, this, &MainWindow::Button5Click);
+  connect(Control<QPushButton>("Button6"), &QPushButton::clicked, this, &MainWindow::Button6Click);
+  connect(Control<QPushButton>("Button7"), &QPushButton::clicked, this, &MainWindow::Button7Click);
+  connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &MainWindow::Button8Click);
+  connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &MainWindow::Button10Click);
   ConnectDeviceTable();
   ConnectExport();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FormShow();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
   if (shown_) return;
   shown_ = true;
 
@@ -103,7 +105,7 @@ void TForm1::FormShow() {
   StringGrid1->TakeImages();
   Button1->setFocus();
 
-  const SettingsFileContent settings = ReadSettingsFile(settingsFile_, paths_.StartDirectory());
+  const workspace::SettingsFileContent settings = workspace::ReadSettingsFile(settingsFile_, paths_.StartDirectory());
   if (settings.saveDirectory) Edit5->setText(*settings.saveDirectory);
   if (settings.loadDirectory) {
     workspace_.LoadDirectory = *settings.loadDirectory;
@@ -121,23 +123,23 @@ void TForm1::FormShow() {
   if (QWindow* window = windowHandle())
     window->installEventFilter(this);
   else
-    QTimer::singleShot(0, this, &TForm1::RestorePendingFiles);
+    QTimer::singleShot(0, this, &MainWindow::RestorePendingFiles);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   QWindow* window = windowHandle();
   if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
     window->removeEventFilter(this);
     // The window paints itself on this expose; the files come after.
-    QTimer::singleShot(0, this, &TForm1::RestorePendingFiles);
+    QTimer::singleShot(0, this, &MainWindow::RestorePendingFiles);
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::RestorePendingFiles() {
+void MainWindow::RestorePendingFiles() {
   if (!std::exchange(restorePending_, false)) return;
-  const RestoreOutcome outcome =
-      RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
+  const workspace::RestoreOutcome outcome =
+      workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
   for (int row = 1; row <= workspace_.DeviceCount(); ++row) AddGridRow(row);
   if (workspace_.DeviceCount() > 0) {
     Edit6->setText(workspace_.LoadDirectory);
@@ -147,7 +149,7 @@ void TForm1::RestorePendingFiles() {
   if (!message.isEmpty()) prompts_.Message(message);
 }
 
-void TForm1::SetUpGrid() {
+void MainWindow::SetUpGrid() {
   StringGrid1->clear();
   StringGrid1->setRowCount(0);
   StringGrid1->setColumnCount(int(std::size(kGridColumns)));
@@ -160,11 +162,11 @@ void TForm1::SetUpGrid() {
   }
 }
 
-void TForm1::AddGridRow(int row) {
+void MainWindow::AddGridRow(int row) {
   StringGrid1->setRowCount(row);
   const int index = row - 1;
   const QString texts[] = {QString(),
-                           Workspace::FileNameOf(workspace_.FileNameList[index]),
+                           workspace::Workspace::FileNameOf(workspace_.FileNameList[index]),
                            workspace_.DeviceLabels[index],
                            QString(),
                            QString(),
@@ -173,8 +175,8 @@ void TForm1::AddGridRow(int row) {
     StringGrid1->setItem(index, column, new QTableWidgetItem(texts[column]));
 }
 
-SettingsFileContent TForm1::CurrentSettings() const {
-  SettingsFileContent content;
+workspace::SettingsFileContent MainWindow::CurrentSettings() const {
+  workspace::SettingsFileContent content;
   content.saveDirectory = Edit5->text();
   content.loadDirectory = workspace_.LoadDirectory;
   content.sourceFiles = workspace_.SettingsFileList();
@@ -184,23 +186,23 @@ SettingsFileContent TForm1::CurrentSettings() const {
   return content;
 }
 
-void TForm1::FormClose() {
-  if (const auto failure = WriteSettingsFile(settingsFile_, CurrentSettings())) prompts_.Message(*failure);
+void MainWindow::FormClose() {
+  if (const auto failure = workspace::WriteSettingsFile(settingsFile_, CurrentSettings())) prompts_.Message(*failure);
 }
 
-void TForm1::Button5Click() { form5_->exec(); }
+void MainWindow::Button5Click() { form5_->exec(); }
 
-void TForm1::Button8Click() { form4_->exec(); }
+void MainWindow::Button8Click() { form4_->exec(); }
 
-void TForm1::Button10Click() { close(); }
+void MainWindow::Button10Click() { close(); }
 
-void TForm1::Button7Click() {
+void MainWindow::Button7Click() {
   const auto chosen = prompts_.Folder(QString::fromUtf8("Выбор директории"), paths_.StartDirectory());
   if (!chosen) return;
   Edit5->setText(chosen->endsWith('/') ? *chosen : *chosen + '/');
 }
 
-void TForm1::Button6Click() {
+void MainWindow::Button6Click() {
   workspace_.Reset();
   ClearRangeSelectors();
   Control<QGroupBox>("GroupBox1")->hide();
@@ -217,3 +219,5 @@ void TForm1::Button6Click() {
   Button1->setFocus();
   RefreshGrid();
 }
+
+}  // namespace app

@@ -18,32 +18,38 @@ class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class DeviceGrid;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm8;
+
 namespace export_ {
 struct BuiltWorkbook;
 }  // namespace export_
+namespace dialogs {
+class AboutDialog;
+class GraphSettingsDialog;
+class LabelViewer;
+class TForm3;
+class TForm8;
+}  // namespace dialogs
+
+namespace app {
+
+class DeviceGrid;
 class ChartPreviewWindow;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 public:
   // Creates the main window, then the label viewer, the channel-1 marker
   // dialog, the graph settings dialog, the About box and the channel-2
   // marker dialog, in this order. `paths` says where the settings file is.
-  TForm1(Prompts& prompts, const ProgramPaths& paths, QWidget* parent = nullptr);
-  ~TForm1() override;
+  MainWindow(workspace::Prompts& prompts, const workspace::ProgramPaths& paths, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  Workspace& workspace() { return workspace_; }
-  TForm2* Form2() const { return form2_; }
-  TForm3* Form3() const { return form3_; }
-  TForm4* Form4() const { return form4_; }
-  TForm5* Form5() const { return form5_; }
-  TForm8* Form8() const { return form8_; }
+  workspace::Workspace& workspace() { return workspace_; }
+  dialogs::LabelViewer* Form2() const { return form2_; }
+  dialogs::TForm3* Form3() const { return form3_; }
+  dialogs::GraphSettingsDialog* Form4() const { return form4_; }
+  dialogs::AboutDialog* Form5() const { return form5_; }
+  dialogs::TForm8* Form8() const { return form8_; }
 
   // The settings file this window reads at start-up and writes on closing.
   QString SettingsFile() const { return settingsFile_; }
@@ -81,15 +87,15 @@ public:
   void UpdateChannel2ValueMode();
   // Where the folder of a workbook that could not be opened is handed to;
   // the desktop unless a test replaces it.
-  void SetLinkOpener(LinkOpener& opener) { linkOpener_ = &opener; }
+  void SetLinkOpener(dialogs::LinkOpener& opener) { linkOpener_ = &opener; }
 
   // Files read so far to fill the channel panels.
   int PanelFileReads() const { return panelScans_.Reads(); }
 
   // The texts of the eight range selectors, and the range they give.
-  RangeTexts CurrentRangeTexts() const;
-  std::optional<TimeRange> CurrentRange() const;
-  void SetRangeTexts(const RangeTexts& texts);
+  workspace::RangeTexts CurrentRangeTexts() const;
+  std::optional<workspace::TimeRange> CurrentRange() const;
+  void SetRangeTexts(const workspace::RangeTexts& texts);
   // Empties the range selectors and fills them from globmin/globmax.
   void FillRangeSelectors();
 
@@ -109,7 +115,7 @@ private:
   void ShowDevicesFromRowOne();
   // "Excel" and "Просмотр" need a device.
   void EnableExportButtons();
-  SettingsFileContent CurrentSettings() const;
+  workspace::SettingsFileContent CurrentSettings() const;
   // After a finished export: where the files are; the folder is offered when
   // the workbook could not be opened.
   void ReportExportEnd(const export_::BuiltWorkbook& files);
@@ -143,17 +149,17 @@ private:
 
   QHash<QByteArray, QWidget*> controls_;      // by object name
   mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
-  Workspace workspace_;
-  Prompts& prompts_;
-  DesktopLinkOpener desktopOpener_;
-  LinkOpener* linkOpener_ = &desktopOpener_;
-  ProgramPaths paths_;
+  workspace::Workspace workspace_;
+  workspace::Prompts& prompts_;
+  dialogs::DesktopLinkOpener desktopOpener_;
+  dialogs::LinkOpener* linkOpener_ = &desktopOpener_;
+  workspace::ProgramPaths paths_;
   QString settingsFile_;
   bool shown_ = false;
   bool restorePending_ = false;
   QStringList pendingRestore_;  // listed files not restored yet
   QStringList pendingMissing_;  // listed files that no longer exist
-  PanelScanCache panelScans_;
+  workspace::PanelScanCache panelScans_;
   QString panelFailure_;  // the panel scan failure last reported
   bool refreshing_ = false;
   bool refreshAgain_ = false;
@@ -167,10 +173,12 @@ private:
   QPushButton* Button3 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
 
-  TForm2* form2_ = nullptr;
-  TForm3* form3_ = nullptr;
-  TForm4* form4_ = nullptr;
-  TForm5* form5_ = nullptr;
-  TForm8* form8_ = nullptr;
+  dialogs::LabelViewer* form2_ = nullptr;
+  dialogs::TForm3* form3_ = nullptr;
+  dialogs::GraphSettingsDialog* form4_ = nullptr;
+  dialogs::AboutDialog* form5_ = nullptr;
+  dialogs::TForm8* form8_ = nullptr;
   ChartPreviewWindow* preview_ = nullptr;
 };
+
+}  // namespace app

@@ -5,13 +5,18 @@
 #include <QDialog>
 
 class QPlainTextEdit;
-class Workspace;
-class Prompts;
 
-class TForm2 : public QDialog {
+namespace workspace {
+class Prompts;
+class Workspace;
+}  // namespace workspace
+
+namespace dialogs {
+
+class LabelViewer : public QDialog {
   Q_OBJECT
 public:
-  TForm2(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+  LabelViewer(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
 
   // Shows the viewer (or brings it forward) with the workspace's LabelLines.
   void ShowLabel();
@@ -25,7 +30,9 @@ protected:
 private:
   void LoadLabelText();
 
-  Workspace& workspace_;
+  workspace::Workspace& workspace_;
   QPlainTextEdit* memo1_ = nullptr;
   QString labelText_;
 };
+
+}  // namespace dialogs

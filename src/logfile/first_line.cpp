@@ -2,23 +2,22 @@
 // device line is not valid UTF-8, so those bytes settle the question alone;
 // written in UTF-8, it holds only if the file is read as UTF-8 (otherwise
 // the file is read as Windows-1251 and the line does not match).
-#include "logfile/logfile.h"
+#include "logfile/first_line.h"
 
 #include "logfile/encoding.h"
-#include "logfile/first_line.h"
 #include "logfile/markers.h"
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 #include <string_view>
 
+namespace logfile {
 namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf8DeviceLine = "Устройство -";
 constexpr std::size_t FirstLineBlock = 4096;
 
-bool FirstLineIsDeviceLine(logfile::RawLineReader& reader) {
-  using namespace logfile;
+bool FirstLineIsDeviceLine(RawLineReader& reader) {
   const char* data;
   std::size_t size;
   if (!reader.Next(data, size)) return false;
@@ -35,8 +34,6 @@ bool FirstLineIsDeviceLine(logfile::RawLineReader& reader) {
 
 }  // namespace
 
-namespace logfile {
-
 FirstLine ClassifyFirstLine(std::string_view line, bool markRemoved) {
   if (!markRemoved && line.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
     line.remove_prefix(Utf8ByteOrderMark.size());
@@ -46,14 +43,14 @@ FirstLine ClassifyFirstLine(std::string_view line, bool markRemoved) {
              : FirstLine::Other;
 }
 
-}  // namespace logfile
-
 bool IsLoggerFile(const QString& path) {
-  logfile::RawLineReader reader(path, FirstLineBlock);
+  RawLineReader reader(path, FirstLineBlock);
   return FirstLineIsDeviceLine(reader);
 }
 
 bool IsLoggerFile(const LoggerFileBytes& file) {
-  logfile::RawLineReader reader(file.data, file.size, file.name);
+  RawLineReader reader(file.data, file.size, file.name);
   return FirstLineIsDeviceLine(reader);
 }
+
+}  // namespace logfile

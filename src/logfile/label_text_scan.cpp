@@ -1,8 +1,8 @@
-// The label viewer's scan: the file from its first line as decoded text.
-#include "logfile/logfile.h"
+#include "logfile/label_text_scan.h"
 
-#include "logfile/logfilelines.h"
+#include "logfile/logfile_lines.h"
 
+namespace logfile {
 namespace {
 
 QStringList CollectUpToDataHeader(LogFileLines& lines) {
@@ -23,3 +23,5 @@ QStringList LabelTextScan(const LoggerFileBytes& file) {
   LogFileLines lines(file);
   return CollectUpToDataHeader(lines);
 }
+
+}  // namespace logfile

@@ -1,4 +1,4 @@
-#include "dialogs/tform5.h"
+#include "dialogs/about_dialog.h"
 
 #include "workspace/prompts.h"
 #include "workspace/workspace.h"
@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+
+namespace dialogs {
 
 namespace {
 
@@ -27,7 +29,7 @@ QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect pl
 
 }  // namespace
 
-TForm5::TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent)
+AboutDialog::AboutDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setObjectName("Form5");
   setWindowTitle(QString::fromUtf8("О программе"));
@@ -61,13 +63,13 @@ TForm5::TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent)
   label5_->setText(QString::fromUtf8("Справка"));
   label5_->move(34, 176);
   label5_->adjustSize();
-  connect(label5_, &LinkLabel::clicked, this, &TForm5::Label5Click);
+  connect(label5_, &LinkLabel::clicked, this, &AboutDialog::Label5Click);
 
   label6_ = new LinkLabel(this);
   label6_->setObjectName("Label6");
   label6_->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
   label6_->move(273, 176);
-  connect(label6_, &LinkLabel::clicked, this, &TForm5::Label6Click);
+  connect(label6_, &LinkLabel::clicked, this, &AboutDialog::Label6Click);
   ShowSupportMail();
 
   auto* ok = new QPushButton(QString::fromUtf8("ОК"), this);
@@ -77,24 +79,24 @@ TForm5::TForm5(Workspace& workspace, Prompts& prompts, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TForm5::SetDocumentationFile(const QString& path) {
+void AboutDialog::SetDocumentationFile(const QString& path) {
   documentationFile_ = path;
   label5_->setToolTip(PlainToolTip(path));
 }
 
-QUrl TForm5::MailUrl(const QString& address) {
+QUrl AboutDialog::MailUrl(const QString& address) {
   QUrl url;
   url.setScheme("mailto");
   url.setPath(address, QUrl::DecodedMode);
   return url;
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ShowSupportMail();
 }
 
-void TForm5::ShowSupportMail() {
+void AboutDialog::ShowSupportMail() {
   const QString address = workspace_.SupportMail.trimmed();
   label6_->setText(address);
   label6_->setToolTip(PlainToolTip(address));
@@ -102,7 +104,7 @@ void TForm5::ShowSupportMail() {
   label6_->setVisible(!address.isEmpty());
 }
 
-void TForm5::Label5Click() {
+void AboutDialog::Label5Click() {
   const QString page = QDir::toNativeSeparators(documentationFile_);
   if (documentationFile_.isEmpty() || !QFileInfo(documentationFile_).isFile()) {
     prompts_.Message(QString::fromUtf8("Справка программы не найдена: %1").arg(page));
@@ -114,7 +116,7 @@ void TForm5::Label5Click() {
                          .arg(page));
 }
 
-void TForm5::Label6Click() {
+void AboutDialog::Label6Click() {
   const QString address = workspace_.SupportMail.trimmed();
   if (address.isEmpty()) return;
   if (!opener_->Open(MailUrl(address)))
@@ -122,3 +124,5 @@ void TForm5::Label6Click() {
         QString::fromUtf8("Не удалось написать письмо на адрес %1: на рабочем столе нет почтовой программы.")
             .arg(address));
 }
+
+}  // namespace dialogs

@@ -1,6 +1,10 @@
 #include "fixture.h"
+#include "logfile/first_line.h"
+#include "logfile/label_text_scan.h"
 #include "logfile/logfile.h"
-#include "logfile/sampletime.h"
+#include "logfile/panel_scan.h"
+#include "logfile/sample_time.h"
+#include "logfile/summary_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +29,7 @@ Lines Head(const std::string& device = Device, const std::string& ch1 = Channel1
 }
 
 QString Stamp(double dayCount) {
-  return dayCount == 0 ? QStringLiteral("-") : DayCountToDateTime(dayCount).toString("dd.MM.yyyy hh:mm:ss");
+  return dayCount == 0 ? QStringLiteral("-") : logfile::DayCountToDateTime(dayCount).toString("dd.MM.yyyy hh:mm:ss");
 }
 
 struct ScanCase {
@@ -49,7 +53,7 @@ class LoggerFileScanCases : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(LoggerFileScanCases, SummaryMatches) {
   const ScanCase& c = GetParam();
   FixtureDir dir;
-  DeviceSummary s = LoggerFileScan(dir.Write("device.txt", c.lines));
+  logfile::DeviceSummary s = logfile::LoggerFileScan(dir.Write("device.txt", c.lines));
   EXPECT_EQ(s.label, QString::fromUtf8(c.label));
   EXPECT_EQ(s.channel1Present, QString::fromUtf8(c.channel1));
   EXPECT_EQ(s.channel2Present, QString::fromUtf8(c.channel2));
@@ -148,7 +152,7 @@ TEST(LoggerFileScan, EncodingsAndLineEndsAgree) {
   for (auto v : {Variant{FileEncoding::Windows1251, LineEnd::CrLf}, Variant{FileEncoding::Windows1251, LineEnd::Lf},
                  Variant{FileEncoding::Utf8, LineEnd::CrLf}, Variant{FileEncoding::Utf8WithBom, LineEnd::Lf},
                  Variant{FileEncoding::Windows1251, LineEnd::Cr}, Variant{FileEncoding::Utf8WithBom, LineEnd::Cr}}) {
-    DeviceSummary s = LoggerFileScan(dir.Write("v.txt", lines, v.encoding, v.end));
+    logfile::DeviceSummary s = logfile::LoggerFileScan(dir.Write("v.txt", lines, v.encoding, v.end));
     SCOPED_TRACE(int(v.encoding) * 10 + int(v.end));
     EXPECT_EQ(s.label, QStringLiteral("Склад 3, стеллаж 2"));
     EXPECT_EQ(s.firstTimeText, QStringLiteral("16/12/2026 10:00:00"));
@@ -166,15 +170,15 @@ TEST(LoggerFileScan, DamagedUtf8StaysUtf8) {
   Lines lines = Concat({Head(), {HumidityData[0]}});
   lines[2] = "Склад \xE9 3";
   const QString damaged = dir.Write("damaged.txt", lines, FileEncoding::Utf8);
-  EXPECT_TRUE(IsLoggerFile(damaged));
-  DeviceSummary s = LoggerFileScan(damaged);
+  EXPECT_TRUE(logfile::IsLoggerFile(damaged));
+  logfile::DeviceSummary s = logfile::LoggerFileScan(damaged);
   EXPECT_EQ(s.label, QStringLiteral("Склад \uFFFD 3"));
   EXPECT_EQ(s.firstTimeText, QStringLiteral("16/12/2026 10:00:00"));
-  EXPECT_EQ(DevicePanelScan(damaged).channel1Line, QString::fromStdString(Channel1));
+  EXPECT_EQ(logfile::DevicePanelScan(damaged).channel1Line, QString::fromStdString(Channel1));
 
   lines[2] = "Рёв склада";
   const QString cp1251 = dir.Write("cp1251.txt", lines, FileEncoding::Windows1251);
-  EXPECT_EQ(LoggerFileScan(cp1251).label, QStringLiteral("Рёв склада"));
+  EXPECT_EQ(logfile::LoggerFileScan(cp1251).label, QStringLiteral("Рёв склада"));
 }
 
 // Data beyond one read block: the last line and the bounds still come out right.
@@ -188,7 +192,7 @@ TEST(LoggerFileScan, LargeFileAcrossReadBlocks) {
     lines.push_back(buf);
   }
   FixtureDir dir;
-  DeviceSummary s = LoggerFileScan(dir.Write("big.txt", lines));
+  logfile::DeviceSummary s = logfile::LoggerFileScan(dir.Write("big.txt", lines));
   EXPECT_EQ(s.firstTimeText, QStringLiteral("01/12/2026 00:00:00"));
   EXPECT_EQ(s.lastTimeText, QStringLiteral("14/12/2026 21:19:00"));
   EXPECT_EQ(Stamp(s.earliest), QStringLiteral("01.12.2026 00:00:00"));
@@ -203,8 +207,8 @@ TEST(LoggerFileScan, Utf8CharacterAcrossReadBlocks) {
   for (int i = 0; i < 300; ++i) text += line + "\n";
   FixtureDir dir;
   QString path = dir.WriteBytes("long.txt", text + "Ярлык:\nМетка склада\n");
-  EXPECT_EQ(LoggerFileScan(path).label, QStringLiteral("Метка склада"));
-  EXPECT_EQ(LabelTextScan(path).value(299), QString::fromStdString(line));
+  EXPECT_EQ(logfile::LoggerFileScan(path).label, QStringLiteral("Метка склада"));
+  EXPECT_EQ(logfile::LabelTextScan(path).value(299), QString::fromStdString(line));
 }
 
 TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
@@ -212,9 +216,9 @@ TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
   for (const char* bad : {" 32/13/2018 10:10:00 - 21.5 °C  45.0 %", "•32/13/2018 10:10:00 - 21.5 °C  45.0 %"}) {
     QString path = dir.Write("bad.txt", Concat({Head(), {HumidityData[0], bad}}));
     try {
-      LoggerFileScan(path);
+      logfile::LoggerFileScan(path);
       FAIL() << "no error for " << bad;
-    } catch (const LogFileError& e) {
+    } catch (const logfile::LogFileError& e) {
       EXPECT_EQ(e.Message(),
                 QStringLiteral("Файл %1, строка 9: \"32/13/2018 10:10:00\" не является датой и временем").arg(path));
     }
@@ -224,12 +228,13 @@ TEST(LoggerFileScan, BadSampleTimeNamesFileLineAndText) {
 TEST(LoggerFileScan, UnreadableFileNamesFileAndReason) {
   FixtureDir dir;
   QString missing = dir.Write("x.txt", {}) + ".missing";
-  for (auto scan : {+[](const QString& p) { LoggerFileScan(p); }, +[](const QString& p) { DevicePanelScan(p); },
-                    +[](const QString& p) { LabelTextScan(p); }, +[](const QString& p) { IsLoggerFile(p); }}) {
+  for (auto scan :
+       {+[](const QString& p) { logfile::LoggerFileScan(p); }, +[](const QString& p) { logfile::DevicePanelScan(p); },
+        +[](const QString& p) { logfile::LabelTextScan(p); }, +[](const QString& p) { logfile::IsLoggerFile(p); }}) {
     try {
       scan(missing);
       FAIL() << "no error";
-    } catch (const LogFileError& e) {
+    } catch (const logfile::LogFileError& e) {
       EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Не удаётся открыть файл ") + missing + ": ")) << e.what();
       EXPECT_GT(e.Message().size(), QStringLiteral("Не удаётся открыть файл ").size() + missing.size() + 3);
     }

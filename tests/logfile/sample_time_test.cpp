@@ -1,4 +1,4 @@
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ TEST(SampleTime, AcceptedForms) {
         Case{u"16/12/2026 10:05 - ", "16.12.2026 10:05:00"},  // minute resolution with separator
         Case{u"\t 1/2/2026 9:5:7 \r", "01.02.2026 09:05:07"}, Case{u"29/02/2024 23:59:59", "29.02.2024 23:59:59"},
         Case{u"16/12/2026", "16.12.2026 00:00:00"}}) {
-    auto value = TryParseSampleTime(c.text);
+    auto value = logfile::TryParseSampleTime(c.text);
     ASSERT_TRUE(value) << QString::fromUtf16(c.text).toStdString();
-    EXPECT_EQ(DayCountToDateTime(*value).toString("dd.MM.yyyy hh:mm:ss").toStdString(), c.expected);
+    EXPECT_EQ(logfile::DayCountToDateTime(*value).toString("dd.MM.yyyy hh:mm:ss").toStdString(), c.expected);
   }
 }
 
@@ -25,14 +25,14 @@ TEST(SampleTime, Rejected) {
        {u"32/13/2018 10:10:00", u"29/02/2025 10:00:00", u"16/12/2026 24:00:00", u"16/12/2026 10:60:00",
         u"16/12/2026 10:00:60", u"16.12.2026 10:00:00", u"16/12/26 10:00:00", u"16/12/2026 10", u"16/12/2026 10:00:",
         u"16/12/2026x10:00", u"16/12/2026 10:00:00x", u"", u"null"})
-    EXPECT_FALSE(TryParseSampleTime(text)) << QString::fromUtf16(text).toStdString();
+    EXPECT_FALSE(logfile::TryParseSampleTime(text)) << QString::fromUtf16(text).toStdString();
 }
 
 TEST(SampleTime, DayCounts) {
-  EXPECT_EQ(*TryParseSampleTime(u"30/12/1899 12:00:00"), 0.5);
-  EXPECT_EQ(*TryParseSampleTime(u"01/01/2000 00:00:00"), 36526.0);
-  EXPECT_EQ(*TryParseSampleTime(u"01/01/2000 06:00:00"), 36526.25);
-  EXPECT_EQ(DayCountToDateTime(36526.0 + 86399.9996 / 86400).toString("dd.MM.yyyy hh:mm:ss.zzz"),
+  EXPECT_EQ(*logfile::TryParseSampleTime(u"30/12/1899 12:00:00"), 0.5);
+  EXPECT_EQ(*logfile::TryParseSampleTime(u"01/01/2000 00:00:00"), 36526.0);
+  EXPECT_EQ(*logfile::TryParseSampleTime(u"01/01/2000 06:00:00"), 36526.25);
+  EXPECT_EQ(logfile::DayCountToDateTime(36526.0 + 86399.9996 / 86400).toString("dd.MM.yyyy hh:mm:ss.zzz"),
             QStringLiteral("02.01.2000 00:00:00.000"));
 }
 

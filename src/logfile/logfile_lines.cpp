@@ -1,16 +1,18 @@
-#include "logfile/logfilelines.h"
+#include "logfile/logfile_lines.h"
 
 #include "logfile/encoding.h"
 #include "logfile/logfile.h"
-#include "logfile/rawlines.h"
-#include "logfile/sampletime.h"
+#include "logfile/raw_lines.h"
+#include "logfile/sample_time.h"
+
+namespace logfile {
 
 LogFileLines::LogFileLines(const QString& path)
-    : path_(path), reader_(std::make_unique<logfile::RawLineReader>(path)), encoding_(reader_->PrepareDecoding()) {}
+    : path_(path), reader_(std::make_unique<RawLineReader>(path)), encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::LogFileLines(const LoggerFileBytes& file)
     : path_(file.name),
-      reader_(std::make_unique<logfile::RawLineReader>(file.data, file.size, file.name)),
+      reader_(std::make_unique<RawLineReader>(file.data, file.size, file.name)),
       encoding_(reader_->PrepareDecoding()) {}
 
 LogFileLines::~LogFileLines() = default;
@@ -29,7 +31,7 @@ bool LogFileLines::Next() {
 
 const QString& LogFileLines::Text() const {
   if (!decoded_) {
-    text_ = logfile::DecodeLineToQString(bytes_, byteCount_, encoding_);
+    text_ = DecodeLineToQString(bytes_, byteCount_, encoding_);
     decoded_ = true;
   }
   return text_;
@@ -38,3 +40,5 @@ const QString& LogFileLines::Text() const {
 long LogFileLines::LineNumber() const { return reader_->LineNumber(); }
 
 double LogFileLines::SampleTime(QStringView text) const { return ParseSampleTime(text, path_, LineNumber()); }
+
+}  // namespace logfile

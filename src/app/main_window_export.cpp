@@ -1,7 +1,7 @@
 // The "Excel" button: hands the workspace and what the window's controls
 // hold to the export, with ProgressBar1 following the device rows, and
 // tells the user where the files went.
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "app/chart_preview_window.h"
 #include "dialogs/link_opener.h"
 #include "export/export_command.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 using namespace export_;
+namespace app {
 
 namespace {
 
@@ -43,18 +44,18 @@ private:
 
 }  // namespace
 
-void TForm1::ConnectExport() {
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &TForm1::Button11Click);
+void MainWindow::ConnectExport() {
+  connect(Button3, &QPushButton::clicked, this, &MainWindow::Button3Click);
+  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &MainWindow::Button11Click);
 }
 
-void TForm1::EnableExportButtons() {
+void MainWindow::EnableExportButtons() {
   const bool devices = workspace_.DeviceCount() > 0;
   Button3->setEnabled(devices);
   Control<QPushButton>("Button11")->setEnabled(devices);
 }
 
-ExportRequest TForm1::CurrentExportRequest() const {
+ExportRequest MainWindow::CurrentExportRequest() const {
   ExportRequest request;
   request.saveDirectory = Edit5->text();
   request.title = Control<QLineEdit>("Edit4")->text();
@@ -67,7 +68,7 @@ ExportRequest TForm1::CurrentExportRequest() const {
   return request;
 }
 
-void TForm1::Button11Click() {
+void MainWindow::Button11Click() {
   RefreshGrid();
   if (!preview_)
     preview_ = new ChartPreviewWindow(
@@ -77,13 +78,13 @@ void TForm1::Button11Click() {
   preview_->activateWindow();
 }
 
-void TForm1::Button3Click() {
+void MainWindow::Button3Click() {
   // The selection must be current: devices outside the range or with both
   // channels off take no part.
   RefreshGrid();
-  if (SelectedDeviceCount(workspace_) == 0 && !DroppedDevicesNote(workspace_).isEmpty()) {
+  if (workspace::SelectedDeviceCount(workspace_) == 0 && !workspace::DroppedDevicesNote(workspace_).isEmpty()) {
     // Every marked device was dropped: say which and why rather than only that none is marked.
-    prompts_.Message(QStringLiteral("Не выбран ни один файл.\n\n") + DroppedDevicesNote(workspace_));
+    prompts_.Message(QStringLiteral("Не выбран ни один файл.\n\n") + workspace::DroppedDevicesNote(workspace_));
     return;
   }
   const ExportRequest request = CurrentExportRequest();
@@ -92,9 +93,9 @@ void TForm1::Button3Click() {
   if (outcome.completed) ReportExportEnd(outcome.files);
 }
 
-void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
+void MainWindow::ReportExportEnd(const BuiltWorkbook& files) {
   const QString message = ExportEndMessage(files);
-  const QString dropped = DroppedDevicesNote(workspace_);
+  const QString dropped = workspace::DroppedDevicesNote(workspace_);
   if (files.shown) {
     // Devices left out make the note a warning.
     if (dropped.isEmpty())
@@ -112,3 +113,5 @@ void TForm1::ReportExportEnd(const BuiltWorkbook& files) {
     prompts_.Message(QStringLiteral("Не удалось открыть папку %1: на рабочем столе нет программы для папок.")
                          .arg(QDir::toNativeSeparators(folder)));
 }
+
+}  // namespace app

@@ -2,10 +2,9 @@
 // twenty characters are ASCII (the usual case): no line marker can match
 // such a line, so only its sample time is read, straight from the bytes.
 // Every other line is decoded and goes through the full set of steps.
-#include "logfile/logfile.h"
-
-#include "logfile/rawlines.h"
 #include "logfile/summary_scan.h"
+
+#include "logfile/raw_lines.h"
 
 namespace logfile {
 namespace {
@@ -22,14 +21,15 @@ DeviceSummary Scan(RawLineReader& reader) {
 }
 
 }  // namespace
-}  // namespace logfile
 
 DeviceSummary LoggerFileScan(const QString& path) {
-  logfile::RawLineReader reader(path);
-  return logfile::Scan(reader);
+  RawLineReader reader(path);
+  return Scan(reader);
 }
 
 DeviceSummary LoggerFileScan(const LoggerFileBytes& file) {
-  logfile::RawLineReader reader(file.data, file.size, file.name);
-  return logfile::Scan(reader);
+  RawLineReader reader(file.data, file.size, file.name);
+  return Scan(reader);
 }
+
+}  // namespace logfile

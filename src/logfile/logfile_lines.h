@@ -7,12 +7,11 @@
 #include <cstddef>
 #include <memory>
 
-struct LoggerFileBytes;
-
 namespace logfile {
+
+struct LoggerFileBytes;
 class RawLineReader;
 enum class TextEncoding;
-}  // namespace logfile
 
 class LogFileLines {
 public:
@@ -44,10 +43,12 @@ public:
 
 private:
   QString path_;
-  std::unique_ptr<logfile::RawLineReader> reader_;
-  logfile::TextEncoding encoding_;
+  std::unique_ptr<RawLineReader> reader_;
+  TextEncoding encoding_;
   const char* bytes_ = nullptr;
   std::size_t byteCount_ = 0;
   mutable QString text_;
   mutable bool decoded_ = true;
 };
+
+}  // namespace logfile

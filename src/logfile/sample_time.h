@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace logfile {
+
 // Day count of a date and a time of day given in seconds.
 double DayCount(const QDate& date, int secondsOfDay);
 
@@ -31,3 +33,5 @@ double ParseSampleTime(QStringView text, const QString& path, long lineNumber);
 
 // `Файл <path>, строка <n>: "<text>" не является датой и временем`
 QString NotADateTimeMessage(const QString& path, long lineNumber, QStringView text);
+
+}  // namespace logfile

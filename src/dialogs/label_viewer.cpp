@@ -1,4 +1,4 @@
-#include "dialogs/tform2.h"
+#include "dialogs/label_viewer.h"
 
 #include "workspace/workspace.h"
 #include "dialogs/dialog_look.h"
@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
-TForm2::TForm2(Workspace& workspace, Prompts& /*prompts: the viewer asks nothing*/, QWidget* parent)
+namespace dialogs {
+
+LabelViewer::LabelViewer(workspace::Workspace& workspace, workspace::Prompts& /*prompts: the viewer asks nothing*/,
+                         QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
   setObjectName("Form2");
   setWindowTitle(QString::fromUtf8("Ярлык"));
@@ -23,19 +26,19 @@ TForm2::TForm2(Workspace& workspace, Prompts& /*prompts: the viewer asks nothing
   memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-void TForm2::ShowLabel() {
+void LabelViewer::ShowLabel() {
   if (isVisible()) LoadLabelText();  // showing loads it otherwise
   show();
   raise();
   activateWindow();
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void LabelViewer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) LoadLabelText();
 }
 
-void TForm2::LoadLabelText() {
+void LabelViewer::LoadLabelText() {
   labelText_.clear();
   for (const QString& line : workspace_.LabelLines) labelText_ += line + "\r\n";
   QString shown = labelText_;
@@ -43,3 +46,5 @@ void TForm2::LoadLabelText() {
   shown.chop(shown.endsWith('\n') ? 1 : 0);  // no empty line after the last one
   memo1_->setPlainText(shown);
 }
+
+}  // namespace dialogs

@@ -1,4 +1,4 @@
-#include "dialogs/tform4.h"
+#include "dialogs/graph_settings_dialog.h"
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/locale_numbers.h"
@@ -15,12 +15,14 @@
 #include <QShowEvent>
 #include <algorithm>
 
+namespace dialogs {
+
 namespace {
 
 const char* const kLimitsNotFilled = "Поле Максимальное и минимально значение оси не заполнено!";
 const char* const kAutomatic = "Автоматически";
 
-using Record = GraphSettingsRecord;
+using Record = workspace::GraphSettingsRecord;
 
 QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -70,7 +72,7 @@ QComboBox* AddNumberList(QWidget* parent, const char* name, int last, QRect plac
 }  // namespace
 
 // Names and places of one channel's controls, and the settings they edit.
-struct TForm4::ChannelLayout {
+struct GraphSettingsDialog::ChannelLayout {
   const char* frameName;
   const char* frameCaption;
   QRect frame;
@@ -92,14 +94,14 @@ struct TForm4::ChannelLayout {
   QPoint minLabelAt;
   const char* minEdit;
   QRect minEditPlace;
-  double GraphSettingsRecord::*step;
+  double workspace::GraphSettingsRecord::*step;
   int channel;
-  QString GraphSettingsRecord::*autoFlag;
-  double GraphSettingsRecord::*maxValue;
-  double GraphSettingsRecord::*minValue;
+  QString workspace::GraphSettingsRecord::*autoFlag;
+  double workspace::GraphSettingsRecord::*maxValue;
+  double workspace::GraphSettingsRecord::*minValue;
 };
 
-TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
+GraphSettingsDialog::GraphSettingsDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setObjectName("Form4");
   setWindowTitle(QString::fromUtf8("Настройка графика"));
@@ -177,7 +179,7 @@ TForm4::TForm4(Workspace& workspace, Prompts& prompts, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm4::BuildTimeControls() {
+void GraphSettingsDialog::BuildTimeControls() {
   auto* group = AddGroupBox(this, "RadioGroup1", "Цена деления оси Время", QRect(8, 8, 161, 169));
   radioGroup1_ = new QButtonGroup(this);
   const char* const items[] = {kAutomatic, "Минуты", "Часы", "Сутки"};
@@ -195,14 +197,14 @@ void TForm4::BuildTimeControls() {
       {AddNumberList(this, "ComboBox2", 23, QRect(95, 104, 52, 23)), 24.0, "ч"},
       {AddNumberList(this, "ComboBox3", 31, QRect(95, 144, 52, 23)), 1.0, "сут."},
   };
-  connect(radioGroup1_, &QButtonGroup::idClicked, this, &TForm4::RadioGroup1Click);
+  connect(radioGroup1_, &QButtonGroup::idClicked, this, &GraphSettingsDialog::RadioGroup1Click);
 
   checkBox1_ = AddCheckBox(this, "CheckBox1", "Вертикальные линии", QPoint(8, 199));
   checkBox1_->resize(153, 17);
   AddLabel(this, "Label5", "сетки", QPoint(24, 215));
 }
 
-void TForm4::BuildChannelControls(const ChannelLayout& layout) {
+void GraphSettingsDialog::BuildChannelControls(const ChannelLayout& layout) {
   QGroupBox* frame = AddGroupBox(this, layout.frameName, layout.frameCaption, layout.frame);
 
   QGroupBox* division =
@@ -231,7 +233,7 @@ void TForm4::BuildChannelControls(const ChannelLayout& layout) {
   limits_.push_back({limitsPair, maxEdit, minEdit, layout.autoFlag, layout.maxValue, layout.minValue, layout.channel});
 }
 
-int TForm4::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls) {
+int GraphSettingsDialog::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls) {
   const int index = int(pairs_.size());
   pairs_.push_back({automatic, fixed, fixedControls});
   // Exactly one box of the pair is checked after every change, by the user
@@ -241,25 +243,25 @@ int TForm4::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fix
   return index;
 }
 
-void TForm4::SetAutomatic(const CheckBoxPair& pair, bool automatic) {
+void GraphSettingsDialog::SetAutomatic(const CheckBoxPair& pair, bool automatic) {
   pair.automatic->setChecked(automatic);
   pair.fixed->setChecked(!automatic);
   for (QWidget* control : pair.fixedControls) control->setEnabled(!automatic);
 }
 
-void TForm4::RadioGroup1Click(int item) {
+void GraphSettingsDialog::RadioGroup1Click(int item) {
   for (int unit = 0; unit < int(timeUnits_.size()); ++unit) timeUnits_[unit].list->setEnabled(item == unit + 1);
 }
 
-void TForm4::showEvent(QShowEvent* event) {
+void GraphSettingsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // the window comes back from being minimised
   FormShow();
   shown_ = Controls();
 }
 
-void TForm4::FormShow() {
-  const GraphSettingsRecord& settings = workspace_.GraphSettings;
+void GraphSettingsDialog::FormShow() {
+  const workspace::GraphSettingsRecord& settings = workspace_.GraphSettings;
   checkBox1_->setChecked(settings.VerticalGrid != "NO");
 
   for (const AxisDivision& division : divisions_) {
@@ -285,7 +287,7 @@ void TForm4::FormShow() {
   }
 }
 
-void TForm4::done(int result) {
+void GraphSettingsDialog::done(int result) {
   if (result == QDialog::Accepted) {
     if (!StoreSettings()) return;
   } else {
@@ -294,7 +296,7 @@ void TForm4::done(int result) {
   QDialog::done(result);
 }
 
-bool TForm4::Refuse(QWidget* box, const QString& message) {
+bool GraphSettingsDialog::Refuse(QWidget* box, const QString& message) {
   prompts_.Message(message);
   box->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
@@ -302,7 +304,7 @@ bool TForm4::Refuse(QWidget* box, const QString& message) {
   return false;
 }
 
-std::optional<double> TForm4::ReadNumber(const QString& text) const {
+std::optional<double> GraphSettingsDialog::ReadNumber(const QString& text) const {
   // "0,5" and "0.5" alike, whatever the locale's separator.
   if (const auto value = ParseLocaleNumber(locale_, text)) return value;
   QString other = text;
@@ -310,8 +312,8 @@ std::optional<double> TForm4::ReadNumber(const QString& text) const {
   return ParseLocaleNumber(QLocale::c(), other);
 }
 
-bool TForm4::StoreSettings() {
-  GraphSettingsRecord settings = workspace_.GraphSettings;
+bool GraphSettingsDialog::StoreSettings() {
+  workspace::GraphSettingsRecord settings = workspace_.GraphSettings;
   for (const AxisDivision& division : divisions_)
     if (!ReadDivision(division, settings)) return false;
   settings.VerticalGrid = checkBox1_->isChecked() ? "OK" : "NO";
@@ -324,7 +326,7 @@ bool TForm4::StoreSettings() {
   return true;
 }
 
-bool TForm4::ReadDivision(const AxisDivision& division, GraphSettingsRecord& settings) {
+bool GraphSettingsDialog::ReadDivision(const AxisDivision& division, workspace::GraphSettingsRecord& settings) {
   double& step = settings.*division.step;
   if (pairs_[division.pair].automatic->isChecked()) {
     step = 0;
@@ -337,13 +339,13 @@ bool TForm4::ReadDivision(const AxisDivision& division, GraphSettingsRecord& set
                   QString::fromUtf8("Поле цена деления %1 канала заполнено не верно: «%2» не является числом! "
                                     "Введите число больше 0, например 0,5 или 0.5.")
                       .arg(QString::fromUtf8(division.channel == 1 ? "первого" : "второго"), text));
-  if (const auto fault = chart_values::AxisStepFault(chart_values::ChannelDivisionField(division.channel), *typed))
+  if (const auto fault = workspace::AxisStepFault(workspace::ChannelDivisionField(division.channel), *typed))
     return Refuse(division.edit, *fault);
   step = *typed;
   return true;
 }
 
-bool TForm4::ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings) {
+bool GraphSettingsDialog::ReadLimits(const AxisLimits& limits, workspace::GraphSettingsRecord& settings) {
   QString& autoFlag = settings.*limits.autoFlag;
   if (pairs_[limits.pair].automatic->isChecked()) {
     autoFlag = "OK";
@@ -367,7 +369,7 @@ bool TForm4::ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings)
     values[i] = *value;
   }
   if (const auto fault =
-          chart_values::AxisLimitsFault(chart_values::ChannelLimitsField(limits.channel), values[1], values[0]))
+          workspace::AxisLimitsFault(workspace::ChannelLimitsField(limits.channel), values[1], values[0]))
     return Refuse(limits.max, *fault);
   autoFlag = "NO";
   settings.*limits.maxValue = values[0];
@@ -375,7 +377,7 @@ bool TForm4::ReadLimits(const AxisLimits& limits, GraphSettingsRecord& settings)
   return true;
 }
 
-bool TForm4::ReadTimeDivision(GraphSettingsRecord& settings) {
+bool GraphSettingsDialog::ReadTimeDivision(workspace::GraphSettingsRecord& settings) {
   const int item = radioGroup1_->checkedId();
   if (item <= 0) {
     settings.TimeAuto = "OK";
@@ -390,13 +392,13 @@ bool TForm4::ReadTimeDivision(GraphSettingsRecord& settings) {
                                     "Введите число больше 0.")
                       .arg(text));
   const QString shown = text.trimmed() + QLatin1Char(' ') + QString::fromUtf8(unit.abbreviation);
-  if (const auto fault = chart_values::TimeStepFault(*value / unit.perDay, shown)) return Refuse(unit.list, *fault);
+  if (const auto fault = workspace::TimeStepFault(*value / unit.perDay, shown)) return Refuse(unit.list, *fault);
   settings.TimeAuto = "NO";
   settings.TimeStep = *value / unit.perDay;
   return true;
 }
 
-TForm4::ShownControls TForm4::Controls() const {
+GraphSettingsDialog::ShownControls GraphSettingsDialog::Controls() const {
   ShownControls shown;
   shown.timeItem = radioGroup1_->checkedId();
   for (const TimeUnit& unit : timeUnits_) shown.timeTexts << unit.list->currentText();
@@ -407,7 +409,7 @@ TForm4::ShownControls TForm4::Controls() const {
   return shown;
 }
 
-void TForm4::RestoreControls(const ShownControls& shown) {
+void GraphSettingsDialog::RestoreControls(const ShownControls& shown) {
   if (QAbstractButton* item = radioGroup1_->button(shown.timeItem)) item->setChecked(true);
   RadioGroup1Click(shown.timeItem);
   for (int unit = 0; unit < int(timeUnits_.size()) && unit < shown.timeTexts.size(); ++unit)
@@ -420,3 +422,5 @@ void TForm4::RestoreControls(const ShownControls& shown) {
   for (const AxisLimits& limits : limits_) edits << limits.max << limits.min;
   for (int i = 0; i < edits.size() && i < shown.editTexts.size(); ++i) edits[i]->setText(shown.editTexts[i]);
 }
+
+}  // namespace dialogs

@@ -1,8 +1,10 @@
-#include "logfile/sampletime.h"
+#include "logfile/sample_time.h"
 
 #include "logfile/logfile.h"
 
 #include <cmath>
+
+namespace logfile {
 
 namespace {
 
@@ -101,3 +103,5 @@ QString NotADateTimeMessage(const QString& path, long lineNumber, QStringView te
       .arg(lineNumber)
       .arg(text.trimmed().toString());
 }
+
+}  // namespace logfile

@@ -1,9 +1,8 @@
 // The description scan of the current device: channel lines, limit lines and
 // the kind of the data channel, which decides the channel-2 panel's caption.
-#include "logfile/logfile.h"
-
 #include "logfile/panel_scan.h"
-#include "logfile/rawlines.h"
+
+#include "logfile/raw_lines.h"
 
 namespace logfile {
 namespace {
@@ -19,14 +18,15 @@ DeviceDescription Scan(RawLineReader& reader) {
 }
 
 }  // namespace
-}  // namespace logfile
 
 DeviceDescription DevicePanelScan(const QString& path) {
-  logfile::RawLineReader reader(path);
-  return logfile::Scan(reader);
+  RawLineReader reader(path);
+  return Scan(reader);
 }
 
 DeviceDescription DevicePanelScan(const LoggerFileBytes& file) {
-  logfile::RawLineReader reader(file.data, file.size, file.name);
-  return logfile::Scan(reader);
+  RawLineReader reader(file.data, file.size, file.name);
+  return Scan(reader);
 }
+
+}  // namespace logfile

@@ -1,7 +1,8 @@
 // The main window's grid refresh and grid events, and the channel panels.
 #include "app/device_grid.h"
-#include "app/tform1.h"
-#include "dialogs/tform2.h"
+#include "app/main_window.h"
+#include "dialogs/label_viewer.h"
+#include "logfile/label_text_scan.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform8.h"
 
@@ -9,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace app {
 
 namespace {
 
@@ -38,7 +41,7 @@ void SetTitle(QGroupBox* box, const QString& title) {
 
 // ---- Refresh ---------------------------------------------------------------
 
-void TForm1::RefreshGrid() {
+void MainWindow::RefreshGrid() {
   if (refreshing_) {
     refreshAgain_ = true;  // a check box changed by this refresh asked for one more
     return;
@@ -46,7 +49,7 @@ void TForm1::RefreshGrid() {
   refreshing_ = true;
   do {
     refreshAgain_ = false;
-    StringGrid1->SetMarkedRows(DropUnexportableDevices(workspace_, CurrentRange()));
+    StringGrid1->SetMarkedRows(workspace::DropUnexportableDevices(workspace_, CurrentRange()));
     // The panels always show the device whose settings their edits write to.
     const int row = StringGrid1->currentRow() + 1;
     if (row >= 1 && row <= workspace_.DeviceCount()) {
@@ -58,17 +61,17 @@ void TForm1::RefreshGrid() {
   StringGrid1->viewport()->update();
 }
 
-void TForm1::RefreshChannelPanels() {
+void MainWindow::RefreshChannelPanels() {
   const int r = workspace_.StrokaL;
   if (r < 1 || r > workspace_.DeviceCount()) return;
   auto* panel1 = Control<QGroupBox>("GroupBox1");
   auto* panel2 = Control<QGroupBox>("GroupBox2");
 
-  DeviceDescription d;
+  logfile::DeviceDescription d;
   try {
     d = panelScans_.Scan(workspace_.FileNameList[r - 1]);
     panelFailure_.clear();
-  } catch (const LogFileError& error) {
+  } catch (const logfile::LogFileError& error) {
     // The panels would show another device's settings: hide them, and say why once.
     panel1->hide();
     panel2->hide();
@@ -114,16 +117,16 @@ void TForm1::RefreshChannelPanels() {
   // A device without a description line shows the panel's own title, not the previous device's.
   SetTitle(panel1, d.channel1Line != "NO" ? d.channel1Line : kChannel1Title);
   SetTitle(panel2, d.channel2Line != "NO" ? Shown(d.channel2Caption) : kChannel2Title);
-  eventChannel_ = d.channel2Line != "NO" && d.kind == DataChannelKind::Event;
+  eventChannel_ = d.channel2Line != "NO" && d.kind == logfile::DataChannelKind::Event;
   EnableChannel2Coefficients(switch2->isChecked() && !eventChannel_);
 
   UpdateChannel2ValueMode();
 }
 
-void TForm1::UpdateChannel2ValueMode() {
+void MainWindow::UpdateChannel2ValueMode() {
   auto* actual = Control<QCheckBox>("CheckBox1");
   auto* relative = Control<QCheckBox>("CheckBox2");
-  if (Channel2TagsDiffer(workspace_)) {
+  if (workspace::Channel2TagsDiffer(workspace_)) {
     actual->setChecked(false);
     actual->setEnabled(false);
     relative->setChecked(true);
@@ -136,7 +139,7 @@ void TForm1::UpdateChannel2ValueMode() {
 
 // ---- Grid events -----------------------------------------------------------
 
-void TForm1::GridMouseDown() {
+void MainWindow::GridMouseDown() {
   const int row = StringGrid1->currentRow() + 1;
   if (row >= 1 && row <= workspace_.DeviceCount()) {
     switch (StringGrid1->currentColumn()) {
@@ -159,7 +162,7 @@ void TForm1::GridMouseDown() {
   RefreshGrid();
 }
 
-void TForm1::GridEnter() {
+void MainWindow::GridEnter() {
   // Enter acts on the cell the grid marks as current: on "X" it is the click's mark.
   if (StringGrid1->currentColumn() == ColumnSelect)
     ToggleExportMark(StringGrid1->currentRow() + 1);
@@ -167,7 +170,7 @@ void TForm1::GridEnter() {
     GridMouseDown();
 }
 
-void TForm1::GridMouseUp() {
+void MainWindow::GridMouseUp() {
   if (StringGrid1->currentColumn() == ColumnSelect) {
     ToggleExportMark(StringGrid1->currentRow() + 1);
     return;
@@ -176,18 +179,18 @@ void TForm1::GridMouseUp() {
   UpdateChannel2ValueMode();
 }
 
-void TForm1::ToggleExportMark(int row) {
-  ::ToggleExportMark(workspace_, row);
+void MainWindow::ToggleExportMark(int row) {
+  workspace::ToggleExportMark(workspace_, row);
   RefreshGrid();
   UpdateChannel2ValueMode();
 }
 
-void TForm1::AskRangeFromInterval(int row) {
+void MainWindow::AskRangeFromInterval(int row) {
   if (!prompts_.Question(kRangeQuestionTitle, kRangeQuestion)) return;
-  if (const auto texts = RangeTextsFromInterval(workspace_.IntervalTexts[row - 1])) SetRangeTexts(*texts);
+  if (const auto texts = workspace::RangeTextsFromInterval(workspace_.IntervalTexts[row - 1])) SetRangeTexts(*texts);
 }
 
-void TForm1::ChooseCurveColour(int row, int channel) {
+void MainWindow::ChooseCurveColour(int row, int channel) {
   // While the dialogs are open, the panels show the device they are for.
   workspace_.StrokaL = row;
   RefreshChannelPanels();
@@ -201,10 +204,10 @@ void TForm1::ChooseCurveColour(int row, int channel) {
     form8_->exec();
 }
 
-void TForm1::ShowLabel(int row) {
+void MainWindow::ShowLabel(int row) {
   try {
-    workspace_.LabelLines = LabelTextScan(workspace_.FileNameList[row - 1]);
-  } catch (const LogFileError& error) {
+    workspace_.LabelLines = logfile::LabelTextScan(workspace_.FileNameList[row - 1]);
+  } catch (const logfile::LogFileError& error) {
     prompts_.Message(error.Message());
     return;
   }
@@ -213,37 +216,39 @@ void TForm1::ShowLabel(int row) {
 
 // ---- Check boxes -----------------------------------------------------------
 
-void TForm1::CheckBox1Click(bool checked) { Control<QCheckBox>("CheckBox2")->setChecked(!checked); }
+void MainWindow::CheckBox1Click(bool checked) { Control<QCheckBox>("CheckBox2")->setChecked(!checked); }
 
-void TForm1::CheckBox2Click(bool checked) { Control<QCheckBox>("CheckBox1")->setChecked(!checked); }
+void MainWindow::CheckBox2Click(bool checked) { Control<QCheckBox>("CheckBox1")->setChecked(!checked); }
 
-void TForm1::CheckBox3Click(bool checked) {
-  workspace_.Check1 = QStringList(Workspace::ChannelSwitches, checked ? "true" : "false");
+void MainWindow::CheckBox3Click(bool checked) {
+  workspace_.Check1 = QStringList(workspace::Workspace::ChannelSwitches, checked ? "true" : "false");
   Control<QCheckBox>("CheckBox5")->setChecked(checked);
   RefreshGrid();
 }
 
-void TForm1::CheckBox4Click(bool checked) {
-  workspace_.Check2 = QStringList(Workspace::ChannelSwitches, checked ? "true" : "false");
+void MainWindow::CheckBox4Click(bool checked) {
+  workspace_.Check2 = QStringList(workspace::Workspace::ChannelSwitches, checked ? "true" : "false");
   Control<QCheckBox>("CheckBox6")->setChecked(checked);
   RefreshGrid();
 }
 
-void TForm1::CheckBox5Click(bool checked) {
+void MainWindow::CheckBox5Click(bool checked) {
   const int r = workspace_.StrokaL;
-  if (r >= 1 && r < Workspace::ChannelSwitches) workspace_.Check1[r] = checked ? "true" : "false";
+  if (r >= 1 && r < workspace::Workspace::ChannelSwitches) workspace_.Check1[r] = checked ? "true" : "false";
   for (const char* name : kChannel1Controls) Control<QWidget>(name)->setEnabled(checked);
   RefreshGrid();
 }
 
-void TForm1::CheckBox6Click(bool checked) {
+void MainWindow::CheckBox6Click(bool checked) {
   const int r = workspace_.StrokaL;
-  if (r >= 1 && r < Workspace::ChannelSwitches) workspace_.Check2[r] = checked ? "true" : "false";
+  if (r >= 1 && r < workspace::Workspace::ChannelSwitches) workspace_.Check2[r] = checked ? "true" : "false";
   for (const char* name : kChannel2Controls) Control<QWidget>(name)->setEnabled(checked);
   EnableChannel2Coefficients(checked && !eventChannel_);
   RefreshGrid();
 }
 
-void TForm1::EnableChannel2Coefficients(bool enabled) {
+void MainWindow::EnableChannel2Coefficients(bool enabled) {
   for (const char* name : kChannel2Coefficients) Control<QWidget>(name)->setEnabled(enabled);
 }
+
+}  // namespace app

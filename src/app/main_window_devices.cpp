@@ -2,7 +2,7 @@
 // grid's refresh and events, and the channel panels beside the grid.
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace app {
+
 namespace {
 
 const char* const kRangeSelectorNames[] = {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7",
@@ -20,21 +22,22 @@ const char* const kRangeSelectorNames[] = {"ComboBox1", "ComboBox3", "ComboBox4"
 // Each panel edit writes its text into one per-device list at StrokaL - 1.
 struct PanelEdit {
   const char* name;
-  QStringList Workspace::*list;
+  QStringList workspace::Workspace::*list;
 };
 const PanelEdit kPanelEdits[] = {
-    {"Edit1", &Workspace::ListName1}, {"Edit2", &Workspace::ListName2}, {"Edit3", &Workspace::ListKoif1},
-    {"Edit8", &Workspace::Koif11},    {"Edit9", &Workspace::Koif12},    {"Edit10", &Workspace::Koif21},
-    {"Edit11", &Workspace::Koif22},
+    {"Edit1", &workspace::Workspace::ListName1}, {"Edit2", &workspace::Workspace::ListName2},
+    {"Edit3", &workspace::Workspace::ListKoif1}, {"Edit8", &workspace::Workspace::Koif11},
+    {"Edit9", &workspace::Workspace::Koif12},    {"Edit10", &workspace::Workspace::Koif21},
+    {"Edit11", &workspace::Workspace::Koif22},
 };
 
 const QString kOpenTitle = QString::fromUtf8("Загрузить данные из файла");
 const QString kOpenFilter = QString::fromUtf8("Формат Tervika|*.txt|Все файлы|*.*");
 }  // namespace
 
-void TForm1::ConnectDeviceTable() {
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Control<QPushButton>("Button4"), &QPushButton::clicked, this, &TForm1::Button4Click);
+void MainWindow::ConnectDeviceTable() {
+  connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+  connect(Control<QPushButton>("Button4"), &QPushButton::clicked, this, &MainWindow::Button4Click);
   for (QComboBox* selector : RangeSelectors())
     connect(selector, &QComboBox::editTextChanged, this, [this] {
       if (fillingRange_) return;
@@ -42,18 +45,18 @@ void TForm1::ConnectDeviceTable() {
       RefreshGrid();
     });
 
-  connect(StringGrid1, &DeviceGrid::MousePressed, this, &TForm1::GridMouseDown);
-  connect(StringGrid1, &DeviceGrid::MouseReleased, this, &TForm1::GridMouseUp);
-  connect(StringGrid1, &DeviceGrid::KeyActivity, this, &TForm1::RefreshGrid);
+  connect(StringGrid1, &DeviceGrid::MousePressed, this, &MainWindow::GridMouseDown);
+  connect(StringGrid1, &DeviceGrid::MouseReleased, this, &MainWindow::GridMouseUp);
+  connect(StringGrid1, &DeviceGrid::KeyActivity, this, &MainWindow::RefreshGrid);
   connect(StringGrid1, &DeviceGrid::SpacePressed, this, [this] { ToggleExportMark(StringGrid1->currentRow() + 1); });
-  connect(StringGrid1, &DeviceGrid::EnterPressed, this, &TForm1::GridEnter);
+  connect(StringGrid1, &DeviceGrid::EnterPressed, this, &MainWindow::GridEnter);
 
-  connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-  connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-  connect(Control<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
-  connect(Control<QCheckBox>("CheckBox4"), &QCheckBox::toggled, this, &TForm1::CheckBox4Click);
-  connect(Control<QCheckBox>("CheckBox5"), &QCheckBox::toggled, this, &TForm1::CheckBox5Click);
-  connect(Control<QCheckBox>("CheckBox6"), &QCheckBox::toggled, this, &TForm1::CheckBox6Click);
+  connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &MainWindow::CheckBox1Click);
+  connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &MainWindow::CheckBox2Click);
+  connect(Control<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, &MainWindow::CheckBox3Click);
+  connect(Control<QCheckBox>("CheckBox4"), &QCheckBox::toggled, this, &MainWindow::CheckBox4Click);
+  connect(Control<QCheckBox>("CheckBox5"), &QCheckBox::toggled, this, &MainWindow::CheckBox5Click);
+  connect(Control<QCheckBox>("CheckBox6"), &QCheckBox::toggled, this, &MainWindow::CheckBox6Click);
 
   for (const PanelEdit& edit : kPanelEdits)
     connect(Control<QLineEdit>(edit.name), &QLineEdit::textEdited, this, [this, list = edit.list](const QString& text) {
@@ -64,7 +67,7 @@ void TForm1::ConnectDeviceTable() {
 
 // ---- Loading ---------------------------------------------------------------
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
   const QStringList files = prompts_.OpenFiles(kOpenTitle, Edit6->text(), kOpenFilter);
   if (files.isEmpty()) return;
   setEnabled(false);
@@ -75,15 +78,15 @@ void TForm1::Button1Click() {
   for (int i = 0; i < files.size(); ++i) {
     bool stop = false;
     try {
-      const LoadResult result = LoadDevice(workspace_, files[i]);
-      if (result.verdict == LoadResult::Added) {
+      const workspace::LoadResult result = workspace::LoadDevice(workspace_, files[i]);
+      if (result.verdict == workspace::LoadResult::Added) {
         ProgressBar1->setValue(i + 1);
         AddGridRow(result.row);
         Edit6->setText(workspace_.LoadDirectory);
       }
       if (!result.message.isEmpty()) prompts_.Message(result.message);
-      stop = result.verdict == LoadResult::WorkspaceFull;
-    } catch (const LogFileError& error) {
+      stop = result.verdict == workspace::LoadResult::WorkspaceFull;
+    } catch (const logfile::LogFileError& error) {
       // The rest of the selection is not loaded; the devices before it stay.
       prompts_.Message(error.Message());
       stop = true;
@@ -96,7 +99,7 @@ void TForm1::Button1Click() {
   setEnabled(true);
 }
 
-void TForm1::ShowDevicesFromRowOne() {
+void MainWindow::ShowDevicesFromRowOne() {
   EnableExportButtons();
   UpdateChannel2ValueMode();
   FillRangeSelectors();
@@ -106,21 +109,23 @@ void TForm1::ShowDevicesFromRowOne() {
 
 // ---- Range selectors -------------------------------------------------------
 
-QList<QComboBox*> TForm1::RangeSelectors() const {
+QList<QComboBox*> MainWindow::RangeSelectors() const {
   if (rangeSelectors_.isEmpty())
     for (const char* name : kRangeSelectorNames) rangeSelectors_ << Control<QComboBox>(name);
   return rangeSelectors_;
 }
 
-RangeTexts TForm1::CurrentRangeTexts() const {
+workspace::RangeTexts MainWindow::CurrentRangeTexts() const {
   const QList<QComboBox*> s = RangeSelectors();
   return {s[0]->currentText(), s[1]->currentText(), s[2]->currentText(), s[3]->currentText(),
           s[4]->currentText(), s[5]->currentText(), s[6]->currentText(), s[7]->currentText()};
 }
 
-std::optional<TimeRange> TForm1::CurrentRange() const { return ParseRange(CurrentRangeTexts()); }
+std::optional<workspace::TimeRange> MainWindow::CurrentRange() const {
+  return workspace::ParseRange(CurrentRangeTexts());
+}
 
-void TForm1::SetRangeTexts(const RangeTexts& t) {
+void MainWindow::SetRangeTexts(const workspace::RangeTexts& t) {
   const QString texts[] = {t.fromDate, t.fromHour, t.fromMinute, t.fromSecond,
                            t.toDate,   t.toHour,   t.toMinute,   t.toSecond};
   fillingRange_ = true;
@@ -135,7 +140,7 @@ void TForm1::SetRangeTexts(const RangeTexts& t) {
   ShowRangeValidity();
 }
 
-void TForm1::ClearRangeSelectors() {
+void MainWindow::ClearRangeSelectors() {
   fillingRange_ = true;
   for (QComboBox* selector : RangeSelectors()) {
     selector->clear();
@@ -145,7 +150,7 @@ void TForm1::ClearRangeSelectors() {
   ShowRangeValidity();
 }
 
-void TForm1::FillRangeSelectors() {
+void MainWindow::FillRangeSelectors() {
   const QList<QComboBox*> s = RangeSelectors();
   if (workspace_.globmin == 0) {
     // No sample time loaded yet: the selectors are shown, empty.
@@ -154,7 +159,7 @@ void TForm1::FillRangeSelectors() {
     return;
   }
   fillingRange_ = true;
-  const QStringList dates = RangeDateItems(workspace_.globmin, workspace_.globmax);
+  const QStringList dates = workspace::RangeDateItems(workspace_.globmin, workspace_.globmax);
   // Lists that already hold the right items are kept; only the texts are set
   // anew. Every list is a run of consecutive values, so its ends and length tell it.
   const auto fill = [](QComboBox* selector, const QStringList& items) {
@@ -168,16 +173,16 @@ void TForm1::FillRangeSelectors() {
   };
   fill(s[0], dates);
   fill(s[4], dates);
-  static const QStringList hours = RangeHourItems(), minutes = RangeMinuteItems();
+  static const QStringList hours = workspace::RangeHourItems(), minutes = workspace::RangeMinuteItems();
   fill(s[1], hours);
   fill(s[5], hours);
   for (int i : {2, 3, 6, 7}) fill(s[i], minutes);
   fillingRange_ = false;
-  SetRangeTexts(RangeTextsFor(workspace_.globmin, workspace_.globmax));
+  SetRangeTexts(workspace::RangeTextsFor(workspace_.globmin, workspace_.globmax));
 }
 
-void TForm1::ShowRangeValidity() {
-  const auto invalid = InvalidRangeTexts(CurrentRangeTexts());
+void MainWindow::ShowRangeValidity() {
+  const auto invalid = workspace::InvalidRangeTexts(CurrentRangeTexts());
   const QList<QComboBox*> selectors = RangeSelectors();
   for (int i = 0; i < selectors.size(); ++i) {
     // Empty selectors (no file yet) are not an error to point at.
@@ -190,9 +195,11 @@ void TForm1::ShowRangeValidity() {
   }
 }
 
-void TForm1::Button4Click() {
-  const auto whole = WholeRange(workspace_.IntervalTexts);
+void MainWindow::Button4Click() {
+  const auto whole = workspace::WholeRange(workspace_.IntervalTexts);
   if (!whole) return;  // no device with data: nothing to span
-  SetRangeTexts(RangeTextsFor(whole->from, whole->to));
+  SetRangeTexts(workspace::RangeTextsFor(whole->from, whole->to));
   RefreshGrid();
 }
+
+}  // namespace app

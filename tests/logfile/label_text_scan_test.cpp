@@ -1,7 +1,9 @@
 #include "fixture.h"
 #include "logfile/encoding.h"
+#include "logfile/first_line.h"
+#include "logfile/label_text_scan.h"
 #include "logfile/logfile.h"
-#include "logfile/logfilelines.h"
+#include "logfile/logfile_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +13,14 @@ TEST(LabelTextScan, StopsAtTheDataHeader) {
   FixtureDir dir;
   QString path = dir.Write("label.txt", {"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры",
                                          "Значения измеренных величин:", " 16/12/2026 10:00:00 - 21.5 °C"});
-  EXPECT_EQ(LabelTextScan(path), QStringList({"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры"}));
+  EXPECT_EQ(logfile::LabelTextScan(path),
+            QStringList({"Устройство - 41", "Ярлык", "", "Склад 3", "Значения температуры"}));
 }
 
 TEST(LabelTextScan, WithoutDataHeaderReturnsEveryLine) {
   FixtureDir dir;
   QString path = dir.WriteBytes("nohead.txt", ToWindows1251("Устройство - 41\r\n\r\nЯрлык\nконец"));
-  EXPECT_EQ(LabelTextScan(path), QStringList({"Устройство - 41", "", "Ярлык", "конец"}));
+  EXPECT_EQ(logfile::LabelTextScan(path), QStringList({"Устройство - 41", "", "Ярлык", "конец"}));
 }
 
 TEST(IsLoggerFile, FirstLineDecides) {
@@ -33,13 +36,13 @@ TEST(IsLoggerFile, FirstLineDecides) {
              true},
         Case{ToWindows1251("Ярлык\r\nУстройство - 41\r\n"), false}, Case{ToWindows1251("Устройство 41\r\n"), false},
         Case{ToWindows1251("Устройство - 41 " + std::string(5000, 'x') + "\r\n"), true}, Case{"", false}}) {
-    EXPECT_EQ(IsLoggerFile(dir.WriteBytes("f.txt", c.bytes)), c.expected) << c.bytes;
+    EXPECT_EQ(logfile::IsLoggerFile(dir.WriteBytes("f.txt", c.bytes)), c.expected) << c.bytes;
   }
 }
 
 TEST(LogFileLines, NumbersAndDecodesLines) {
   FixtureDir dir;
-  LogFileLines lines(dir.WriteBytes("lines.txt", ToWindows1251("Устройство\r\n\r\nвторая\nпоследняя")));
+  logfile::LogFileLines lines(dir.WriteBytes("lines.txt", ToWindows1251("Устройство\r\n\r\nвторая\nпоследняя")));
   QStringList texts;
   std::vector<long> numbers;
   while (lines.Next()) {
@@ -51,7 +54,7 @@ TEST(LogFileLines, NumbersAndDecodesLines) {
   try {
     lines.SampleTime(u"31/02/2026 10:00");
     FAIL();
-  } catch (const LogFileError& e) {
+  } catch (const logfile::LogFileError& e) {
     EXPECT_EQ(e.Message(),
               QStringLiteral("Файл %1, строка 4: \"31/02/2026 10:00\" не является датой и временем").arg(lines.Path()));
   }

@@ -1,4 +1,4 @@
-#include "logfile/rawlines.h"
+#include "logfile/raw_lines.h"
 
 #include "logfile/file_name.h"
 #include "logfile/logfile.h"

@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "logfile/logfile.h"
+#include "logfile/panel_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ Lines File(const std::string& device, const Lines& description, const std::strin
 struct PanelCase {
   const char* name;
   Lines lines;
-  DataChannelKind kind;
+  logfile::DataChannelKind kind;
   const char* caption;
 };
 
@@ -31,7 +31,7 @@ class DevicePanelScanKinds : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(DevicePanelScanKinds, KindAndCaption) {
   FixtureDir dir;
-  DeviceDescription d = DevicePanelScan(dir.Write("device.txt", GetParam().lines));
+  logfile::DeviceDescription d = logfile::DevicePanelScan(dir.Write("device.txt", GetParam().lines));
   EXPECT_EQ(d.kind, GetParam().kind);
   EXPECT_EQ(d.channel2Caption, QString::fromUtf8(GetParam().caption));
 }
@@ -44,45 +44,45 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"humidity",
                   File(Device, {Channel1, "Канал данных (): разрешение 0.04"}, Header,
                        {" 16/12/2026 10:00:00 - 21.5 °C  45.0 %", "", " 16/12/2026 10:10:00 - 21.6 °C  45.2 %"}),
-                  DataChannelKind::Humidity, "Канал данных Влажность: разрешение 0.04"},
+                  logfile::DataChannelKind::Humidity, "Канал данных Влажность: разрешение 0.04"},
         PanelCase{"event, decided by the second data line",
                   File(Device, {Channel1, "Канал данных (): события"}, Header,
                        {" 16/12/2026 10:00:00 - 21.5 °C  0 (Нет)", " 16/12/2026 10:10:00 - 21.6 °C  1 (Есть)"}),
-                  DataChannelKind::Event, "Канал данных (Есть/Нет): события"},
+                  logfile::DataChannelKind::Event, "Канал данных (Есть/Нет): события"},
         PanelCase{"event and per cent on the second line: humidity wins",
                   File(Device, {Channel1, "Канал данных ()"}, Header,
                        {" 16/12/2026 10:00:00 - 21.5 °C  1 (Есть)", " 16/12/2026 10:10:00 - 21.6 °C  1 (Есть) 5 %"}),
-                  DataChannelKind::Humidity, "Канал данных Влажность"},
+                  logfile::DataChannelKind::Humidity, "Канал данных Влажность"},
         PanelCase{"only one data line: no event or humidity test",
                   File(Device, {Channel1, "Канал данных ()"}, Header, {" 16/12/2026 10:00:00 - 21.5 °C  45.0 %"}),
-                  DataChannelKind::None, "Канал данных ()"},
+                  logfile::DataChannelKind::None, "Канал данных ()"},
         PanelCase{"second temperature channel",
                   File(Device, {Channel1, "Канал данных (): разрешение 0.0625"}, Header,
                        {" 16/12/2026 10:00:00 - 21.5 °C  19.8 °C", " 16/12/2026 10:10:00 - 21.6 °C  19.9 °C"}),
-                  DataChannelKind::Temperature, "Канал данных (°C): разрешение 0.0625"},
+                  logfile::DataChannelKind::Temperature, "Канал данных (°C): разрешение 0.0625"},
         PanelCase{"channel 1 absent: one '°C' is enough for temperature",
                   File(Device, {"Канал температуры: отсутствует", "Канал данных ()"}, Header,
                        {" 16/12/2026 10:00:00 - 19.8 °C"}),
-                  DataChannelKind::Temperature, "Канал данных (°C)"},
+                  logfile::DataChannelKind::Temperature, "Канал данных (°C)"},
         PanelCase{"channel line without a placeholder is the caption as written",
                   File(Device, {Channel1, "Канал данных: влажность, %"}, Header,
                        {" 16/12/2026 10:00:00 - 21.5 °C  45.0 %", " 16/12/2026 10:10:00 - 21.6 °C  45.2 %"}),
-                  DataChannelKind::None, "Канал данных: влажность, %"},
+                  logfile::DataChannelKind::None, "Канал данных: влажность, %"},
         PanelCase{"alternative data header: no data lines for this scan",
                   File(Device, {Channel1, "Канал данных ()"}, "Значения температуры",
                        {" 16/12/2026 10:00:00 - 21.5 °C  45.0 %", " 16/12/2026 10:10:00 - 21.6 °C  45.2 %"}),
-                  DataChannelKind::None, "Канал данных ()"},
+                  logfile::DataChannelKind::None, "Канал данных ()"},
         PanelCase{"header without its colon still starts the data",
                   File(Device, {Channel1, "Канал данных ()"}, "Значения измеренных величин",
                        {" 16/12/2026 10:00:00 - 21.5 °C  45.0 %", " 16/12/2026 10:10:00 - 21.6 °C  45.2 %"}),
-                  DataChannelKind::Humidity, "Канал данных Влажность"},
+                  logfile::DataChannelKind::Humidity, "Канал данных Влажность"},
         PanelCase{"one-channel device without a data channel line",
                   File("Устройство - 21 Регистратор температуры", {Channel1}, Header, {" 16/12/2026 10:00 - 21.5 °C"}),
-                  DataChannelKind::None, "NO"},
+                  logfile::DataChannelKind::None, "NO"},
         PanelCase{"absent data channel",
                   File(Device, {Channel1, "Канал данных: отсутствует"}, Header,
                        {" 16/12/2026 10:00:00 - 21.5 °C", " 16/12/2026 10:10:00 - 21.6 °C"}),
-                  DataChannelKind::None, "NO"}),
+                  logfile::DataChannelKind::None, "NO"}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(DevicePanelScan, ChannelAndLimitLines) {
@@ -106,7 +106,8 @@ TEST(DevicePanelScan, ChannelAndLimitLines) {
                  "",
                  " 16/12/2026 10:01 - 21.5 °C",
                  " 16/12/2026 10:02 - 21.5 °C"};
-  DeviceDescription d = DevicePanelScan(dir.Write("limits.txt", lines, FileEncoding::Utf8, LineEnd::Lf));
+  logfile::DeviceDescription d =
+      logfile::DevicePanelScan(dir.Write("limits.txt", lines, FileEncoding::Utf8, LineEnd::Lf));
   EXPECT_EQ(d.channel1Line, QStringLiteral("Канал температуры (°C): разрешение 0.5"));
   EXPECT_EQ(d.channel2Line, QStringLiteral("NO"));
   EXPECT_FALSE(d.channel1Absent);
@@ -123,13 +124,13 @@ TEST(DevicePanelScan, ChannelAndLimitLines) {
 
 TEST(DevicePanelScan, NothingFoundGivesNo) {
   FixtureDir dir;
-  DeviceDescription d = DevicePanelScan(dir.Write("bare.txt", {Device, "Ярлык", "Склад 3"}));
+  logfile::DeviceDescription d = logfile::DevicePanelScan(dir.Write("bare.txt", {Device, "Ярлык", "Склад 3"}));
   for (const QString& field : {d.channel1Line, d.channel2Line, d.upperTempLimit, d.lowerTempLimit, d.tempExcursions,
                                d.upperDataLimit, d.lowerDataLimit, d.dataExcursions, d.channel2Caption})
     EXPECT_EQ(field, QStringLiteral("NO"));
   EXPECT_FALSE(d.channel1Absent);
   EXPECT_FALSE(d.channel2Absent);
-  EXPECT_EQ(d.kind, DataChannelKind::None);
+  EXPECT_EQ(d.kind, logfile::DataChannelKind::None);
 }
 
 }  // namespace
