@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace export_;
+
 namespace {
 
 constexpr int kFollowMilliseconds = 500;

@@ -17,8 +17,10 @@
 #include <memory>
 #include <mutex>
 
+namespace export_ {
 class ChartPreview;
 class ChartPreviewBuilder;
+}  // namespace export_
 class QLabel;
 class QTimer;
 class Workspace;
@@ -27,7 +29,8 @@ class ChartPreviewWindow : public QWidget {
   Q_OBJECT
 public:
   // `request` gives what the "Excel" button would ask for now.
-  ChartPreviewWindow(const Workspace& workspace, std::function<ExportRequest()> request, QWidget* parent = nullptr);
+  ChartPreviewWindow(const Workspace& workspace, std::function<export_::ExportRequest()> request,
+                     QWidget* parent = nullptr);
   ~ChartPreviewWindow() override;
 
   // Starts building the chart again when the settings changed since the
@@ -51,23 +54,23 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  QByteArray Fingerprint(const ExportRequest& request) const;
+  QByteArray Fingerprint(const export_::ExportRequest& request) const;
   // Runs on the builder's thread: the new chart made ready and drawn for
   // the canvas as it was when the build was asked for, then handed over.
-  void Prepare(std::shared_ptr<const ChartPreview> preview, std::uint64_t number);
+  void Prepare(std::shared_ptr<const export_::ChartPreview> preview, std::uint64_t number);
   // Takes a finished build (on the window's thread).
-  void Take(std::shared_ptr<const ChartPreview> preview, std::shared_ptr<const CanvasChart> chart, CanvasPicture drawn,
-            std::uint64_t number);
+  void Take(std::shared_ptr<const export_::ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
+            CanvasPicture drawn, std::uint64_t number);
   // The devices whose export mark the table took away, on the status line.
   void ShowDroppedDevices();
   void ShowFaults(const QStringList& faults);
   void PlaceOverParent();
 
   const Workspace& workspace_;
-  std::function<ExportRequest()> request_;
-  std::shared_ptr<const ChartPreview> shown_;  // the chart on the canvas
-  std::mutex canvasMutex_;                     // guards the two below, read by the builder's thread
-  CanvasFrame canvasFrame_;                    // the canvas' frame and view at the newest request
+  std::function<export_::ExportRequest()> request_;
+  std::shared_ptr<const export_::ChartPreview> shown_;  // the chart on the canvas
+  std::mutex canvasMutex_;                              // guards the two below, read by the builder's thread
+  CanvasFrame canvasFrame_;                             // the canvas' frame and view at the newest request
   TimeView canvasView_;
   QByteArray requested_;                  // the settings of the newest request
   QByteArray seen_;                       // the settings at the last look of Poll()
@@ -78,5 +81,5 @@ private:
   QLabel* status_;
   QLabel* dropped_;
   QTimer* follow_;
-  std::unique_ptr<ChartPreviewBuilder> builder_;  // last: its thread stops before the rest goes
+  std::unique_ptr<export_::ChartPreviewBuilder> builder_;  // last: its thread stops before the rest goes
 };

@@ -24,7 +24,9 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TForm8;
+namespace export_ {
 struct BuiltWorkbook;
+}  // namespace export_
 class ChartPreviewWindow;
 
 class TForm1 : public QWidget {
@@ -66,7 +68,7 @@ public:
   void Button11Click();  // "Просмотр": the preview window of the chart
 
   // What the "Excel" button asks the export for, from the window's controls.
-  ExportRequest CurrentExportRequest() const;
+  export_::ExportRequest CurrentExportRequest() const;
   ChartPreviewWindow* PreviewWindow() const { return preview_; }
 
   // "Repaint the grid": brings the export selection, the current device and
@@ -110,7 +112,7 @@ private:
   SettingsFileContent CurrentSettings() const;
   // After a finished export: where the files are; the folder is offered when
   // the workbook could not be opened.
-  void ReportExportEnd(const BuiltWorkbook& files);
+  void ReportExportEnd(const export_::BuiltWorkbook& files);
 
   // Grid events.
   void GridMouseDown();

@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+using namespace export_;
+
 namespace {
 
 // Repainted on every step: the export runs inside the click, so the bar

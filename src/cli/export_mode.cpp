@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace export_;
+
 namespace {
 
 // The whole text, even past a NUL that a file put into a message.

@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 
+using namespace export_;
+
 namespace {
 
 std::optional<bool> OnOff(const QString& value) {

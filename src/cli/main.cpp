@@ -1,7 +1,7 @@
 // tervika-export: Tervika without its window.
 //   tervika-export [options] FILE...   export the logger files to a workbook
 //   tervika-export --scan FILE...      what the reader finds in each logger file
-#include "chartview/unfinished_files.h"
+#include "fileio/unfinished_files.h"
 #include "cli/export_mode.h"
 #include "cli/scan_command.h"
 #include "logfile/file_name.h"
@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
   const auto options = ParseExportOptions(args, error);
   if (!options) return UsageError(error);
   // Interrupted (Ctrl+C, kill), the export leaves none of its files behind.
-  chartview::RemoveUnfinishedFilesOnSignals();
+  fileio::RemoveUnfinishedFilesOnSignals();
   return RunExportMode(*options, stdout, stderr);
 }

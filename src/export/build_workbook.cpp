@@ -6,12 +6,12 @@
 #include "export/data_sheet.h"
 #include "export/export_capacity.h"
 #include "export/device_columns.h"
-#include "export/device_statistics.h"
+#include "export/device_facts.h"
 #include "export/export_error.h"
 #include "export/export_file.h"
 #include "export/journal_sheet.h"
 #include "export/output_name.h"
-#include "export/printed_report.h"
+#include "report/printed_report.h"
 #include "export/statistics_sheet.h"
 #include "export/visualised_range.h"
 #include "export/export_lines.h"
@@ -21,7 +21,7 @@
 #include "logfile/system_reason.h"
 #include "workbook/chart_pdf.h"
 #include "workbook/object_model.h"
-#include "chartview/unfinished_files.h"
+#include "fileio/unfinished_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +30,9 @@
 #include <future>
 #include <malloc.h>
 
+namespace export_ {
+
+using namespace statistics;
 using namespace workbook;
 
 namespace {
@@ -107,10 +110,10 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
 
   if (!request.pictureFile.isEmpty()) {
     try {
-      const chartview::EndingSignalsHeld held;  // the picture is marked as soon as it is there
+      const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
       WriteChartsPng(chartSheet, request.pictureFile);
       built.picturePath = request.pictureFile;
-      built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.picturePath));
+      built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.picturePath));
     } catch (const FileWriteError& e) {
       prompts.Message(
           QStringLiteral("Не удалось записать рисунок %1: %2").arg(e.File(), SystemReasonInRussian(e.Reason())));
@@ -142,7 +145,7 @@ void FinishChartSheet(Workbook& book, Application& app, const ExportRequest& req
   if (request.report) {
     QString failure;
     try {
-      WritePrintedReport(chartSheet, reports, request.title, started, built.reportClaim);
+      report::WritePrintedReport(chartSheet, reports, request.title, started, built.reportClaim);
       built.reportPath = built.reportClaim;
     } catch (const FileWriteError& e) {
       failure = QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2")
@@ -207,15 +210,18 @@ ComputedDevice ComputeDevice(const Workspace& workspace, const ExportRequest& re
   if (builder.DataLines() == 0 && HadDataWhenLoaded(workspace, row)) throw changedSinceLoaded();
   device.columns = builder.Finish();
   if (settings.keepLineFacts) {
-    const ExportedDevice exported{row,
-                                  QFileInfo(device.path).fileName(),
-                                  workspace.DeviceLabels.value(row - 1),
-                                  workspace.ListName1.value(row - 1),
-                                  workspace.ListName2.value(row - 1),
-                                  device.channels.channel1Shown,
-                                  device.channels.channel2Shown,
-                                  request.relativeValues};
-    device.reports = DeviceChannelReports(exported, header, device.columns, JournalAsked(request));
+    const statistics::ExportedDevice exported{row,
+                                              QFileInfo(device.path).fileName(),
+                                              workspace.DeviceLabels.value(row - 1),
+                                              workspace.ListName1.value(row - 1),
+                                              workspace.ListName2.value(row - 1),
+                                              device.channels.channel1Shown,
+                                              device.channels.channel2Shown,
+                                              request.relativeValues};
+    const statistics::DeviceSamples samples{device.columns.times, device.columns.channel1, device.columns.channel2,
+                                            device.columns.eventOn};
+    device.reports = statistics::DeviceChannelReports(exported, DeviceFileFactsOf(header, device.columns), samples,
+                                                      JournalAsked(request));
     // The statistics have what they need from the lines.
     device.columns.firstKeptLine.clear();
     device.columns.eventOn = {};
@@ -342,19 +348,19 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
 
   app.SetSheetsInNewWorkbook(SheetsInExportWorkbook(request));
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
-  auto held = std::make_unique<chartview::EndingSignalsHeld>();  // until the placeholders are marked
+  auto held = std::make_unique<fileio::EndingSignalsHeld>();  // until the placeholders are marked
   built.baseName = ClaimOutputBaseName(OutputBaseName(request.saveDirectory, started), request.pdfCopy, request.report);
   // From here on the placeholders are ours: the export replaces them with
   // its files or removes them.
   built.workbookPath = QFileInfo(built.baseName + QStringLiteral(".xlsx")).absoluteFilePath();
-  built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.workbookPath));
+  built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.workbookPath));
   if (request.pdfCopy) {
     built.pdfClaim = QFileInfo(built.baseName + QStringLiteral(".pdf")).absoluteFilePath();
-    built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.pdfClaim));
+    built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.pdfClaim));
   }
   if (request.report) {
     built.reportClaim = QFileInfo(PrintedReportPath(built.baseName)).absoluteFilePath();
-    built.unfinished.push_back(std::make_shared<chartview::UnfinishedFile>(built.reportClaim));
+    built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.reportClaim));
   }
   held.reset();
   Workbook& book = app.WorkbooksAdd();
@@ -379,3 +385,5 @@ void BuildWorkbook(const Workspace& workspace, const ExportRequest& request, App
     built.notShownReason = e.Message();
   }
 }
+
+}  // namespace export_

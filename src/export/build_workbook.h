@@ -4,7 +4,7 @@
 // PDF copy of the chart, then shown to the user.
 #pragma once
 
-#include "export/device_statistics.h"
+#include "statistics/device_statistics.h"
 #include "export/export_capacity.h"
 #include "export/export_request.h"
 
@@ -12,9 +12,10 @@
 #include <memory>
 #include <vector>
 
-namespace chartview {
+namespace fileio {
 class UnfinishedFile;
 }
+
 class Prompts;
 class Workspace;
 
@@ -22,6 +23,9 @@ namespace workbook {
 class Application;
 class Workbook;
 }  // namespace workbook
+
+namespace export_ {
+
 struct ExportLocale;
 struct VisualisedRange;
 
@@ -35,7 +39,7 @@ struct BuiltWorkbook {
   QString reportPath;    // the "Отчёт" PDF; empty when none was written
   // The files above while the export is under way: a signal that ends the
   // process removes them.
-  std::vector<std::shared_ptr<chartview::UnfinishedFile>> unfinished;
+  std::vector<std::shared_ptr<fileio::UnfinishedFile>> unfinished;
   bool shown = false;      // the finished workbook was handed to the viewer
   QString notShownReason;  // why the viewer could not open it
 };
@@ -63,6 +67,9 @@ int SheetsInExportWorkbook(const ExportRequest& request);
 // and the journal as asked. Returns the channels' figures (empty when
 // nothing asked for them). The preview window draws the chart it leaves.
 // `counted`: what CheckExportFits counted, to size the devices' columns.
-QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request, const ExportLocale& locale,
-                                  const VisualisedRange& range, workbook::Workbook& book, ExportProgress& progress,
-                                  const CountedSamples& counted = {});
+QList<statistics::ChannelReport> FillWorkbook(const Workspace& workspace, const ExportRequest& request,
+                                              const ExportLocale& locale, const VisualisedRange& range,
+                                              workbook::Workbook& book, ExportProgress& progress,
+                                              const CountedSamples& counted = {});
+
+}  // namespace export_

@@ -14,6 +14,8 @@
 
 #include <new>
 
+namespace export_ {
+
 namespace {
 
 // The export's messages, kept instead of shown.
@@ -94,3 +96,5 @@ ChartPreview::ChartPreview(const Workspace& workspace, const ExportRequest& requ
 }
 
 ChartPreview::~ChartPreview() = default;
+
+}  // namespace export_

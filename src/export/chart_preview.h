@@ -17,6 +17,8 @@ namespace workbook {
 class Application;
 }
 
+namespace export_ {
+
 class ChartPreview {
 public:
   // Builds the chart of the selected devices in the request's range, with
@@ -44,3 +46,5 @@ private:
   QChar decimalPoint_ = QLatin1Char('.');
   QStringList faults_;
 };
+
+}  // namespace export_

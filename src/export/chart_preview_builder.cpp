@@ -1,5 +1,7 @@
 #include "export/chart_preview_builder.h"
 
+namespace export_ {
+
 ChartPreviewBuilder::ChartPreviewBuilder(Built built) : built_(std::move(built)) {}
 
 ChartPreviewBuilder::~ChartPreviewBuilder() {
@@ -39,3 +41,5 @@ void ChartPreviewBuilder::Run() {
     if (wanted()) built_(std::move(preview), number);
   }
 }
+
+}  // namespace export_

@@ -19,6 +19,8 @@
 #include <optional>
 #include <thread>
 
+namespace export_ {
+
 class ChartPreviewBuilder {
 public:
   // Called on the builder's thread with each finished build and the number
@@ -51,3 +53,5 @@ private:
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };
+
+}  // namespace export_

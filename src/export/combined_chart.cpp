@@ -2,11 +2,13 @@
 
 #include "workspace/workspace.h"
 #include "export/marker_styles.h"
-#include "export/statistics_sheet.h"
+#include "statistics/limit_lines.h"
 #include "chartview/chart_painter.h"
 #include "chartview/time_axis.h"
 #include "workbook/chart_model_of.h"
 #include "workbook/object_model.h"
+
+namespace export_ {
 
 using namespace workbook;
 
@@ -207,7 +209,7 @@ void CombinedChart::CleanUp() {
     book_.Sheets(kDataSheet).Range(QStringLiteral("B3")).SetValue2(QString());
 }
 
-void CombinedChart::AddLimitLine(const LimitLine& line, Worksheet& sheet, int firstRow) {
+void CombinedChart::AddLimitLine(const statistics::LimitLine& line, Worksheet& sheet, int firstRow) {
   if (!chart_) return;
   Series& series = chart_->SeriesCollection().NewSeries();
   series.SetName(line.name);
@@ -248,3 +250,5 @@ void CombinedChart::SetTimeLabels() {
   // application choosing its own could put a date alone on every half day.
   if (time.MajorUnitIsAuto()) time.SetMajorUnit(scale.scale.step);
 }
+
+}  // namespace export_

@@ -8,13 +8,18 @@
 #include <QString>
 
 class Workspace;
-struct LimitLine;
 
 namespace workbook {
 class Chart;
 class Workbook;
 class Worksheet;
 }  // namespace workbook
+
+namespace statistics {
+struct LimitLine;
+}
+
+namespace export_ {
 
 struct ChartTexts {
   QString title;             // empty: no chart title
@@ -45,7 +50,7 @@ public:
   // A dashed horizontal line at a channel's limit in its curves' colour, on
   // that channel's value axis; its two points are in `sheet` at rows
   // `firstRow` and `firstRow + 1`, time in column B, value in column C.
-  void AddLimitLine(const LimitLine& line, workbook::Worksheet& sheet, int firstRow);
+  void AddLimitLine(const statistics::LimitLine& line, workbook::Worksheet& sheet, int firstRow);
 
   // Once every series is in: the time axis gets its own label format,
   // chosen from its step (the date and time under a day, the date alone
@@ -73,3 +78,5 @@ private:
   bool englishSheetNames_ = false;
   int firstChartRow_ = 0;
 };
+
+}  // namespace export_

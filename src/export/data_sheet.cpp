@@ -2,6 +2,8 @@
 
 #include "workbook/object_model.h"
 
+namespace export_ {
+
 using namespace workbook;
 
 namespace {
@@ -52,3 +54,5 @@ void WriteValueColumn(Worksheet& sheet, int column, const std::vector<double>& v
   block.SetNumbers(values);
   Frame(block);
 }
+
+}  // namespace export_

@@ -10,6 +10,8 @@ namespace workbook {
 class Worksheet;
 }
 
+namespace export_ {
+
 // Row 1: the file name over the three merged cells; row 2: "Дата",
 // "Канал-1", "Канал-2".
 void WriteBlockHeader(workbook::Worksheet& sheet, int column, const QString& fileName);
@@ -18,3 +20,5 @@ void WriteBlockHeader(workbook::Worksheet& sheet, int column, const QString& fil
 // date alone), or values; framed and centred.
 void WriteTimeColumn(workbook::Worksheet& sheet, int column, const std::vector<double>& times);
 void WriteValueColumn(workbook::Worksheet& sheet, int column, const std::vector<double>& values);
+
+}  // namespace export_

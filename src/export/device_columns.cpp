@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace export_ {
+
 namespace {
 
 const QString kEventOn = QStringLiteral("(Есть)");
@@ -168,3 +170,5 @@ DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& hea
   builder.Read(lines);
   return builder.Finish();
 }
+
+}  // namespace export_

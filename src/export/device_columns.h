@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace export_ {
+
 class ExportLines;
 
 struct DeviceChannelSettings {
@@ -90,3 +92,5 @@ private:
 // Reads and finishes in one step.
 DeviceColumns BuildDeviceColumns(ExportLines& lines, const ExportFileHeader& header, const VisualisedRange& range,
                                  const DeviceChannelSettings& settings, const ExportLocale& locale);
+
+}  // namespace export_

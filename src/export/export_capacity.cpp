@@ -1,14 +1,18 @@
 #include "export/export_capacity.h"
 
 #include "workspace/workspace.h"
-#include "export/device_statistics.h"
+#include "export/device_facts.h"
 #include "export/export_request.h"
-#include "export/statistics_sheet.h"
+#include "statistics/limit_lines.h"
 #include "logfile/file_name.h"
 #include "export/export_lines.h"
 #include "logfile/rawlines.h"
 
 #include <QFileInfo>
+
+using namespace statistics;
+
+namespace export_ {
 
 namespace {
 
@@ -127,3 +131,5 @@ CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& 
           .arg(fit)
           .arg(request.limitLines ? QStringLiteral(" или выключите линии пределов") : QString()));
 }
+
+}  // namespace export_

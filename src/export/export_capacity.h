@@ -12,6 +12,9 @@
 #include <QString>
 
 class Workspace;
+
+namespace export_ {
+
 struct ExportRequest;
 struct VisualisedRange;
 
@@ -50,3 +53,5 @@ using CountedSamples = QHash<int, qint64>;
 // lines, the lines LimitLinesOf gives for every shown channel with a limit
 // (a channel without samples in range counted too).
 CountedSamples CheckExportFits(const Workspace& workspace, const ExportRequest& request, const VisualisedRange& range);
+
+}  // namespace export_

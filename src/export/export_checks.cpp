@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace export_ {
+
 namespace {
 
 struct CoefficientField {
@@ -84,3 +86,5 @@ bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decima
   }
   return !faultFound;
 }
+
+}  // namespace export_

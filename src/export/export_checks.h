@@ -11,6 +11,8 @@
 class Prompts;
 class Workspace;
 
+namespace export_ {
+
 // The message the export gives for `text` typed as the coefficient that
 // `field` of the workspace holds (ListKoif1, Koif11, Koif12, Koif21 or
 // Koif22) for device `row`: "Поле "Коэффициент a" устройства номер - 1
@@ -21,3 +23,5 @@ std::optional<QString> CoefficientFault(QStringList Workspace::*field, int row, 
 // Shows every fault through `prompts`; true when at least one device is
 // selected and nothing failed, so that the workbook may be built.
 bool ExportChecksPass(const Workspace& workspace, Prompts& prompts, QChar decimalSeparator);
+
+}  // namespace export_

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace export_ {
+
 workbook::Application& ExportApplication() {
   workbook::Application& app = workbook::Application::Connect();
   static const bool localeChosen = [&app] {
@@ -78,3 +80,5 @@ ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& req
   prompts.Message(fault);
   return outcome;
 }
+
+}  // namespace export_

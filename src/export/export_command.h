@@ -13,6 +13,8 @@ namespace workbook {
 class Application;
 }
 
+namespace export_ {
+
 struct ExportOutcome {
   bool checksPassed = false;  // the build started
   bool completed = false;     // the workbook was finished, saved and shown
@@ -33,3 +35,5 @@ workbook::Application& ExportApplication();
 // spreadsheet application of their own.
 ExportOutcome ExportCommand(const Workspace& workspace, const ExportRequest& request, Prompts& prompts,
                             ExportProgress& progress, workbook::Application& app = ExportApplication());
+
+}  // namespace export_

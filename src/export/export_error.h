@@ -5,6 +5,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace export_ {
+
 class ExportError : public std::runtime_error {
 public:
   explicit ExportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -21,3 +23,5 @@ private:
 inline QString WorkbookFaultMessage(const QString& detail) {
   return QStringLiteral("Книга не построена: внутренняя ошибка программы при построении книги (%1).").arg(detail);
 }
+
+}  // namespace export_

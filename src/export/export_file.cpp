@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace export_ {
+
 namespace {
 
 const QString kOneChannelDevice = QStringLiteral("Устройство - 21");
@@ -151,3 +153,5 @@ DataLineFields<std::string_view> SplitDataLine(std::string_view line, bool chann
 DataLineFields<QStringView> SplitDataLine(QStringView line, bool channel1Present) {
   return SplitFields<QStringView>(line, u" - ", u" ", channel1Present);
 }
+
+}  // namespace export_

@@ -10,6 +10,8 @@
 #include <QStringView>
 #include <string_view>
 
+namespace export_ {
+
 class ExportLines;
 struct VisualisedRange;
 
@@ -59,3 +61,5 @@ struct DataLineFields {
 };
 DataLineFields<std::string_view> SplitDataLine(std::string_view line, bool channel1Present);
 DataLineFields<QStringView> SplitDataLine(QStringView line, bool channel1Present);
+
+}  // namespace export_

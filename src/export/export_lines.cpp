@@ -3,6 +3,8 @@
 #include "logfile/encoding.h"
 #include "logfile/rawlines.h"
 
+namespace export_ {
+
 ExportLines::ExportLines(logfile::RawLineReader& reader, logfile::TextEncoding encoding)
     : reader_(reader), encoding_(encoding) {}
 
@@ -29,3 +31,5 @@ const QString& ExportLines::Text() const {
 long ExportLines::LineNumber() const { return reader_.LineNumber(); }
 
 const QString& ExportLines::Path() const { return reader_.Path(); }
+
+}  // namespace export_

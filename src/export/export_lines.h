@@ -13,6 +13,8 @@ class RawLineReader;
 enum class TextEncoding;
 }  // namespace logfile
 
+namespace export_ {
+
 class ExportLines {
 public:
   ExportLines(logfile::RawLineReader& reader, logfile::TextEncoding encoding);
@@ -36,3 +38,5 @@ private:
   mutable QString text_;
   mutable bool decoded_ = true;
 };
+
+}  // namespace export_

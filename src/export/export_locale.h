@@ -12,6 +12,8 @@ namespace workbook {
 class SheetLocale;
 }
 
+namespace export_ {
+
 struct ExportLocale {
   QLocale locale;
   QChar decimalSeparator = '.';
@@ -21,3 +23,5 @@ struct ExportLocale {
 
 // The settings of the spreadsheet application's locale.
 ExportLocale ExportLocaleOf(const workbook::SheetLocale& sheetLocale);
+
+}  // namespace export_

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace export_ {
+
 QString ExportEndMessage(const BuiltWorkbook& files) {
   QString text = QStringLiteral("Книга сохранена в файле\n%1").arg(QDir::toNativeSeparators(files.workbookPath));
   if (!files.pdfPath.isEmpty())
@@ -16,3 +18,5 @@ QString ExportEndMessage(const BuiltWorkbook& files) {
 QString OpenFolderQuestion() { return QStringLiteral("Открыть папку с книгой?"); }
 
 QString ExportEndTitle() { return QStringLiteral("Экспорт завершён"); }
+
+}  // namespace export_

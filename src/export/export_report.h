@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace export_ {
+
 // "Книга сохранена в файле …", the PDF copy's file when there is one, and
 // the reason the workbook could not be opened when it could not.
 QString ExportEndMessage(const BuiltWorkbook& files);
@@ -15,3 +17,5 @@ QString ExportEndMessage(const BuiltWorkbook& files);
 QString OpenFolderQuestion();
 // Title of the message box.
 QString ExportEndTitle();
+
+}  // namespace export_

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace export_ {
+
 struct ExportRequest {
   QString saveDirectory;                                // Edit5
   QString title;                                        // Edit4; empty: no chart title
@@ -40,3 +42,5 @@ public:
   void SetPosition(int) override {}
   void Hide() override {}
 };
+
+}  // namespace export_

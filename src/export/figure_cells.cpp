@@ -1,6 +1,11 @@
 #include "export/figure_cells.h"
 
+#include "report/figure_text.h"
 #include "workbook/object_model.h"
+
+using namespace statistics;
+
+namespace export_ {
 
 using namespace workbook;
 
@@ -24,5 +29,7 @@ void PutHeader(Worksheet& sheet, int row, int column, const QString& text) {
 int ShownWidth(const QString& format, const FigureValue& value) {
   if (!value.isValid()) return 0;
   if (format == figure_format::kText) return int(value.toString().size());
-  return int(FigureText(format, value, QLatin1Char('.')).size());
+  return int(report::FigureText(format, value, QLatin1Char('.')).size());
 }
+
+}  // namespace export_

@@ -2,13 +2,16 @@
 // a bold header cell, and how wide a shown value is.
 #pragma once
 
-#include "export/figure_formats.h"
+#include "statistics/figure_formats.h"
 
 namespace workbook {
 class Worksheet;
 }
 
-void PutFigure(workbook::Worksheet& sheet, int row, int column, const QString& format, const FigureValue& value);
+namespace export_ {
+
+void PutFigure(workbook::Worksheet& sheet, int row, int column, const QString& format,
+               const statistics::FigureValue& value);
 void PutHeader(workbook::Worksheet& sheet, int row, int column, const QString& text);
 
 // The widest column a sheet of figures makes, in characters (the reader
@@ -18,4 +21,6 @@ void PutHeader(workbook::Worksheet& sheet, int row, int column, const QString& t
 constexpr int kMaxColumnWidth = 60;
 
 // Characters a value of the format takes when shown.
-int ShownWidth(const QString& format, const FigureValue& value);
+int ShownWidth(const QString& format, const statistics::FigureValue& value);
+
+}  // namespace export_

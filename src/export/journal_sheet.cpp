@@ -1,10 +1,14 @@
 #include "export/journal_sheet.h"
 
-#include "export/daily_journal.h"
+#include "statistics/daily_journal.h"
 #include "export/figure_cells.h"
 #include "workbook/object_model.h"
 
 #include <algorithm>
+
+using namespace statistics;
+
+namespace export_ {
 
 using namespace workbook;
 
@@ -68,3 +72,5 @@ void WriteJournalSheet(Worksheet& sheet, const QList<ChannelReport>& reports) {
   int row = kHeaderRows + int(longest) + 2;
   for (const char* note : JournalNotes()) PutFigure(sheet, row++, 1, figure_format::kText, QString::fromUtf8(note));
 }
+
+}  // namespace export_

@@ -5,7 +5,7 @@
 // figures of that day. Notes on how the days are counted go below.
 #pragma once
 
-#include "export/device_statistics.h"
+#include "statistics/device_statistics.h"
 
 #include <QList>
 
@@ -13,4 +13,8 @@ namespace workbook {
 class Worksheet;
 }
 
-void WriteJournalSheet(workbook::Worksheet& sheet, const QList<ChannelReport>& reports);
+namespace export_ {
+
+void WriteJournalSheet(workbook::Worksheet& sheet, const QList<statistics::ChannelReport>& reports);
+
+}  // namespace export_

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+namespace export_ {
+
 namespace {
 
 // Index = shape.
@@ -20,3 +22,5 @@ std::optional<int> MarkerStyleOfShape(int shape) {
   if (shape < 0 || shape >= int(std::size(kMarkerStyles))) return std::nullopt;
   return kMarkerStyles[shape];
 }
+
+}  // namespace export_

@@ -5,5 +5,9 @@
 
 #include <optional>
 
+namespace export_ {
+
 // Nothing for a shape outside 0..9.
 std::optional<int> MarkerStyleOfShape(int shape);
+
+}  // namespace export_

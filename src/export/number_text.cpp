@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace export_ {
+
 namespace {
 
 constexpr int kSignificantDigits = 8;
@@ -168,3 +170,5 @@ std::optional<double> ParseNumberBytes(std::string_view bytes, QChar decimalSepa
   const unsigned separator = decimalSeparator.unicode();
   return ParseNumberUnits(bytes, separator < 0x80 ? separator : unsigned('.'));
 }
+
+}  // namespace export_

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+namespace export_ {
+
 // 23.456 -> "23.456000000000", -0.5 -> "-0.500000000000",
 // 123456789 -> "123456790.000000000000". The value must be finite.
 QString ValueText(double value);
@@ -27,3 +29,5 @@ std::optional<double> ParseNumberText(QStringView text, QChar decimalSeparator);
 // encodings. A separator beyond ASCII is not seen in bytes: a text holding
 // one, or any byte beyond ASCII, reads as no number here.
 std::optional<double> ParseNumberBytes(std::string_view bytes, QChar decimalSeparator);
+
+}  // namespace export_

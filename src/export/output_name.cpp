@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace export_ {
+
 QString OutputBaseName(const QString& saveDirectory, const QDateTime& started) {
   QString directory = saveDirectory;
   if (!directory.isEmpty() && !directory.endsWith('/') && !directory.endsWith(QDir::separator())) directory += '/';
@@ -68,3 +70,5 @@ QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy, bool report) 
     if (!claimed.isEmpty()) return candidate;
   }
 }
+
+}  // namespace export_

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace export_ {
+
 QString OutputBaseName(const QString& saveDirectory, const QDateTime& started);
 
 // The report's name beside the workbook: "<base>-отчёт.pdf".
@@ -20,3 +22,5 @@ QString PrintedReportPath(const QString& baseName);
 // files, or removes them. Raises ExportError naming the file and the
 // system's reason when one cannot be created.
 QString ClaimOutputBaseName(const QString& baseName, bool pdfCopy, bool report);
+
+}  // namespace export_

@@ -4,56 +4,24 @@
 // series take their values from.
 #pragma once
 
-#include "export/device_statistics.h"
-#include "export/figure_formats.h"
+#include "statistics/device_statistics.h"
+#include "statistics/limit_lines.h"
 
 #include <QList>
-#include <QString>
-#include <functional>
-#include <vector>
 
 namespace workbook {
 class Worksheet;
 }
 
-// A column of the sheet: its header, its number format and its value in a
-// channel's row. The printed report takes its figures from the same columns.
-struct StatisticsColumn {
-  const char* header;
-  const QString& format;
-  std::function<FigureValue(const ChannelReport&)> value;
-};
-const std::vector<StatisticsColumn>& StatisticsColumns();
+namespace export_ {
 
-// The column of that header; raises std::out_of_range when there is none.
-const StatisticsColumn& StatisticsColumnOf(const char* header);
-
-// The notes under the table: how the figures are counted.
-const std::vector<const char*>& StatisticsNotes();
-
-int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<ChannelReport>& reports);
-
-// One dashed horizontal line of the chart at a limit value of a channel,
-// shared by every curve of that channel with the same limit: drawn over
-// the time those curves span and named by its value ("верхний предел
-// 8 °C", channel 2's followed by " (Кан. 2)").
-struct LimitLine {
-  QString name;
-  QList<int> rows;  // device rows of the table whose curves share it, for the colour
-  int channel = 1;
-  double value = 0;
-  double fromTime = 0, toTime = 0;
-};
-
-// One line per distinct limit (upper or lower, value and unit) of each
-// channel among the reports that have samples, in order of appearance.
-// `decimalPoint` is used in the names.
-QList<LimitLine> LimitLinesOf(const QList<ChannelReport>& reports, QChar decimalPoint = QLatin1Char('.'));
+// Returns the first free row below what it wrote.
+int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<statistics::ChannelReport>& reports);
 
 // Writes the points of the lines as a table from `firstRow` on: a heading
 // row, a column header row, then two rows per line (name, time, value).
 // Returns the first of each line's two rows; times are in column B, values
 // in column C.
-QList<int> WriteLimitLineTable(workbook::Worksheet& sheet, int firstRow, const QList<LimitLine>& lines);
+QList<int> WriteLimitLineTable(workbook::Worksheet& sheet, int firstRow, const QList<statistics::LimitLine>& lines);
 
-// WriteStatisticsSheet returns the first free row below what it wrote.
+}  // namespace export_

@@ -2,6 +2,8 @@
 
 #include "export/export_error.h"
 
+namespace export_ {
+
 VisualisedRange ParseVisualisedRange(const RangeTexts& texts) {
   if (const auto range = ParseRange(texts)) return {range->from, range->to};
   const auto invalid = InvalidRangeTexts(texts);
@@ -12,3 +14,5 @@ VisualisedRange ParseVisualisedRange(const RangeTexts& texts) {
   throw ExportError(QStringLiteral("%1 визуализируемого диапазона - \"%2\" - не является датой и временем.")
                         .arg(startInvalid ? QStringLiteral("Начало") : QStringLiteral("Конец"), shown));
 }
+
+}  // namespace export_

@@ -4,6 +4,8 @@
 
 #include "workspace/time_range.h"
 
+namespace export_ {
+
 struct VisualisedRange {
   double start = 0, end = 0;  // day counts, both ends inclusive
 
@@ -12,3 +14,5 @@ struct VisualisedRange {
 
 // Raises ExportError naming the end of the range that is not a date and time.
 VisualisedRange ParseVisualisedRange(const RangeTexts& texts);
+
+}  // namespace export_

@@ -56,7 +56,7 @@ namespace {
 // WorkbookError, what cannot be written FileWriteError with the reason.
 template <typename Draw>
 void DrawAndWrite(const Worksheet& sheet, const QString& path, const char* kind, Draw draw,
-                  const chartview::WriteCall& write) {
+                  const fileio::WriteCall& write) {
   const QString target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
   QByteArray bytes;
   try {
@@ -68,8 +68,8 @@ void DrawAndWrite(const Worksheet& sheet, const QString& path, const char* kind,
                             .arg(QLatin1String(kind), target, QString::fromLocal8Bit(e.what())));
   }
   try {
-    chartview::WriteWholeFile(target, bytes, write);
-  } catch (const chartview::FileOutputError& e) {
+    fileio::WriteWholeFile(target, bytes, write);
+  } catch (const fileio::FileOutputError& e) {
     throw FileWriteError(
         QStringLiteral("Cannot write the %1 file %2: %3").arg(QLatin1String(kind), e.File(), e.Reason()), e.File(),
         e.Reason());
@@ -78,7 +78,7 @@ void DrawAndWrite(const Worksheet& sheet, const QString& path, const char* kind,
 
 }  // namespace
 
-void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write) {
+void WriteChartsPdf(const Worksheet& sheet, const QString& path, const fileio::WriteCall& write) {
   DrawAndWrite(
       sheet, path, "PDF", [](const chartview::ChartPage& page) { return chartview::PdfDocument(page); }, write);
 }

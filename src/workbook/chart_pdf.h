@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chartview/chart_page.h"
-#include "chartview/file_output.h"
+#include "fileio/file_output.h"
 
 #include <QString>
 #include <functional>
@@ -24,7 +24,7 @@ void MakeSheetChartPage(const Worksheet& sheet, SheetChartPage& out);
 // Writes `path` beside-and-rename, so a failure leaves an existing file
 // intact and no partial file behind; raises FileWriteError with the
 // system's reason when the file cannot be written (a full disk included).
-void WriteChartsPdf(const Worksheet& sheet, const QString& path, const chartview::WriteCall& write = {});
+void WriteChartsPdf(const Worksheet& sheet, const QString& path, const fileio::WriteCall& write = {});
 
 // The same page as a PNG image at `dotsPerInch`, written the same way.
 void WriteChartsPng(const Worksheet& sheet, const QString& path, int dotsPerInch = 150);

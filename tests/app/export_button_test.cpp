@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace export_;
+
 namespace {
 
 class RecordingViewer : public workbook::WorkbookViewer {

@@ -1,6 +1,6 @@
 #include "export_fixture.h"
 #include "qt_printers.h"
-#include "chartview/unfinished_files.h"
+#include "fileio/unfinished_files.h"
 #include "logfile/rawlines.h"
 
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 using namespace workbook;
+using namespace export_;
 
 namespace {
 
@@ -484,7 +485,7 @@ TEST(ExportCommand, NamesAreHeldByEmptyPlaceholdersThatASignalRemoves) {
     pdfSize = QFileInfo(base + ".pdf").size();
     const pid_t child = ::fork();
     if (child == 0) {  // the process as a signal finds it mid-export
-      chartview::RemoveUnfinishedFilesOnSignals();
+      fileio::RemoveUnfinishedFilesOnSignals();
       ::raise(SIGTERM);
       ::_exit(0);
     }

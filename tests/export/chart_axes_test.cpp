@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace workbook;
+using namespace export_;
 
 namespace {
 

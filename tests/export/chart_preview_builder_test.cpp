@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <mutex>
 
+using namespace export_;
+
 namespace {
 
 const QStringList kLines = {

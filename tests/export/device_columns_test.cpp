@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace export_;
+
 namespace {
 
 const QStringList kTwoChannelFile = {

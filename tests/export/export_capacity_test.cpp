@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace export_;
+
 namespace {
 
 const QStringList kTwoLines = {" 01/02/2018 00:00:00 - 20.5 °C  40.0 %", " 01/02/2018 01:00:00 - 21.0 °C  50.0 %"};

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace export_;
+
 namespace {
 
 class ExportChecksTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace export_;
+
 namespace {
 
 QStringList Header(const QString& deviceLine, const QStringList& channelLines, const QString& dataHeader) {

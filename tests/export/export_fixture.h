@@ -18,7 +18,7 @@ public:
   void Open(const QString& path) override { opened << path; }
 };
 
-class RecordingProgress : public ExportProgress {
+class RecordingProgress : public export_::ExportProgress {
 public:
   QStringList events;
   std::function<void(const QString& event)> onEvent;  // runs after each event is recorded
@@ -46,9 +46,9 @@ public:
   // Writes the file and adds it as the next device row, selected.
   int AddDevice(const QString& fileName, const QStringList& lines);
   // The "Excel" button: checks, build, and the workbook closed again.
-  ExportOutcome Export();
+  export_::ExportOutcome Export();
   // The build alone, its workbook left open in `app` to be looked at.
-  ExportOutcome Build();
+  export_::ExportOutcome Build();
 
   workbook::Workbook& Book() { return app.ActiveWorkbook(); }
   workbook::Worksheet& DataSheet() { return Book().Sheets(2); }
@@ -62,5 +62,5 @@ public:
   RecordingProgress progress;
   std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
   workbook::Application app;
-  ExportRequest request;
+  export_::ExportRequest request;
 };

@@ -16,6 +16,8 @@
 #include <limits>
 #include <string>
 
+using namespace export_;
+
 TEST(ValueText, EightSignificantDigitsAndTwelveDecimalsWithAFullStop) {
   const struct {
     double value;

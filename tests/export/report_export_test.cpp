@@ -1,8 +1,8 @@
 // The daily journal sheet and the printed report of an export: the same
 // figures as the statistics sheet, days cut by the range, the report's pages.
 #include "export_fixture.h"
-#include "export/figure_formats.h"
-#include "export/statistics_sheet.h"
+#include "report/figure_text.h"
+#include "statistics/statistics_columns.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace workbook;
+using namespace export_;
+using namespace statistics;
+using namespace report;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace workbook;
+using namespace export_;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace export_;
+
 namespace {
 
 const QStringList kLines = {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+using namespace export_;
+
 namespace {
 
 QString ParseError(const QString& xml) {

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace export_;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* bytes = reinterpret_cast<const char*>(data);
   const char* newline = static_cast<const char*>(std::memchr(bytes, '\n', size));

@@ -7,8 +7,8 @@
 // least zero and within the time the logger ran forward (a clock set back and
 // forward again runs longer than its first to last sample), every share
 // within 0..1, and the sheet must take them all.
-#include "export/channel_statistics.h"
-#include "export/device_statistics.h"
+#include "statistics/channel_statistics.h"
+#include "statistics/device_statistics.h"
 #include "export/statistics_sheet.h"
 #include "workbook/object_model.h"
 
@@ -17,6 +17,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+using namespace export_;
+using namespace statistics;
 
 namespace {
 

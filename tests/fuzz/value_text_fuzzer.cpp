@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace export_;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size >= sizeof(double)) {
     double value;

@@ -3,8 +3,8 @@
 // package is never held in memory. The zip is written beside the target
 // and renamed over it at the end; a failed write removes it and leaves an
 // earlier file as it was.
-#include "chartview/file_output.h"
-#include "chartview/unfinished_files.h"
+#include "fileio/file_output.h"
+#include "fileio/unfinished_files.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/part_compressor.h"
 #include "workbook/ooxml/zip_stream.h"
@@ -42,9 +42,9 @@ unsigned DeflateThreads() { return std::clamp(std::thread::hardware_concurrency(
 void WritePackage(const Workbook& book, const QString& path) {
   std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
 
-  const QString temporary = chartview::TemporaryNameBeside(path);
+  const QString temporary = fileio::TemporaryNameBeside(path);
   const QByteArray temporaryName = QFile::encodeName(temporary);
-  const chartview::UnfinishedFile unfinished(temporary);
+  const fileio::UnfinishedFile unfinished(temporary);
   const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) throw WriteError(path, SystemReason(errno));
   auto fail = [&](const QString& reason, bool open) {

@@ -1,8 +1,10 @@
-#include "export/daily_journal.h"
+#include "statistics/daily_journal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+namespace statistics {
 
 namespace {
 
@@ -76,3 +78,5 @@ const std::vector<const char*>& JournalNotes() {
   };
   return notes;
 }
+
+}  // namespace statistics

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace chartview {
+namespace fileio {
 
 // Marks `path` as unfinished for the object's lifetime; the file itself is
 // neither made nor removed here. Up to 32 files at a time (more are not
@@ -41,4 +41,4 @@ void RemoveUnfinishedFiles();
 // process as the signal would have.
 void RemoveUnfinishedFilesOnSignals();
 
-}  // namespace chartview
+}  // namespace fileio

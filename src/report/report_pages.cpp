@@ -1,7 +1,7 @@
-#include "chartview/report_pages.h"
+#include "report/report_pages.h"
 
 #include "chartview/chart_painter.h"
-#include "chartview/report_font.h"
+#include "report/report_font.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -13,7 +13,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace chartview {
+namespace report {
 
 namespace {
 
@@ -60,8 +60,8 @@ TableMetrics FitTable(const ReportTable& table, const QPaintDevice* device, doub
   const QString family = ReportFontFamily();
   const std::size_t columns = table.header.size();
   auto natural = [&](double points) {
-    const QFontMetricsF plain(ChartFont(family, points, false, device), const_cast<QPaintDevice*>(device));
-    const QFontMetricsF bold(ChartFont(family, points, true, device), const_cast<QPaintDevice*>(device));
+    const QFontMetricsF plain(chartview::ChartFont(family, points, false, device), const_cast<QPaintDevice*>(device));
+    const QFontMetricsF bold(chartview::ChartFont(family, points, true, device), const_cast<QPaintDevice*>(device));
     std::vector<double> widths(columns, 0.0);
     for (std::size_t c = 0; c < columns; ++c) widths[c] = TextWidth(bold, table.header[c]);
     for (const ReportRow& row : table.rows)
@@ -82,8 +82,8 @@ TableMetrics FitTable(const ReportTable& table, const QPaintDevice* device, doub
     for (double& w : widths) w *= available / total;
   }
   TableMetrics m;
-  m.font = ChartFont(family, points, false, device);
-  m.bold = ChartFont(family, points, true, device);
+  m.font = chartview::ChartFont(family, points, false, device);
+  m.bold = chartview::ChartFont(family, points, true, device);
   const QFontMetricsF metrics(m.bold, const_cast<QPaintDevice*>(device));
   m.lineHeight = metrics.lineSpacing();
   m.ascent = metrics.ascent();
@@ -142,9 +142,9 @@ class TableFlow {
 public:
   TableFlow(const QPaintDevice* device, const QSizeF& page) : device_(device), page_(page) {
     const QString family = ReportFontFamily();
-    heading_ = ChartFont(family, kHeadingPoints, true, device);
-    note_ = ChartFont(family, kNotePoints, false, device);
-    signature_ = ChartFont(family, kSignaturePoints, false, device);
+    heading_ = chartview::ChartFont(family, kHeadingPoints, true, device);
+    note_ = chartview::ChartFont(family, kNotePoints, false, device);
+    signature_ = chartview::ChartFont(family, kSignaturePoints, false, device);
   }
 
   void Add(const ReportTable& table) {
@@ -250,8 +250,8 @@ private:
 // The title and export time at the head, the page number at the foot.
 void PaintHeadAndFoot(QPainter& painter, const ReportDocument& document, const QSizeF& page, int number, int count) {
   const QString family = ReportFontFamily();
-  const QFont bold = ChartFont(family, kHeadPoints, true, painter.device());
-  const QFont plain = ChartFont(family, kHeadPoints, false, painter.device());
+  const QFont bold = chartview::ChartFont(family, kHeadPoints, true, painter.device());
+  const QFont plain = chartview::ChartFont(family, kHeadPoints, false, painter.device());
   const QFontMetricsF boldMetrics(bold, painter.device()), plainMetrics(plain, painter.device());
   const double width = page.width() - kLeft - kRight;
   painter.setPen(Qt::black);
@@ -282,7 +282,7 @@ QByteArray ReportPdf(const ReportDocument& document) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfResolution);
+    writer.setResolution(chartview::kPdfResolution);
     writer.setCreator(QStringLiteral("Tervika"));
     writer.setTitle(document.title);
     const QPageLayout& chartLayout = document.chart.layout;
@@ -296,13 +296,13 @@ QByteArray ReportPdf(const ReportDocument& document) {
     for (const ReportTable& table : document.tables) flow.Add(table);
     flow.AddSignatureLines(document.signatureLines);
     const int count = 1 + int(flow.Pages().size());
-    const double dotsPerPoint = kPdfResolution / 72.0;
+    const double dotsPerPoint = chartview::kPdfResolution / 72.0;
 
     // Page 1: the chart inside its page's margins.
     const QRectF printable = chartLayout.paintRect(QPageLayout::Point);
     painter.save();
     painter.translate(printable.left() * dotsPerPoint, printable.top() * dotsPerPoint);
-    PaintPage(painter, document.chart, kPdfResolution);
+    chartview::PaintPage(painter, document.chart, chartview::kPdfResolution);
     painter.restore();
     painter.save();
     painter.scale(dotsPerPoint, dotsPerPoint);
@@ -324,4 +324,4 @@ QByteArray ReportPdf(const ReportDocument& document) {
   return bytes;
 }
 
-}  // namespace chartview
+}  // namespace report

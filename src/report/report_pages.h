@@ -1,3 +1,4 @@
+// The printed report: its pages, tables and fonts.
 // The printed report: page 1 the chart as its PDF copy draws it (in the
 // chart page's own layout, landscape), then portrait A4 pages with tables
 // laid out here, row by row: a table that runs onto the next page repeats
@@ -14,7 +15,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace chartview {
+namespace report {
 
 // A cell of a table: one text per line.
 using ReportCell = QStringList;
@@ -34,9 +35,9 @@ struct ReportTable {
 };
 
 struct ReportDocument {
-  QString title;       // at the head of every page
-  QString exportTime;  // at the head of every page, e.g. "Экспорт: 01.02.2018 12:00:00"
-  ChartPage chart;     // page 1
+  QString title;               // at the head of every page
+  QString exportTime;          // at the head of every page, e.g. "Экспорт: 01.02.2018 12:00:00"
+  chartview::ChartPage chart;  // page 1
   std::vector<ReportTable> tables;
   QStringList signatureLines;  // "Проверил" ...: a line to write on after each
 };
@@ -44,4 +45,4 @@ struct ReportDocument {
 // Raises std::runtime_error when the document cannot be drawn.
 QByteArray ReportPdf(const ReportDocument& document);
 
-}  // namespace chartview
+}  // namespace report

@@ -1,7 +1,7 @@
 // The printed report's pages: a long table runs onto further pages with its
 // heading and header row again, marked rows stand out in grey, every page
 // is numbered, and the lines to sign close the last page.
-#include "chartview/report_pages.h"
+#include "report/report_pages.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace chartview;
+using namespace report;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "chartview/report_font.h"
+#include "report/report_font.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 
-namespace chartview {
+namespace report {
 
 namespace {
 
@@ -29,4 +29,4 @@ QString ReportFontFamily() {
   return family;
 }
 
-}  // namespace chartview
+}  // namespace report

@@ -1,7 +1,9 @@
-#include "export/channel_statistics.h"
+#include "statistics/channel_statistics.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace statistics {
 
 namespace {
 
@@ -180,3 +182,5 @@ ChannelStatistics ComputeChannelStatistics(const ChannelSamples& samples, Channe
                                            const ChannelLimits& limits) {
   return ComputeChannelFigures(samples, kind, limits, false).whole;
 }
+
+}  // namespace statistics

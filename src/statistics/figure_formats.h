@@ -1,11 +1,12 @@
-// The number formats of the statistics and journal sheets, and the text a
-// cell of such a format shows, so that the printed report shows the very
-// texts the sheets show.
+// Statistics: per-channel and per-day figures of the exported samples.
+// The number formats the figures are shown in, on the statistics and
+// journal sheets and in the printed report alike.
 #pragma once
 
-#include <QChar>
 #include <QString>
 #include <QVariant>
+
+namespace statistics {
 
 namespace figure_format {
 inline const QString kText = QStringLiteral("@");
@@ -22,6 +23,4 @@ inline const QString kShare = QStringLiteral("0.0%");
 // A cell of a figure table: a text, a number, or nothing (left empty).
 using FigureValue = QVariant;
 
-// What a cell of `format` holding `value` shows, with `decimalPoint`; empty
-// for an empty cell.
-QString FigureText(const QString& format, const FigureValue& value, QChar decimalPoint);
+}  // namespace statistics

@@ -1,7 +1,7 @@
 // The days of a channel's figures, worked out by hand.
-#include "export/channel_statistics.h"
-#include "export/daily_journal.h"
-#include "export/figure_formats.h"
+#include "statistics/channel_statistics.h"
+#include "statistics/daily_journal.h"
+#include "statistics/figure_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <cmath>
 #include <iomanip>
 #include <iterator>
+
+using namespace statistics;
 
 namespace {
 

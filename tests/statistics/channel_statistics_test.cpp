@@ -1,9 +1,11 @@
-#include "export/channel_statistics.h"
+#include "statistics/channel_statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+using namespace statistics;
 
 namespace {
 

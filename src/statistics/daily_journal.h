@@ -1,15 +1,18 @@
+// Statistics: per-channel and per-day figures of the exported samples.
 // The daily journal: per exported device its calendar days inside the
 // visualised range, and per channel that day's figures (computed with the
 // whole range's statistics, see DeviceChannelReports). The "Журнал" sheet
 // and the printed report lay out the same columns.
 #pragma once
 
-#include "export/device_statistics.h"
-#include "export/figure_formats.h"
+#include "statistics/device_statistics.h"
+#include "statistics/figure_formats.h"
 
 #include <QList>
 #include <functional>
 #include <vector>
+
+namespace statistics {
 
 // A column of a channel's part of the journal.
 struct JournalColumn {
@@ -40,3 +43,5 @@ bool OutsideLimits(const ChannelStatistics& figures);
 
 // The notes under the journal.
 const std::vector<const char*>& JournalNotes();
+
+}  // namespace statistics

@@ -1,9 +1,9 @@
-#include "export/printed_report.h"
+#include "report/printed_report.h"
 
-#include "chartview/file_output.h"
-#include "export/daily_journal.h"
-#include "export/figure_formats.h"
-#include "export/statistics_sheet.h"
+#include "fileio/file_output.h"
+#include "report/figure_text.h"
+#include "statistics/daily_journal.h"
+#include "statistics/statistics_columns.h"
 #include "workbook/application.h"
 #include "workbook/chart_pdf.h"
 #include "workbook/workbook.h"
@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-using chartview::ReportCell;
-using chartview::ReportRow;
-using chartview::ReportTable;
+namespace report {
+
+using namespace statistics;
 
 namespace {
 
@@ -136,9 +136,9 @@ std::vector<ReportTable> JournalTables(const QList<ChannelReport>& reports, QCha
   return tables;
 }
 
-chartview::ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString& title,
-                                        const QDateTime& exported, QChar decimalPoint) {
-  chartview::ReportDocument document;
+ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString& title, const QDateTime& exported,
+                             QChar decimalPoint) {
+  ReportDocument document;
   document.title = title.trimmed().isEmpty() ? QStringLiteral("Отчёт") : title;
   document.exportTime = QStringLiteral("Экспорт: ") + exported.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
   document.tables.push_back(SummaryTable(reports, decimalPoint));
@@ -155,17 +155,19 @@ void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<Chann
   try {
     workbook::SheetChartPage page;
     workbook::MakeSheetChartPage(chartSheet, page);
-    chartview::ReportDocument document = PrintedReport(reports, title, exported, page.page.decimalPoint);
+    ReportDocument document = PrintedReport(reports, title, exported, page.page.decimalPoint);
     document.chart = page.page;
-    bytes = chartview::ReportPdf(document);
+    bytes = ReportPdf(document);
   } catch (const std::exception& e) {
     throw workbook::WorkbookError(
         QStringLiteral("Не удалось составить отчёт %1: %2").arg(target, QString::fromLocal8Bit(e.what())));
   }
   try {
-    chartview::WriteWholeFile(target, bytes);
-  } catch (const chartview::FileOutputError& e) {
+    fileio::WriteWholeFile(target, bytes);
+  } catch (const fileio::FileOutputError& e) {
     throw workbook::FileWriteError(QStringLiteral("Cannot write the report file %1: %2").arg(e.File(), e.Reason()),
                                    e.File(), e.Reason());
   }
 }
+
+}  // namespace report

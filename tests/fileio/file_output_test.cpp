@@ -1,6 +1,6 @@
 // A file that cannot be written completely (a full disk) leaves nothing
 // behind, keeps the old file, and says why.
-#include "chartview/file_output.h"
+#include "fileio/file_output.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
-using namespace chartview;
+using namespace fileio;
 
 namespace {
 

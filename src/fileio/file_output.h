@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <sys/types.h>
 
-namespace chartview {
+namespace fileio {
 
 // The file that could not be written and the system's reason.
 class FileOutputError : public std::runtime_error {
@@ -35,4 +35,4 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes, const WriteCal
 // when that name would exceed the system's limit on a file name.
 QString TemporaryNameBeside(const QString& target);
 
-}  // namespace chartview
+}  // namespace fileio

@@ -1,3 +1,4 @@
+// The printed report: its pages, tables and fonts.
 // The "Отчёт" PDF of an export, "<base>-отчёт.pdf" beside the workbook:
 // the chart page as the PDF copy draws it, the summary table (one row per
 // exported device and channel, the figures of the statistics sheet), the
@@ -6,8 +7,8 @@
 // are shown as the sheets show them.
 #pragma once
 
-#include "chartview/report_pages.h"
-#include "export/device_statistics.h"
+#include "report/report_pages.h"
+#include "statistics/device_statistics.h"
 
 #include <QDateTime>
 #include <QList>
@@ -17,17 +18,21 @@ namespace workbook {
 class Worksheet;
 }
 
+namespace report {
+
 // The summary table and the journal's tables, figures written with `decimalPoint`.
-chartview::ReportTable SummaryTable(const QList<ChannelReport>& reports, QChar decimalPoint);
-std::vector<chartview::ReportTable> JournalTables(const QList<ChannelReport>& reports, QChar decimalPoint);
+ReportTable SummaryTable(const QList<statistics::ChannelReport>& reports, QChar decimalPoint);
+std::vector<ReportTable> JournalTables(const QList<statistics::ChannelReport>& reports, QChar decimalPoint);
 
 // The whole document but for the chart page.
-chartview::ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString& title,
-                                        const QDateTime& exported, QChar decimalPoint);
+ReportDocument PrintedReport(const QList<statistics::ChannelReport>& reports, const QString& title,
+                             const QDateTime& exported, QChar decimalPoint);
 
 // Draws the report with the chart of `chartSheet` and writes it to `path`
 // whole or not at all. Raises workbook::FileWriteError with the system's
 // reason when the file cannot be written, workbook::WorkbookError when the
 // report cannot be drawn.
-void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<ChannelReport>& reports,
+void WritePrintedReport(const workbook::Worksheet& chartSheet, const QList<statistics::ChannelReport>& reports,
                         const QString& title, const QDateTime& exported, const QString& path);
+
+}  // namespace report

@@ -1,8 +1,10 @@
-#include "export/figure_formats.h"
+#include "report/figure_text.h"
 
 #include "chartview/number_format.h"
 
 #include <cmath>
+
+namespace report {
 
 namespace {
 
@@ -27,8 +29,8 @@ QString Duration(double days, bool seconds) {
 
 }  // namespace
 
-QString FigureText(const QString& format, const FigureValue& value, QChar decimalPoint) {
-  using namespace figure_format;
+QString FigureText(const QString& format, const statistics::FigureValue& value, QChar decimalPoint) {
+  using namespace statistics::figure_format;
   if (!value.isValid()) return QString();
   if (format == kText || value.typeId() != QMetaType::Double) return value.toString();
   const double number = value.toDouble();
@@ -39,3 +41,5 @@ QString FigureText(const QString& format, const FigureValue& value, QChar decima
   if (format == kDuration || format == kInterval) return Duration(number, format == kInterval);
   return chartview::NumberFormat(format, decimalPoint).Text(number);
 }
+
+}  // namespace report

@@ -1,6 +1,6 @@
-#include "chartview/file_output.h"
+#include "fileio/file_output.h"
 
-#include "chartview/unfinished_files.h"
+#include "fileio/unfinished_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace chartview {
+namespace fileio {
 
 namespace {
 
@@ -57,4 +57,4 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes, const WriteCal
   if (std::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0) fail(errno, false);
 }
 
-}  // namespace chartview
+}  // namespace fileio

@@ -1,3 +1,4 @@
+// Statistics: per-channel and per-day figures of the exported samples.
 // Statistics of one exported channel over the visualised range, computed
 // from the values the data sheet holds (after corrections and smoothing).
 // Times are day counts (days since 30.12.1899, time of day as the fraction);
@@ -9,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+namespace statistics {
 
 // The logger's own limits of a channel, as its file gives them.
 struct ChannelLimits {
@@ -115,3 +118,5 @@ ChannelFigures ComputeChannelFigures(const ChannelSamples& samples, ChannelKind 
 // Tk = (ΔH/R) / -ln(mean of exp(-ΔH / (R·Ti))), temperatures in kelvin.
 // Empty without samples or when a sample is at or below absolute zero.
 std::optional<double> MeanKineticTemperature(const std::vector<double>& celsius);
+
+}  // namespace statistics

@@ -1,3 +1,4 @@
+// The printed report: its pages, tables and fonts.
 // The font of the printed report: the Tahoma-metric face the main window
 // uses (Wine's Tahoma, with Cyrillic), loaded from the program's "fonts"
 // folder or the system's Wine fonts when the font system lacks it; a
@@ -6,8 +7,8 @@
 
 #include <QString>
 
-namespace chartview {
+namespace report {
 
 QString ReportFontFamily();
 
-}  // namespace chartview
+}  // namespace report

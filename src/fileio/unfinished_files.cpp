@@ -1,4 +1,4 @@
-#include "chartview/unfinished_files.h"
+#include "fileio/unfinished_files.h"
 
 #include <QFile>
 #include <atomic>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace chartview {
+namespace fileio {
 
 namespace {
 
@@ -75,4 +75,4 @@ void RemoveUnfinishedFilesOnSignals() {
   }
 }
 
-}  // namespace chartview
+}  // namespace fileio
