@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <deque>
 #include <future>
+#include <system_error>
 #include <malloc.h>
 
 namespace export_ {
@@ -292,8 +293,16 @@ QList<ChannelReport> FillWorkbook(const Workspace& workspace, const ExportReques
   std::deque<std::future<ComputedDevice>> computing;
   qsizetype nextIndex = 0, started = 0;
   auto startNext = [&] {
-    while (started < selected.size() && computing.size() < ahead)
-      computing.push_back(std::async(std::launch::async, compute, selected[started++], locale));
+    while (started < selected.size() && computing.size() < ahead) {
+      const int row = selected[started++];
+      try {
+        computing.push_back(std::async(std::launch::async, compute, row, locale));
+      } catch (const std::system_error&) {
+        // The system starts no more threads: the device is computed on this
+        // thread when its turn comes, as the compressor works on fewer.
+        computing.push_back(std::async(std::launch::deferred, compute, row, locale));
+      }
+    }
   };
   startNext();
 
