@@ -34,6 +34,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <system_error>
 #include <malloc.h>
 
 namespace export_ {
@@ -327,8 +328,16 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
   std::deque<std::future<ComputedDevice>> computing;
   qsizetype nextIndex = 0, started = 0;
   auto startNext = [&] {
-    while (started < selected.size() && computing.size() < ahead)
-      computing.push_back(std::async(std::launch::async, compute, selected[started++], locale));
+    while (started < selected.size() && computing.size() < ahead) {
+      const int row = selected[started++];
+      try {
+        computing.push_back(std::async(std::launch::async, compute, row, locale));
+      } catch (const std::system_error&) {
+        // The system starts no more threads: the device is computed on this
+        // thread when its turn comes, as the compressor works on fewer.
+        computing.push_back(std::async(std::launch::deferred, compute, row, locale));
+      }
+    }
   };
   startNext();
 

@@ -10,6 +10,18 @@ namespace {
 constexpr double kKelvinOffset = 273.15;
 constexpr double kActivation = kMktActivationEnergy / kMktGasConstant;  // kelvin
 constexpr double kSecondsPerDay = 86400;
+constexpr std::int64_t kSecondsPerDayInt = 86400;
+
+// A sample time (days) as whole seconds since day zero: sample times are
+// whole seconds, and every figure of time is computed from these integers.
+std::int64_t WholeSeconds(double time) { return std::llround(time * kSecondsPerDay); }
+
+std::int64_t DayOf(std::int64_t seconds) {
+  const std::int64_t day = seconds / kSecondsPerDayInt;
+  return seconds % kSecondsPerDayInt < 0 ? day - 1 : day;
+}
+
+double Days(std::int64_t seconds) { return double(seconds) / kSecondsPerDay; }
 
 // The exponents -ΔH/(R·T) are around -30; the sum of their exponentials
 // is kept relative to the largest so far, so that it neither underflows
@@ -76,11 +88,11 @@ SampleState RunningChannelStatistics::Add(double time, double value, bool eventO
   return {side, eventOn};
 }
 
-void RunningChannelStatistics::Cover(const SampleState& state, double duration) {
-  covered_ += duration;
-  if (state.on) on_ += duration;
-  if (state.side > 0) above_ += duration;
-  if (state.side < 0) below_ += duration;
+void RunningChannelStatistics::Cover(const SampleState& state, std::int64_t seconds) {
+  covered_ += seconds;
+  if (state.on) on_ += seconds;
+  if (state.side > 0) above_ += seconds;
+  if (state.side < 0) below_ += seconds;
 }
 
 ChannelStatistics RunningChannelStatistics::Result() const {
@@ -96,8 +108,8 @@ ChannelStatistics RunningChannelStatistics::Result() const {
   if (common != steps_.end()) out.interval = double(common->first) / kSecondsPerDay;
   if (kind_ == ChannelKind::Event) {
     if (covered_ > 0) {
-      out.shareOn = on_ / covered_;
-      out.shareOff = 1 - on_ / covered_;
+      out.shareOn = double(on_) / double(covered_);
+      out.shareOff = 1 - double(on_) / double(covered_);
     }
     return out;
   }
@@ -113,8 +125,8 @@ ChannelStatistics RunningChannelStatistics::Result() const {
   }
   if (kind_ == ChannelKind::Temperature && kelvinValid_)
     out.meanKineticTemperature = KineticTemperature(largestExponent_, exponentSum_, samples_);
-  if (limits_.upper) out.timeAbove = above_;
-  if (limits_.lower) out.timeBelow = below_;
+  if (limits_.upper) out.timeAbove = Days(above_);
+  if (limits_.lower) out.timeBelow = Days(below_);
   if (limits_.upper || limits_.lower) out.excursions = runs_;
   return out;
 }
@@ -136,26 +148,29 @@ ChannelFigures ComputeChannelFigures(const ChannelSamples& samples, ChannelKind 
   std::map<long long, RunningChannelStatistics> days;
   const std::size_t n = std::min(samples.times.size(), samples.values.size());
   SampleState previous;
+  std::int64_t previousSecond = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const double time = samples.times[i];
+    const std::int64_t second = WholeSeconds(time);
     const bool on = i < samples.eventOn.size() && samples.eventOn[i];
     RunningChannelStatistics* today = nullptr;
-    if (daily) today = &days.try_emplace(std::llround(std::floor(time)), kind, limits).first->second;
+    if (daily) today = &days.try_emplace(DayOf(second), kind, limits).first->second;
     if (i > 0) {
       // The previous sample stands for the time until this one.
-      const double from = samples.times[i - 1];
+      const std::int64_t from = previousSecond;
       // A step back in time (the logger's clock set back) stands for no time.
-      whole.Cover(previous, std::max(time - from, 0.0));
-      if (daily && time > from) {
+      whole.Cover(previous, std::max<std::int64_t>(second - from, 0));
+      if (daily && second > from) {
         // Its day gets the part up to midnight, this sample's day the part
         // after its midnight; days between them have no samples.
-        const double fromDay = std::floor(from), toDay = std::floor(time);
-        days.at(std::llround(fromDay)).Cover(previous, std::min(time, fromDay + 1) - from);
-        if (toDay > fromDay) today->Cover(previous, time - toDay);
+        const std::int64_t fromDay = DayOf(from), toDay = DayOf(second);
+        days.at(fromDay).Cover(previous, std::min(second, (fromDay + 1) * kSecondsPerDayInt) - from);
+        if (toDay > fromDay) today->Cover(previous, second - toDay * kSecondsPerDayInt);
       }
     }
     previous = whole.Add(time, samples.values[i], on);
     if (today) today->Add(time, samples.values[i], on);
+    previousSecond = second;
   }
   ChannelFigures out;
   out.whole = whole.Result();

@@ -5,6 +5,8 @@
 // durations are days too.
 #pragma once
 
+#include <cstdint>
+
 #include <map>
 #include <optional>
 #include <vector>
@@ -84,7 +86,7 @@ class RunningChannelStatistics {
 public:
   RunningChannelStatistics(ChannelKind kind, const ChannelLimits& limits);
   SampleState Add(double time, double value, bool eventOn);
-  void Cover(const SampleState& state, double duration);
+  void Cover(const SampleState& state, std::int64_t seconds);
   ChannelStatistics Result() const;
 
 private:
@@ -100,7 +102,8 @@ private:
   int scale_ = -1100;                             // below any double's exponent until the first value
   double largestExponent_ = 0, exponentSum_ = 0;  // mean kinetic temperature, see MeanKineticTemperature
   bool kelvinValid_ = true;
-  double above_ = 0, below_ = 0, on_ = 0, covered_ = 0;
+  // Covered time in whole seconds, so that every duration written is an exact second.
+  std::int64_t above_ = 0, below_ = 0, on_ = 0, covered_ = 0;
   int runs_ = 0, previousSide_ = 0;
 };
 

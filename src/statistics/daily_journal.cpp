@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace statistics {
 
@@ -11,10 +12,13 @@ using namespace figure_format;
 
 FigureValue Number(std::optional<double> value) { return value ? FigureValue(*value) : FigureValue(); }
 
-// Times of day: the day stands in the row.
+// Times of day: the day stands in the row. Taken from the whole seconds, not
+// by subtracting the day from the time, which leaves a value just under the
+// second (23:40:00 would read 23:39:59).
 FigureValue TimeOfDay(std::optional<double> time) {
   if (!time) return FigureValue();
-  return FigureValue(*time - std::floor(*time));
+  const std::int64_t seconds = std::llround(*time * 86400.0) % 86400;
+  return FigureValue(double(seconds < 0 ? seconds + 86400 : seconds) / 86400.0);
 }
 
 }  // namespace

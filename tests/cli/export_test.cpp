@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -52,8 +53,10 @@ protected:
     return path;
   }
 
-  ExportRun Export(const QStringList& args) {
+  ExportRun Export(const QStringList& args,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(out_);
     process.start(qEnvironmentVariable("TERVIKA_BUILD_DIR") + "/src/cli/tervika-export", args);
     EXPECT_TRUE(process.waitForFinished(60000)) << process.errorString().toStdString();
@@ -418,3 +421,17 @@ TEST_F(ExportCommandLine, HelpListsEveryOption) {
 }
 
 }  // namespace
+
+TEST_F(ExportCommandLine, WhenTheSystemStartsNoThreadsTheExportRunsOnItsOwn) {
+  const QString refusal = qEnvironmentVariable("TERVIKA_THREAD_REFUSAL");
+  if (refusal.isEmpty()) GTEST_SKIP() << "the thread refusal library is not built with the sanitizers";
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_PRELOAD", refusal);
+  const ExportRun run = Export({"--stats", "--journal", first_, second_}, environment);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 1);
+  const XlsxReader book(run.out[0]);
+  ASSERT_TRUE(book.IsOpen());
+  EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
+  EXPECT_FALSE(book.Cells(2).isEmpty()) << "the data sheet";
+}

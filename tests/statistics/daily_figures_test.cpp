@@ -1,7 +1,14 @@
 // The days of a channel's figures, worked out by hand.
 #include "statistics/channel_statistics.h"
+#include "statistics/daily_journal.h"
+#include "statistics/figure_formats.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <iterator>
 
 using namespace statistics;
 
@@ -96,4 +103,48 @@ TEST(DailyFigures, IntervalIsTheMostCommonStepAndGapsDoNotMakeDays) {
   EXPECT_NEAR(*f.whole.interval, 0.25 * kHour, 1e-12);
   ASSERT_EQ(f.days.size(), 2u);
   EXPECT_EQ(f.days[1].day, kDay + 3);
+}
+
+namespace {
+
+// Whether a time value is the whole second it stands for, to within two ulps:
+// a reader that shows hh:mm:ss cuts a value just under the second down to
+// the second before.
+bool IsWholeSecond(double days) {
+  const double exact = std::round(days * 86400) / 86400;
+  const double ulp = std::nextafter(exact, 1e300) - exact;
+  return std::abs(days - exact) <= 2 * ulp;
+}
+
+}  // namespace
+
+TEST(DailyFigures, TimesOfDayAndDurationsAreWholeSeconds) {
+  // A year of samples at odd seconds of the day (23:40:00 among them), as
+  // the reader makes them: the day plus the seconds of the day / 86400.
+  ChannelSamples s;
+  const int secondsOfDay[] = {85200, 3661, 45296, 71999, 1, 86399, 60, 50400};
+  for (int day = 0; day < 365; ++day) {
+    for (std::size_t i = 0; i < std::size(secondsOfDay); ++i) {
+      s.times.push_back(double(46000 + day) + secondsOfDay[(i + day) % std::size(secondsOfDay)] / 86400.0);
+      s.values.push_back(double((i * 7 + day) % 13));
+    }
+  }
+  std::sort(s.times.begin(), s.times.end());
+  const ChannelFigures f = ComputeChannelFigures(s, ChannelKind::Temperature, {9.0, 2.0}, true);
+  ASSERT_EQ(f.days.size(), 365u);
+  const auto& columns = JournalColumns(ChannelKind::Temperature);
+  int checked = 0;
+  for (const DayStatistics& day : f.days) {
+    for (const JournalColumn& column : columns) {
+      const FigureValue value = column.value(day.figures);
+      if (&column.format != &figure_format::kTimeOfDay && &column.format != &figure_format::kDuration) continue;
+      ASSERT_TRUE(value.isValid()) << column.header;
+      EXPECT_TRUE(IsWholeSecond(value.toDouble()))
+          << column.header << " of day " << day.day << ": " << std::setprecision(17) << value.toDouble();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_TRUE(IsWholeSecond(*f.whole.timeAbove));
+  EXPECT_TRUE(IsWholeSecond(*f.whole.timeBelow));
 }
