@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int intervals = 1 + data[1] % 12;
   std::memcpy(numbers, data + 2, sizeof numbers);
 
-  using namespace chartview;
+  using namespace chart;
   chart::Axis axis;
   axis.minimumAuto = !(switches & 1);
   axis.maximumAuto = !(switches & 2);
