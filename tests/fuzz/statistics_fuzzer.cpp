@@ -74,17 +74,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Take(data, size, nameLength)) return 0;
 
   ChannelSamples samples;
-  double time = 45000;
+  // Sample times are whole seconds, made as the reader makes them: the day
+  // plus the seconds of the day / 86400.
+  std::int64_t second = 45000LL * 86400;
   double value = 0;
   std::int32_t step = 0;
   std::uint8_t on = 0;
   double forward = 0;
   while (samples.times.size() < 4096 && Take(data, size, value) && Take(data, size, step) && Take(data, size, on)) {
     if (!std::isfinite(value)) continue;  // the export's values are numbers read from text
-    const double next = std::clamp(time + step / 86400.0, kFirstDay, kLastDay);
-    if (!samples.times.empty()) forward += std::max(next - time, 0.0);
-    time = next;
-    samples.times.push_back(time);
+    const std::int64_t next =
+        std::clamp<std::int64_t>(second + step, std::int64_t(kFirstDay) * 86400, std::int64_t(kLastDay) * 86400);
+    if (!samples.times.empty()) forward += double(std::max<std::int64_t>(next - second, 0)) / 86400;
+    second = next;
+    const std::int64_t day = second >= 0 ? second / 86400 : -((-second + 86399) / 86400);
+    samples.times.push_back(double(day) + double(second - day * 86400) / 86400.0);
     samples.values.push_back(value);
     samples.eventOn.push_back(on & 1);
   }
