@@ -192,7 +192,9 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
     WriteFinishingFile(
         prompts,
         [&] {
-          report::WritePrintedReport(page, reports, request.title, started, built.reportClaim);
+          std::vector<chartview::ChartPage> chartPages;
+          if (!page.charts.empty()) chartPages.push_back(page);
+          report::WritePrintedReport(chartPages, reports, request.title, started, page.decimalPoint, built.reportClaim);
           built.reportPath = built.reportClaim;
         },
         QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
