@@ -113,11 +113,17 @@ void MainWindow::StartUp() {
   if (settings.supportMail) workspace_.supportMail = *settings.supportMail;
   findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
   findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->setChecked(settings.report);
+  if (settings.chartTitle) Control<QLineEdit>("Edit4")->setText(*settings.chartTitle);
+  if (settings.channel2AxisName) Control<QLineEdit>("Edit7")->setText(*settings.channel2AxisName);
+  Control<QCheckBox>("CheckBox8")->setChecked(settings.pdfCopy);
+  workspace_.graph = settings.graph;
   if (settings.sourceFiles.isEmpty() && settings.missingFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that the
   // message about those left out stands over the window, not over nothing.
   pendingRestore_ = settings.sourceFiles;
   pendingMissing_ = settings.missingFiles;
+  pendingDevices_ = settings.devices;
+  pendingRange_ = settings.range;
   restorePending_ = true;
   if (QWindow* window = windowHandle())
     window->installEventFilter(this);
@@ -139,11 +145,18 @@ void MainWindow::RestorePendingFiles() {
   if (!std::exchange(restorePending_, false)) return;
   const workspace::RestoreOutcome outcome =
       workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
+  workspace::ApplyDeviceSettings(workspace_, std::exchange(pendingDevices_, {}));
   for (int index = 0; index < workspace_.DeviceCount(); ++index) AddGridRow(index);
   if (workspace_.DeviceCount() > 0) {
     Edit6->setText(workspace_.loadDirectory);
     ShowDevicesFromRowOne();
+    // The range kept belongs to the files of the last session: only all of them bring it back.
+    if (pendingRange_ && outcome.Message().isEmpty() && workspace::ParseRange(*pendingRange_)) {
+      SetRangeTexts(*pendingRange_);
+      RefreshGrid();
+    }
   }
+  pendingRange_.reset();
   const QString message = outcome.Message();
   if (!message.isEmpty()) prompts_.Message(message);
 }
@@ -178,6 +191,12 @@ workspace::SettingsFileContent MainWindow::CurrentSettings() const {
   content.supportMail = workspace_.supportMail;
   content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
   content.report = findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->isChecked();
+  content.chartTitle = Control<QLineEdit>("Edit4")->text();
+  content.channel2AxisName = Control<QLineEdit>("Edit7")->text();
+  content.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
+  content.graph = workspace_.graph;
+  if (workspace_.DeviceCount() > 0 && CurrentRange()) content.range = CurrentRangeTexts();
+  content.devices = workspace::DeviceSettingsToKeep(workspace_);
   return content;
 }
 
