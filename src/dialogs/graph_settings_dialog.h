@@ -80,6 +80,9 @@ private:
   void RadioGroup1Click(int item);
 
   void FormShow();
+  // Chooses the largest unit that holds the time step `days` whole (minutes
+  // for any other) and shows the step in it.
+  void ShowTimeStep(double days);
   bool StoreSettings();
   bool ReadDivision(const AxisDivision& division, workspace::GraphSettings& settings);
   bool ReadLimits(const AxisLimits& limits, workspace::GraphSettings& settings);
