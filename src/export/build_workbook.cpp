@@ -1,6 +1,7 @@
 #include "export/build_workbook.h"
 
 #include "workspace/prompts.h"
+#include "workspace/device_table.h"
 #include "workspace/workspace.h"
 #include "export/combined_chart.h"
 #include "export/data_sheet.h"
@@ -153,7 +154,7 @@ void SetChartSheetPage(workbook::PageSetup& setup, const chart::Page& page) {
 // and the report.
 void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart, bool chartMade,
                       const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
-                      const QList<ChannelReport>& reports, const QDateTime& started) {
+                      const QList<ChannelReport>& reports, const report::ReportFacts& facts) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   SetChartSheetPage(chartSheet.PageSetup(), chart->page);
   book.SetActiveSheet(chartSheet);
@@ -191,7 +192,7 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
     WriteFinishingFile(
         prompts,
         [&] {
-          report::WritePrintedReport(page, reports, request.title, started, built.reportClaim);
+          report::WritePrintedReport(page, reports, facts, built.reportClaim);
           built.reportPath = built.reportClaim;
         },
         QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
@@ -201,12 +202,13 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
 // Sheet 3 with the statistics and the points of the limit lines, and the
 // lines on the chart. Without either switch sheet 3 stays empty.
 void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRequest& request,
-                            const QList<ChannelReport>& reports, QChar decimalPoint) {
+                            const QList<ChannelReport>& reports, const QList<logfile::FileFingerprint>& sources,
+                            QChar decimalPoint) {
   if (!request.statistics && !request.limitLines) return;
   Worksheet& sheet = book.Sheets(kStatisticsSheet);
   sheet.SetName(request.statistics ? QStringLiteral("Статистика") : QStringLiteral("Пределы"));
   int row = 1;
-  if (request.statistics) row = WriteStatisticsSheet(sheet, reports);
+  if (request.statistics) row = WriteStatisticsSheet(sheet, reports, sources);
   if (!request.limitLines) return;
   const QList<LimitLine> lines = LimitLinesOf(reports, decimalPoint);
   if (lines.isEmpty()) return;
@@ -219,7 +221,8 @@ struct ComputedDevice {
   QString path;
   ExportedChannels channels;
   DeviceColumns columns;
-  QList<ChannelReport> reports;  // with the statistics or the limit lines
+  QList<ChannelReport> reports;     // with the statistics or the limit lines
+  logfile::FileFingerprint source;  // the file as it was read
 };
 
 ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
@@ -253,7 +256,8 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
                                               DeviceInRow(workspace, row).Channel(2).curveName,
                                               device.channels.channel1Shown,
                                               device.channels.channel2Shown,
-                                              request.relativeValues};
+                                              request.relativeValues,
+                                              header.loggerLine};
     const statistics::DeviceSamples samples{device.columns.times, device.columns.channel1, device.columns.channel2,
                                             device.columns.eventOn};
     device.reports = statistics::DeviceChannelReports(exported, DeviceFileFactsOf(header, device.columns), samples,
@@ -280,7 +284,10 @@ ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const
   const logfile::TextEncoding guess = reader.BeginCountedPass();
   try {
     ComputedDevice device = pass(guess);
-    if (reader.CountedEncoding() == guess) return device;
+    if (reader.CountedEncoding() == guess) {
+      device.source = reader.Fingerprint();
+      return device;
+    }
   } catch (const ExportError&) {
     if (reader.CountedEncoding() == guess) throw;
   } catch (const logfile::LogFileError&) {
@@ -288,7 +295,9 @@ ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const
   }
   const logfile::TextEncoding settled = reader.CountedEncoding();
   reader.Restart(settled);
-  return pass(settled);
+  ComputedDevice device = pass(settled);
+  device.source = reader.Fingerprint();
+  return device;
 }
 
 void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
@@ -362,10 +371,12 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 
 // For every exported device its block of the data sheet and its series of
 // the chart, then the statistics, the limit lines and the journal as asked.
-// Returns the channels' figures (empty when nothing asked for them).
+// Returns the channels' figures (empty when nothing asked for them); the
+// exported files as they were read go to `sources`.
 QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
-                                  CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted) {
+                                  CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted,
+                                  QList<logfile::FileFingerprint>& sources) {
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   QList<ChannelReport> reports;
   Worksheet& data = book.Sheets(kDataSheet);
@@ -378,6 +389,7 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                           WriteValueColumn(data, column + 2, device.columns.channel2);
                           chart.AddDevice(place);
                           reports += device.reports;
+                          sources += device.source;
                           // Past a few megabytes the finished blocks go to a file beside the
                           // workbook, so that memory holds about one device whatever their number.
                           cellsHeld += 3 * std::int64_t(place.lastRow);
@@ -387,7 +399,7 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                           }
                         });
 
-  AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
+  AddStatisticsAndLimits(book, chart, request, reports, sources, locale.decimalSeparator);
   // The pictures read the values where the data sheet has them, a series at
   // a time: columns kept on disk leave memory again once measured.
   for (chart::Series& series : chart.Description().series) {
@@ -460,12 +472,20 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   book.Sheets(kDataSheet).SetName(kDataSheetName);
 
   CombinedChart chart(workspace, {request.title, request.channel2AxisName});
-  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, chart, progress, counted);
+  report::ReportFacts facts;
+  facts.title = request.title;
+  facts.exported = started;
+  const QString shownTime = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+  facts.period = logfile::DayCountToDateTime(range.start).toString(shownTime) + QStringLiteral(" – ") +
+                 logfile::DayCountToDateTime(range.end).toString(shownTime);
+  facts.channel2KindsDiffer = workspace::Channel2TagsDiffer(workspace);
+  const QList<ChannelReport> reports =
+      FillWorkbook(workspace, request, locale, range, book, chart, progress, counted, facts.sources);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
   const auto description = std::make_shared<const chart::ChartDescription>(std::move(chart.Description()));
-  FinishChartSheet(book, description, chart.Created(), request, prompts, built, reports, started);
+  FinishChartSheet(book, description, chart.Created(), request, prompts, built, reports, facts);
   progress.Hide();
   SaveWorkbook(book, built.workbookPath);
   built.workbookPath = book.FullName();
