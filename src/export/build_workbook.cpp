@@ -59,6 +59,21 @@ int JournalSheet(const ExportRequest& request) {
 
 bool JournalAsked(const ExportRequest& request) { return request.journal || request.report; }
 
+// Values of channel 2 in per cent of each device's maximum say so on the
+// chart's axis and above each block of the data sheet.
+const QString kRelativeNote = QStringLiteral("% от максимума");
+
+QString Channel2AxisName(const ExportRequest& request) {
+  return request.relativeValues ? request.channel2AxisName + QStringLiteral(", ") + kRelativeNote
+                                : request.channel2AxisName;
+}
+
+QString BlockTitle(const QString& fileName, const ExportRequest& request, bool channel2Shown) {
+  return request.relativeValues && channel2Shown
+             ? fileName + QStringLiteral(" (канал 2: ") + kRelativeNote + QLatin1Char(')')
+             : fileName;
+}
+
 // The workspace's device in grid row `row` (from 1).
 const workspace::Device& DeviceInRow(const workspace::Workspace& ws, int row) {
   return ws.devices[std::size_t(row - 1)];
@@ -380,24 +395,24 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   QList<ChannelReport> reports;
   Worksheet& data = book.Sheets(kDataSheet);
-  ForEachExportedDevice(workspace, request, locale, range, progress, counted,
-                        [&](ComputedDevice& device, const DeviceBlockPlace& place) {
-                          const int column = place.column;
-                          WriteBlockHeader(data, column, QFileInfo(device.path).fileName());
-                          WriteTimeColumn(data, column, device.columns.times);
-                          WriteValueColumn(data, column + 1, device.columns.channel1);
-                          WriteValueColumn(data, column + 2, device.columns.channel2);
-                          chart.AddDevice(place);
-                          reports += device.reports;
-                          sources += device.source;
-                          // Past a few megabytes the finished blocks go to a file beside the
-                          // workbook, so that memory holds about one device whatever their number.
-                          cellsHeld += 3 * std::int64_t(place.lastRow);
-                          if (cellsHeld > kCellsHeldInMemory) {
-                            data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
-                            cellsHeld = 0;
-                          }
-                        });
+  ForEachExportedDevice(
+      workspace, request, locale, range, progress, counted, [&](ComputedDevice& device, const DeviceBlockPlace& place) {
+        const int column = place.column;
+        WriteBlockHeader(data, column, BlockTitle(QFileInfo(device.path).fileName(), request, place.channel2Shown));
+        WriteTimeColumn(data, column, device.columns.times);
+        WriteValueColumn(data, column + 1, device.columns.channel1);
+        WriteValueColumn(data, column + 2, device.columns.channel2);
+        chart.AddDevice(place);
+        reports += device.reports;
+        sources += device.source;
+        // Past a few megabytes the finished blocks go to a file beside the
+        // workbook, so that memory holds about one device whatever their number.
+        cellsHeld += 3 * std::int64_t(place.lastRow);
+        if (cellsHeld > kCellsHeldInMemory) {
+          data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
+          cellsHeld = 0;
+        }
+      });
 
   AddStatisticsAndLimits(book, chart, request, reports, sources, locale.decimalSeparator);
   // The pictures read the values where the data sheet has them, a series at
@@ -421,7 +436,7 @@ bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequ
                          const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
                          const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
                          chart::ChartDescription& out) {
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
+  CombinedChart chart(workspace, {request.title, Channel2AxisName(request)});
   QList<ChannelReport> reports;
   ForEachExportedDevice(workspace, request, locale, range, progress, counted,
                         [&](ComputedDevice& device, const DeviceBlockPlace& place) {
@@ -471,7 +486,7 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   book.Sheets(kChartSheet).SetName(kChartSheetName);
   book.Sheets(kDataSheet).SetName(kDataSheetName);
 
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
+  CombinedChart chart(workspace, {request.title, Channel2AxisName(request)});
   report::ReportFacts facts;
   facts.title = request.title;
   facts.exported = started;
