@@ -2,6 +2,7 @@
 // and the commands. It owns the workspace and creates the dialogs.
 #pragma once
 
+#include "app/main_window_layout.h"
 #include "dialogs/link_opener.h"
 #include "export/export_request.h"
 #include "workspace/device_table.h"
@@ -9,16 +10,8 @@
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 
-#include <QHash>
-#include <array>
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include <array>
 
 namespace export_ {
 struct BuiltWorkbook;
@@ -89,6 +82,9 @@ public:
   // the desktop unless a test replaces it.
   void SetLinkOpener(dialogs::LinkOpener& opener) { linkOpener_ = &opener; }
 
+  // The window's controls, by role.
+  const MainWindowControls& controls() const { return controls_; }
+
   // Files read so far to fill the channel panels.
   int PanelFileReads() const { return panelScans_.Reads(); }
 
@@ -121,9 +117,9 @@ private:
   void ReportExportEnd(const export_::BuiltWorkbook& files);
 
   // Grid events.
-  void GridMouseDown();
-  void GridMouseUp();
-  void GridEnter();
+  void ActOnPressedCell();           // the interval, a channel's colour or the label of the pressed cell
+  void FinishCellClick();            // a click on "X" toggles the mark; any click refreshes
+  void ActOnCurrentCell();           // Enter: as a click on the current cell
   void ToggleExportMark(int index);  // "X" of the device, then the refresh
   void AskRangeFromInterval(int index);
   void ChooseCurveColour(int index, int channel);
@@ -132,25 +128,15 @@ private:
   // Check boxes beside the grid.
   void ActualValuesToggled(bool checked);
   void RelativeValuesToggled(bool checked);
-  void AllChannel1Toggled(bool checked);
-  void AllChannel2Toggled(bool checked);
-  void Channel1SwitchToggled(bool checked);
-  void Channel2SwitchToggled(bool checked);
-  void SwitchAllDevices(int channel, bool on);
-  void SwitchPanelDevice(int channel, bool on);
+  // "1 канал"/"2 канал": the channel of every device, and of devices loaded later.
+  void SwitchChannelOfAll(int channel, bool on);
+  // "Вкл/Выкл" of a channel panel: the channel of the device the panels show.
+  void SwitchPanelChannel(int channel, bool on);
   void EnableChannel2Coefficients(bool enabled);
   void ShowRangeValidity();
   void ClearRangeSelectors();
-  QList<QComboBox*> RangeSelectors() const;  // in the order of RangeTexts
 
-  // The window's own control of that name (not a dialog's).
-  template <typename T>
-  T* Control(const char* name) const {
-    return qobject_cast<T*>(controls_.value(QByteArray(name)));
-  }
-
-  QHash<QByteArray, QWidget*> controls_;      // by object name
-  mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
+  MainWindowControls controls_;
   workspace::Workspace workspace_;
   workspace::Prompts& prompts_;
   dialogs::DesktopLinkOpener desktopOpener_;
@@ -167,13 +153,6 @@ private:
   bool refreshAgain_ = false;
   bool fillingRange_ = false;
   bool eventChannel_ = false;  // the current device's data channel records events
-
-  DeviceGrid* StringGrid1 = nullptr;
-  QLineEdit* Edit5 = nullptr;
-  QLineEdit* Edit6 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
 
   dialogs::LabelViewer* labelViewer_ = nullptr;
   dialogs::GraphSettingsDialog* graphSettings_ = nullptr;

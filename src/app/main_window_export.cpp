@@ -1,5 +1,5 @@
 // The "Excel" button: hands the workspace and what the window's controls
-// hold to the export, with ProgressBar1 following the device rows, and
+// hold to the export, with the progress bar following the device rows, and
 // tells the user where the files went.
 #include "app/main_window.h"
 #include "app/chart_preview_window.h"
@@ -46,25 +46,25 @@ private:
 }  // namespace
 
 void MainWindow::ConnectExport() {
-  connect(Button3, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
-  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &MainWindow::ShowPreview);
+  connect(controls_.exportButton, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
+  connect(controls_.previewButton, &QPushButton::clicked, this, &MainWindow::ShowPreview);
 }
 
 void MainWindow::EnableExportButtons() {
   const bool devices = workspace_.DeviceCount() > 0;
-  Button3->setEnabled(devices);
-  Control<QPushButton>("Button11")->setEnabled(devices);
+  controls_.exportButton->setEnabled(devices);
+  controls_.previewButton->setEnabled(devices);
 }
 
 ExportRequest MainWindow::CurrentExportRequest() const {
   ExportRequest request;
-  request.saveDirectory = Edit5->text();
-  request.title = Control<QLineEdit>("Edit4")->text();
-  request.channel2AxisName = Control<QLineEdit>("Edit7")->text();
-  request.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
-  request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
-  request.statistics = request.limitLines = Control<QCheckBox>("CheckBoxStatistics")->isChecked();
-  request.report = Control<QCheckBox>("CheckBoxReport")->isChecked();
+  request.saveDirectory = controls_.saveDirectoryEdit->text();
+  request.title = controls_.titleEdit->text();
+  request.channel2AxisName = controls_.channel2AxisEdit->text();
+  request.pdfCopy = controls_.pdfCopyCheck->isChecked();
+  request.relativeValues = controls_.relativeValuesCheck->isChecked();
+  request.statistics = request.limitLines = controls_.statisticsCheck->isChecked();
+  request.report = controls_.reportCheck->isChecked();
   request.range = CurrentRangeTexts();
   return request;
 }
@@ -89,7 +89,7 @@ void MainWindow::ExportWorkbook() {
     return;
   }
   const ExportRequest request = CurrentExportRequest();
-  ProgressBarExportProgress progress(ProgressBar1);
+  ProgressBarExportProgress progress(controls_.progressBar);
   const ExportOutcome outcome = ExportCommand(workspace_, request, prompts_, progress);
   if (outcome.completed) ReportExportEnd(outcome.files);
 }

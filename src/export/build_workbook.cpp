@@ -22,6 +22,7 @@
 #include "logfile/system_reason.h"
 #include "chartview/chart_page.h"
 #include "chartview/drawn_file.h"
+#include "fileio/claimed_names.h"
 #include "fileio/unfinished_files.h"
 #include "workbook/cell_numbers.h"
 #include "workbook/range.h"
@@ -127,7 +128,7 @@ bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>
     failure = cannotDraw(e.Message());
   }
   if (claim) {
-    if (QFile::remove(*claim) || !QFile::exists(*claim))
+    if (fileio::RemoveClaim(*claim))
       claim->clear();
     else
       failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
@@ -207,7 +208,9 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
     WriteFinishingFile(
         prompts,
         [&] {
-          report::WritePrintedReport(page, reports, facts, built.reportClaim);
+          std::vector<chartview::ChartPage> chartPages;
+          if (!page.charts.empty()) chartPages.push_back(page);
+          report::WritePrintedReport(chartPages, reports, facts, page.decimalPoint, built.reportClaim);
           built.reportPath = built.reportClaim;
         },
         QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),

@@ -12,13 +12,13 @@
 namespace export_ {
 
 struct ExportRequest {
-  QString saveDirectory;                                // Edit5
-  QString title;                                        // Edit4; empty: no chart title
-  QString channel2AxisName = QStringLiteral("Данные");  // Edit7
-  bool pdfCopy = false;                                 // CheckBox8 "Сделать копию в формате PDF"
+  QString saveDirectory;                                // "Директория сохранения"
+  QString title;                                        // "Заголовок"; empty: no chart title
+  QString channel2AxisName = QStringLiteral("Данные");  // the axis name of channel 2
+  bool pdfCopy = false;                                 // "Сделать копию в формате PDF"
   QString pictureFile;                                  // the chart page also as a PNG image here; empty: none
-  bool relativeValues = false;                          // CheckBox2 "Относительный, %" checked
-  workspace::RangeTexts range;                          // the eight range selectors ComboBox1..ComboBox8
+  bool relativeValues = false;                          // "Относительный, %" checked
+  workspace::RangeTexts range;                          // the eight range selectors
   QDateTime started;                                    // time stamp of the files; invalid = now
   bool statistics = false;                              // the "Статистика" sheet
   bool limitLines = false;                              // the logger's limits as dashed lines on the chart
@@ -26,7 +26,7 @@ struct ExportRequest {
   bool report = false;  // the "Отчёт" PDF beside the workbook (with the journal sheet)
 };
 
-// ProgressBar1 during an export: shown with the table's row count as its
+// The window's progress bar during an export: shown with the table's row count as its
 // maximum, moved to each device row, hidden at the end (also after a fault).
 class ExportProgress {
 public:

@@ -261,12 +261,12 @@ ReportDocument PrintedReport(const QList<ChannelReport>& reports, const ReportFa
   return document;
 }
 
-void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<ChannelReport>& reports,
-                        const ReportFacts& facts, const QString& path) {
+void WritePrintedReport(const std::vector<chartview::ChartPage>& chartPages, const QList<ChannelReport>& reports,
+                        const ReportFacts& facts, QChar decimalPoint, const QString& path) {
   fileio::StreamedFile file(path);
   try {
-    ReportDocument document = PrintedReport(reports, facts, chartPage.decimalPoint);
-    document.chart = chartPage;
+    ReportDocument document = PrintedReport(reports, facts, decimalPoint);
+    document.charts = chartPages;
     WriteReportPdf(document, file);
   } catch (const std::exception& e) {
     throw chartview::DrawError(

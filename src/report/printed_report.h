@@ -1,6 +1,6 @@
 // The printed report: its pages, tables and fonts.
 // The "Отчёт" PDF of an export, "<base>-отчёт.pdf" beside the workbook:
-// the chart page as the PDF copy draws it, the devices (label and logger),
+// a page per chart as the PDF copy draws it, the devices (label and logger),
 // the summary table (one row per exported device and channel, the figures
 // of the statistics sheet with their unit), the daily journal of every
 // device (the figures of the "Журнал" sheet), the source files with their
@@ -40,11 +40,13 @@ ReportTable SourceTable(const QList<logfile::FileFingerprint>& sources);
 ReportDocument PrintedReport(const QList<statistics::ChannelReport>& reports, const ReportFacts& facts,
                              QChar decimalPoint);
 
-// Draws the report with the chart page `chartPage` and writes it to `path`
-// page by page, put in place whole or not at all. Raises
-// fileio::FileOutputError with the system's reason when the file cannot be
-// written, chartview::DrawError when the report cannot be drawn.
-void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<statistics::ChannelReport>& reports,
-                        const ReportFacts& facts, const QString& path);
+// Draws the report with a page per chart of `chartPages` and writes it to
+// `path` page by page, put in place whole or not at all; figures are
+// written with `decimalPoint`. Raises fileio::FileOutputError with the
+// system's reason when the file cannot be written, chartview::DrawError
+// when the report cannot be drawn.
+void WritePrintedReport(const std::vector<chartview::ChartPage>& chartPages,
+                        const QList<statistics::ChannelReport>& reports, const ReportFacts& facts, QChar decimalPoint,
+                        const QString& path);
 
 }  // namespace report

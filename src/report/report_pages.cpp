@@ -210,6 +210,7 @@ struct PageOutput {
   QPainter& painter;
   HeadAndFoot& headAndFoot;
   int pageCount = 0;
+  int chartPages = 0;  // before the table pages
 };
 
 // Lays the tables, their notes and the signature lines out onto portrait
@@ -287,7 +288,7 @@ private:
   double Width() const { return page_.width() - kLeft - kRight; }
   double Room() const { return page_.height() - kBottom - y_; }
 
-  // The first table page follows the chart page.
+  // The first table page follows the chart pages, or is the first page.
   void NewPage() {
     ++pages_;
     y_ = kTop;
@@ -295,12 +296,13 @@ private:
     QPdfWriter& writer = output_->writer;
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-    if (!writer.newPage()) throw std::runtime_error("the PDF cannot take another page");
+    if (output_->chartPages + pages_ > 1 && !writer.newPage())
+      throw std::runtime_error("the PDF cannot take another page");
     QPainter& painter = output_->painter;
     painter.resetTransform();
     const double dotsPerPoint = chartview::kPdfResolution / 72.0;
     painter.scale(dotsPerPoint, dotsPerPoint);
-    output_->headAndFoot.Paint(painter, page_, 1 + pages_, output_->pageCount);
+    output_->headAndFoot.Paint(painter, page_, output_->chartPages + pages_, output_->pageCount);
   }
 
   void PlaceHeading(const QString& heading, double height) {
@@ -353,7 +355,10 @@ void WriteReportPdf(const ReportDocument& document, QIODevice& out) {
   writer.setResolution(chartview::kPdfResolution);
   writer.setCreator(QStringLiteral("Tervika"));
   writer.setTitle(document.title);
-  const QPageLayout& chartLayout = document.chart.layout;
+  // The chart pages take the first chart's paper; a report without a
+  // chart starts with its tables.
+  const QPageLayout chartLayout =
+      document.charts.empty() ? WholePage(QPageSize(QPageSize::A4), QPageLayout::Portrait) : document.charts[0].layout;
   if (!writer.setPageLayout(WholePage(chartLayout.pageSize(), chartLayout.orientation())))
     throw std::invalid_argument("the chart page's paper is not usable");
   const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Point);
@@ -365,24 +370,31 @@ void WriteReportPdf(const ReportDocument& document, QIODevice& out) {
   TableFlow layout(fonts, &writer, portrait, nullptr);
   for (std::size_t i = 0; i < document.tableCount; ++i) layout.Add(document.table(i), fitted, i);
   layout.AddSignatureLines(document.signatureLines);
-  const int count = 1 + layout.Pages();
+  const int count = int(document.charts.size()) + layout.Pages();
 
   QPainter painter;
   if (!painter.begin(&writer)) throw std::runtime_error("the PDF painter cannot start");
   HeadAndFoot headAndFoot(document, fonts);
-  // Page 1: the chart inside its page's margins.
+  // A page per chart, the chart inside its page's margins.
   const double dotsPerPoint = chartview::kPdfResolution / 72.0;
-  const QRectF printable = chartLayout.paintRect(QPageLayout::Point);
-  painter.save();
-  painter.translate(printable.left() * dotsPerPoint, printable.top() * dotsPerPoint);
-  chartview::PaintPage(painter, document.chart, chartview::kPdfResolution);
-  painter.restore();
-  painter.save();
-  painter.scale(dotsPerPoint, dotsPerPoint);
-  headAndFoot.Paint(painter, chartLayout.fullRect(QPageLayout::Point).size(), 1, count);
-  painter.restore();
+  int number = 0;
+  for (const chartview::ChartPage& chart : document.charts) {
+    if (number > 0) {
+      writer.setPageLayout(WholePage(chart.layout.pageSize(), chart.layout.orientation()));
+      if (!writer.newPage()) throw std::runtime_error("the PDF cannot take another page");
+    }
+    const QRectF printable = chart.layout.paintRect(QPageLayout::Point);
+    painter.save();
+    painter.translate(printable.left() * dotsPerPoint, printable.top() * dotsPerPoint);
+    chartview::PaintPage(painter, chart, chartview::kPdfResolution);
+    painter.restore();
+    painter.save();
+    painter.scale(dotsPerPoint, dotsPerPoint);
+    headAndFoot.Paint(painter, chart.layout.fullRect(QPageLayout::Point).size(), ++number, count);
+    painter.restore();
+  }
 
-  PageOutput output{writer, painter, headAndFoot, count};
+  PageOutput output{writer, painter, headAndFoot, count, number};
   TableFlow flow(fonts, &writer, portrait, &output);
   for (std::size_t i = 0; i < document.tableCount; ++i) flow.Add(document.table(i), fitted, i);
   flow.AddSignatureLines(document.signatureLines);

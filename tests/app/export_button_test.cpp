@@ -61,26 +61,21 @@ protected:
     second.label = "Склад номер 2";
     prompts.fileSelections.push_back(
         {WriteLoggerFile(temp.path(), "a.txt"), WriteLoggerFile(temp.path(), "b.txt", second)});
-    Click("Button1");
+    Click(C().loadFilesButton);
     prompts.folders.push_back(output);
-    Click("Button7");
+    Click(C().chooseSaveDirectoryButton);
   }
   void TearDown() override { ProcessExportEnvironment().viewer = std::make_shared<DesktopWorkbookViewer>(); }
 
-  template <typename T>
-  T* Find(const char* name) {
-    T* control = form->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  const app::MainWindowControls& C() const { return form->controls(); }
+  static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 };
 
 TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
-  Find<QLineEdit>("Edit4")->setText("Склады, февраль");
-  Find<QLineEdit>("Edit7")->setText("Влажность");
-  Find<QCheckBox>("CheckBox8")->setChecked(true);
-  Click("Button3");
+  C().titleEdit->setText("Склады, февраль");
+  C().channel2AxisEdit->setText("Влажность");
+  C().pdfCopyCheck->setChecked(true);
+  Click(C().exportButton);
 
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
@@ -91,7 +86,7 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
   // The end of the export says where both files are.
   EXPECT_EQ(prompts.messages, QStringList{"Книга сохранена в файле\n" + workbookFile.filePath() +
                                           "\nКопия графика в формате PDF сохранена в файле\n" + pdf});
-  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(C().progressBar->isVisible());
 
   XlsxReader book(workbookFile.filePath());
   ASSERT_TRUE(book.IsOpen());
@@ -104,7 +99,7 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
 TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
   viewer->refuse = true;
   prompts.answers = {true, false};
-  Click("Button3");
+  Click(C().exportButton);
   ASSERT_EQ(viewer->opened.size(), 1);
   const QString workbookPath = viewer->opened.first();
   EXPECT_TRUE(QFileInfo(workbookPath).isFile());
@@ -115,7 +110,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
                         "\nОткрыть папку с книгой?"});
   EXPECT_EQ(folderOpener.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(output).absoluteFilePath())});
 
-  Click("Button3");  // "No": the folder stays closed
+  Click(C().exportButton);  // "No": the folder stays closed
   EXPECT_EQ(prompts.questions.size(), 2);
   EXPECT_EQ(folderOpener.opened.size(), 1);
 }
@@ -123,7 +118,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
 TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   workspace::Workspace& ws = form->workspace();
   ws.devices[1].Channel(1).on = ws.devices[1].Channel(2).on = false;
-  Click("Button3");
+  Click(C().exportButton);
   ASSERT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].startsWith("Книга сохранена в файле\n")) << prompts.messages[0].toStdString();
@@ -134,7 +129,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 
   // With every marked device left out, the message says which and why.
   ws.devices[0].Channel(1).on = ws.devices[0].Channel(2).on = false;
-  Click("Button3");
+  Click(C().exportButton);
   EXPECT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 2);
   EXPECT_EQ(prompts.messages[1],
@@ -144,7 +139,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
   form->workspace().devices[1].Channel(1).factor = "два";
-  Click("Button3");
+  Click(C().exportButton);
 
   EXPECT_EQ(prompts.messages, QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
   EXPECT_TRUE(viewer->opened.isEmpty());
@@ -154,8 +149,8 @@ TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
 }  // namespace
 
 TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInTheSettings) {
-  Find<QCheckBox>("CheckBoxReport")->setChecked(true);
-  Click("Button3");
+  C().reportCheck->setChecked(true);
+  Click(C().exportButton);
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
   const QString report = output + "/" + workbookFile.completeBaseName() + "-отчёт.pdf";
@@ -169,5 +164,5 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   form->SaveSettings();
   app::MainWindow next(prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
   next.show();
-  EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());
+  EXPECT_TRUE(next.controls().reportCheck->isChecked());
 }

@@ -8,6 +8,7 @@
 // as the screen shows it, into OUT_DIR.
 #include "app/app_resources.h"
 #include "app/qt_prompts.h"
+#include "app/device_grid.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
 #include "dialogs/marker_dialog.h"
@@ -48,7 +49,7 @@ int ShootAll(const QString& out, app::MainWindow& form) {
   };
   form.move(0, 0);
   shoot("main");
-  auto* bar = form.findChild<QProgressBar*>("ProgressBar1");
+  auto* bar = form.controls().progressBar;
   bar->setRange(0, 3);
   bar->setValue(1);
   bar->show();
@@ -107,12 +108,12 @@ int main(int argc, char** argv) {
   for (int wait = 0; wait < 100 && form.RestorePending(); ++wait)
     QApplication::processEvents(QEventLoop::AllEvents, 50);
   if (all) return ShootAll(QString::fromLocal8Bit(argv[2]), form);
-  auto* grid = form.findChild<QTableWidget*>("StringGrid1");
+  auto* grid = form.controls().grid;
   if (argc > 3) {
     grid->setCurrentCell(QString(argv[3]).toInt() - 1, 1);
     form.RefreshGrid();
   }
-  if (argc > 4) form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(QString(argv[4]).toInt());
+  if (argc > 4) form.controls().rangeFrom.date->setCurrentIndex(QString(argv[4]).toInt());
   QApplication::processEvents();
   for (const QString& message : prompts.messages) std::fprintf(stderr, "%s\n", qPrintable(message));
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
