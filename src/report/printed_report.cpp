@@ -20,8 +20,8 @@ const QString kMissing = QStringLiteral("–");
 const QString kNotEvaluated = QStringLiteral("не оценивались");
 constexpr int kHeaderLineLength = 14;
 // A label or curve name in a heading is cut to this many characters, so
-// that what follows it (the channel, the unit) stays visible.
-constexpr qsizetype kLongestNameInHeading = 60;
+// that what follows it (the channel, the unit) stays on the line.
+constexpr qsizetype kLongestNameInHeading = 32;
 
 // A header text broken at spaces into lines of about kHeaderLineLength characters.
 ReportCell HeaderLines(const QString& text) {
@@ -94,10 +94,10 @@ bool AnyRelative(const QList<ChannelReport>& reports) {
 ReportTable JournalTable(const JournalDevice& device, const ChannelReport& channel, QChar decimalPoint) {
   const std::vector<JournalColumn>& columns = JournalColumns(channel.kind);
   ReportTable table;
-  table.heading = QStringLiteral("Журнал: %1, %2, канал %3; единица: %4")
-                      .arg(DeviceName(device.fileName, device.label), Cut(channel.curveName))
+  // The channel and its unit first, where a long name cannot push them off the line.
+  table.heading = QStringLiteral("Журнал, канал %1 (%2): %3, %4")
                       .arg(channel.channel)
-                      .arg(UnitText(channel));
+                      .arg(UnitText(channel), DeviceName(device.fileName, device.label), Cut(channel.curveName));
   table.header.push_back({QStringLiteral("Дата")});
   for (const JournalColumn& c : columns) table.header.push_back(HeaderLines(QString::fromUtf8(c.header)));
   table.numeric = NumericColumns(table.header.size());
@@ -118,7 +118,7 @@ QStringList JournalNotesOf(const QList<ChannelReport>& reports) {
   QStringList notes;
   notes << QStringLiteral(
       "Сутки с выходами за пределы логгера выделены серым фоном, жирным шрифтом "
-      "и толстой рамкой. Значения - в единице, указанной над таблицей.");
+      "и толстой рамкой. Значения - в единице, указанной в заголовке таблицы.");
   if (AnyRelative(reports))
     notes << QStringLiteral("Значения канала 2 - проценты от его максимума; пределы логгера для них не оценивались.");
   for (const char* note : JournalNotes()) notes << QString::fromUtf8(note);
@@ -127,7 +127,7 @@ QStringList JournalNotesOf(const QList<ChannelReport>& reports) {
 
 QString SizeText(qint64 bytes) {
   QString digits = QString::number(bytes);
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00A0));
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));
   return digits;
 }
 
