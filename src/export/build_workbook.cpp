@@ -113,7 +113,8 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
 
 // Draws and writes one of the files that finish an export (the PNG, the
 // PDF copy, the report). A failure is told to the user and the export goes
-// on; the placeholder that took the file's name, if any, goes with it.
+// on; the placeholder that took the file's name, if any, goes with it, or
+// is named here once (and not again should the export fail later).
 // `cannotWrite` takes the file and the system's reason, `cannotDraw` what
 // the drawing said.
 bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
@@ -128,10 +129,9 @@ bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>
     failure = cannotDraw(e.Message());
   }
   if (claim) {
-    if (fileio::RemoveClaim(*claim))
-      claim->clear();
-    else
+    if (!fileio::RemoveClaim(*claim))
       failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
+    claim->clear();
   }
   prompts.Message(failure);
   return false;

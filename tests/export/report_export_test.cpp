@@ -130,6 +130,23 @@ TEST(ReportExport, JournalSheetHasTheDaysInRangeAndAgreesWithTheStatistics) {
   EXPECT_NEAR(figure("Интервал"), 3 * kHour, 1e-9);
 }
 
+// Curve names of 60 KB (a long label in both) are cut on the journal sheet
+// with their channel at the end, so the two channels' titles differ.
+TEST(ReportExport, JournalSheetKeepsTheChannelOfALongCurveName) {
+  DaysExport f;
+  f.request.journal = true;
+  const QString label(60000, QChar(0x0416));
+  f.workspace.devices.back().Channel(1).curveName = label;
+  f.workspace.devices.back().Channel(2).curveName = label;
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  Worksheet& journal = f.Book().Sheets(3);
+  const QString first = journal.Cells(2, 2).Value2().toString();
+  const QString second = journal.Cells(2, 10).Value2().toString();
+  EXPECT_TRUE(first.endsWith("… (канал 1)")) << first.right(20).toStdString();
+  EXPECT_TRUE(second.endsWith("… (канал 2)")) << second.right(20).toStdString();
+  EXPECT_LT(first.size(), 300);
+}
+
 TEST(ReportExport, JournalAloneTakesTheThirdSheet) {
   DaysExport f;
   f.request.journal = true;
