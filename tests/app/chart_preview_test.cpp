@@ -351,7 +351,7 @@ TEST_F(PreviewWindow, AChartContinuedOnASecondSheetHasATabForEach) {
   QStringList more;
   for (int i = 0; i < 130; ++i) more << WriteLoggerFile(temp.path(), QString("d%1.txt").arg(i));
   prompts.fileSelections.push_back(more);
-  QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  QTest::mouseClick(form->controls().loadFilesButton, Qt::LeftButton);
   app::ChartCanvas* canvas = Open();
   QTabBar* tabs = Window()->ChartTabs();
   ASSERT_TRUE(tabs->isVisible()) << Window()->Faults()->text().toStdString();

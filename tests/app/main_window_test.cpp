@@ -363,8 +363,8 @@ TEST_F(MainWindow, TheNextStartBringsBackTheWindowsChoicesAndEachFilesSettings) 
     // The graph settings dialog shows the step as it was typed.
     dialogs::GraphSettingsDialog* dialog = form.graphSettingsDialog();
     dialog->show();
-    EXPECT_TRUE(dialog->findChild<QRadioButton*>("RadioGroup1Item2")->isChecked());
-    EXPECT_EQ(dialog->findChild<QComboBox*>("ComboBox2")->currentText(), "2");
+    EXPECT_TRUE(dialog->controls().timeItems[2]->isChecked()) << "hours";
+    EXPECT_EQ(dialog->controls().timeLists[1]->currentText(), "2");
     dialog->reject();
     form.close();
   }
