@@ -113,6 +113,7 @@ void MainWindow::StartUp() {
   // message about those left out stands over the window, not over nothing.
   pendingRestore_ = settings.sourceFiles;
   pendingMissing_ = settings.missingFiles;
+  pendingPastLimit_ = settings.filesPastLimit;
   pendingDevices_ = settings.devices;
   pendingRange_ = settings.range;
   restorePending_ = true;
@@ -135,7 +136,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::RestorePendingFiles() {
   if (!std::exchange(restorePending_, false)) return;
   const workspace::RestoreOutcome outcome =
-      workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
+      workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}),
+                                std::exchange(pendingPastLimit_, {}));
   workspace::ApplyDeviceSettings(workspace_, std::exchange(pendingDevices_, {}));
   for (int index = 0; index < workspace_.DeviceCount(); ++index) AddGridRow(index);
   if (workspace_.DeviceCount() > 0) {
@@ -149,7 +151,11 @@ void MainWindow::RestorePendingFiles() {
   }
   pendingRange_.reset();
   const QString message = outcome.Message();
-  if (!message.isEmpty()) prompts_.Message(message);
+  const QString details = outcome.Details();
+  if (!details.isEmpty())
+    prompts_.DetailedMessage(message, details);
+  else if (!message.isEmpty())
+    prompts_.Message(message);
 }
 
 void MainWindow::SetUpGrid() {

@@ -147,6 +147,7 @@ private:
   bool restorePending_ = false;
   QStringList pendingRestore_;                             // listed files not restored yet
   QStringList pendingMissing_;                             // listed files that no longer exist
+  QStringList pendingPastLimit_;                           // listed files past the workspace's limit
   std::vector<workspace::DeviceSettings> pendingDevices_;  // the kept settings of the listed files
   std::optional<workspace::RangeTexts> pendingRange_;      // the range of the last session
   workspace::PanelScanCache panelScans_;

@@ -31,6 +31,13 @@ void QtPrompts::Message(const QString& text) {
   Show(parent_, QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok);
 }
 
+void QtPrompts::DetailedMessage(const QString& text, const QString& details) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setDetailedText(details);
+  box.exec();
+}
+
 void QtPrompts::Information(const QString& text) {
   Show(parent_, QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok);
 }

@@ -17,6 +17,7 @@ public:
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   void Message(const QString& text) override;
+  void DetailedMessage(const QString& text, const QString& details) override;
   void Information(const QString& text) override;
   bool Question(const QString& title, const QString& text) override;
   std::optional<workspace::TColor> Colour(workspace::TColor initial) override;

@@ -275,7 +275,7 @@ struct ComputedDevice {
 
 ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                              const ExportLocale& locale, const VisualisedRange& range, int row, qint64 samplesInRange,
-                             logfile::LogFileLines& lines) {
+                             qint64 maxSamples, logfile::LogFileLines& lines) {
   ComputedDevice device;
   device.path = DeviceInRow(workspace, row).path;
   const ExportFileHeader header = ReadExportHeader(lines);
@@ -293,7 +293,7 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
   DeviceChannelSettings settings = ChannelSettings(workspace, row, request.relativeValues);
   settings.keepLineFacts = request.statistics || request.limitLines || JournalAsked(request);
   DeviceColumnsBuilder builder(device.path, header, range, settings, locale);
-  builder.Read(lines, samplesInRange);
+  builder.Read(lines, samplesInRange, maxSamples);
   if (builder.DataLines() == 0 && HadDataWhenLoaded(workspace, row)) throw changedSinceLoaded();
   device.columns = builder.Finish();
   if (settings.keepLineFacts) {
@@ -323,11 +323,11 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
 // all its bytes give.
 ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                                     const ExportLocale& locale, const VisualisedRange& range, int row,
-                                    qint64 samplesInRange) {
+                                    qint64 samplesInRange, qint64 maxSamples) {
   logfile::RawLineReader reader(DeviceInRow(workspace, row).path);
   auto pass = [&](logfile::TextEncoding encoding) {
     logfile::LogFileLines lines(reader, encoding);
-    return ComputeDevice(workspace, request, locale, range, row, samplesInRange, lines);
+    return ComputeDevice(workspace, request, locale, range, row, samplesInRange, maxSamples, lines);
   };
   const logfile::TextEncoding guess = reader.BeginCountedPass();
   try {
@@ -370,7 +370,7 @@ int SheetsInExportWorkbook(const ExportRequest& request) {
 // devices' columns.
 void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRequest& request,
                            const ExportLocale& locale, const VisualisedRange& range, ExportProgress& progress,
-                           const CountedSamples& counted,
+                           const CountedSamples& counted, qint64 samplesPerBlock,
                            const std::function<void(ComputedDevice& device, const DeviceBlockPlace& place)>& take) {
   int column = 1;
   const int rowCount = workspace.DeviceCount() + 1;
@@ -378,8 +378,8 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
   QList<int> selected;
   for (int row = 1; row < rowCount; ++row)
     if (DeviceInRow(workspace, row).exportMark) selected << row;
-  auto compute = [&workspace, &request, &range, &counted](int row, ExportLocale deviceLocale) {
-    return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row));
+  auto compute = [&workspace, &request, &range, &counted, samplesPerBlock](int row, ExportLocale deviceLocale) {
+    return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row), samplesPerBlock);
   };
   const std::size_t ahead = counted.isEmpty() ? 2 : 1;
   std::deque<std::future<ComputedDevice>> computing;
@@ -424,28 +424,29 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
                                   CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted,
-                                  QList<logfile::FileFingerprint>& sources) {
+                                  qint64 samplesPerBlock, QList<logfile::FileFingerprint>& sources) {
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   QList<ChannelReport> reports;
   Worksheet& data = book.Sheets(kDataSheet);
-  ForEachExportedDevice(
-      workspace, request, locale, range, progress, counted, [&](ComputedDevice& device, const DeviceBlockPlace& place) {
-        const int column = place.column;
-        WriteBlockHeader(data, column, BlockTitle(QFileInfo(device.path).fileName(), request, place.channel2Shown));
-        WriteTimeColumn(data, column, device.columns.times);
-        WriteValueColumn(data, column + 1, device.columns.channel1);
-        WriteValueColumn(data, column + 2, device.columns.channel2);
-        chart.AddDevice(place, {}, device.reports);
-        reports += device.reports;
-        sources += device.source;
-        // Past a few megabytes the finished blocks go to a file beside the
-        // workbook, so that memory holds about one device whatever their number.
-        cellsHeld += 3 * std::int64_t(place.lastRow);
-        if (cellsHeld > kCellsHeldInMemory) {
-          data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
-          cellsHeld = 0;
-        }
-      });
+  ForEachExportedDevice(workspace, request, locale, range, progress, counted, samplesPerBlock,
+                        [&](ComputedDevice& device, const DeviceBlockPlace& place) {
+                          const int column = place.column;
+                          WriteBlockHeader(data, column,
+                                           BlockTitle(QFileInfo(device.path).fileName(), request, place.channel2Shown));
+                          WriteTimeColumn(data, column, device.columns.times);
+                          WriteValueColumn(data, column + 1, device.columns.channel1);
+                          WriteValueColumn(data, column + 2, device.columns.channel2);
+                          chart.AddDevice(place, {}, device.reports);
+                          reports += device.reports;
+                          sources += device.source;
+                          // Past a few megabytes the finished blocks go to a file beside the
+                          // workbook, so that memory holds about one device whatever their number.
+                          cellsHeld += 3 * std::int64_t(place.lastRow);
+                          if (cellsHeld > kCellsHeldInMemory) {
+                            data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
+                            cellsHeld = 0;
+                          }
+                        });
 
   AddStatisticsAndLimits(book, chart, request, reports, sources);
   // The pictures read the values where the data sheet has them, a series at
@@ -472,7 +473,7 @@ bool DescribeExportCharts(const workspace::Workspace& workspace, const ExportReq
                           std::vector<chart::ChartDescription>& out) {
   CombinedChart chart(workspace, {request.title, Channel2AxisName(request)}, request.limitLines,
                       locale.decimalSeparator);
-  ForEachExportedDevice(workspace, request, locale, range, progress, counted,
+  ForEachExportedDevice(workspace, request, locale, range, progress, counted, kSampleRowsPerBlock,
                         [&](ComputedDevice& device, const DeviceBlockPlace& place) {
                           DeviceValues values;
                           values.times = chart::ValueColumn::Owning(std::move(device.columns.times));
@@ -497,7 +498,7 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
-  const CountedSamples counted = CheckExportFits(workspace, range);
+  const CountedSamples counted = CheckExportFits(workspace, range, environment.samplesPerBlock);
 
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<fileio::EndingSignalsHeld>();  // until the placeholders are marked
@@ -529,8 +530,8 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   facts.period = logfile::DayCountToDateTime(range.start).toString(shownTime) + QStringLiteral(" – ") +
                  logfile::DayCountToDateTime(range.end).toString(shownTime);
   facts.channel2KindsDiffer = workspace::Channel2TagsDiffer(workspace);
-  const QList<ChannelReport> reports =
-      FillWorkbook(workspace, request, locale, range, book, chart, progress, counted, facts.sources);
+  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, chart, progress, counted,
+                                                    environment.samplesPerBlock, facts.sources);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);

@@ -56,6 +56,8 @@ struct BuiltWorkbook {
 struct ExportEnvironment {
   workbook::SheetLocale locale;
   std::shared_ptr<WorkbookViewer> viewer = std::make_shared<DesktopWorkbookViewer>();
+  // The sample rows of a device's block: the sheet's, unless a test makes them fewer.
+  qint64 samplesPerBlock = kSampleRowsPerBlock;
 };
 
 // Runs after the export checks have passed. The names of the workbook and

@@ -80,7 +80,7 @@ std::optional<double> DeviceColumnsBuilder::Rounded(double value, int lineNumber
   return std::nullopt;
 }
 
-void DeviceColumnsBuilder::Read(logfile::LogFileLines& lines, qint64 linesInRange) {
+void DeviceColumnsBuilder::Read(logfile::LogFileLines& lines, qint64 linesInRange, qint64 maxSamples) {
   if (linesInRange > 0) {
     const std::size_t n = std::size_t(linesInRange);
     columns_.times.reserve(n);
@@ -88,10 +88,10 @@ void DeviceColumnsBuilder::Read(logfile::LogFileLines& lines, qint64 linesInRang
     if (channel1_) columns_.channel1.reserve(n);
     if (channel2_) columns_.channel2.reserve(n);
   }
-  while (lines.Next()) TakeLine(lines, lines.Bytes());
+  while (lines.Next()) TakeLine(lines, lines.Bytes(), maxSamples);
 }
 
-void DeviceColumnsBuilder::TakeLine(logfile::LogFileLines& lines, std::string_view bytes) {
+void DeviceColumnsBuilder::TakeLine(logfile::LogFileLines& lines, std::string_view bytes, qint64 maxSamples) {
   if (logfile::IsBlankDataLine(bytes)) return;
   ++dataLines_;
   const auto fields = logfile::SplitDataLine(bytes, header_.channel1Present);
@@ -101,6 +101,11 @@ void DeviceColumnsBuilder::TakeLine(logfile::LogFileLines& lines, std::string_vi
     throw ExportError(logfile::NotADateTimeMessage(path_, lines.LineNumber(), text.time));
   }
   if (!range_.Contains(*time)) return;
+  if (qint64(columns_.times.size()) >= maxSamples)
+    throw ExportError(QStringLiteral("Файл %1 изменился после загрузки: в визуализируемом диапазоне в нём теперь "
+                                     "больше отсчётов, чем вмещает лист «Данные» (%2). Загрузите его заново.")
+                          .arg(path_)
+                          .arg(maxSamples));
   const int lineNumber = int(lines.LineNumber());
   columns_.times.push_back(*time);
   if (lineNumbersNeeded_) lineNumbers_.push_back(lineNumber);
@@ -155,9 +160,9 @@ DeviceColumns DeviceColumnsBuilder::Finish() {
 
 DeviceColumns BuildDeviceColumns(logfile::LogFileLines& lines, const ExportFileHeader& header,
                                  const VisualisedRange& range, const DeviceChannelSettings& settings,
-                                 const ExportLocale& locale) {
+                                 const ExportLocale& locale, qint64 maxSamples) {
   DeviceColumnsBuilder builder(lines.Path(), header, range, settings, locale);
-  builder.Read(lines);
+  builder.Read(lines, 0, maxSamples);
   return builder.Finish();
 }
 

@@ -7,6 +7,7 @@
 // and every next stage computes with the rounded value.
 #pragma once
 
+#include "export/export_capacity.h"
 #include "export/export_file.h"
 #include "export/export_locale.h"
 #include "export/visualised_range.h"
@@ -60,7 +61,10 @@ public:
 
   // Reads the data lines from where `lines` stands (on the data header) to
   // the end of the file. `linesInRange`, when known, is how many lie in range.
-  void Read(logfile::LogFileLines& lines, qint64 linesInRange = 0);
+  // More than `maxSamples` lines in range end the read at once with an
+  // ExportError: the export checked the file before, so it has grown since
+  // it was loaded.
+  void Read(logfile::LogFileLines& lines, qint64 linesInRange, qint64 maxSamples);
   // Non-blank data lines read, in range or not.
   qint64 DataLines() const { return dataLines_; }
   DeviceColumns Finish();
@@ -76,7 +80,7 @@ private:
   std::optional<double> Logged(logfile::LogFileLines& lines, std::string_view bytes, int channel, QString& fault) const;
   // The computed value rounded as its text; records the fault when it is no finite number.
   std::optional<double> Rounded(double value, int lineNumber, int channel, QString& fault) const;
-  void TakeLine(logfile::LogFileLines& lines, std::string_view bytes);
+  void TakeLine(logfile::LogFileLines& lines, std::string_view bytes, qint64 maxSamples);
 
   QString path_;
   ExportFileHeader header_;
@@ -95,6 +99,6 @@ private:
 // Reads and finishes in one step.
 DeviceColumns BuildDeviceColumns(logfile::LogFileLines& lines, const ExportFileHeader& header,
                                  const VisualisedRange& range, const DeviceChannelSettings& settings,
-                                 const ExportLocale& locale);
+                                 const ExportLocale& locale, qint64 maxSamples = kSampleRowsPerBlock);
 
 }  // namespace export_

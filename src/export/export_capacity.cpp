@@ -14,7 +14,6 @@ namespace {
 // The shortest data line that counts is a date alone, "1/1/2000", and a
 // line end: a smaller file cannot hold a block longer than the sheet.
 constexpr qint64 kShortestDataLine = 9;
-constexpr qint64 kSmallestFileToCount = kShortestDataLine * kSampleRowsPerBlock;
 
 QString Grouped(qint64 n) {
   QString digits = QString::number(n);
@@ -41,14 +40,15 @@ ExportedChannels ExportedChannelsOf(const workspace::Workspace& workspace, int r
   return channels;
 }
 
-CountedSamples CheckExportFits(const workspace::Workspace& workspace, const VisualisedRange& range) {
+CountedSamples CheckExportFits(const workspace::Workspace& workspace, const VisualisedRange& range,
+                               qint64 samplesPerBlock) {
   CountedSamples counted;
   for (int row : SelectedRows(workspace)) {
     const QString path = workspace.devices[std::size_t(row - 1)].path;
     // One read of the file: the header in the encoding its first bytes
     // point to, and a large file's lines counted, while the whole file is
     // counted for its encoding (read again only if that overturns it).
-    const bool large = QFileInfo(path).size() >= kSmallestFileToCount;
+    const bool large = QFileInfo(path).size() >= kShortestDataLine * samplesPerBlock;
     logfile::RawLineReader reader(path);
     const auto [header, samples] = logfile::ReadLinesOnce(reader, [&](logfile::TextEncoding encoding) {
       logfile::LogFileLines lines(reader, encoding);
@@ -59,13 +59,13 @@ CountedSamples CheckExportFits(const workspace::Workspace& workspace, const Visu
     const ExportedChannels shown = ExportedChannelsOf(workspace, row, header);
     if (!shown.exported) continue;
     if (samples >= 0) {
-      if (samples > kSampleRowsPerBlock)
+      if (samples > samplesPerBlock)
         throw ExportRefused(
             QStringLiteral("Устройство номер %1 (файл %2): в визуализируемом диапазоне %3 отсчётов, а лист «Данные» "
                            "вмещает не более %4 отсчётов устройства (строки 3–%5). Экспорт не выполнен: сузьте "
                            "визуализируемый диапазон.")
                 .arg(row)
-                .arg(path, Grouped(samples), Grouped(kSampleRowsPerBlock), Grouped(kSheetRows)));
+                .arg(path, Grouped(samples), Grouped(samplesPerBlock), Grouped(samplesPerBlock + 2)));
       counted.insert(row, samples);
     }
   }

@@ -46,9 +46,11 @@ using CountedSamples = QHash<int, qint64>;
 // Reads each selected device's file header, and counts the lines in range
 // of a file large enough to pass the sheet's last row (only such a file can
 // pass it; the count must be known before the work, so it is a pass of its
-// own, and the work sizes its columns by it). Raises ExportRefused
+// own, and the work sizes its columns by it). `samplesPerBlock`: the rows
+// of a device's block, the sheet's unless a test makes them fewer. Raises ExportRefused
 // naming the device, its sample count and the limit; LogFileError for a
 // file it cannot read.
-CountedSamples CheckExportFits(const workspace::Workspace& workspace, const VisualisedRange& range);
+CountedSamples CheckExportFits(const workspace::Workspace& workspace, const VisualisedRange& range,
+                               qint64 samplesPerBlock = kSampleRowsPerBlock);
 
 }  // namespace export_

@@ -2,6 +2,9 @@
 
 #include "logfile/first_line.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace workspace {
 
 namespace {
@@ -10,9 +13,11 @@ QString WrongFormatMessage(const QString& path) { return QString::fromUtf8("Не
 
 }  // namespace
 
-RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, const QStringList& missing) {
+RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, const QStringList& missing,
+                              const QStringList& pastLimit) {
   RestoreOutcome outcome;
   outcome.missing = missing;
+  outcome.pastLimit = pastLimit;
   for (const QString& path : listed) {
     if (workspace.IsFull()) {
       outcome.unrestored << QString::fromUtf8("Файл %1 не восстановлен: в таблице уже %2 устройств.")
@@ -36,22 +41,67 @@ RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, c
   return outcome;
 }
 
-QString RestoreOutcome::Message() const {
-  if (unrestored.isEmpty() && missing.isEmpty()) return QString();
-  // One entry a line, marked, so that an entry the box wraps still reads as one.
-  const auto list = [](const QStringList& entries) {
-    QStringList lines;
-    for (const QString& entry : entries) lines << QString::fromUtf8("• ") + entry;
-    return lines.join('\n');
+namespace {
+
+constexpr int kEntriesShown = 5;            // of each kind, in the message
+constexpr int kEntryCharactersShown = 160;  // a longer entry is cut in the middle
+
+struct LeftOutKind {
+  QString heading;
+  const QStringList& entries;
+};
+
+std::vector<LeftOutKind> LeftOutKinds(const RestoreOutcome& outcome) {
+  return {
+      {QString::fromUtf8("Эти файлы не восстановлены; они останутся в списке файлов программы "
+                         "до следующей загрузки файлов или «Сброс»:"),
+       outcome.unrestored},
+      {QString::fromUtf8("Этих файлов больше нет; они убраны из списка файлов программы:"), outcome.missing},
+      {QString::fromUtf8("Эти файлы не восстановлены: в таблице может быть не больше %1 устройств; "
+                         "они убраны из списка файлов программы:")
+           .arg(Workspace::MaxDevices),
+       outcome.pastLimit},
   };
-  QStringList parts{QString::fromUtf8("Не все файлы прошлого сеанса восстановлены.")};
-  if (!unrestored.isEmpty())
-    parts << QString::fromUtf8(
-                 "Эти файлы не восстановлены; они останутся в списке файлов программы "
-                 "до следующей загрузки файлов или «Сброс»:\n") +
-                 list(unrestored);
-  if (!missing.isEmpty())
-    parts << QString::fromUtf8("Этих файлов больше нет; они убраны из списка файлов программы:\n") + list(missing);
+}
+
+QString Shortened(const QString& entry) {
+  if (entry.size() <= kEntryCharactersShown) return entry;
+  const int half = kEntryCharactersShown / 2;
+  return entry.left(half) + QString::fromUtf8("…") + entry.right(half);
+}
+
+// One entry a line, marked, so that an entry the box wraps still reads as one.
+QString Listed(const QStringList& entries, bool all) {
+  QStringList lines;
+  const int shown = all ? int(entries.size()) : std::min(int(entries.size()), kEntriesShown);
+  for (int i = 0; i < shown; ++i) lines << QString::fromUtf8("• ") + (all ? entries[i] : Shortened(entries[i]));
+  if (shown < entries.size())
+    lines << QString::fromUtf8("… и ещё %1; полный список — в подробностях").arg(entries.size() - shown);
+  return lines.join('\n');
+}
+
+}  // namespace
+
+QString RestoreOutcome::Message() const {
+  QStringList parts;
+  for (const LeftOutKind& kind : LeftOutKinds(*this))
+    if (!kind.entries.isEmpty()) parts << kind.heading + '\n' + Listed(kind.entries, false);
+  if (parts.isEmpty()) return QString();
+  parts.prepend(QString::fromUtf8("Не все файлы прошлого сеанса восстановлены."));
+  return parts.join("\n\n");
+}
+
+QString RestoreOutcome::Details() const {
+  const std::vector<LeftOutKind> kinds = LeftOutKinds(*this);
+  const bool cut = std::any_of(kinds.begin(), kinds.end(), [](const LeftOutKind& kind) {
+    return kind.entries.size() > kEntriesShown ||
+           std::any_of(kind.entries.begin(), kind.entries.end(),
+                       [](const QString& entry) { return entry.size() > kEntryCharactersShown; });
+  });
+  if (!cut) return QString();
+  QStringList parts;
+  for (const LeftOutKind& kind : kinds)
+    if (!kind.entries.isEmpty()) parts << kind.heading + '\n' + Listed(kind.entries, true);
   return parts.join("\n\n");
 }
 

@@ -9,17 +9,25 @@ namespace workspace {
 struct RestoreOutcome {
   QStringList unrestored;  // one text per listed file left out, naming it and why
   QStringList missing;     // listed files that no longer exist
-  // The one message about them all; empty when every listed file is back.
+  QStringList pastLimit;   // listed files past the workspace's limit
+  // The one message about them all, a few lines long however many there
+  // are: each kind of file left out with its first entries and how many
+  // more; empty when every listed file is back.
   QString Message() const;
+  // Every entry of every kind, in full; empty when the message names them all.
+  QString Details() const;
 };
 
 // Start-up restore of the files the settings file lists (`listed`, in
-// order; `missing` are those that no longer exist): every one that can be
-// read and passes the format test of loading becomes a device, with its
-// absent channels switched off; the others are left out with their reason.
-// When a listed file that still exists was left out, the listed order stays
-// in listedAtStartup so that the settings file keeps it.
-RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, const QStringList& missing);
+// order; `missing` are those that no longer exist, `pastLimit` those the
+// workspace has no room for): every one that can be read and passes the
+// format test of loading becomes a device, with its absent channels
+// switched off; the others are left out with their reason. When a listed
+// file that still exists was left out, the listed order stays in
+// listedAtStartup so that the settings file keeps it; the files past the
+// limit leave the list.
+RestoreOutcome RestoreDevices(Workspace& workspace, const QStringList& listed, const QStringList& missing,
+                              const QStringList& pastLimit = {});
 
 // What became of one file picked in the open dialog.
 struct LoadResult {

@@ -16,6 +16,13 @@ public:
   // Modal message box with an OK button about something that went wrong or
   // was refused (a warning icon).
   virtual void Message(const QString& text) = 0;
+  // The same with a long list behind it: `text` says what happened in a
+  // few lines, `details` lists every entry in a part of the box that
+  // scrolls. Prompts that have no such part show the text alone.
+  virtual void DetailedMessage(const QString& text, const QString& details) {
+    (void)details;
+    Message(text);
+  }
   // The same for a note that all went well (an information icon).
   virtual void Information(const QString& text) { Message(text); }
   // Yes/No box with a question icon; true for Yes.

@@ -44,6 +44,7 @@ enum class ValueKind {
 struct ReadState {
   SettingsFileContent& content;
   const QString& startDirectory;
+  QSet<QString> listed;  // the source files so far
   std::optional<QString> rangeFrom, rangeTo;
   DeviceSettings* device = nullptr;  // the device of the last "Файл=" line
   ChannelSettings* Channel(int number) { return device ? &device->channels[std::size_t(number - 1)] : nullptr; }
@@ -164,7 +165,13 @@ QString Unescape(const QString& text) {
 void ReadSourceFile(ReadState& state, const QString& path) {
   SettingsFileContent& content = state.content;
   if (path.isEmpty()) return;  // names no file
-  if (logfile::RegularFileExistsAt(path))
+  // A file is a device once, at its first line; past as many files as the
+  // workspace holds devices, a file is not even looked at.
+  if (state.listed.contains(path)) return;
+  state.listed.insert(path);
+  if (state.listed.size() > Workspace::MaxDevices)
+    content.filesPastLimit << path;
+  else if (logfile::RegularFileExistsAt(path))
     content.sourceFiles << path;
   else
     content.missingFiles << path;
@@ -341,7 +348,7 @@ void ReadSettingLines(logfile::RawLineReader& reader, ReadState& state) {
 SettingsFileContent ReadSettings(const std::function<std::unique_ptr<logfile::RawLineReader>()>& open,
                                  const QString& startDirectory) {
   SettingsFileContent content;
-  ReadState state{content, startDirectory, {}, {}};
+  ReadState state{content, startDirectory, {}, {}, {}};
   try {
     const std::unique_ptr<logfile::RawLineReader> reader = open();
     ReadSettingLines(*reader, state);

@@ -41,11 +41,14 @@ QString SettingsFilePath(const ProgramPaths& paths);
 struct SettingsFileContent {
   std::optional<QString> saveDirectory;  // "Директория сохранения", with a trailing "/"
   std::optional<QString> loadDirectory;  // "Директория запуска"
-  QStringList sourceFiles;               // "Исходный файл", in order, duplicates kept
-  QStringList missingFiles;              // "Исходный файл" lines whose file no longer exists
-  std::optional<QString> supportMail;    // "Почта поддержки"
-  bool limitsAndStatistics = false;      // "Пределы и статистика=1"; no line when off
-  bool report = false;                   // "Отчёт PDF=1"; no line when off
+  // "Исходный файл": each path once (as loading compares paths), in order;
+  // of the first as many paths as the workspace holds devices, those that exist.
+  QStringList sourceFiles;
+  QStringList missingFiles;            // listed files that no longer exist
+  QStringList filesPastLimit;          // listed files after the workspace's limit, not looked at
+  std::optional<QString> supportMail;  // "Почта поддержки"
+  bool limitsAndStatistics = false;    // "Пределы и статистика=1"; no line when off
+  bool report = false;                 // "Отчёт PDF=1"; no line when off
   // The lines below follow those above, so that a reader that knows only
   // those reads them all first. A file without them gives the defaults.
   std::optional<QString> chartTitle;        // "Заголовок"
@@ -61,9 +64,9 @@ struct SettingsFileContent {
 // Reads the file at `path`: UTF-8, with paths of any bytes, or lines in
 // Windows-1251. A save directory that no longer exists becomes
 // `startDirectory` (with a trailing "/"); source files that no longer exist
-// are dropped from sourceFiles and named in missingFiles. A missing or unreadable file gives an empty content; a line
-// longer than any setting (logfile/raw_lines.h) ends the read, and the lines
-// before it count.
+// are dropped from sourceFiles and named in missingFiles, and those past the
+// workspace's limit in filesPastLimit; a file listed again is passed over. A missing or unreadable file gives an empty
+// content; a line longer than any setting (logfile/raw_lines.h) ends the read, and the lines before it count.
 SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDirectory);
 // The same over the file's bytes in memory.
 SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const QString& startDirectory);

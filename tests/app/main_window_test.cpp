@@ -162,26 +162,25 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_EQ(prompts.messages, QStringList{"Не все файлы прошлого сеанса восстановлены.\n\n"
                                           "Этих файлов больше нет; они убраны из списка файлов программы:\n• " +
                                           data + "/missing.txt"});
-  EXPECT_EQ(ws.FilePaths(), QStringList({a, b, a}));
-  EXPECT_EQ(form.controls().grid->rowCount(), 3);
+  // a, listed twice, is one row, as loading it twice gives one.
+  EXPECT_EQ(ws.FilePaths(), QStringList({a, b}));
+  EXPECT_EQ(form.controls().grid->rowCount(), 2);
   EXPECT_EQ(Cell(form, 1, 1), "a.txt");
   EXPECT_EQ(Cell(form, 2, 1), "b.txt");
-  EXPECT_EQ(Cell(form, 3, 1), "a.txt");
   EXPECT_EQ(Cell(form, 1, 2), "Склад номер 1");
   EXPECT_EQ(Cell(form, 2, 2), "Холодильник 7");
   EXPECT_EQ(Cell(form, 2, 5), "02/02/2018 08:00:00 - 03/02/2018 09:30:00");
-  for (int i : {0, 1, 2})
-    EXPECT_EQ(ws.devices[std::size_t(i)].Channel(2).curveName, QStringList({"2/a.txt", "2/b.txt", "2/a.txt"})[i]);
+  for (int i : {0, 1})
+    EXPECT_EQ(ws.devices[std::size_t(i)].Channel(2).curveName, QStringList({"2/a.txt", "2/b.txt"})[i]);
   EXPECT_TRUE(ws.devices[0].Channel(2).on);
   EXPECT_FALSE(ws.devices[1].Channel(2).on);  // its file has no data channel
-  EXPECT_TRUE(ws.devices[2].Channel(2).on);
-  for (int row : {1, 2, 3}) EXPECT_TRUE(ws.devices[row - 1].exportMark) << row;
+  for (int row : {1, 2}) EXPECT_TRUE(ws.devices[row - 1].exportMark) << row;
   EXPECT_EQ(ws.supportMail, "help@example.org");
   EXPECT_TRUE(form.controls().exportButton->isEnabled());
   EXPECT_EQ(form.controls().saveDirectoryEdit->text(), root + "/save/");
   // The last restored file's directory wins over the listed start directory.
-  EXPECT_EQ(ws.loadDirectory, data + "/");
-  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/");
+  EXPECT_EQ(ws.loadDirectory, data + "/second/");
+  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/second/");
 
   form.controls().titleEdit->setText("Заголовок графика");
   form.controls().pdfCopyCheck->setChecked(true);
@@ -211,7 +210,7 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_EQ(form.controls().titleEdit->text(), "Заголовок графика");
   EXPECT_TRUE(form.controls().pdfCopyCheck->isChecked());
   EXPECT_EQ(form.controls().saveDirectoryEdit->text(), root + "/save/");
-  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/");
+  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/second/");
 
   // Closing after the reset lists no file; the window's choices follow.
   QTest::mouseClick(form.controls().quitButton, Qt::LeftButton);
@@ -219,7 +218,7 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_EQ(IniLines().mid(0, 8),
             QStringList({"#################################", "#Файл настроек программы Tervika#",
                          "#################################", " ", "Директория сохранения=" + root + "/save/",
-                         "Директория запуска=" + data + "/", "Почта поддержки=help@example.org",
+                         "Директория запуска=" + data + "/second/", "Почта поддержки=help@example.org",
                          "Заголовок=Заголовок графика"}));
 }
 
@@ -396,6 +395,39 @@ TEST_F(MainWindow, TheNextStartBringsBackTheWindowsChoicesAndEachFilesSettings) 
     EXPECT_EQ(form.CurrentRangeTexts().fromHour, "10");
     EXPECT_EQ(form.CurrentRangeTexts().toDate, "04.02.2018");
   }
+}
+
+TEST_F(MainWindow, ASettingsFileOfAHundredThousandFilesRestoresAsManyAsTheTableHoldsAndSaysSoBriefly) {
+  // 100 000 lines over 230 files, listed again and again.
+  const QString data = root + "/data";
+  QStringList files;
+  for (int i = 0; i < 230; ++i) files << WriteLoggerFile(data, QString("logger-%1.txt").arg(i));
+  QStringList lines;
+  for (int line = 0; line < 100000; ++line) lines << "Исходный файл=" + files[line % files.size()];
+  WriteIni(lines);
+  const int limit = workspace::Workspace::MaxDevices;
+  {
+    app::MainWindow form(prompts, paths);
+    ShowAndRestore(form);
+    EXPECT_EQ(form.workspace().FilePaths(), files.mid(0, limit));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    // A few lines: the first names and how many more; every name in the details.
+    const QString& message = prompts.messages[0];
+    EXPECT_LE(message.count('\n'), 10) << message.toStdString();
+    EXPECT_TRUE(message.contains("• " + files[limit] + "\n")) << message.toStdString();
+    EXPECT_TRUE(message.contains("… и ещё 25; полный список — в подробностях")) << message.toStdString();
+    ASSERT_EQ(prompts.details.size(), 1);
+    for (const QString& file : files.mid(limit))
+      EXPECT_TRUE(prompts.details[0].contains("• " + file + "\n") || prompts.details[0].endsWith("• " + file));
+    form.close();
+  }
+  // Written back: each file once, as many as the table holds; the next start says nothing.
+  EXPECT_EQ(IniLines().filter("Исходный файл="), lines.mid(0, limit));
+  prompts.messages.clear();
+  app::MainWindow again(prompts, paths);
+  ShowAndRestore(again);
+  EXPECT_EQ(again.workspace().DeviceCount(), limit);
+  EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
 }
 
 TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {

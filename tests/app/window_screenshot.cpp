@@ -15,9 +15,12 @@
 #include "dialogs/graph_settings_dialog.h"
 #include "dialogs/about_dialog.h"
 #include "support/scripted_prompts.h"
+#include "workspace/device_loading.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTableWidget>
@@ -33,8 +36,8 @@ void Settle() {
 }
 
 // Saves the screen while `open` runs a modal dialog, then closes that dialog.
-void ShootModal(const QString& file, const std::function<void()>& open) {
-  QTimer::singleShot(600, [file] {
+void ShootModal(const QString& file, const std::function<void()>& open, int delay = 600) {
+  QTimer::singleShot(delay, [file] {
     QApplication::primaryScreen()->grabWindow(0).save(file);
     if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
   });
@@ -64,6 +67,22 @@ int ShootAll(const QString& out, app::MainWindow& form) {
         "Книга сохранена в файле\n/tmp/Tervika-161226_120000.xlsx\n\nОткрыть книгу не удалось: "
         "на рабочем столе нет программы, которая открывает файлы .xlsx.");
   });
+  // The start-up's note about files it could not restore, from a settings
+  // file of 100 000 lines: first as it opens, then with its details shown.
+  workspace::RestoreOutcome unrestored;
+  for (int i = 0; i < 3; ++i) unrestored.missing << QString("/home/user/loggers/week-%1/gone.txt").arg(i);
+  for (int i = 0; i < 99800; ++i) unrestored.pastLimit << QString("/home/user/loggers/archive/logger-%1.txt").arg(i);
+  unrestored.pastLimit[1] = "/home/user/" + QString("very-long-folder-name/").repeated(40) + "logger.txt";
+  const QString message = unrestored.Message(), details = unrestored.Details();
+  ShootModal(
+      out + "/unrestored.png", [&] { prompts.DetailedMessage(message, details); }, 1500);
+  QTimer::singleShot(500, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::ActionRole) button->click();
+  });
+  ShootModal(
+      out + "/unrestored-details.png", [&] { prompts.DetailedMessage(message, details); }, 2500);
   ShootModal(out + "/colour.png", [&] { prompts.Colour(0x000080); });
   ShootModal(out + "/files.png",
              [&] { prompts.OpenFiles("Загрузить данные из файла", "/tmp", "Формат Tervika|*.txt|Все файлы|*.*"); });

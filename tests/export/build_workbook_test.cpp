@@ -486,6 +486,34 @@ TEST(ExportCommand, SameSecondExportsTakeTheNextFreeNameAndFailuresLeaveNothing)
   EXPECT_EQ(ReadAll(first.files.workbookPath), finished);
 }
 
+// A file that grows past what a block holds after the export checked it is
+// read only as far as the block goes: the export says the file changed and
+// leaves no workbook behind.
+TEST(ExportCommand, AFileThatGrowsPastTheSheetAfterTheCheckIsNamedAndNothingIsWritten) {
+  ExportFixture f;
+  f.environment.samplesPerBlock = 5;
+  f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
+  f.workspace.devices[0].interval = "01/02/2018 00:00:00 - 01/02/2018 03:00:00";
+  const QString path = f.workspace.devices[0].path;
+  // The device loop starts after the check: the file grows just then, by two
+  // lines, and then by a line that no reader that stops at the limit sees.
+  f.progress.onEvent = [&](const QString& event) {
+    if (!event.startsWith("show")) return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(
+        " 01/02/2018 04:00:00 - 24.0 °C  60.0 %\r\n 01/02/2018 05:00:00 - 24.5 °C  60.0 %\r\n"
+        " 32/13/2018 06:00:00 - 25.0 °C  60.0 %\r\n");
+  };
+  const ExportOutcome outcome = f.Export();
+  EXPECT_FALSE(outcome.completed);
+  EXPECT_EQ(f.prompts.messages, QStringList{"Файл " + path +
+                                            " изменился после загрузки: в визуализируемом диапазоне в нём теперь "
+                                            "больше отсчётов, чем вмещает лист «Данные» (5). Загрузите его заново."});
+  EXPECT_EQ(QDir(f.dir.path()).entryList({"Tervika-*"}), QStringList());
+  EXPECT_TRUE(f.viewer->opened.isEmpty());
+}
+
 // Until the workbook is finished its name and the PDF copy's are held by
 // empty placeholders (no half-made workbook is ever seen under the name),
 // which a signal that ends the process removes.

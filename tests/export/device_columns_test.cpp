@@ -99,9 +99,38 @@ TEST(ExportFile, ChannelsAndDataLinesAsTheExportSeesThem) {
     logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
     logfile::LogFileLines lines(reader, reader.PrepareDecoding());
     DeviceColumnsBuilder builder("/data/a.txt", ReadExportHeader(lines), All(), {}, Russian());
-    builder.Read(lines);
+    builder.Read(lines, 0, kSampleRowsPerBlock);
     EXPECT_EQ(builder.DataLines(), c.dataLines) << c.lines.join('|').toStdString();
   }
+}
+
+TEST(DeviceColumns, ReadingEndsAtTheLimitItWasGiven) {
+  // Five lines in range, then a line whose time is no date: a read past the
+  // limit would end on it instead.
+  QStringList lines = kTwoChannelFile;
+  lines << " 32/13/2018 04:00:00 - 23.0 °C  60 %";
+  const auto build = [&](qint64 maxSamples, const VisualisedRange& range) {
+    const FileInMemory file(lines);
+    const logfile::LoggerFileBytes bytes = file.File();
+    logfile::RawLineReader reader(bytes.data, bytes.size, bytes.name);
+    logfile::LogFileLines fileLines(reader, reader.PrepareDecoding());
+    const ExportFileHeader header = ReadExportHeader(fileLines);
+    BuildDeviceColumns(fileLines, header, range, {}, Russian(), maxSamples);
+  };
+  const auto fault = [&](qint64 maxSamples, const VisualisedRange& range) {
+    try {
+      build(maxSamples, range);
+    } catch (const ExportError& e) {
+      return e.Message();
+    }
+    return QString();
+  };
+  EXPECT_EQ(fault(4, All()),
+            "Файл /data/a.txt изменился после загрузки: в визуализируемом диапазоне в нём теперь больше отсчётов, "
+            "чем вмещает лист «Данные» (4). Загрузите его заново.");
+  EXPECT_TRUE(fault(5, All()).contains("32/13/2018")) << fault(5, All()).toStdString();
+  // Only the lines in range count.
+  EXPECT_TRUE(fault(2, Range("01.02.2018 0:00:00", "01.02.2018 1:00:00")).contains("32/13/2018"));
 }
 
 TEST(DeviceColumns, TimesAndRoundedValuesAsNumbers) {

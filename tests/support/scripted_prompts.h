@@ -9,6 +9,7 @@
 class ScriptedPrompts : public workspace::Prompts {
 public:
   QStringList messages;      // every Message text, in order
+  QStringList details;       // the details of every DetailedMessage, in order
   QStringList questions;     // every Question text, in order
   std::deque<bool> answers;  // answers to Question, Yes = true
   std::deque<std::optional<workspace::TColor>> colours;
@@ -18,6 +19,10 @@ public:
   QStringList openDirectories;            // the directory each open dialog started in
 
   void Message(const QString& text) override { messages << text; }
+  void DetailedMessage(const QString& text, const QString& more) override {
+    messages << text;
+    details << more;
+  }
   bool Question(const QString& title, const QString& text) override {
     questions << title + "|" + text;
     return Next(answers, "question");

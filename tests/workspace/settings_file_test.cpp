@@ -73,7 +73,7 @@ TEST_F(SettingsFile, IsWrittenLineByLineInUtf8WithCrLf) {
             "График: минимум оси 2 канала=999999\r\n");
 }
 
-TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatisticsAndReportSwitches) {
+TEST_F(SettingsFile, RoundTripKeepsLongPathsTheSupportMailAndTheStatisticsAndReportSwitches) {
   const QString deep = "a-directory-name-that-is-quite-long/and-another-one-that-is-longer-still/third-level";
   workspace::SettingsFileContent written;
   written.saveDirectory = MakeDirectory(deep + "/Сохранение");
@@ -91,7 +91,7 @@ TEST_F(SettingsFile, RoundTripKeepsLongPathsDuplicatesTheSupportMailAndTheStatis
   const workspace::SettingsFileContent read = workspace::ReadSettingsFile(iniPath, programDirectory);
   EXPECT_EQ(read.saveDirectory, written.saveDirectory);
   EXPECT_EQ(read.loadDirectory, written.loadDirectory);
-  EXPECT_EQ(read.sourceFiles, written.sourceFiles);
+  EXPECT_EQ(read.sourceFiles, QStringList({longFile, shortFile})) << "each file once";
   EXPECT_EQ(read.supportMail, written.supportMail);
   EXPECT_TRUE(read.limitsAndStatistics);
   EXPECT_TRUE(read.report);
@@ -128,11 +128,13 @@ TEST_F(SettingsFile, ReadingChecksWhatStillExists) {
        {},
        {kept},
        {root + "/data/gone.txt"}},
-      {"duplicate source lines are both kept",
-       "Исходный файл=" + kept + "\nИсходный файл=" + kept,
+      {"a file listed again is passed over",
+       "Исходный файл=" + kept + "\nИсходный файл=" + root + "/data/gone.txt\nИсходный файл=" + kept +
+           "\nИсходный файл=" + root + "/data/gone.txt",
        {},
        {},
-       {kept, kept}},
+       {kept},
+       {root + "/data/gone.txt"}},
       {"other lines are ignored", "#Tervika#\r\n \r\nИсходный файл\r\nЦвет=1", {}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -285,6 +287,24 @@ TEST_F(SettingsFile, AValueTooLongForALineIsLeftOutAndTheRestIsRead) {
   written.devices[0].channels[0].curveName.reset();
   EXPECT_EQ(Described(read.devices[0]), Described(written.devices[0]));
   EXPECT_EQ(Described(read.devices[1]), Described(written.devices[1]));
+}
+
+TEST_F(SettingsFile, ListsAtMostAsManyFilesAsTheWorkspaceHoldsEachOnce) {
+  // 100 000 lines over 260 files, of which every tenth is gone.
+  QStringList files;
+  for (int i = 0; i < 260; ++i)
+    files << (i % 10 == 3 ? root + QString("/gone-%1.txt").arg(i) : MakeFile(QString("f%1.txt").arg(i)));
+  QByteArray lines;
+  for (int line = 0; line < 100000; ++line)
+    lines += "Исходный файл=" + files[line < 260 ? line : line % 37].toUtf8() + "\r\n";
+  WriteRaw(lines);
+  const workspace::SettingsFileContent read = workspace::ReadSettingsFile(iniPath, programDirectory);
+  const int limit = workspace::Workspace::MaxDevices;
+  QStringList existing, gone;
+  for (const QString& file : files.mid(0, limit)) (file.contains("gone") ? gone : existing) << file;
+  EXPECT_EQ(read.sourceFiles, existing);
+  EXPECT_EQ(read.missingFiles, gone);
+  EXPECT_EQ(read.filesPastLimit, files.mid(limit));
 }
 
 TEST_F(SettingsFile, ReadsWindows1251) {

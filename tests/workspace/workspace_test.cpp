@@ -1,5 +1,7 @@
+#include "workspace/device_loading.h"
 #include "workspace/workspace.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -230,6 +232,53 @@ TEST(DeviceSettings, OfListedFilesLeftOutAreKeptWhileTheyStayListed) {
   again = workspace::DeviceSettingsToKeep(after);
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].path, "/data/a.txt");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RestoreMessage, StaysAFewLinesLongAndListsEveryFileInItsDetails) {
+  const auto paths = [](const char* stem, int count, int length = 20) {
+    QStringList list;
+    for (int i = 0; i < count; ++i) list << QString("/data/%1-%2-").arg(stem).arg(i).leftJustified(length, 'x');
+    return list;
+  };
+  struct Case {
+    const char* what;
+    workspace::RestoreOutcome outcome;
+    bool details;
+  };
+  const Case cases[] = {
+      {"a few of each kind", {paths("bad", 5), paths("gone", 2), paths("past", 1)}, false},
+      {"thousands gone", {paths("bad", 2), paths("gone", 5000), {}}, true},
+      {"thousands past the limit", {{}, {}, paths("past", 99800)}, true},
+      {"one name of 4000 characters", {{}, paths("gone", 1, 4000), {}}, true},
+  };
+  for (const Case& c : cases) {
+    const QString message = c.outcome.Message();
+    const QString details = c.outcome.Details();
+    EXPECT_LE(message.count('\n'), 3 * (2 + 5 + 1) + 1) << c.what;
+    EXPECT_LE(message.size(), 3 * 7 * 320) << c.what;
+    EXPECT_EQ(!details.isEmpty(), c.details) << c.what;
+    // Every file is named in full, in the message or in its details.
+    const QStringList named = (c.details ? details : message).split('\n');
+    const QSet<QString> lines(named.begin(), named.end());
+    for (const QStringList* kind : {&c.outcome.unrestored, &c.outcome.missing, &c.outcome.pastLimit})
+      for (const QString& entry : *kind) ASSERT_TRUE(lines.contains("• " + entry)) << c.what;
+  }
+  // A few of each kind read as they always did.
+  EXPECT_EQ(workspace::RestoreOutcome({{"/a"}, {"/b"}, {"/c"}}).Message(),
+            "Не все файлы прошлого сеанса восстановлены.\n\n"
+            "Эти файлы не восстановлены; они останутся в списке файлов программы до следующей загрузки файлов или "
+            "«Сброс»:\n• /a\n\n"
+            "Этих файлов больше нет; они убраны из списка файлов программы:\n• /b\n\n"
+            "Эти файлы не восстановлены: в таблице может быть не больше 200 устройств; они убраны из списка файлов "
+            "программы:\n• /c");
+  EXPECT_EQ(workspace::RestoreOutcome({{}, paths("gone", 7), {}}).Message().split('\n').mid(2),
+            QStringList({"Этих файлов больше нет; они убраны из списка файлов программы:", "• /data/gone-0-xxxxxxx",
+                         "• /data/gone-1-xxxxxxx", "• /data/gone-2-xxxxxxx", "• /data/gone-3-xxxxxxx",
+                         "• /data/gone-4-xxxxxxx", "… и ещё 2; полный список — в подробностях"}));
 }
 
 }  // namespace
