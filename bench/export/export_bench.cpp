@@ -7,7 +7,9 @@
 // program on libxlsxwriter (libxlsxwriter_peer.c, in its default and its
 // constant-memory mode); all 200
 // refused; one device of a million samples (the most a sheet holds), one of
-// 2.6 million (refused). Each run reports its wall time, the process's CPU
+// 2.6 million (refused); the printed report of 20 devices with 30 years of
+// daily samples (about 7500 pages) against the same export with the journal
+// alone. Each run reports its wall time, the process's CPU
 // time (process_cpu_s) and its peak memory (peak_MB). The files are
 // written once to /tmp/tervika-export-bench (or $TERVIKA_EXPORT_BENCH_DIR).
 #include "genlog/genlog.h"
@@ -54,6 +56,33 @@ const std::vector<std::string>& LoggerFiles() {
       o.count = kSamples;
       o.seed = std::uint32_t(i);
       if (!fs::exists(path) || fs::file_size(path) < kSamples * genlog::TypicalLineSize(o) * 9 / 10) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        genlog::Write(o, out);
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+      }
+      paths.push_back(path.string());
+    }
+    return paths;
+  }();
+  return files;
+}
+
+// 20 two-channel devices with a sample a day for 30 years, for the report.
+constexpr int kDailyDevices = 20;
+constexpr int kDailySamples = 10958;
+
+const std::vector<std::string>& DailyFiles() {
+  static const std::vector<std::string> files = [] {
+    fs::create_directories(BenchDirectory() / "daily");
+    std::vector<std::string> paths;
+    for (int i = 1; i <= kDailyDevices; ++i) {
+      const fs::path path = BenchDirectory() / "daily" / ("device" + std::to_string(i) + ".txt");
+      genlog::Options o;
+      o.startSeconds = genlog::Seconds(1996, 1, 1, 12, 0, 0);
+      o.intervalSeconds = 86400;
+      o.count = kDailySamples;
+      o.seed = std::uint32_t(i);
+      if (!fs::exists(path) || fs::file_size(path) < kDailySamples * genlog::TypicalLineSize(o) * 9 / 10) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         genlog::Write(o, out);
         if (!out) throw std::runtime_error("cannot write " + path.string());
@@ -175,6 +204,28 @@ void TervikaExportReportAll(benchmark::State& state, bool report) {
   CountFileSizes(state, out);
 }
 
+// 20 devices × 30 years of daily samples with the report (written page by
+// page: its peak memory should stay under 400 MB) or with the journal alone
+// (the report should take at most twice its CPU time).
+void TervikaExportDailyReport(benchmark::State& state, bool report) {
+  const fs::path out = FreshOutputDirectory(report ? "tervika-daily-report" : "tervika-daily-journal");
+  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", out.string(), report ? "--report" : "--journal"};
+  const auto& files = DailyFiles();
+  command.insert(command.end(), files.begin(), files.end());
+  ProcessCost cost;
+  for (auto _ : state) {
+    cost = RunMeasured(command);
+    if (cost.peakMegabytes < 0) {
+      state.SkipWithError("the export failed");
+      break;
+    }
+  }
+  state.counters["peak_MB"] = cost.peakMegabytes;
+  state.counters["process_cpu_s"] = cost.cpuSeconds;
+  state.counters["samples"] = double(kDailyDevices) * kDailySamples;
+  CountFileSizes(state, out);
+}
+
 void XlsxWriterPeer(benchmark::State& state, int devices) {
   const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
   Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()}, devices);
@@ -257,6 +308,16 @@ BENCHMARK_CAPTURE(TervikaExportReportAll, plain, false)
     ->Iterations(1);
 BENCHMARK_CAPTURE(TervikaExportReportAll, report, true)
     ->Name("tervika-export/200x8192 channel 1 --report")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportDailyReport, journal, false)
+    ->Name("tervika-export/20x30y daily --journal")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(TervikaExportDailyReport, report, true)
+    ->Name("tervika-export/20x30y daily --report")
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

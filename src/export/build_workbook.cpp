@@ -1,6 +1,7 @@
 #include "export/build_workbook.h"
 
 #include "workspace/prompts.h"
+#include "workspace/device_table.h"
 #include "workspace/workspace.h"
 #include "export/combined_chart.h"
 #include "export/data_sheet.h"
@@ -59,6 +60,21 @@ int JournalSheet(const ExportRequest& request) {
 
 bool JournalAsked(const ExportRequest& request) { return request.journal || request.report; }
 
+// Values of channel 2 in per cent of each device's maximum say so on the
+// chart's axis and above each block of the data sheet.
+const QString kRelativeNote = QStringLiteral("% от максимума");
+
+QString Channel2AxisName(const ExportRequest& request) {
+  return request.relativeValues ? request.channel2AxisName + QStringLiteral(", ") + kRelativeNote
+                                : request.channel2AxisName;
+}
+
+QString BlockTitle(const QString& fileName, const ExportRequest& request, bool channel2Shown) {
+  return request.relativeValues && channel2Shown
+             ? fileName + QStringLiteral(" (канал 2: ") + kRelativeNote + QLatin1Char(')')
+             : fileName;
+}
+
 // The workspace's device in grid row `row` (from 1).
 const workspace::Device& DeviceInRow(const workspace::Workspace& ws, int row) {
   return ws.devices[std::size_t(row - 1)];
@@ -97,7 +113,8 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
 
 // Draws and writes one of the files that finish an export (the PNG, the
 // PDF copy, the report). A failure is told to the user and the export goes
-// on; the placeholder that took the file's name, if any, goes with it.
+// on; the placeholder that took the file's name, if any, goes with it, or
+// is named here once (and not again should the export fail later).
 // `cannotWrite` takes the file and the system's reason, `cannotDraw` what
 // the drawing said.
 bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
@@ -112,10 +129,9 @@ bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>
     failure = cannotDraw(e.Message());
   }
   if (claim) {
-    if (fileio::RemoveClaim(*claim))
-      claim->clear();
-    else
+    if (!fileio::RemoveClaim(*claim))
       failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
+    claim->clear();
   }
   prompts.Message(failure);
   return false;
@@ -165,7 +181,7 @@ QString PictureFileOf(const QString& asked, std::size_t chart) {
 // (a page per chart).
 void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const chart::ChartDescription>>& charts,
                        const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
-                       const QList<ChannelReport>& reports, const QDateTime& started) {
+                       const QList<ChannelReport>& reports, const report::ReportFacts& facts) {
   const QChar decimalPoint = book.Locale().Locale().decimalPoint().at(0);
   std::vector<chartview::ChartPage> pages;
   for (std::size_t i = 0; i < charts.size(); ++i) {
@@ -218,7 +234,7 @@ void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const c
     WriteFinishingFile(
         prompts,
         [&] {
-          report::WritePrintedReport(pages, reports, request.title, started, decimalPoint, built.reportClaim);
+          report::WritePrintedReport(pages, reports, facts, decimalPoint, built.reportClaim);
           built.reportPath = built.reportClaim;
         },
         QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
@@ -229,12 +245,12 @@ void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const c
 // lines on the charts (each chart's lines in a table of their own when
 // there are several). Without either switch sheet 3 stays empty.
 void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRequest& request,
-                            const QList<ChannelReport>& reports) {
+                            const QList<ChannelReport>& reports, const QList<logfile::FileFingerprint>& sources) {
   if (!request.statistics && !request.limitLines) return;
   Worksheet& sheet = book.Sheets(kStatisticsSheet);
   sheet.SetName(request.statistics ? QStringLiteral("Статистика") : QStringLiteral("Пределы"));
   int row = 1;
-  if (request.statistics) row = WriteStatisticsSheet(sheet, reports);
+  if (request.statistics) row = WriteStatisticsSheet(sheet, reports, sources);
   if (!request.limitLines) return;
   const std::size_t charts = chart.Descriptions().size();
   for (std::size_t c = 0; c < charts; ++c) {
@@ -253,7 +269,8 @@ struct ComputedDevice {
   QString path;
   ExportedChannels channels;
   DeviceColumns columns;
-  QList<ChannelReport> reports;  // with the statistics or the limit lines
+  QList<ChannelReport> reports;     // with the statistics or the limit lines
+  logfile::FileFingerprint source;  // the file as it was read
 };
 
 ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const ExportRequest& request,
@@ -287,7 +304,8 @@ ComputedDevice ComputeDevice(const workspace::Workspace& workspace, const Export
                                               DeviceInRow(workspace, row).Channel(2).curveName,
                                               device.channels.channel1Shown,
                                               device.channels.channel2Shown,
-                                              request.relativeValues};
+                                              request.relativeValues,
+                                              header.loggerLine};
     const statistics::DeviceSamples samples{device.columns.times, device.columns.channel1, device.columns.channel2,
                                             device.columns.eventOn};
     device.reports = statistics::DeviceChannelReports(exported, DeviceFileFactsOf(header, device.columns), samples,
@@ -314,7 +332,10 @@ ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const
   const logfile::TextEncoding guess = reader.BeginCountedPass();
   try {
     ComputedDevice device = pass(guess);
-    if (reader.CountedEncoding() == guess) return device;
+    if (reader.CountedEncoding() == guess) {
+      device.source = reader.Fingerprint();
+      return device;
+    }
   } catch (const ExportError&) {
     if (reader.CountedEncoding() == guess) throw;
   } catch (const logfile::LogFileError&) {
@@ -322,7 +343,9 @@ ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const
   }
   const logfile::TextEncoding settled = reader.CountedEncoding();
   reader.Restart(settled);
-  return pass(settled);
+  ComputedDevice device = pass(settled);
+  device.source = reader.Fingerprint();
+  return device;
 }
 
 void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
@@ -396,32 +419,35 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 
 // For every exported device its block of the data sheet and its series of
 // the chart, then the statistics, the limit lines and the journal as asked.
-// Returns the channels' figures (empty when nothing asked for them).
+// Returns the channels' figures (empty when nothing asked for them); the
+// exported files as they were read go to `sources`.
 QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
-                                  CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted) {
+                                  CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted,
+                                  QList<logfile::FileFingerprint>& sources) {
   std::int64_t cellsHeld = 0;  // in the data sheet's columns still in memory
   QList<ChannelReport> reports;
   Worksheet& data = book.Sheets(kDataSheet);
-  ForEachExportedDevice(workspace, request, locale, range, progress, counted,
-                        [&](ComputedDevice& device, const DeviceBlockPlace& place) {
-                          const int column = place.column;
-                          WriteBlockHeader(data, column, QFileInfo(device.path).fileName());
-                          WriteTimeColumn(data, column, device.columns.times);
-                          WriteValueColumn(data, column + 1, device.columns.channel1);
-                          WriteValueColumn(data, column + 2, device.columns.channel2);
-                          chart.AddDevice(place, {}, device.reports);
-                          reports += device.reports;
-                          // Past a few megabytes the finished blocks go to a file beside the
-                          // workbook, so that memory holds about one device whatever their number.
-                          cellsHeld += 3 * std::int64_t(place.lastRow);
-                          if (cellsHeld > kCellsHeldInMemory) {
-                            data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
-                            cellsHeld = 0;
-                          }
-                        });
+  ForEachExportedDevice(
+      workspace, request, locale, range, progress, counted, [&](ComputedDevice& device, const DeviceBlockPlace& place) {
+        const int column = place.column;
+        WriteBlockHeader(data, column, BlockTitle(QFileInfo(device.path).fileName(), request, place.channel2Shown));
+        WriteTimeColumn(data, column, device.columns.times);
+        WriteValueColumn(data, column + 1, device.columns.channel1);
+        WriteValueColumn(data, column + 2, device.columns.channel2);
+        chart.AddDevice(place, {}, device.reports);
+        reports += device.reports;
+        sources += device.source;
+        // Past a few megabytes the finished blocks go to a file beside the
+        // workbook, so that memory holds about one device whatever their number.
+        cellsHeld += 3 * std::int64_t(place.lastRow);
+        if (cellsHeld > kCellsHeldInMemory) {
+          data.CellData().KeepOnDisk(1, column + 2, request.saveDirectory);
+          cellsHeld = 0;
+        }
+      });
 
-  AddStatisticsAndLimits(book, chart, request, reports);
+  AddStatisticsAndLimits(book, chart, request, reports, sources);
   // The pictures read the values where the data sheet has them, a series at
   // a time: columns kept on disk leave memory again once measured.
   for (chart::ChartDescription& description : chart.Descriptions())
@@ -444,7 +470,7 @@ bool DescribeExportCharts(const workspace::Workspace& workspace, const ExportReq
                           const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
                           const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
                           std::vector<chart::ChartDescription>& out) {
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, request.limitLines,
+  CombinedChart chart(workspace, {request.title, Channel2AxisName(request)}, request.limitLines,
                       locale.decimalSeparator);
   ForEachExportedDevice(workspace, request, locale, range, progress, counted,
                         [&](ComputedDevice& device, const DeviceBlockPlace& place) {
@@ -494,16 +520,24 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   book.Sheets(kChartSheet).SetName(kChartSheetName);
   book.Sheets(kDataSheet).SetName(kDataSheetName);
 
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, request.limitLines,
+  CombinedChart chart(workspace, {request.title, Channel2AxisName(request)}, request.limitLines,
                       locale.decimalSeparator);
-  const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, chart, progress, counted);
+  report::ReportFacts facts;
+  facts.title = request.title;
+  facts.exported = started;
+  const QString shownTime = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+  facts.period = logfile::DayCountToDateTime(range.start).toString(shownTime) + QStringLiteral(" – ") +
+                 logfile::DayCountToDateTime(range.end).toString(shownTime);
+  facts.channel2KindsDiffer = workspace::Channel2TagsDiffer(workspace);
+  const QList<ChannelReport> reports =
+      FillWorkbook(workspace, request, locale, range, book, chart, progress, counted, facts.sources);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
   std::vector<std::shared_ptr<const chart::ChartDescription>> descriptions;
   for (chart::ChartDescription& description : chart.Descriptions())
     descriptions.push_back(std::make_shared<const chart::ChartDescription>(std::move(description)));
-  FinishChartSheets(book, descriptions, request, prompts, built, reports, started);
+  FinishChartSheets(book, descriptions, request, prompts, built, reports, facts);
   progress.Hide();
   SaveWorkbook(book, built.workbookPath);
   built.workbookPath = book.FullName();

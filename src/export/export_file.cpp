@@ -12,6 +12,7 @@ namespace export_ {
 
 namespace {
 
+const QString kDevice = QStringLiteral("Устройство");
 const QString kOneChannelDevice = QStringLiteral("Устройство - 21");
 const QString kLabel = QStringLiteral("Ярлык");
 const QString kDataHeader = QStringLiteral("Значения измеренных величин:");
@@ -40,6 +41,7 @@ public:
   // True when the line is the data header.
   bool TakeHeaderLine(const QString& line) {
     if (!headerPartOver_ && line.startsWith(kOneChannelDevice)) header_.channel2Present = false;
+    if (header_.loggerLine.isEmpty() && line.startsWith(kDevice)) header_.loggerLine = line.simplified();
     if (line.startsWith(kLabel)) headerPartOver_ = true;
     if (line.startsWith(kDataHeader) || line.startsWith(kTemperatureDataHeader)) {
       headerPartOver_ = true;

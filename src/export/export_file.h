@@ -28,6 +28,7 @@ struct ExportFileHeader {
   bool channel1Present = true;
   bool channel2Present = true;
   DeviceLimitLines limitLines;
+  QString loggerLine;  // the first line, "Устройство - ...": the logger's type and serial
 };
 
 // The header of a file given as its lines.

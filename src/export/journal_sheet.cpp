@@ -17,6 +17,14 @@ using namespace workbook;
 namespace {
 
 constexpr int kHeaderRows = 3;
+// A channel's title longer than this is cut and ends with its channel, so
+// that two long curve names of a device (a long label in both) stay apart.
+constexpr qsizetype kLongestChannelTitle = 255;
+
+QString ChannelTitle(const ChannelReport& channel) {
+  if (channel.curveName.size() <= kLongestChannelTitle) return channel.curveName;
+  return channel.curveName.left(kLongestChannelTitle) + QStringLiteral("… (канал %1)").arg(channel.channel);
+}
 
 void Frame(Range range) { range.Borders().SetFramed(true); }
 
@@ -41,7 +49,7 @@ int WriteDeviceBlock(Worksheet& sheet, int column, const JournalDevice& device) 
   int at = column + 1;
   for (const ChannelReport* channel : device.channels) {
     const std::vector<JournalColumn>& columns = JournalColumns(channel->kind);
-    Title(sheet, 2, at, int(columns.size()), channel->curveName);
+    Title(sheet, 2, at, int(columns.size()), ChannelTitle(*channel));
     for (const JournalColumn& c : columns) {
       const QString header = QString::fromUtf8(c.header);
       PutHeader(sheet, kHeaderRows, at, header);

@@ -1,11 +1,13 @@
 #include "export/statistics_sheet.h"
 
 #include "export/figure_cells.h"
+#include "logfile/sample_time.h"
 #include "statistics/statistics_columns.h"
 #include "workbook/range.h"
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace export_ {
@@ -14,7 +16,31 @@ using namespace statistics;
 using namespace statistics::figure_format;
 using namespace workbook;
 
-int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) {
+namespace {
+
+// The "Источники" table from `row` on; returns the first free row below it.
+int WriteSources(Worksheet& sheet, int row, const QList<logfile::FileFingerprint>& sources) {
+  PutHeader(sheet, row++, 1, QStringLiteral("Источники"));
+  const int first = row;
+  const QString headers[] = {QStringLiteral("Файл"), QStringLiteral("Размер, байт"), QStringLiteral("Изменён"),
+                             QStringLiteral("SHA-256")};
+  for (int c = 0; c < 4; ++c) PutHeader(sheet, row, c + 1, headers[c]);
+  for (const logfile::FileFingerprint& source : sources) {
+    ++row;
+    PutFigure(sheet, row, 1, kText, QFileInfo(source.path).fileName());
+    PutFigure(sheet, row, 2, kCount, double(source.size));
+    PutFigure(sheet, row, 3, kDateTime,
+              logfile::DayCount(source.modified.date(), source.modified.time().msecsSinceStartOfDay() / 1000));
+    PutFigure(sheet, row, 4, kText, QString::fromLatin1(source.sha256));
+  }
+  sheet.Range(sheet.Cells(first, 1), sheet.Cells(row, 4)).Borders().SetFramed(true);
+  return row + 2;
+}
+
+}  // namespace
+
+int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports,
+                         const QList<logfile::FileFingerprint>& sources) {
   const std::vector<StatisticsColumn>& columns = StatisticsColumns();
   const int columnCount = int(columns.size());
   for (int c = 0; c < columnCount; ++c) {
@@ -43,7 +69,7 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
   for (const char* note : StatisticsNotes()) {
     PutFigure(sheet, row++, 1, kText, QString::fromUtf8(note));
   }
-  return row + 1;
+  return WriteSources(sheet, row + 1, sources);
 }
 
 QList<int> WriteLimitLineTable(Worksheet& sheet, int firstRow, const QString& heading, const QList<LimitLine>& lines) {

@@ -5,6 +5,7 @@
 // series take their values from.
 #pragma once
 
+#include "logfile/file_fingerprint.h"
 #include "statistics/device_statistics.h"
 #include "statistics/limit_lines.h"
 
@@ -17,7 +18,11 @@ class Worksheet;
 namespace export_ {
 
 // Returns the first free row below what it wrote.
-int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<statistics::ChannelReport>& reports);
+// Below the notes, the source files: each with its name, size, time of
+// last change and SHA-256, so that a reviewer can prove which files the
+// figures come from.
+int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<statistics::ChannelReport>& reports,
+                         const QList<logfile::FileFingerprint>& sources);
 
 // Writes the points of the lines as a table from `firstRow` on: a heading
 // row, a column header row, then two rows per line (name, time, value).

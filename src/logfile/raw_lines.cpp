@@ -41,6 +41,7 @@ RawLineReader::RawLineReader(const QString& path, std::size_t blockSize)
     throw LogFileError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(path, SystemReason(error)));
   }
   fileSize_ = std::size_t(st.st_size);
+  modified_ = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
   if (!S_ISREG(st.st_mode)) {
     ::close(fd_);
     throw LogFileError(
@@ -79,10 +80,13 @@ void RawLineReader::Rewind(std::size_t readLimit, bool count) {
   if (count) {
     census_ = Utf8Census();
     censusComplete_ = false;
+    digest_.reset();
+    sha256_.clear();
   }
   if (fd_ < 0) {
     end_ = std::min(readLimit, memorySize_);
     eof_ = true;
+    if (count) digest_.addData(QByteArrayView(data_, qsizetype(end_)));
     CountNewBytes();
     return;
   }
@@ -108,6 +112,7 @@ void RawLineReader::CountNewBytes() {
   if (eof_) {
     censusComplete_ = true;
     countedTotal_ = fd_ < 0 ? end_ : readSoFar_;
+    sha256_ = digest_.result().toHex();
   }
 }
 
@@ -134,6 +139,7 @@ bool RawLineReader::Refill() {
     } while (got < 0 && errno == EINTR);
     if (got < 0) ReadError(errno);
   }
+  if (counting_) digest_.addData(QByteArrayView(buffer_.data() + end_, qsizetype(got)));
   end_ += std::size_t(got);
   readSoFar_ += std::size_t(got);
   eof_ = got == 0;
@@ -170,6 +176,7 @@ bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
     if (eof_) {
       censusComplete_ = true;
       countedTotal_ = readSoFar_;
+      sha256_ = next->sha256;
     }
   }
   return !eof_;
@@ -201,6 +208,10 @@ TextEncoding RawLineReader::CountedEncoding() {
     }
   }
   return DecideEncoding(census_);
+}
+
+FileFingerprint RawLineReader::Fingerprint() const {
+  return {path_, qint64(countedTotal_), modified_, censusComplete_ ? sha256_ : QByteArray()};
 }
 
 void RawLineReader::Restart(TextEncoding encoding) {

@@ -13,7 +13,10 @@
 #pragma once
 
 #include "logfile/encoding.h"
+#include "logfile/file_fingerprint.h"
 #include "logfile/logfile.h"
+
+#include <QCryptographicHash>
 
 #include <QString>
 #include <algorithm>
@@ -71,6 +74,9 @@ public:
   void Restart(TextEncoding encoding);
   // Whether the current pass passed over a UTF-8 byte order mark.
   bool SkippedByteOrderMark() const { return skippedMark_; }
+  // The file as the counted pass read it, once that pass is over (after
+  // CountedEncoding): the SHA-256 is taken of the bytes as they are read.
+  FileFingerprint Fingerprint() const;
   // Whether reading the file failed (rather than a line being refused).
   bool ReadFailed() const { return readFailed_; }
 
@@ -209,6 +215,9 @@ private:
   std::size_t counted_ = 0;
   std::size_t countedTotal_ = 0;  // bytes of the file the finished census saw
   Utf8Census census_;
+  QCryptographicHash digest_{QCryptographicHash::Sha256};  // of the bytes read directly in the counted pass
+  QByteArray sha256_;                                      // once the counted pass is over
+  QDateTime modified_;                                     // when the file was opened
 };
 
 // Runs pass(encoding), which reads every line of the reader and returns

@@ -68,6 +68,8 @@ void ReadAhead::Count(Block& block) {
   std::memcpy(bytes - unfinishedSize_, unfinished_, unfinishedSize_);
   const unsigned char* end = bytes + block.size;
   census_.Count(p, end, block.size == 0);
+  digest_.addData(QByteArrayView(block.Bytes(room_), qsizetype(block.size)));
+  if (block.size == 0) block.sha256 = digest_.result().toHex();
   unfinishedSize_ = std::size_t(end - p);
   std::memcpy(unfinished_, p, unfinishedSize_);
   block.census = census_;

@@ -7,6 +7,9 @@
 
 #include "logfile/encoding.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -22,6 +25,7 @@ struct ReadAheadBlock {
   std::size_t size = 0;             // bytes read; 0 at the end of the file or when reading failed
   int error = 0;                    // errno of a failed read
   Utf8Census census;                // of the file up to this block's end, when counting
+  QByteArray sha256;                // of all the bytes read, in the end-of-file block when counting
   char* Bytes(std::size_t room) { return storage.get() + room; }
 };
 
@@ -54,6 +58,7 @@ private:
   std::size_t left_;  // bytes the thread may still read
   const bool count_;
   Utf8Census census_;
+  QCryptographicHash digest_{QCryptographicHash::Sha256};
   unsigned char unfinished_[4];  // an unfinished sequence at the end of the last block
   std::size_t unfinishedSize_ = 0;
   std::vector<std::unique_ptr<Block>> blocks_;

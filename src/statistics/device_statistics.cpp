@@ -17,7 +17,7 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const De
                     const ChannelSamples& samples, const ChannelLimits& limits, std::optional<int> excursions) {
     ChannelFigures figures = ComputeChannelFigures(samples, computed, limits, daily);
     reports.append({device.row, device.fileName, device.label, curveName, channel, kind, std::move(figures.whole),
-                    excursions, std::move(figures.days), unit});
+                    excursions, std::move(figures.days), unit, device.logger, channel == 2 && device.relative});
   };
   ChannelSamples samples;
   samples.times = columns.times;

@@ -23,6 +23,10 @@ struct ChannelReport {
   std::optional<int> loggerExcursions;  // as the logger counted them, from the file
   std::vector<DayStatistics> days;      // the daily journal, when asked for
   QString unit;                         // of the values: "°C", "%", ... (empty when unknown)
+  QString logger;                       // the logger's line of the file's header: type and serial
+  // The values are per cent of the channel's maximum ("Относительный, %"):
+  // the logger's limits are in another unit and are not evaluated.
+  bool relative = false;
 };
 
 struct ExportedDevice {
@@ -33,6 +37,7 @@ struct ExportedDevice {
   bool channel1 = false;           // present in the file and switched on
   bool channel2 = false;
   bool relative = false;  // channel 2 in per cent of its maximum
+  QString logger;         // the logger's line of the file's header
 };
 
 // What a device's file says of its channels.

@@ -13,6 +13,12 @@ using namespace figure_format;
 FigureValue Number(std::optional<double> value) { return value ? FigureValue(*value) : FigureValue(); }
 FigureValue Number(std::optional<int> value) { return value ? FigureValue(double(*value)) : FigureValue(); }
 
+// A limit of the logger; not evaluated for values in per cent of their
+// maximum, which are in another unit than the limit.
+FigureValue Limit(const ChannelReport& r, std::optional<double> limit) {
+  return r.relative ? FigureValue(QStringLiteral("не оценивался")) : Number(limit);
+}
+
 }  // namespace
 
 const std::vector<const char*>& StatisticsNotes() {
@@ -55,8 +61,8 @@ const std::vector<StatisticsColumn>& StatisticsColumns() {
       {"Время максимума", kDateTime, [](const ChannelReport& r) { return Number(r.statistics.maximumTime); }},
       {"Среднее", kValue, [](const ChannelReport& r) { return Number(r.statistics.mean); }},
       {"Стандартное отклонение", kValue, [](const ChannelReport& r) { return Number(r.statistics.standardDeviation); }},
-      {"Нижний предел", kValue, [](const ChannelReport& r) { return Number(r.statistics.limits.lower); }},
-      {"Верхний предел", kValue, [](const ChannelReport& r) { return Number(r.statistics.limits.upper); }},
+      {"Нижний предел", kValue, [](const ChannelReport& r) { return Limit(r, r.statistics.limits.lower); }},
+      {"Верхний предел", kValue, [](const ChannelReport& r) { return Limit(r, r.statistics.limits.upper); }},
       {"Время выше верхнего предела", kDuration, [](const ChannelReport& r) { return Number(r.statistics.timeAbove); }},
       {"Время ниже нижнего предела", kDuration, [](const ChannelReport& r) { return Number(r.statistics.timeBelow); }},
       {"Выходов за пределы", kCount, [](const ChannelReport& r) { return Number(r.statistics.excursions); }},

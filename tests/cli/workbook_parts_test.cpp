@@ -3,7 +3,9 @@
 // examples and generated files with coefficients, negative and huge values,
 // smoothing, relative values, a midnight start, a cut range and the
 // statistics, limit lines and journal, in a Russian and an English locale.
-// docProps/core.xml holds the time of writing and is left out.
+// docProps/core.xml holds the time of writing and is left out; the files
+// are written to one folder and given one time of last change, which the
+// statistics sheet's list of sources shows.
 //
 // After a deliberate change of the output, TERVIKA_RECORD_PART_DIGESTS=1
 // rewrites the file from what this build writes.
@@ -104,8 +106,18 @@ protected:
       generated_ << path;
     }
     const QDir examples(qEnvironmentVariable("TERVIKA_SOURCE_DIR") + "/examples");
-    for (const QString& name : examples.entryList({"*.txt"}, QDir::Files, QDir::Name))
-      examples_ << examples.filePath(name);
+    QDir().mkpath(dir_.filePath("examples"));
+    for (const QString& name : examples.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+      const QString copy = dir_.filePath("examples/" + name);
+      ASSERT_TRUE(QFile::copy(examples.filePath(name), copy));
+      examples_ << copy;
+    }
+    const QDateTime changed(QDate(2026, 12, 1), QTime(9, 30, 15));
+    for (const QString& path : generated_ + examples_) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
   }
 
   // The parts of the workbook the case writes, by name, with their digests.

@@ -4,6 +4,7 @@
 #include "report/figure_text.h"
 #include "statistics/statistics_columns.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -129,6 +130,23 @@ TEST(ReportExport, JournalSheetHasTheDaysInRangeAndAgreesWithTheStatistics) {
   EXPECT_NEAR(figure("Интервал"), 3 * kHour, 1e-9);
 }
 
+// Curve names of 60 KB (a long label in both) are cut on the journal sheet
+// with their channel at the end, so the two channels' titles differ.
+TEST(ReportExport, JournalSheetKeepsTheChannelOfALongCurveName) {
+  DaysExport f;
+  f.request.journal = true;
+  const QString label(60000, QChar(0x0416));
+  f.workspace.devices.back().Channel(1).curveName = label;
+  f.workspace.devices.back().Channel(2).curveName = label;
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  Worksheet& journal = f.Book().Sheets(3);
+  const QString first = journal.Cells(2, 2).Value2().toString();
+  const QString second = journal.Cells(2, 10).Value2().toString();
+  EXPECT_TRUE(first.endsWith("… (канал 1)")) << first.right(20).toStdString();
+  EXPECT_TRUE(second.endsWith("… (канал 2)")) << second.right(20).toStdString();
+  EXPECT_LT(first.size(), 300);
+}
+
 TEST(ReportExport, JournalAloneTakesTheThirdSheet) {
   DaysExport f;
   f.request.journal = true;
@@ -178,7 +196,7 @@ TEST(ReportExport, ReportHasTheChartTheStatisticsSheetsTextsTheJournalAndTheLine
         EXPECT_TRUE(text.contains(part)) << header.toStdString() << " " << part.toStdString();
     }
   for (const char* journal :
-       {"Журнал: days.txt — Холодильник 1, 1/days.txt", "02.02.2018", "19,75", "6:00", "12:00:00"})
+       {"Журнал, канал 1 (°C): days.txt — Холодильник 1, 1/days.txt", "02.02.2018", "19,75", "6:00", "12:00:00"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(journal))) << journal;
 
   EXPECT_TRUE(RunTool("pdffonts", {report}).contains("Tahoma")) << "the window's font, embedded";
@@ -203,4 +221,78 @@ TEST(ReportExport, ReportNeverReplacesAFileOfItsName) {
   EXPECT_EQ(other.readAll(), "someone else's report");
   EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.xlsx"))
       << "no claim is left on the skipped name";
+}
+
+// What an inspector checks in the report: the unit of every figure, the
+// period on every page, the device's label and logger, and the source files
+// with the SHA-256 a reviewer can check them against (on the last page and
+// on the statistics sheet).
+TEST(ReportExport, ReportSaysUnitsPeriodLoggerAndSources) {
+  DaysExport f;
+  f.request.statistics = f.request.report = true;
+  const ExportOutcome outcome = f.Build();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  const QString report = outcome.files.reportPath;
+  const int pages = QRegularExpression("Pages: +(\\d+)").match(RunTool("pdfinfo", {report})).captured(1).toInt();
+  ASSERT_GE(pages, 3);
+  for (int page = 1; page <= pages; ++page) {
+    const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), report, "-"});
+    EXPECT_TRUE(text.contains("Период: 01.02.2018 21:00:00 – 03.02.2018 06:00:00")) << page;
+  }
+  const QString text = RunTool("pdftotext", {"-layout", report, "-"});
+  for (const char* expected :
+       {"Устройство - 23 (DS1923)", "Холодильник 1", "Единица",
+        "Журнал, канал 1 (°C): days.txt — Холодильник 1, 1/days.txt",
+        "Журнал, канал 2 (%): days.txt — Холодильник 1, 2/days.txt", "Выходов за", "по отсчётам", "по логгеру"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  // The summary's rows: each channel's unit beside its figures.
+  EXPECT_TRUE(text.contains(QRegularExpression("days\\.txt +°C +")));
+  EXPECT_TRUE(text.contains(QRegularExpression("days\\.txt +% +")));
+
+  QFile source(f.dir.filePath("days.txt"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray bytes = source.readAll();
+  const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+  const QString last = RunTool("pdftotext", {"-f", QString::number(pages), "-l", QString::number(pages), report, "-"});
+  EXPECT_TRUE(last.contains("Источники"));
+  EXPECT_TRUE(last.contains(digest)) << last.toStdString();
+  QString size = QString::number(bytes.size());  // in groups of three digits
+  for (qsizetype at = size.size() - 3; at > 0; at -= 3) size.insert(at, ' ');
+  EXPECT_TRUE(last.contains(size)) << last.toStdString();
+  EXPECT_TRUE(last.contains(QFileInfo(source).lastModified().toString("dd.MM.yyyy HH:mm:ss")));
+
+  Worksheet& statistics = f.Book().Sheets(3);
+  int row = 1;
+  while (row < 100 && statistics.Cells(row, 1).Value2().toString() != "Источники") ++row;
+  ASSERT_LT(row, 100) << "the sources below the statistics";
+  EXPECT_EQ(statistics.Cells(row + 1, 4).Value2().toString(), "SHA-256");
+  EXPECT_EQ(statistics.Cells(row + 2, 1).Value2().toString(), "days.txt");
+  EXPECT_EQ(statistics.Cells(row + 2, 2).Value2().toDouble(), double(bytes.size()));
+  EXPECT_EQ(statistics.Cells(row + 2, 4).Value2().toString(), digest);
+}
+
+// Channel 2 in per cent of its maximum: said as its unit, its limits marked
+// as not evaluated in the report and on the statistics sheet. A label of
+// 60 KB leaves the channel of each journal heading visible.
+TEST(ReportExport, RelativeChannelAndAHugeLabelAreSaid) {
+  DaysExport f;
+  f.request.statistics = f.request.report = f.request.relativeValues = true;
+  f.workspace.devices.back().label = QString(60000, 'x');
+  const ExportOutcome outcome = f.Build();
+  ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+  const QString text = RunTool("pdftotext", {"-layout", outcome.files.reportPath, "-"});
+  EXPECT_TRUE(text.contains("% от максимума"));
+  EXPECT_TRUE(text.contains("не оценивались"));
+  EXPECT_TRUE(text.contains("Канал 2 показан в процентах от своего максимума"));
+  EXPECT_TRUE(text.contains(QRegularExpression("Журнал, канал 1 \\(°C\\): days\\.txt — x+…, 1/days\\.txt")));
+  EXPECT_TRUE(text.contains(QRegularExpression("Журнал, канал 2 \\(% от максимума\\): days\\.txt — x+…, 2/days")));
+
+  Worksheet& statistics = f.Book().Sheets(3);
+  int lower = 0;
+  for (int column = 1; column <= 40; ++column)
+    if (statistics.Cells(1, column).Value2().toString() == "Нижний предел") lower = column;
+  ASSERT_GT(lower, 0);
+  EXPECT_EQ(statistics.Cells(2, lower).Value2().toDouble(), 15) << "channel 1 keeps its limits";
+  EXPECT_EQ(statistics.Cells(3, lower).Value2().toString(), "не оценивался");
+  EXPECT_EQ(statistics.Cells(3, lower + 1).Value2().toString(), "не оценивался");
 }

@@ -1,6 +1,7 @@
 // A file that cannot be written completely (a full disk) leaves nothing
 // behind, keeps the old file, and says why.
 #include "fileio/file_output.h"
+#include "fileio/streamed_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,4 +71,53 @@ TEST(FileOutput, NamesNearTheLengthLimitAreWritten) {
   const QString cyrillic = dir.filePath(QString(125, QChar(0x44F)) + ".png");  // two-byte letters, 254 bytes
   EXPECT_NO_THROW(WriteWholeFile(cyrillic, "picture"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
+}
+
+// A file written in pieces as it is made: a write that fails midway is
+// told when the file is finished, the old file is kept and nothing else is
+// left; written whole, it replaces the old one.
+TEST(FileOutput, AStreamedFileIsPutInPlaceWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("report.pdf");
+  WriteWholeFile(target, "old");
+  std::size_t written = 0;
+  const WriteCall fillsUp = [&](int fd, const void* data, size_t size) -> ssize_t {
+    if (written >= 300000) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const size_t n = std::min<size_t>(size, 300000 - written);
+    written += n;
+    return ::write(fd, data, n);
+  };
+  {
+    StreamedFile file(target, fillsUp);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(file.write(QByteArray(10000, 'x')), 10000);
+    try {
+      file.PutInPlace();
+      FAIL() << "no error";
+    } catch (const FileOutputError& e) {
+      EXPECT_EQ(e.File(), QDir::toNativeSeparators(target));
+      EXPECT_EQ(e.Reason(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    }
+  }
+  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"}) << "the temporary file is gone";
+
+  {
+    StreamedFile unfinished(target);
+    unfinished.write("never finished");
+  }
+  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"});
+
+  StreamedFile file(target);
+  QByteArray whole;
+  for (int i = 0; i < 1000; ++i) {
+    const QByteArray piece = QByteArray::number(i) + '\n';
+    file.write(piece);
+    whole += piece;
+  }
+  file.PutInPlace();
+  EXPECT_EQ(ReadAll(target), whole);
 }

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   report.statistics = s;
   const QList<ChannelReport> reports{report};
   try {
-    const int row = WriteStatisticsSheet(book.Sheets(1), reports);
+    const int row = WriteStatisticsSheet(book.Sheets(1), reports, {});
     WriteLimitLineTable(book.Sheets(1), row, LimitLinesOf(reports));
   } catch (const workbook::WorkbookError&) {
     __builtin_trap();  // no figure the sheet refuses

@@ -1,6 +1,7 @@
 // The printed report's pages: a long table runs onto further pages with its
 // heading and header row again, marked rows stand out in grey, every page
-// is numbered, and the lines to sign close the last page.
+// is numbered and carries the period, the lines to sign close the last
+// page, and a huge number keeps its column's width.
 #include "report/report_pages.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ struct WrittenReport {
   explicit WrittenReport(const ReportDocument& document) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ReportPdf(document));
+    WriteReportPdf(document, file);
     file.close();
     pages = QRegularExpression("Pages: +(\\d+)").match(Run("pdfinfo", {path})).captured(1).toInt();
   }
@@ -48,6 +49,7 @@ ReportDocument Document(int rows) {
   ReportDocument d;
   d.title = "Склад № 3";
   d.exportTime = "Экспорт: 03.02.2018 04:05:06";
+  d.period = "Период: 01.02.2018 00:00:00 – 02.02.2018 23:59:59";
   ChartPage chart;
   chart.layout =
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
@@ -55,17 +57,18 @@ ReportDocument Document(int rows) {
   ReportTable table;
   table.heading = "Длинная таблица";
   table.header = {{"Номер"}, {"Значение", "второй строкой"}};
-  table.rightAligned = {false, true};
+  table.numeric = {false, true};
   for (int i = 1; i <= rows; ++i)
     table.rows.push_back({{{QString("строка %1").arg(i)}, {QString::number(i * 1.5)}}, i % 10 == 0});
   table.notes << "Примечание под таблицей.";
-  d.tables.push_back(table);
+  std::vector<ReportTable> tables{table};
   ReportTable second;
   second.heading = "Вторая таблица";
   second.header = {{"А"}, {"Б"}};
   second.rows.push_back({{{"а1"}, {"б1"}}, false});
   second.newPage = true;
-  d.tables.push_back(second);
+  tables.push_back(second);
+  SetTables(d, tables);
   d.signatureLines = QStringList{"Проверил", "Должность", "Подпись", "Дата"};
   return d;
 }
@@ -92,6 +95,8 @@ TEST(ReportPages, LongTableRunsOnWithItsHeaderAndEveryPageIsNumbered) {
   const WrittenReport report(Document(150));
   ASSERT_GE(report.pages, 4) << "chart page, at least two pages of rows, the second table";
   EXPECT_TRUE(report.Text(1).contains("Страница 1 из " + QString::number(report.pages)));
+  for (int page = 1; page <= report.pages; ++page)
+    EXPECT_TRUE(report.Text(page).contains("Период: 01.02.2018 00:00:00 – 02.02.2018 23:59:59")) << page;
 
   const int lastTablePage = report.pages - 1;
   for (int page = 2; page <= lastTablePage; ++page) {
@@ -119,7 +124,7 @@ TEST(ReportPages, LongTableRunsOnWithItsHeaderAndEveryPageIsNumbered) {
 
 TEST(ReportPages, ShortDocumentEndsOnItsFirstTablePage) {
   ReportDocument d = Document(3);
-  d.tables.pop_back();
+  d.tableCount = 1;
   const WrittenReport report(d);
   EXPECT_EQ(report.pages, 2);
   const QString text = report.Text(2);
@@ -128,11 +133,44 @@ TEST(ReportPages, ShortDocumentEndsOnItsFirstTablePage) {
   EXPECT_EQ(GreyAreaPixels(report.Picture(2)), 0) << "no marked row";
 }
 
+// Limits of ±1e308 written out in full are 309 digits long: the column keeps
+// a number's width and shows them shorter, and the columns after it stay on
+// the page.
+TEST(ReportPages, HugeNumbersKeepTheirColumnsWidth) {
+  ReportDocument d = Document(0);
+  ReportTable table;
+  table.heading = "Пределы";
+  table.header = {{"Файл"}, {"Нижний"}, {"Верхний"}, {"Последний"}};
+  table.numeric = {false, true, true, true};
+  const QString huge = QString::number(1e308, 'f', 2).replace('.', ',');
+  table.rows.push_back({{{"d1.txt"}, {"-" + huge}, {huge}, {"7,50"}}, false});
+  table.rows.push_back({{{"d2.txt"}, {"15,00"}, {"22,00"}, {"8,25"}}, false});
+  SetTables(d, {table});
+  const WrittenReport report(d);
+  ASSERT_EQ(report.pages, 2);
+
+  const QString text = report.Text(2);
+  EXPECT_TRUE(text.contains("-1e+308")) << text.toStdString();
+  EXPECT_TRUE(text.contains("1e+308"));
+  EXPECT_FALSE(text.contains("000000000000"));
+  EXPECT_TRUE(text.contains("15,00"));
+  // Every word of the last column lies inside the page (595 points wide, 40 points of margin).
+  const QString boxes = ::Run("pdftotext", {"-f", "2", "-l", "2", "-bbox", report.path, "-"});
+  const QRegularExpression word("xMax=\"([0-9.]+)\"[^>]*>(Последний|7,50|8,25)<");
+  int found = 0;
+  for (auto match = word.globalMatch(boxes); match.hasNext();) {
+    const auto m = match.next();
+    EXPECT_LE(m.captured(1).toDouble(), 595 - 39) << m.captured(2).toStdString();
+    ++found;
+  }
+  EXPECT_EQ(found, 3);
+}
+
 TEST(ReportPages, EveryChartHasAPageOfItsOwnBeforeTheTables) {
   for (const int charts : {0, 1, 3}) {
     SCOPED_TRACE(charts);
     ReportDocument d = Document(3);
-    d.tables.pop_back();
+    d.tableCount = 1;
     d.charts.resize(std::size_t(charts), d.charts.front());
     const WrittenReport report(d);
     ASSERT_EQ(report.pages, charts + 1);
