@@ -60,6 +60,25 @@ double LargerStep(double step) {
   return 10 * magnitude;
 }
 
+// The round times under a day, in days.
+constexpr double kTimeSteps[] = {1.0 / 86400, 2.0 / 86400, 5.0 / 86400, 10.0 / 86400, 15.0 / 86400, 30.0 / 86400,
+                                 1.0 / 1440,  2.0 / 1440,  5.0 / 1440,  10.0 / 1440,  15.0 / 1440,  30.0 / 1440,
+                                 1.0 / 24,    2.0 / 24,    3.0 / 24,    6.0 / 24,     12.0 / 24};
+
+// The smallest round time at least `distance`; from a day up, NiceStep.
+double NiceTimeStep(double distance) {
+  for (double step : kTimeSteps)
+    if (step >= distance * (1 - kOnStep)) return step;
+  return NiceStep(distance);
+}
+
+// The next larger round time; from a day up, LargerStep.
+double LargerTimeStep(double step) {
+  for (double next : kTimeSteps)
+    if (next > step * (1 + kOnStep)) return next;
+  return step < 1 ? 1 : LargerStep(step);
+}
+
 }  // namespace
 
 Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, const ScaleRules& rules) {
@@ -103,7 +122,6 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
       hi = lo + narrowest;
   }
 
-  const double extent = hi - lo;  // the data's, for what counts as touching an end
   if (rules.towardZero) {
     // Step 3: wide values to zero.
     if (autoLo && autoHi) {
@@ -118,10 +136,16 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
     if (autoHi && hi < 0) hi = std::min(hi + span / 2, 0.0);
   }
 
+  // What counts as touching an end is measured against the range the axis
+  // must show, zero included when step 3 brought it in (13.6..19.7 gives
+  // 0..25, not 0..20).
+  const double extent = hi - lo;
   Scale scale{lo, hi, 0};
   const bool autoStep = axis.stepAuto || !(axis.step > 0);
-  double step =
-      autoStep ? NiceStep((hi - lo) / std::max(rules.maxIntervals, 1)) : std::min(axis.step, kLargestAxisValue);
+  const double wanted = (hi - lo) / std::max(rules.maxIntervals, 1);
+  double step = !autoStep         ? std::min(axis.step, kLargestAxisValue)
+                : rules.timeSteps ? NiceTimeStep(wanted)
+                                  : NiceStep(wanted);
   for (int larger = 0;; ++larger) {
     // Step 6: round the automatic ends outward, one more step where the data touch them.
     double axisLo = autoLo ? FloorToStep(lo, step) : lo;
@@ -138,19 +162,19 @@ Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, c
     // Step 7: too many intervals for an automatic step.
     if (!autoStep || (axisHi - axisLo) / step <= rules.maxIntervals + kOnStep) break;
     if (larger == kMostLargerSteps || step >= kLargestAxisValue) break;  // as few intervals as can be
-    step = LargerStep(step);
+    step = rules.timeSteps ? LargerTimeStep(step) : LargerStep(step);
   }
   return scale;
 }
 
-std::vector<double> TickValues(const Scale& scale, int limit) {
+std::vector<double> TickValues(const Scale& scale, int limit, double every) {
   std::vector<double> ticks;
-  if (!(scale.step > 0) || !(scale.maximum > scale.minimum)) return ticks;
+  if (!(scale.step > 0) || !(scale.maximum > scale.minimum) || !(every >= 1)) return ticks;
   const double first = CeilToStep(scale.minimum, scale.step);
-  const double count = std::floor((scale.maximum - first) / scale.step + kOnStep) + 1;
+  const double count = std::floor((scale.maximum - first) / (scale.step * every) + kOnStep) + 1;
   if (!(count <= limit)) return ticks;  // too many, or ends and step beyond the doubles
   for (int i = 0; i < int(count); ++i) {
-    double v = first + i * scale.step;
+    double v = first + i * every * scale.step;
     if (std::abs(v) < scale.step * kOnStep) v = 0;  // no "-0" or 1e-17 labels
     ticks.push_back(v);
   }

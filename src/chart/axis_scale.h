@@ -36,8 +36,9 @@ inline constexpr double kSmallestAxisValue = 1e-300;
 //     1, 2 or 5 times a power of ten.
 //  6. Automatic ends are rounded outward to whole steps; an end is moved
 //     out by one more step when the data come closer to it than 1/20 of
-//     their extent (the extent of step 2), unless it is zero (-5..3 gives
-//     -6..4, 0..19.05 gives 0..22, 0..19 gives 0..20, 0..9.5 gives 0..10).
+//     the range of steps 3 and 4, unless it is zero (-5..3 gives -6..4,
+//     0..19.05 gives 0..22, 0..19 gives 0..20, 0..9.5 gives 0..10, and
+//     13.6..19.7, whose range reaches zero, 0..22).
 //  7. With an automatic step, more than 10 intervals take the next larger
 //     step (1, 2, 5, 10, ...) and steps 6 and 7 are done again.
 //
@@ -58,16 +59,25 @@ inline constexpr double kSmallestAxisValue = 1e-300;
 // when such a date-only axis would need steps shorter than a day.
 //
 // `dataMinimum` > `dataMaximum` (or NaN) means there are no values.
+//
+// With `timeSteps` (an axis of day counts), an automatic step under a day
+// is a round time instead of 1, 2 or 5 times a power of ten: 1, 2, 5, 10,
+// 15 or 30 seconds or minutes, or 1, 2, 3, 6 or 12 hours; the ends, rounded
+// to whole steps, then fall on round times too (0.02 days would put the
+// ticks at 11:31:12, 12:00:00, 12:28:48; half an hour puts them at 11:30,
+// 12:00, 12:30).
 struct ScaleRules {
   int maxIntervals = 10;
   bool towardZero = true;  // steps 3 and 4
+  bool timeSteps = false;
 };
 Scale AutomaticScale(const Axis& axis, double dataMinimum, double dataMaximum, const ScaleRules& rules = {});
 
 // The tick values from the scale's minimum to its maximum: the multiples of
-// the step inside the range (both ends included when they are multiples).
-// At most `limit` ticks; an empty list when there would be more, or when
-// the ends or the step are not finite.
-std::vector<double> TickValues(const Scale& scale, int limit = 2000);
+// the step inside the range (both ends included when they are multiples),
+// or every `every`-th of them from the first. At most `limit` ticks; an
+// empty list when there would be more, or when the ends or the step are
+// not finite.
+std::vector<double> TickValues(const Scale& scale, int limit = 2000, double every = 1);
 
 }  // namespace chart

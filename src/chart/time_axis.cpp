@@ -14,22 +14,23 @@ bool ShowsTimeOfDay(const QString& format) {
   return code.contains(QLatin1Char('h')) || code.contains(QLatin1Char('s'));
 }
 
-Scale ScaleWithIntervals(const Axis& axis, double lo, double hi, int intervals) {
+Scale ScaleWithIntervals(const Axis& axis, double lo, double hi, int intervals, bool timeSteps) {
   ScaleRules rules;
   rules.towardZero = false;
   rules.maxIntervals = intervals;
+  rules.timeSteps = timeSteps;
   return AutomaticScale(axis, lo, hi, rules);
 }
 
 // A date-alone axis: up to 10 intervals, but never a step under a day
 // (its labels would repeat).
 Scale DateAloneScale(const Axis& axis, double lo, double hi) {
-  const Scale ten = ScaleWithIntervals(axis, lo, hi, 10);
+  const Scale ten = ScaleWithIntervals(axis, lo, hi, 10, true);
   if (ten.step >= 1 || !axis.stepAuto) return ten;
   Axis daily = axis;
   daily.stepAuto = false;
   daily.step = 1;
-  return ScaleWithIntervals(daily, lo, hi, 10);
+  return ScaleWithIntervals(daily, lo, hi, 10, true);
 }
 
 }  // namespace
@@ -40,15 +41,15 @@ QString TimeLabelFormat(const Axis& axis, double step) {
 }
 
 XAxisScale ScaleXAxis(const Axis& axis, bool timeAxis, double lo, double hi) {
-  if (!timeAxis) return {ScaleWithIntervals(axis, lo, hi, 10), axis.numberFormat};
+  if (!timeAxis) return {ScaleWithIntervals(axis, lo, hi, 10, false), axis.numberFormat};
   if (!FollowsStep(axis)) {
-    if (ShowsTimeOfDay(axis.numberFormat)) return {ScaleWithIntervals(axis, lo, hi, 5), axis.numberFormat};
+    if (ShowsTimeOfDay(axis.numberFormat)) return {ScaleWithIntervals(axis, lo, hi, 5, true), axis.numberFormat};
     return {DateAloneScale(axis, lo, hi), axis.numberFormat};
   }
   // The step decides the labels, and the labels the automatic step: with
   // the time shown, five intervals; a step of a day or more then shows the
   // date alone, whose own limit never brings the step under a day.
-  const Scale withTime = ScaleWithIntervals(axis, lo, hi, 5);
+  const Scale withTime = ScaleWithIntervals(axis, lo, hi, 5, true);
   if (withTime.step < 1) return {withTime, axis.dateTimeFormat};
   if (!axis.stepAuto) return {withTime, axis.dateFormat};
   return {DateAloneScale(axis, lo, hi), axis.dateFormat};

@@ -18,7 +18,8 @@ struct XAxisScale {
 
 // `timeAxis`: the x values are sample times. The automatic step keeps the
 // labels apart: at most 5 intervals when they show the time of day, 10 when
-// they show the date alone, but never under a day then.
+// they show the date alone, but never under a day then; under a day it is a
+// round time (ScaleRules::timeSteps), so the ticks fall on round times.
 XAxisScale ScaleXAxis(const Axis& axis, bool timeAxis, double dataMinimum, double dataMaximum);
 
 // The label format of a time axis for a step in days.

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -39,6 +40,9 @@ const QColor kAxisColour(0xB3, 0xB3, 0xB3);
 const QColor kGridColour(0xD9, 0xD9, 0xD9);
 const QColor kTextColour(0, 0, 0);
 const QString kFamily = QStringLiteral("Liberation Sans");
+
+// Axis marks closer than this many points are thinned out.
+constexpr double kClosestMarks = 2;
 
 // Device coordinates beyond this many pixels are far off any device.
 constexpr double kFarOffDevice = 1e6;
@@ -426,6 +430,32 @@ double ChartLayout::PointToY(double py, chart::AxisSide axis) const {
   return s.minimum + (plot.bottom() - py) / plot.height() * (s.maximum - s.minimum);
 }
 
+namespace {
+
+// The ticks of `scale` along `length` points, each label taking `labelSpace`
+// points along the axis (its height on a value axis, its width and a gap on
+// the time axis; `labelSpace` of the mark: the space of that mark's label).
+AxisTicks DrawnTicks(const chart::Scale& scale, double length, const std::function<double(double)>& labelSpace) {
+  AxisTicks ticks;
+  const double span = scale.maximum - scale.minimum;
+  if (!(scale.step > 0) || !(span > 0) || !(length > 0)) return ticks;
+  const double stepPoints = scale.step / span * length;
+  if (!(stepPoints > 0)) return ticks;
+  ticks.every = std::max(1.0, std::ceil(kClosestMarks / stepPoints));
+  ticks.marks = chart::TickValues(scale, 100000, ticks.every);
+  if (ticks.marks.empty()) return ticks;
+  // The widest of the first, a middle and the last label stands for all
+  // (they share one format).
+  double space = 0;
+  for (std::size_t i : {std::size_t(0), ticks.marks.size() / 2, ticks.marks.size() - 1})
+    space = std::max(space, labelSpace(ticks.marks[i]));
+  const double markPoints = stepPoints * ticks.every;
+  ticks.labelEvery = std::size_t(std::max(1.0, std::ceil(space / markPoints - 1e-9)));
+  return ticks;
+}
+
+}  // namespace
+
 ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Extents& e, const QRectF& frame,
                         const QPaintDevice* device, const LayoutOptions& options) {
   ChartLayout l;
@@ -472,11 +502,15 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
   if (!model.y[0].title.isEmpty()) plot.setLeft(plot.left() + titles.height() + kGap);
   if (l.secondary && !model.y[1].title.isEmpty()) plot.setRight(plot.right() - titles.height() - kGap);
 
-  for (int a = 0; a < 2; ++a) l.y[a] = chart::AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
+  for (int a = 0; a < 2; ++a) {
+    l.y[a] = chart::AutomaticScale(model.y[a], e.yMinimum[a], e.yMaximum[a]);
+    l.yTicks[a] = DrawnTicks(l.y[a], plot.height(), [&](double) { return labels.height(); });
+  }
   auto labelWidth = [&](int a) {
     const chart::NumberFormat format(model.y[a].numberFormat, options.decimalPoint);
     double w = 0;
-    for (double v : chart::TickValues(l.y[a])) w = std::max(w, labels.horizontalAdvance(AxisText(format, v)));
+    for (std::size_t i = 0; i < l.yTicks[a].marks.size(); i += l.yTicks[a].labelEvery)
+      w = std::max(w, labels.horizontalAdvance(AxisText(format, l.yTicks[a].marks[i])));
     return w;
   };
   plot.setLeft(plot.left() + labelWidth(0) + kTickLength + kGap);
@@ -495,6 +529,9 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
   l.x = xScale.scale;
   l.xNumberFormat = xScale.numberFormat;
   l.plot = plot;
+  const chart::NumberFormat xFormat(l.xNumberFormat, options.decimalPoint);
+  l.xTicks =
+      DrawnTicks(l.x, plot.width(), [&](double v) { return labels.horizontalAdvance(AxisText(xFormat, v)) + kGap; });
 
   // The x axis crosses the primary value axis where that axis says: at its
   // minimum (the labels below the plot whatever the values), its maximum,
@@ -505,6 +542,51 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
   if (model.y[0].crosses == chart::AxisCrossing::Maximum) crossing = py.maximum;
   l.xAxisAt = l.YToPoint(crossing, chart::AxisSide::Primary);
   return l;
+}
+
+std::vector<AxisLabel> AxisLabels(const chart::ChartDescription& model, const ChartLayout& l,
+                                  const QPaintDevice* device) {
+  std::vector<AxisLabel> out;
+  const QFontMetricsF metrics(ChartFont(kFamily, kLabelPoints, false, device), const_cast<QPaintDevice*>(device));
+  const double h = metrics.height();
+  const QRectF& plot = l.plot;
+  for (int a = 0; a < 2; ++a) {
+    if (a == 1 && !l.secondary) continue;
+    const chart::NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
+    const AxisTicks& ticks = l.yTicks[a];
+    for (std::size_t i = 0; i < ticks.marks.size(); i += ticks.labelEvery) {
+      const double py = l.YToPoint(ticks.marks[i], chart::AxisSide(a));
+      const QString text = AxisText(format, ticks.marks[i]);
+      const double w = metrics.horizontalAdvance(text);
+      const double x = a == 0 ? plot.left() - kTickLength - kGap / 2 - w : plot.right() + kTickLength + kGap / 2;
+      out.push_back({a == 0 ? AxisLabel::Primary : AxisLabel::Secondary, text, QRectF(x, py - h / 2, w, h)});
+    }
+  }
+  // Time labels are kept inside the frame and off the value axes' labels
+  // beside the corners; one that would then overlap another label is left
+  // out.
+  const std::size_t valueLabels = out.size();
+  auto overlapsValueLabel = [&](const QRectF& box) {
+    for (std::size_t i = 0; i < valueLabels; ++i)
+      if (out[i].box.intersects(box)) return &out[i];
+    return static_cast<AxisLabel*>(nullptr);
+  };
+  const chart::NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
+  const double leftmost = l.frame.left() + kFrameMargin, rightmost = l.frame.right() - kFrameMargin;
+  double lastRight = -1e300;
+  for (std::size_t i = 0; i < l.xTicks.marks.size(); i += l.xTicks.labelEvery) {
+    const double px = l.XToPoint(l.xTicks.marks[i]);
+    const QString text = AxisText(xFormat, l.xTicks.marks[i]);
+    const double w = metrics.horizontalAdvance(text);
+    QRectF box(std::max(leftmost, std::min(px - w / 2, rightmost - w)), l.xAxisAt + kTickLength + 1, w, h);
+    if (const AxisLabel* beside = overlapsValueLabel(box))
+      box.moveLeft(beside->axis == AxisLabel::Primary ? beside->box.right() + kGap : beside->box.left() - kGap - w);
+    if (box.left() < lastRight + kGap || box.left() < leftmost || box.right() > rightmost || overlapsValueLabel(box))
+      continue;
+    lastRight = box.right();
+    out.push_back({AxisLabel::Time, text, box});
+  }
+  return out;
 }
 
 namespace {
@@ -529,21 +611,16 @@ void PaintTitle(QPainter& painter, const chart::ChartDescription& model, const C
   painter.drawText(l.titleBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, model.title);
 }
 
-// The tick values of the x axis and of each shown value axis.
-struct Ticks {
-  std::vector<double> x, y[2];
-};
-
 // Grid lines, under everything else.
-void PaintGrid(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l, const Ticks& ticks) {
+void PaintGrid(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
   const QRectF& plot = l.plot;
   painter.setPen(QPen(kGridColour, 0.5));
   if (model.x.gridLines)
-    for (double v : ticks.x)
+    for (double v : l.xTicks.marks)
       painter.drawLine(QPointF(l.XToPoint(v), plot.top()), QPointF(l.XToPoint(v), plot.bottom()));
   for (int a = 0; a < 2; ++a)
     if (model.y[a].gridLines && (a == 0 || l.secondary))
-      for (double v : ticks.y[a])
+      for (double v : l.yTicks[a].marks)
         painter.drawLine(QPointF(plot.left(), l.YToPoint(v, chart::AxisSide(a))),
                          QPointF(plot.right(), l.YToPoint(v, chart::AxisSide(a))));
 }
@@ -652,44 +729,30 @@ void DrawAxisText(QPainter& painter, const QRectF& box, int flags, const QString
 
 // The value axes (primary on the left, secondary on the right) with their
 // ticks and labels.
-void PaintValueAxes(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l, const Ticks& ticks) {
+void PaintValueAxes(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
   const QRectF& plot = l.plot;
-  const QFontMetricsF labels(painter.font(), painter.device());
   for (int a = 0; a < 2; ++a) {
     if (a == 1 && !l.secondary) continue;
     const double ax = a == 0 ? plot.left() : plot.right();
     painter.drawLine(QPointF(ax, plot.top()), QPointF(ax, plot.bottom()));
-    const chart::NumberFormat format(model.y[a].numberFormat, l.decimalPoint);
-    for (double v : ticks.y[a]) {
+    for (double v : l.yTicks[a].marks) {
       const double py = l.YToPoint(v, chart::AxisSide(a));
-      const double out = a == 0 ? -kTickLength : kTickLength;
-      painter.drawLine(QPointF(ax, py), QPointF(ax + out, py));
-      const double h = labels.height();
-      const QRectF box = a == 0 ? QRectF(l.frame.left(), py - h / 2, ax - kTickLength - kGap / 2 - l.frame.left(), h)
-                                : QRectF(ax + kTickLength + kGap / 2, py - h / 2, l.frame.right() - ax, h);
-      DrawAxisText(painter, box, (a == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, AxisText(format, v));
+      painter.drawLine(QPointF(ax, py), QPointF(ax + (a == 0 ? -kTickLength : kTickLength), py));
     }
   }
+  for (const AxisLabel& label : AxisLabels(model, l, painter.device()))
+    if (label.axis != AxisLabel::Time) DrawAxisText(painter, label.box, Qt::AlignCenter | Qt::TextDontClip, label.text);
 }
 
 // The x axis where it crosses the primary value axis, with its ticks and
-// the labels below it (a label that would overlap the previous one is left out).
-void PaintTimeAxis(QPainter& painter, const ChartLayout& l, const Ticks& ticks) {
+// the labels below it.
+void PaintTimeAxis(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& l) {
   const QRectF& plot = l.plot;
-  const QFontMetricsF labels(painter.font(), painter.device());
   painter.drawLine(QPointF(plot.left(), l.xAxisAt), QPointF(plot.right(), l.xAxisAt));
-  const chart::NumberFormat xFormat(l.xNumberFormat, l.decimalPoint);
-  double lastRight = -1e300;
-  for (double v : ticks.x) {
-    const double px = l.XToPoint(v);
-    painter.drawLine(QPointF(px, l.xAxisAt), QPointF(px, l.xAxisAt + kTickLength));
-    const QString text = AxisText(xFormat, v);
-    const double w = labels.horizontalAdvance(text);
-    if (px - w / 2 < lastRight + kGap) continue;
-    lastRight = px + w / 2;
-    DrawAxisText(painter, QRectF(px - w / 2 - 1, l.xAxisAt + kTickLength + 1, w + 2, labels.height()),
-                 Qt::AlignHCenter | Qt::AlignTop, text);
-  }
+  for (double v : l.xTicks.marks)
+    painter.drawLine(QPointF(l.XToPoint(v), l.xAxisAt), QPointF(l.XToPoint(v), l.xAxisAt + kTickLength));
+  for (const AxisLabel& label : AxisLabels(model, l, painter.device()))
+    if (label.axis == AxisLabel::Time) DrawAxisText(painter, label.box, Qt::AlignCenter | Qt::TextDontClip, label.text);
 }
 
 // The axes' titles: the x axis' under its labels, the value axes' turned
@@ -760,17 +823,13 @@ void PaintChart(QPainter& painter, const chart::ChartDescription& model, const C
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   PaintFrame(painter, l);
   PaintTitle(painter, model, l);
-  Ticks ticks;
-  ticks.x = chart::TickValues(l.x);
-  ticks.y[0] = chart::TickValues(l.y[0]);
-  if (l.secondary) ticks.y[1] = chart::TickValues(l.y[1]);
-  PaintGrid(painter, model, l, ticks);
+  PaintGrid(painter, model, l);
   PaintSeries(painter, model, l);
   const QFont labelFont = ChartFont(kFamily, kLabelPoints, false, painter.device());
   painter.setFont(labelFont);
   painter.setPen(QPen(kAxisColour, 0.75));
-  PaintValueAxes(painter, model, l, ticks);
-  PaintTimeAxis(painter, l, ticks);
+  PaintValueAxes(painter, model, l);
+  PaintTimeAxis(painter, model, l);
   PaintAxisTitles(painter, model, l, QFontMetricsF(labelFont, painter.device()).height());
   PaintLegend(painter, model, l);
   painter.restore();

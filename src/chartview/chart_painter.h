@@ -14,11 +14,23 @@
 #include <QFont>
 #include <QRectF>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
 
 namespace chartview {
+
+// The ticks of an axis as drawn: its marks, every `every`-th multiple of
+// the step, no closer than a couple of points, and the labels on every
+// `labelEvery`-th mark from the first, as few left out as keeps them apart
+// (a crowded axis shows every n-th label, as LibreOffice does).
+struct AxisTicks {
+  std::vector<double> marks;
+  double every = 1;
+  std::size_t labelEvery = 1;
+  bool Labelled(std::size_t mark) const { return mark % labelEvery == 0; }
+};
 
 // Where everything goes, in points.
 struct ChartLayout {
@@ -28,6 +40,7 @@ struct ChartLayout {
   QString xNumberFormat;  // of the x axis' labels (a time axis' follows its step)
   bool secondary = false;
   double xAxisAt = 0;  // the height of the x axis line (where it crosses the primary axis)
+  AxisTicks xTicks, yTicks[2];
   QRectF titleBox, legendBox;
   double legendPoints = 8;  // the legend's font size after fitting
   int legendColumns = 1, legendRows = 0;
@@ -59,6 +72,15 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
                         const QPaintDevice* device, const LayoutOptions& options = {});
 
 void PaintChart(QPainter& painter, const chart::ChartDescription& model, const ChartLayout& layout);
+
+// The labels of the axes as PaintChart draws them, each in its box (points).
+struct AxisLabel {
+  enum Axis { Time, Primary, Secondary } axis = Time;
+  QString text;
+  QRectF box;
+};
+std::vector<AxisLabel> AxisLabels(const chart::ChartDescription& model, const ChartLayout& layout,
+                                  const QPaintDevice* device);
 
 // The fonts the chart uses, `points` high, for `device` (whose painter maps
 // one unit to one point).

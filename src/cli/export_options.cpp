@@ -265,8 +265,7 @@ const char kExportUsage[] =
     "is 1 when the export failed or an asked-for PDF copy, report or --open did not succeed,\n"
     "2 when the command line is wrong, an option's value is one the export would\n"
     "refuse (said before any file is read), or the export was refused before the\n"
-    "work (a device with more samples than a sheet holds, more series than a chart\n"
-    "holds),\n"
+    "work (a device with more samples than a sheet holds),\n"
     "3 when the workbook was written without a file that was refused (its message\n"
     "says why), 0 otherwise.\n";
 

@@ -223,15 +223,18 @@ void CombinedChart::Finish(const workbook::SheetLocale& locale,
   time.numberFormat = scale.numberFormat;
   // An automatic step is fixed too: the format was chosen for it, and an
   // application choosing its own could put a date alone on every half day.
+  // So are the ends, whole steps from the time's zero, so that an
+  // application that would start the axis at the first sample still puts
+  // the ticks on round times.
   if (time.stepAuto) {
     time.stepAuto = false;
     time.step = scale.scale.step;
   }
+  time.minimumAuto = time.maximumAuto = false;
+  time.minimum = scale.scale.minimum;
+  time.maximum = scale.scale.maximum;
   chart::Axis values[2] = {axes_.y[0], axes_.y[1]};
   if (charts_.size() > 1) {
-    time.minimumAuto = time.maximumAuto = false;
-    time.minimum = scale.scale.minimum;
-    time.maximum = scale.scale.maximum;
     // Each chart would scale its own values: the scales of all of them are
     // fixed instead.
     for (int a = 0; a < 2; ++a) {

@@ -78,8 +78,8 @@ public:
 
   // Once every series is in: the legends' order, and the time axis' own
   // label format, chosen from its step (the date and time under a day, the
-  // date alone from a day up) with the locale's formats. An automatic step
-  // is fixed at the one chosen. With more than one chart, the automatic
+  // date alone from a day up) with the locale's formats. The time axis'
+  // step and ends are fixed at the ones chosen. With more than one chart, the automatic
   // ends and steps of the value axes are fixed at those of all the charts'
   // values together, so that every chart shows the same scales. `measured`
   // is told of each series once its values have been read.

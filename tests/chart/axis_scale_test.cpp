@@ -37,6 +37,7 @@ const ScaleCase kValueAxisCases[] = {
     {0, 19, 0, 20, 2, "exactly 1/20 of the range from the end stays"},
     {0, 19.05, 0, 25, 5, "closer than 1/20 moves out, then 11 intervals"},
     {0, 41, 0, 45, 5, ""},
+    {13.6, 19.7, 0, 25, 5, "touching measured against the range from zero"},
     {20, 20, 0, 25, 5, "one value: widened to zero"},
     {-5, -5, -6, 0, 1, ""},
     {0, 0, 0, 1, 0.1, "only zeros"},
@@ -77,6 +78,37 @@ TEST(AxisScale, TimeAxisSteps) {
   }
 }
 
+TEST(AxisScale, TimeStepsUnderADayAreRoundTimesAndTheEndsWholeSteps) {
+  // From 01.12.2026 11:40:00 on, five intervals at most: a step of 0.02
+  // days would put ticks at 11:31:12, 12:00:00, 12:28:48.
+  ScaleRules rules;
+  rules.maxIntervals = 5;
+  rules.towardZero = false;
+  rules.timeSteps = true;
+  const double start = 46357 + (11 * 60 + 40) / 1440.0;
+  const struct {
+    double seconds, step;
+  } cases[] = {
+      {90, 30},          {20 * 60, 10 * 60},    {40 * 60, 15 * 60},     {2.4 * 3600, 3600}, {3 * 3600, 3600},
+      {8 * 3600, 10800}, {13 * 3600, 6 * 3600}, {26 * 3600, 12 * 3600}, {2 * 86400, 86400}, {7 * 86400, 2 * 86400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    const Scale s = AutomaticScale(Axis(), start, start + c.seconds / 86400, rules);
+    EXPECT_NEAR(s.step * 86400, c.step, 1e-6);
+    for (double end : {s.minimum, s.maximum}) {
+      const double steps = end / s.step;
+      EXPECT_NEAR(steps, std::round(steps), 1e-6) << "an end on a whole step";
+    }
+    for (double tick : TickValues(s)) {
+      const double seconds = tick * 86400;
+      EXPECT_NEAR(seconds, std::round(seconds / (s.step * 86400)) * s.step * 86400, 1e-3) << "a tick on a round time";
+    }
+    EXPECT_LE(s.minimum, start);
+    EXPECT_GE(s.maximum, start + c.seconds / 86400);
+  }
+}
+
 TEST(AxisScale, FixedLimitsAndSteps) {
   Axis fixed;
   fixed.minimumAuto = fixed.maximumAuto = false;
@@ -90,9 +122,11 @@ TEST(AxisScale, FixedLimitsAndSteps) {
   Axis stepOnly;
   stepOnly.stepAuto = false;
   stepOnly.step = 3;
-  s = AutomaticScale(stepOnly, 14, 26);  // wide: from zero, no limit on intervals
+  // Wide: from zero, no limit on intervals; 26 is closer to 27 than 1/20
+  // of the range from zero, so the top moves out a step.
+  s = AutomaticScale(stepOnly, 14, 26);
   EXPECT_EQ(s.minimum, 0);
-  EXPECT_EQ(s.maximum, 27);
+  EXPECT_EQ(s.maximum, 30);
   EXPECT_EQ(s.step, 3);
 
   Axis onlyMax;

@@ -321,3 +321,75 @@ TEST(ChartPainter, CurvesFarBeyondAFixedAxisAreCutOffNearThePicture) {
     }
   EXPECT_LE(worst, 2);
 }
+
+// Crowded axes show every n-th label: on every axis no two labels overlap,
+// each lies inside the frame, and a label is left out only where the
+// labels would crowd (a time step far below the span still leaves labels).
+TEST(ChartPainter, AxisLabelsNeverOverlapAndStayInsideTheFrame) {
+  const double day = 46357;  // 01.12.2026
+  const struct Case {
+    const char* what;
+    double yStep;       // 0: automatic
+    double yMin, yMax;  // fixed value axis
+    double xFrom, xTo;  // sample times
+    double xStep;       // 0: automatic
+    bool secondary;
+    std::size_t fewestTimeLabels;
+  } cases[] = {
+      {"a division of 0.5 on -5..30", 0.5, -5, 30, day, day + 1, 0, false, 2},
+      {"the same on both value axes", 0.5, -5, 30, day, day + 1, 0, true, 2},
+      {"a minute over 30 years", 0, -5, 30, day - 10957, day, 1.0 / 1440, false, 2},
+      {"an hour over three months", 0, -5, 30, day - 91, day, 1.0 / 24, false, 2},
+      {"a second over a day", 0.001, 0, 1000, day, day + 1, 1.0 / 86400, true, 2},
+      {"a short range", 0, -5, 30, day + 0.48, day + 0.52, 0, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chart::ChartDescription model;
+    model.x.dateTimeFormat = QStringLiteral("dd.mm.yyyy hh:mm:ss");
+    model.x.dateFormat = QStringLiteral("dd.mm.yyyy");
+    model.x.stepAuto = c.xStep == 0;
+    model.x.step = c.xStep;
+    for (chart::Axis& y : model.y) {
+      y.minimumAuto = y.maximumAuto = false;
+      y.minimum = c.yMin;
+      y.maximum = c.yMax;
+      y.stepAuto = c.yStep == 0;
+      y.step = c.yStep;
+    }
+    for (int side = 0; side < (c.secondary ? 2 : 1); ++side) {
+      chart::Series s;
+      s.axis = chart::AxisSide(side);
+      s.x = chart::ValueColumn::Owning({c.xFrom, c.xTo});
+      s.y = chart::ValueColumn::Owning({c.yMin, c.yMax});
+      model.series.push_back(s);
+    }
+    for (const QSizeF size : {QSizeF(670, 490), QSizeF(400, 300)}) {
+      SCOPED_TRACE(size.width());
+      QImage image(size.toSize() * 2, QImage::Format_RGB32);
+      image.setDotsPerMeterX(int(144 / 0.0254));
+      image.setDotsPerMeterY(int(144 / 0.0254));
+      const QRectF frame(QPointF(0, 0), size);
+      const ChartLayout layout = LayoutChart(model, chart::MeasureExtents(model), frame, &image);
+      const std::vector<AxisLabel> labels = AxisLabels(model, layout, &image);
+      std::size_t time = 0, values = 0;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        time += labels[i].axis == AxisLabel::Time;
+        values += labels[i].axis == AxisLabel::Primary;
+        EXPECT_TRUE(frame.contains(labels[i].box)) << labels[i].text.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(labels[i].box.intersects(labels[j].box))
+              << labels[i].text.toStdString() << " over " << labels[j].text.toStdString();
+      }
+      EXPECT_GE(time, c.fewestTimeLabels);
+      EXPECT_GE(values, 3u);
+      // Left out only to keep them apart: the next mark's label would overlap.
+      const AxisTicks& y = layout.yTicks[0];
+      if (y.labelEvery > 1) {
+        const double apart = std::abs(layout.YToPoint(y.marks[0], chart::AxisSide::Primary) -
+                                      layout.YToPoint(y.marks[y.labelEvery - 1], chart::AxisSide::Primary));
+        EXPECT_LT(apart, labels.back().box.height() + 1e-6);
+      }
+    }
+  }
+}

@@ -7,6 +7,7 @@
 #include "chartview/chart_painter.h"
 
 #include <QImage>
+#include <cmath>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -123,5 +124,37 @@ TEST(ChartAxes, TimeLabelsLieBelowThePlotWhateverTheValues) {
     EXPECT_TRUE(TimeAxisXml(f).contains("<c:crosses val=\"min\"/>")) << "the x axis at the value axis' minimum";
     const chartview::ChartLayout layout = DrawnLayout(f.TheChart());
     EXPECT_DOUBLE_EQ(layout.xAxisAt, layout.plot.bottom());
+  }
+}
+
+// With an automatic step the workbook's time axis starts and ends on whole
+// steps of a round time, so that its ticks fall on round times there and in
+// the program's drawing (not 11:31:12, 12:00:00, 12:28:48).
+TEST(ChartAxes, AnAutomaticTimeStepPutsTheTicksOnRoundTimes) {
+  const struct {
+    QTime start;
+    int samples, minutes;
+  } cases[] = {{QTime(11, 40), 9, 5}, {QTime(11, 37, 13), 60, 1}, {QTime(7, 3), 30, 10}, {QTime(0, 10), 80, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start.toString().toStdString());
+    ExportFixture f;
+    f.AddDevice("a.txt",
+                TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), c.start), c.samples, c.minutes, 20)));
+    ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+    const QString axis = TimeAxisXml(f);
+    auto number = [&](const char* tag) {
+      const QRegularExpressionMatch m = QRegularExpression(QString("<c:%1 val=\"([^\"]+)\"").arg(tag)).match(axis);
+      EXPECT_TRUE(m.hasMatch()) << tag << " in " << axis.toStdString();
+      return m.captured(1).toDouble();
+    };
+    const double step = number("majorUnit") * 86400, minimum = number("min") * 86400, maximum = number("max") * 86400;
+    // A round time: a whole number of seconds dividing a day or a whole number of days.
+    const double seconds = std::round(step);
+    EXPECT_NEAR(step, seconds, 1e-3);
+    EXPECT_TRUE(std::fmod(86400, seconds) == 0 || std::fmod(seconds, 86400) == 0) << seconds;
+    EXPECT_NEAR(std::remainder(minimum, seconds), 0, 1e-3) << "the axis starts on a whole step";
+    EXPECT_NEAR(std::remainder(maximum, seconds), 0, 1e-3);
+    for (const QString& label : XLabels(DrawnLayout(f.TheChart())))
+      EXPECT_TRUE(label.endsWith(":00") || !label.contains(':')) << label.toStdString();
   }
 }

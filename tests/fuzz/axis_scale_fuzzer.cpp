@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   chart::ScaleRules rules;
   rules.maxIntervals = intervals;
   rules.towardZero = switches & 8;
+  rules.timeSteps = switches & 32;
   // A fixed end is what the settings' fields accept: a finite number.
   if ((!axis.minimumAuto && !std::isfinite(axis.minimum)) || (!axis.maximumAuto && !std::isfinite(axis.maximum)))
     return 0;
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const chart::NumberFormat general, date(QStringLiteral("dd.mm.yyyy hh:mm:ss"));
   const chart::NumberFormat& format = switches & 16 ? date : general;
   for (const chart::Scale& s : {scale, chart::Scale{numbers[2], numbers[3], numbers[4]}}) {
-    const std::vector<double> ticks = chart::TickValues(s, 200);
+    const std::vector<double> ticks = chart::TickValues(s, 200, switches & 64 ? 7 : 1);
     Check(ticks.size() <= 200);
     for (double t : ticks) {
       Check(std::isfinite(t));
