@@ -83,11 +83,21 @@ bool HadDataWhenLoaded(const workspace::Workspace& ws, int row) {
   return logfile::TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
-// SaveAs of the workbook: a file that cannot be written ends the export with
-// the file and the system's reason.
-void SaveWorkbook(Workbook& book, const QString& fileName) {
+// SaveAs of the workbook, the compression moving the progress: a file that
+// cannot be written ends the export with the file and the system's reason.
+void SaveWorkbook(Workbook& book, const QString& fileName, ExportProgress& progress) {
+  constexpr int kSteps = 1000;
+  progress.EnterStage(ExportStage::Compressing);
+  progress.Show(0, kSteps);
+  int shown = 0;
   try {
-    book.SaveAs(fileName);
+    book.SaveAs(fileName, [&progress, &shown](double made) {
+      const int position = int(made * kSteps);
+      if (position != shown) progress.SetPosition(shown = position);
+      return !progress.StopAsked();
+    });
+  } catch (const SaveStopped&) {
+    throw ExportStopped();
   } catch (const FileWriteError& e) {
     throw ExportError(
         QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
@@ -95,16 +105,16 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
 }
 
 // Draws and writes one of the files that finish an export (the PNG, the
-// PDF copy, the report). A failure is told to the user and the export goes
-// on; the placeholder that took the file's name, if any, goes with it.
+// PDF copy, the report). Returns what failed, for the user, and the export
+// goes on; the placeholder that took the file's name, if any, goes with it.
 // `cannotWrite` takes the file and the system's reason, `cannotDraw` what
-// the drawing said.
-bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
-                        const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
+// the drawing said. Empty when the file was written.
+QString FinishingFileFailure(const std::function<void()>& write, const QString& cannotWrite,
+                             const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
   QString failure;
   try {
     write();
-    return true;
+    return failure;
   } catch (const fileio::FileOutputError& e) {
     failure = cannotWrite.arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
   } catch (const chartview::DrawError& e) {
@@ -116,8 +126,14 @@ bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>
     else
       failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
   }
-  prompts.Message(failure);
-  return false;
+  return failure;
+}
+
+// The same, the failure told to the user at once.
+void WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
+                        const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
+  const QString failure = FinishingFileFailure(write, cannotWrite, cannotDraw, claim);
+  if (!failure.isEmpty()) prompts.Message(failure);
 }
 
 // The chart sheet's printed page, as the chart's page says.
@@ -149,11 +165,12 @@ void SetChartSheetPage(workbook::PageSetup& setup, const chart::Page& page) {
   setup.SetFitToPagesTall(1);
 }
 
-// The chart sheet's page set-up, its chart, the PNG picture, the PDF copy
-// and the report.
-void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart, bool chartMade,
-                      const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
-                      const QList<ChannelReport>& reports, const QDateTime& started) {
+// The chart sheet's page set-up, its chart, the PNG picture and the PDF
+// copy, each moving the progress by one. Returns the page the pictures and
+// the report draw.
+chartview::ChartPage FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart,
+                                      bool chartMade, const ExportRequest& request, workspace::Prompts& prompts,
+                                      ExportProgress& progress, int& position, BuiltWorkbook& built) {
   Worksheet& chartSheet = book.Sheets(kChartSheet);
   SetChartSheetPage(chartSheet.PageSetup(), chart->page);
   book.SetActiveSheet(chartSheet);
@@ -177,6 +194,8 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
         [&](const QString& why) {
           return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, why);
         });
+  if (!request.pictureFile.isEmpty()) progress.SetPosition(++position);
+  StopIfAsked(progress);
   if (request.pdfCopy)
     WriteFinishingFile(
         prompts,
@@ -187,16 +206,58 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
         },
         QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2"),
         [](const QString&) { return QStringLiteral("Ошибка создания PDF"); }, &built.pdfClaim);
-  if (request.report)
-    WriteFinishingFile(
-        prompts,
-        [&] {
-          report::WritePrintedReport(page, reports, request.title, started, built.reportClaim);
-          built.reportPath = built.reportClaim;
-        },
-        QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
-        [](const QString& why) { return QStringLiteral("Ошибка создания отчёта\n") + why; }, &built.reportClaim);
+  if (request.pdfCopy) progress.SetPosition(++position);
+  return page;
 }
+
+// Draws and writes the report; what failed, for the user, or empty.
+QString WriteReport(const chartview::ChartPage& page, const QList<ChannelReport>& reports, const ExportRequest& request,
+                    const QDateTime& started, BuiltWorkbook& built) {
+  return FinishingFileFailure(
+      [&] {
+        report::WritePrintedReport(page, reports, request.title, started, built.reportClaim);
+        built.reportPath = built.reportClaim;
+      },
+      QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
+      [](const QString& why) { return QStringLiteral("Ошибка создания отчёта\n") + why; }, &built.reportClaim);
+}
+
+// The report, when asked, drawn on a thread of its own while the workbook
+// is compressed: the two take about as long on a large export, and each
+// keeps one core busy. Where the system starts no thread, the report is
+// drawn on the export's thread once the workbook is written.
+class ReportBesideWorkbook {
+public:
+  ReportBesideWorkbook(const chartview::ChartPage& page, const QList<ChannelReport>& reports,
+                       const ExportRequest& request, const QDateTime& started, BuiltWorkbook& built) {
+    if (!request.report) return;
+    auto write = [&page, &reports, &request, &started, &built] {
+      return WriteReport(page, reports, request, started, built);
+    };
+    try {
+      failure_ = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+      failure_ = std::async(std::launch::deferred, write);
+    }
+  }
+  // A fault or a stop of the workbook waits for the report, whose file the
+  // export then removes.
+  ~ReportBesideWorkbook() {
+    if (failure_.valid()) failure_.wait();
+  }
+  ReportBesideWorkbook(const ReportBesideWorkbook&) = delete;
+  ReportBesideWorkbook& operator=(const ReportBesideWorkbook&) = delete;
+
+  // Waits for the report (or draws it now) and tells the user what failed.
+  void Finish(workspace::Prompts& prompts) {
+    if (!failure_.valid()) return;
+    const QString failure = failure_.get();
+    if (!failure.isEmpty()) prompts.Message(failure);
+  }
+
+private:
+  std::future<QString> failure_;
+};
 
 // Sheet 3 with the statistics and the points of the limit lines, and the
 // lines on the chart. Without either switch sheet 3 stays empty.
@@ -317,6 +378,7 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
                            const std::function<void(ComputedDevice& device, const DeviceBlockPlace& place)>& take) {
   int column = 1;
   const int rowCount = workspace.DeviceCount() + 1;
+  progress.EnterStage(ExportStage::Data);
   progress.Show(0, rowCount);
   QList<int> selected;
   for (int row = 1; row < rowCount; ++row)
@@ -343,6 +405,7 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
+    StopIfAsked(progress);
     if (nextIndex >= selected.size() || selected[nextIndex] != row) continue;
     ComputedDevice device = computing.front().get();
     computing.pop_front();
@@ -361,8 +424,8 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 }
 
 // For every exported device its block of the data sheet and its series of
-// the chart, then the statistics, the limit lines and the journal as asked.
-// Returns the channels' figures (empty when nothing asked for them).
+// the chart, then the statistics and the limit lines as asked. Returns the
+// channels' figures (empty when nothing asked for them).
 QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
                                   CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted) {
@@ -386,21 +449,37 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                             cellsHeld = 0;
                           }
                         });
+  if (request.statistics || request.limitLines) {
+    progress.EnterStage(ExportStage::Statistics);
+    progress.Show(0, 1);
+    AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
+    progress.SetPosition(1);
+    StopIfAsked(progress);
+  }
+  return reports;
+}
 
-  AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
+// The chart's values and scales, a step for each series and then one for
+// each of the PNG and the PDF copy; returns the steps taken.
+int FinishChart(Workbook& book, CombinedChart& chart, const ExportRequest& request, ExportProgress& progress) {
+  const int pictures = (request.pictureFile.isEmpty() ? 0 : 1) + (request.pdfCopy ? 1 : 0);
+  progress.EnterStage(ExportStage::Chart);
+  progress.Show(0, int(chart.Description().series.size()) + pictures);
   // The pictures read the values where the data sheet has them, a series at
   // a time: columns kept on disk leave memory again once measured.
   for (chart::Series& series : chart.Description().series) {
     series.x = workbook::CellNumbers(book, series.xCells);
     series.y = workbook::CellNumbers(book, series.yCells);
   }
-  const CellStore& cells = data.Cells();
-  chart.Finish(book.Locale(), [&cells](const chart::Series& series) {
+  const CellStore& cells = book.Sheets(kDataSheet).Cells();
+  int position = 0;
+  chart.Finish(book.Locale(), [&cells, &progress, &position](const chart::Series& series) {
     for (const chart::ValueColumn* column : {&series.x, &series.y})
       if (column->stride == sizeof(double)) cells.ForgetNumbers(column->first, column->count);
+    progress.SetPosition(++position);
   });
-  AddJournal(book, request, reports);
-  return reports;
+  StopIfAsked(progress);
+  return position;
 }
 
 }  // namespace
@@ -464,19 +543,42 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
+  int chartPosition = FinishChart(book, chart, request, progress);
   const auto description = std::make_shared<const chart::ChartDescription>(std::move(chart.Description()));
-  FinishChartSheet(book, description, chart.Created(), request, prompts, built, reports, started);
-  progress.Hide();
-  SaveWorkbook(book, built.workbookPath);
+  const chartview::ChartPage page =
+      FinishChartSheet(book, description, chart.Created(), request, prompts, progress, chartPosition, built);
+  StopIfAsked(progress);
+  if (JournalAsked(request)) {
+    progress.EnterStage(ExportStage::Journal);
+    progress.Show(0, 1);
+    AddJournal(book, request, reports);
+    progress.SetPosition(1);
+    StopIfAsked(progress);
+  }
+
+  ReportBesideWorkbook report(page, reports, request, started, built);
+  SaveWorkbook(book, built.workbookPath, progress);
+  if (request.report) {
+    progress.EnterStage(ExportStage::Report);
+    progress.Show(0, 0);
+    report.Finish(prompts);
+    StopIfAsked(progress);
+  }
+  progress.EnterStage(ExportStage::Saving);
+  progress.Show(0, 0);
   built.workbookPath = book.FullName();
   built.unfinished.clear();
+  progress.Hide();
+  return made;
+}
+
+void ShowBuiltWorkbook(WorkbookViewer& viewer, BuiltWorkbook& built) {
   try {
-    environment.viewer->Open(built.workbookPath);
+    viewer.Open(built.workbookPath);
     built.shown = true;
   } catch (const ExportError& e) {
     built.notShownReason = e.Message();
   }
-  return made;
 }
 
 }  // namespace export_

@@ -1,9 +1,9 @@
 // Export: the steps of one export and the sheets it fills.
-// What an export is asked to do, as the main window's controls hold it, and
-// the progress display it reports to. The workspace supplies everything per
-// device.
+// What an export is asked to do, as the main window's controls hold it.
+// The workspace supplies everything per device.
 #pragma once
 
+#include "export/export_progress.h"
 #include "workspace/time_range.h"
 
 #include <QDateTime>
@@ -24,24 +24,6 @@ struct ExportRequest {
   bool limitLines = false;                              // the logger's limits as dashed lines on the chart
   bool journal = false;                                 // the "Журнал" sheet of daily figures
   bool report = false;  // the "Отчёт" PDF beside the workbook (with the journal sheet)
-};
-
-// ProgressBar1 during an export: shown with the table's row count as its
-// maximum, moved to each device row, hidden at the end (also after a fault).
-class ExportProgress {
-public:
-  virtual ~ExportProgress() = default;
-  virtual void Show(int minimum, int maximum) = 0;
-  virtual void SetPosition(int position) = 0;
-  virtual void Hide() = 0;
-};
-
-// For callers that show no progress.
-class NoExportProgress : public ExportProgress {
-public:
-  void Show(int, int) override {}
-  void SetPosition(int) override {}
-  void Hide() override {}
 };
 
 }  // namespace export_

@@ -74,13 +74,18 @@ protected:
     return control;
   }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  // "Excel", then the window's events until the export has ended (a generous minute at most).
+  void Export() {
+    Click("Button3");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->ExportRunning(); }, 60000));
+  }
 };
 
 TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
   Find<QLineEdit>("Edit4")->setText("Склады, февраль");
   Find<QLineEdit>("Edit7")->setText("Влажность");
   Find<QCheckBox>("CheckBox8")->setChecked(true);
-  Click("Button3");
+  Export();
 
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
@@ -104,7 +109,7 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
 TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
   viewer->refuse = true;
   prompts.answers = {true, false};
-  Click("Button3");
+  Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   const QString workbookPath = viewer->opened.first();
   EXPECT_TRUE(QFileInfo(workbookPath).isFile());
@@ -115,7 +120,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
                         "\nОткрыть папку с книгой?"});
   EXPECT_EQ(folderOpener.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(output).absoluteFilePath())});
 
-  Click("Button3");  // "No": the folder stays closed
+  Export();  // "No": the folder stays closed
   EXPECT_EQ(prompts.questions.size(), 2);
   EXPECT_EQ(folderOpener.opened.size(), 1);
 }
@@ -123,7 +128,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
 TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   workspace::Workspace& ws = form->workspace();
   ws.devices[1].Channel(1).on = ws.devices[1].Channel(2).on = false;
-  Click("Button3");
+  Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].startsWith("Книга сохранена в файле\n")) << prompts.messages[0].toStdString();
@@ -134,7 +139,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 
   // With every marked device left out, the message says which and why.
   ws.devices[0].Channel(1).on = ws.devices[0].Channel(2).on = false;
-  Click("Button3");
+  Export();
   EXPECT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 2);
   EXPECT_EQ(prompts.messages[1],
@@ -144,7 +149,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
   form->workspace().devices[1].Channel(1).factor = "два";
-  Click("Button3");
+  Export();
 
   EXPECT_EQ(prompts.messages, QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
   EXPECT_TRUE(viewer->opened.isEmpty());
@@ -155,7 +160,7 @@ TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
 
 TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInTheSettings) {
   Find<QCheckBox>("CheckBoxReport")->setChecked(true);
-  Click("Button3");
+  Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
   const QString report = output + "/" + workbookFile.completeBaseName() + "-отчёт.pdf";
