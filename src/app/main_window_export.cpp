@@ -139,7 +139,10 @@ void MainWindow::ExportWorkbook() {
     return;
   }
   EnableExportButtons();
+  ProgressBar1->resize(kBarEndBesideStopButton - ProgressBar1->x(), ProgressBar1->height());
   stopExportButton_->setEnabled(true);
+  stopExportButton_->show();
+  stopExportButton_->raise();
 }
 
 void MainWindow::StopExport() {
@@ -151,7 +154,6 @@ void MainWindow::StopExport() {
 void MainWindow::ShowExportProgress(const ExportProgressState& state) {
   if (!state.shown) {
     ProgressBar1->hide();
-    stopExportButton_->hide();
     return;
   }
   // A stage that cannot say how far it is shows its name on an empty bar.
@@ -159,13 +161,9 @@ void MainWindow::ShowExportProgress(const ExportProgressState& state) {
   ProgressBar1->setRange(state.minimum, measured ? state.maximum : state.minimum + 1);
   ProgressBar1->setValue(measured ? state.position : state.minimum);
   ProgressBar1->setFormat(measured ? StageName(state.stage) + QStringLiteral(": %p%") : StageName(state.stage));
-  if (export_) {
-    ProgressBar1->resize(kBarEndBesideStopButton - ProgressBar1->x(), ProgressBar1->height());
-    stopExportButton_->show();
-    stopExportButton_->raise();
-  }
   ProgressBar1->show();
   ProgressBar1->raise();
+  stopExportButton_->raise();
 }
 
 void MainWindow::EndExport(const ExportOutcome& outcome, const QList<KeptMessage>& messages, const QString& dropped) {

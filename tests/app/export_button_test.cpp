@@ -7,6 +7,7 @@
 #include "support/xlsx_reader.h"
 #include "export/export_error.h"
 #include "export/workbook_viewer.h"
+#include "genlog/genlog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace export_;
@@ -176,3 +179,103 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   next.show();
   EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());
 }
+
+namespace {
+
+// Four loggers of ten weeks of samples every two minutes: an export that takes
+// a while.
+class ExcelButtonLargeExport : public ExcelButton {
+protected:
+  void SetUp() override {
+    ExcelButton::SetUp();
+    QStringList files;
+    for (int i = 0; i < 4; ++i) {
+      genlog::Options options;
+      options.startSeconds = genlog::Seconds(2018, 1, 1, 0, 0, 0);
+      options.intervalSeconds = 120;
+      options.count = 50000;
+      options.seed = std::uint32_t(i + 1);
+      const std::string path = QString("%1/large%2.txt").arg(temp.path()).arg(i).toStdString();
+      std::ofstream out(path, std::ios::binary);
+      genlog::Write(options, out);
+      files << QString::fromStdString(path);
+    }
+    prompts.fileSelections.push_back(files);
+    Click("Button1");
+    ASSERT_EQ(form->workspace().DeviceCount(), 6);
+    Find<QCheckBox>("CheckBoxStatistics")->setChecked(true);
+  }
+  QStringList OutputFiles() const {
+    return QDir(output).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+};
+
+TEST_F(ExcelButtonLargeExport, TheWindowAnswersTakesWhatIsTypedAndRefusesASecondExport) {
+  auto* title = Find<QLineEdit>("Edit4");
+  title->setText("Склады, неделя 7");
+  // A timer of the window's thread counts its ticks while the export runs,
+  // and the progress bar's texts are noted as they change.
+  int ticks = 0;
+  QStringList barTexts;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (!form->ExportRunning()) return;
+    ++ticks;
+    auto* bar = Find<QProgressBar>("ProgressBar1");
+    const QString stage = bar->format().section(':', 0, 0);
+    if (bar->isVisible() && (barTexts.isEmpty() || barTexts.last() != stage)) barTexts << stage;
+  });
+  timer.start(5);
+
+  Click("Button3");
+  ASSERT_TRUE(form->ExportRunning());
+  EXPECT_FALSE(Find<QPushButton>("Button3")->isEnabled());
+  EXPECT_TRUE(form->StopExportButton()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3 || !form->ExportRunning(); }, 60000));
+  EXPECT_TRUE(form->ExportRunning()) << "the timer fired during the export";
+  // Typed during the export: kept by the window, not taken into the running export.
+  title->end(false);
+  QTest::keyClick(title, Qt::Key_Backspace);
+  QTest::keyClicks(title, "8");
+  form->ExportWorkbook();  // a second export while one runs
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->ExportRunning(); }, 120000));
+
+  EXPECT_GE(ticks, 3);
+  EXPECT_EQ(title->text(), "Склады, неделя 8");
+  ASSERT_EQ(viewer->opened.size(), 1) << "one export";
+  EXPECT_EQ(OutputFiles(), QStringList{QFileInfo(viewer->opened.first()).fileName()});
+  XlsxReader book(viewer->opened.first());
+  ASSERT_TRUE(book.IsOpen());
+  EXPECT_TRUE(book.Entry("xl/charts/chart1.xml").contains("Склады, неделя 7"));
+  EXPECT_EQ(prompts.messages.size(), 1);
+  // The stages the bar named, in the export's order.
+  const QStringList order = {"Данные", "Статистика", "Диаграмма", "Журнал", "Сжатие книги", "Отчёт", "Сохранение"};
+  ASSERT_FALSE(barTexts.isEmpty());
+  EXPECT_EQ(barTexts.first(), "Данные");
+  for (qsizetype i = 1; i < barTexts.size(); ++i)
+    EXPECT_LT(order.indexOf(barTexts[i - 1]), order.indexOf(barTexts[i])) << barTexts.join(", ").toStdString();
+  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(form->StopExportButton()->isVisible());
+  EXPECT_TRUE(Find<QPushButton>("Button3")->isEnabled());
+}
+
+TEST_F(ExcelButtonLargeExport, StopLeavesTheOutputFolderAsItWasAndSaysSo) {
+  Find<QCheckBox>("CheckBoxReport")->setChecked(true);
+  Find<QCheckBox>("CheckBox8")->setChecked(true);
+  const QStringList before = OutputFiles();
+  Click("Button3");
+  ASSERT_TRUE(form->ExportRunning());
+  QTest::mouseClick(form->StopExportButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->ExportRunning(); }, 60000));
+  EXPECT_EQ(OutputFiles(), before);
+  EXPECT_EQ(prompts.messages, QStringList{StoppedExportMessage()});
+  EXPECT_TRUE(viewer->opened.isEmpty());
+  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(form->StopExportButton()->isVisible());
+  // The next export runs whole.
+  Find<QCheckBox>("CheckBoxReport")->setChecked(false);
+  Export();
+  EXPECT_EQ(viewer->opened.size(), 1);
+}
+
+}  // namespace

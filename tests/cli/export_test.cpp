@@ -427,11 +427,19 @@ TEST_F(ExportCommandLine, WhenTheSystemStartsNoThreadsTheExportRunsOnItsOwn) {
   if (refusal.isEmpty()) GTEST_SKIP() << "the thread refusal library is not built with the sanitizers";
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LD_PRELOAD", refusal);
-  const ExportRun run = Export({"--stats", "--journal", first_, second_}, environment);
+  // The devices are read and computed, the report drawn and the workbook
+  // compressed on the export's own thread, one after the other.
+  const ExportRun run = Export({"--stats", "--journal", "--report", "--pdf", first_, second_}, environment);
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  ASSERT_EQ(run.out.size(), 1);
+  ASSERT_EQ(run.out.size(), 3) << run.out.join("\n").toStdString();
   const XlsxReader book(run.out[0]);
   ASSERT_TRUE(book.IsOpen());
   EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
-  EXPECT_FALSE(book.Cells(2).isEmpty()) << "the data sheet";
+  const QMap<QString, QString> data = book.Cells(2);
+  EXPECT_EQ(data.value("A1"), "first.txt");
+  EXPECT_EQ(data.value("D1"), "second.txt");
+  EXPECT_FALSE(data.value("D3").isEmpty()) << "the second device's first sample";
+  EXPECT_GT(QFileInfo(run.out[1]).size(), 0) << "the PDF copy";
+  EXPECT_TRUE(run.out[2].endsWith("-отчёт.pdf"));
+  EXPECT_GT(QFileInfo(run.out[2]).size(), 0) << "the report";
 }
