@@ -3,7 +3,9 @@
 // holds (and on the first 20 of them, with and without the PDF copy; with
 // the limit lines and the statistics sheet on 42; with the printed report),
 // against python3-xlsxwriter building the same workbook from the same files
-// (xlsxwriter_peer.py, which also writes all 200 into one chart); all 200
+// (xlsxwriter_peer.py, which also writes all 200 into one chart) and a C
+// program on libxlsxwriter (libxlsxwriter_peer.c, in its default and its
+// constant-memory mode); all 200
 // refused; one device of a million samples (the most a sheet holds), one of
 // 2.6 million (refused). Each run reports its wall time, the process's CPU
 // time (process_cpu_s) and its peak memory (peak_MB). The files are
@@ -190,6 +192,17 @@ void XlsxWriterPeer(benchmark::State& state, int devices) {
   Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()}, devices);
 }
 
+// The same workbook from C on libxlsxwriter, by default (every cell held
+// until the end, the chart's caches written) or row by row to disk.
+void LibXlsxWriterPeer(benchmark::State& state, int devices, bool constantMemory) {
+  const fs::path out = FreshOutputDirectory("libxlsxwriter") / "peer.xlsx";
+  std::vector<std::string> command = {LIBXLSXWRITER_PEER};
+  if (constantMemory) command.push_back("--constant-memory");
+  command.push_back(out.string());
+  Measure(state, command, devices);
+  CountFileSizes(state, out.parent_path());
+}
+
 // One device of `samples` one-second samples: the largest a sheet holds is
 // exported, a longer one refused before the work (exit code 2).
 void TervikaExportLongDevice(benchmark::State& state, int samples, int expectedExit) {
@@ -271,6 +284,26 @@ BENCHMARK_CAPTURE(XlsxWriterPeer, 127, kChartDevices)
     ->Iterations(1);
 BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)
     ->Name("xlsxwriter/20x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 127, kChartDevices, false)
+    ->Name("libxlsxwriter/127x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 127cm, kChartDevices, true)
+    ->Name("libxlsxwriter/127x8192 constant memory")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 20, 20, false)
+    ->Name("libxlsxwriter/20x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 20cm, 20, true)
+    ->Name("libxlsxwriter/20x8192 constant memory")
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -30,9 +30,8 @@ const QString kHint = QStringLiteral(
     "Колесо мыши, + и −: масштаб  ·  Перетаскивание, ← и →: сдвиг  ·  Двойной щелчок, 0 или Home: весь график  ·  "
     "Esc: закрыть");
 
-QLabel* PlainLabel(QWidget* parent, const QString& name) {
+QLabel* PlainLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
-  label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -42,33 +41,31 @@ QLabel* PlainLabel(QWidget* parent, const QString& name) {
 ChartPreviewWindow::ChartPreviewWindow(const workspace::Workspace& workspace, std::function<ExportRequest()> request,
                                        QWidget* parent)
     : QWidget(parent, Qt::Window), workspace_(workspace), request_(std::move(request)) {
-  setObjectName(QStringLiteral("ChartPreviewWindow"));
   setWindowTitle(QStringLiteral("Просмотр графика"));
   resize(1000, 760);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   canvas_ = new ChartCanvas(this);
-  canvas_->setObjectName(QStringLiteral("ChartCanvas"));
-  faults_ = PlainLabel(canvas_, QStringLiteral("Faults"));
+  faults_ = PlainLabel(canvas_);
   faults_->setWordWrap(true);
   faults_->setStyleSheet(
       QStringLiteral("QLabel { background: rgba(255, 243, 243, 235); color: #8b0000; "
                      "border: 2px solid #c62828; border-radius: 4px; padding: 10px; "
                      "font-weight: bold; }"));
   faults_->hide();
-  readOut_ = PlainLabel(this, QStringLiteral("ReadOut"));
+  readOut_ = PlainLabel(this);
   readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* hint = PlainLabel(this, QStringLiteral("Hint"));
-  hint->setText(kHint);
-  hint->setForegroundRole(QPalette::PlaceholderText);
-  hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // cut rather than widen the window
-  status_ = PlainLabel(this, QStringLiteral("Status"));
-  dropped_ = PlainLabel(this, QStringLiteral("DroppedDevices"));
+  hint_ = PlainLabel(this);
+  hint_->setText(kHint);
+  hint_->setForegroundRole(QPalette::PlaceholderText);
+  hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // cut rather than widen the window
+  status_ = PlainLabel(this);
+  dropped_ = PlainLabel(this);
   dropped_->setWordWrap(true);
   dropped_->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; }"));
   dropped_->hide();
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(hint, 1);
+  bottom->addWidget(hint_, 1);
   bottom->addWidget(status_);
   layout->addWidget(canvas_, 1);
   layout->addWidget(readOut_);

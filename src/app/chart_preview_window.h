@@ -50,6 +50,10 @@ public:
   // The reasons the settings give no chart, shown over the last chart;
   // hidden while the settings give one.
   QLabel* Faults() const { return faults_; }
+  // The line of hints under the chart.
+  QLabel* Hint() const { return hint_; }
+  // The marked devices the table leaves out; hidden while there are none.
+  QLabel* DroppedDevices() const { return dropped_; }
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -82,6 +86,7 @@ private:
   ChartCanvas* canvas_;
   QLabel* faults_;
   QLabel* readOut_;
+  QLabel* hint_;
   QLabel* status_;
   QLabel* dropped_;
   QTimer* follow_;

@@ -1,4 +1,4 @@
-// The device grid StringGrid1: one row per device under the header row.
+// The device grid: one row per device under the header row.
 // Painting only paints: what it shows beyond the texts (the marked rows)
 // is handed to it by the window's refresh.
 #pragma once

@@ -43,7 +43,6 @@ constexpr int kGridRowHeight = 21;
 
 MainWindow::MainWindow(workspace::Prompts& prompts, const workspace::ProgramPaths& paths, QWidget* parent)
     : QWidget(parent), prompts_(prompts), paths_(paths), settingsFile_(workspace::SettingsFilePath(paths)) {
-  setObjectName("Form1");
   setWindowTitle("Tervika (Logger Chart Builder)");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -63,22 +62,14 @@ MainWindow::MainWindow(workspace::Prompts& prompts, const workspace::ProgramPath
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
-  CreateMainWindowControls(this);
-  for (QWidget* control : findChildren<QWidget*>())
-    if (!control->objectName().isEmpty()) controls_.insert(control->objectName().toLatin1(), control);
-  StringGrid1 = Control<DeviceGrid>("StringGrid1");
-  StringGrid1->SetWorkspace(&workspace_);
-  Edit5 = Control<QLineEdit>("Edit5");
-  Edit6 = Control<QLineEdit>("Edit6");
-  Button1 = Control<QPushButton>("Button1");
-  Button3 = Control<QPushButton>("Button3");
-  ProgressBar1 = Control<QProgressBar>("ProgressBar1");
+  controls_ = CreateMainWindowControls(this);
+  controls_.grid->SetWorkspace(&workspace_);
 
-  connect(Control<QPushButton>("Button5"), &QPushButton::clicked, this, &MainWindow::ShowAboutBox);
-  connect(Control<QPushButton>("Button6"), &QPushButton::clicked, this, &MainWindow::ResetDevices);
-  connect(Control<QPushButton>("Button7"), &QPushButton::clicked, this, &MainWindow::ChooseSaveDirectory);
-  connect(Control<QPushButton>("Button8"), &QPushButton::clicked, this, &MainWindow::ShowGraphSettings);
-  connect(Control<QPushButton>("Button10"), &QPushButton::clicked, this, &MainWindow::Quit);
+  connect(controls_.aboutButton, &QPushButton::clicked, this, &MainWindow::ShowAboutBox);
+  connect(controls_.resetButton, &QPushButton::clicked, this, &MainWindow::ResetDevices);
+  connect(controls_.chooseSaveDirectoryButton, &QPushButton::clicked, this, &MainWindow::ChooseSaveDirectory);
+  connect(controls_.graphSettingsButton, &QPushButton::clicked, this, &MainWindow::ShowGraphSettings);
+  connect(controls_.quitButton, &QPushButton::clicked, this, &MainWindow::Quit);
   ConnectDeviceTable();
   ConnectExport();
 }
@@ -100,21 +91,21 @@ void MainWindow::StartUp() {
 
   QCoreApplication::setApplicationName("Tervika");
   workspace_.SetStartupDefaults();
-  Edit5->setText(paths_.StartDirectory());
-  Edit6->setText(paths_.StartDirectory());
+  controls_.saveDirectoryEdit->setText(paths_.StartDirectory());
+  controls_.loadDirectoryEdit->setText(paths_.StartDirectory());
   SetUpGrid();
-  StringGrid1->TakeImages();
-  Button1->setFocus();
+  controls_.grid->TakeImages();
+  controls_.loadFilesButton->setFocus();
 
   const workspace::SettingsFileContent settings = workspace::ReadSettingsFile(settingsFile_, paths_.StartDirectory());
-  if (settings.saveDirectory) Edit5->setText(*settings.saveDirectory);
+  if (settings.saveDirectory) controls_.saveDirectoryEdit->setText(*settings.saveDirectory);
   if (settings.loadDirectory) {
     workspace_.loadDirectory = *settings.loadDirectory;
-    Edit6->setText(*settings.loadDirectory);
+    controls_.loadDirectoryEdit->setText(*settings.loadDirectory);
   }
   if (settings.supportMail) workspace_.supportMail = *settings.supportMail;
-  findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->setChecked(settings.limitsAndStatistics);
-  findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->setChecked(settings.report);
+  controls_.statisticsCheck->setChecked(settings.limitsAndStatistics);
+  controls_.reportCheck->setChecked(settings.report);
   if (settings.sourceFiles.isEmpty() && settings.missingFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that the
   // message about those left out stands over the window, not over nothing.
@@ -143,7 +134,7 @@ void MainWindow::RestorePendingFiles() {
       workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
   for (int index = 0; index < workspace_.DeviceCount(); ++index) AddGridRow(index);
   if (workspace_.DeviceCount() > 0) {
-    Edit6->setText(workspace_.loadDirectory);
+    controls_.loadDirectoryEdit->setText(workspace_.loadDirectory);
     ShowDevicesFromRowOne();
   }
   const QString message = outcome.Message();
@@ -151,35 +142,36 @@ void MainWindow::RestorePendingFiles() {
 }
 
 void MainWindow::SetUpGrid() {
-  StringGrid1->clear();
-  StringGrid1->setRowCount(0);
-  StringGrid1->setColumnCount(int(std::size(kGridColumns)));
-  StringGrid1->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
-  StringGrid1->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
-  StringGrid1->horizontalHeader()->setFixedHeight(kGridRowHeight);
+  controls_.grid->clear();
+  controls_.grid->setRowCount(0);
+  controls_.grid->setColumnCount(int(std::size(kGridColumns)));
+  controls_.grid->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+  controls_.grid->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
+  controls_.grid->horizontalHeader()->setFixedHeight(kGridRowHeight);
   for (int column = 0; column < int(std::size(kGridColumns)); ++column) {
-    StringGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(kGridColumns[column].header)));
-    StringGrid1->setColumnWidth(column, kGridColumns[column].width);
+    controls_.grid->setHorizontalHeaderItem(column,
+                                            new QTableWidgetItem(QString::fromUtf8(kGridColumns[column].header)));
+    controls_.grid->setColumnWidth(column, kGridColumns[column].width);
   }
 }
 
 void MainWindow::AddGridRow(int index) {
-  StringGrid1->setRowCount(index + 1);
+  controls_.grid->setRowCount(index + 1);
   const workspace::Device& device = workspace_.devices[std::size_t(index)];
   const QString texts[] = {
       QString(), workspace::Workspace::FileNameOf(device.path), device.label, QString(), QString(), device.interval};
   for (int column = 0; column < int(std::size(texts)); ++column)
-    StringGrid1->setItem(index, column, new QTableWidgetItem(texts[column]));
+    controls_.grid->setItem(index, column, new QTableWidgetItem(texts[column]));
 }
 
 workspace::SettingsFileContent MainWindow::CurrentSettings() const {
   workspace::SettingsFileContent content;
-  content.saveDirectory = Edit5->text();
+  content.saveDirectory = controls_.saveDirectoryEdit->text();
   content.loadDirectory = workspace_.loadDirectory;
   content.sourceFiles = workspace_.SettingsFileList();
   content.supportMail = workspace_.supportMail;
-  content.limitsAndStatistics = findChild<QCheckBox*>(QStringLiteral("CheckBoxStatistics"))->isChecked();
-  content.report = findChild<QCheckBox*>(QStringLiteral("CheckBoxReport"))->isChecked();
+  content.limitsAndStatistics = controls_.statisticsCheck->isChecked();
+  content.report = controls_.reportCheck->isChecked();
   return content;
 }
 
@@ -196,24 +188,21 @@ void MainWindow::Quit() { close(); }
 void MainWindow::ChooseSaveDirectory() {
   const auto chosen = prompts_.Folder(QString::fromUtf8("Выбор директории"), paths_.StartDirectory());
   if (!chosen) return;
-  Edit5->setText(chosen->endsWith('/') ? *chosen : *chosen + '/');
+  controls_.saveDirectoryEdit->setText(chosen->endsWith('/') ? *chosen : *chosen + '/');
 }
 
 void MainWindow::ResetDevices() {
   workspace_.Reset();
   ClearRangeSelectors();
-  Control<QGroupBox>("GroupBox1")->hide();
-  Control<QGroupBox>("GroupBox2")->hide();
-  auto* actualValues = Control<QCheckBox>("CheckBox1");
-  actualValues->setEnabled(true);
-  actualValues->setChecked(true);
-  Control<QCheckBox>("CheckBox2")->setChecked(false);
-  Control<QCheckBox>("CheckBox3")->setChecked(true);
-  Control<QCheckBox>("CheckBox4")->setChecked(true);
+  for (const ChannelPanel& panel : controls_.channels) panel.box->hide();
+  controls_.actualValuesCheck->setEnabled(true);
+  controls_.actualValuesCheck->setChecked(true);
+  controls_.relativeValuesCheck->setChecked(false);
+  for (QCheckBox* check : controls_.allChannelChecks) check->setChecked(true);
   SetUpGrid();
-  StringGrid1->TakeImages();
+  controls_.grid->TakeImages();
   EnableExportButtons();
-  Button1->setFocus();
+  controls_.loadFilesButton->setFocus();
   RefreshGrid();
 }
 

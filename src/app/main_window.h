@@ -2,6 +2,7 @@
 // and the commands. It owns the workspace and creates the dialogs.
 #pragma once
 
+#include "app/main_window_layout.h"
 #include "dialogs/link_opener.h"
 #include "export/export_request.h"
 #include "workspace/device_table.h"
@@ -9,17 +10,9 @@
 #include "workspace/time_range.h"
 #include "workspace/workspace.h"
 
-#include <QHash>
+#include <QWidget>
 #include <array>
 #include <memory>
-#include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace export_ {
 class BackgroundExport;
@@ -84,7 +77,6 @@ public:
   ChartPreviewWindow* PreviewWindow() const { return preview_; }
   // Whether an export is under way: "Excel" is disabled and "Отмена" shown until it ends.
   bool ExportRunning() const { return bool(export_); }
-  QPushButton* StopExportButton() const { return stopExportButton_; }
 
   // "Repaint the grid": brings the export selection, the current device and
   // the channel panels up to date, then repaints. Every command that changes
@@ -97,6 +89,9 @@ public:
   // Where the folder of a workbook that could not be opened is handed to;
   // the desktop unless a test replaces it.
   void SetLinkOpener(dialogs::LinkOpener& opener) { linkOpener_ = &opener; }
+
+  // The window's controls, by role.
+  const MainWindowControls& controls() const { return controls_; }
 
   // Files read so far to fill the channel panels.
   int PanelFileReads() const { return panelScans_.Reads(); }
@@ -136,9 +131,9 @@ private:
   void ReportExportEnd(const export_::BuiltWorkbook& files, const QString& dropped);
 
   // Grid events.
-  void GridMouseDown();
-  void GridMouseUp();
-  void GridEnter();
+  void ActOnPressedCell();           // the interval, a channel's colour or the label of the pressed cell
+  void FinishCellClick();            // a click on "X" toggles the mark; any click refreshes
+  void ActOnCurrentCell();           // Enter: as a click on the current cell
   void ToggleExportMark(int index);  // "X" of the device, then the refresh
   void AskRangeFromInterval(int index);
   void ChooseCurveColour(int index, int channel);
@@ -147,25 +142,15 @@ private:
   // Check boxes beside the grid.
   void ActualValuesToggled(bool checked);
   void RelativeValuesToggled(bool checked);
-  void AllChannel1Toggled(bool checked);
-  void AllChannel2Toggled(bool checked);
-  void Channel1SwitchToggled(bool checked);
-  void Channel2SwitchToggled(bool checked);
-  void SwitchAllDevices(int channel, bool on);
-  void SwitchPanelDevice(int channel, bool on);
+  // "1 канал"/"2 канал": the channel of every device, and of devices loaded later.
+  void SwitchChannelOfAll(int channel, bool on);
+  // "Вкл/Выкл" of a channel panel: the channel of the device the panels show.
+  void SwitchPanelChannel(int channel, bool on);
   void EnableChannel2Coefficients(bool enabled);
   void ShowRangeValidity();
   void ClearRangeSelectors();
-  QList<QComboBox*> RangeSelectors() const;  // in the order of RangeTexts
 
-  // The window's own control of that name (not a dialog's).
-  template <typename T>
-  T* Control(const char* name) const {
-    return qobject_cast<T*>(controls_.value(QByteArray(name)));
-  }
-
-  QHash<QByteArray, QWidget*> controls_;      // by object name
-  mutable QList<QComboBox*> rangeSelectors_;  // in the order of RangeTexts
+  MainWindowControls controls_;
   workspace::Workspace workspace_;
   workspace::Prompts& prompts_;
   dialogs::DesktopLinkOpener desktopOpener_;
@@ -183,20 +168,12 @@ private:
   bool fillingRange_ = false;
   bool eventChannel_ = false;  // the current device's data channel records events
 
-  DeviceGrid* StringGrid1 = nullptr;
-  QLineEdit* Edit5 = nullptr;
-  QLineEdit* Edit6 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
-
   dialogs::LabelViewer* labelViewer_ = nullptr;
   dialogs::GraphSettingsDialog* graphSettings_ = nullptr;
   dialogs::AboutDialog* aboutBox_ = nullptr;
   std::array<dialogs::MarkerDialog*, 2> markerDialogs_{};  // channel 1, channel 2
   ChartPreviewWindow* preview_ = nullptr;
-  QPushButton* stopExportButton_ = nullptr;  // "Отмена", shown during an export
-  int progressBarWidth_ = 0;                 // ProgressBar1's own, narrowed beside "Отмена"
+  int progressBarWidth_ = 0;  // the progress bar's own, narrowed beside "Отмена"
   // Declared last: it goes first, stopping the export, while the window is whole.
   std::unique_ptr<export_::BackgroundExport> export_;
 };

@@ -11,82 +11,87 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <vector>
 
 namespace app {
 
 namespace {
 
-const char* const kRangeSelectorNames[] = {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7",
-                                           "ComboBox2", "ComboBox5", "ComboBox6", "ComboBox8"};
-
 // Each panel edit writes its text into one setting of the device the panels show.
 struct PanelEdit {
-  const char* name;
+  QLineEdit* edit;
   QString& (*setting)(workspace::Device&);
 };
-const PanelEdit kPanelEdits[] = {
-    {"Edit1", [](workspace::Device& d) -> QString& { return d.Channel(1).curveName; }},
-    {"Edit2", [](workspace::Device& d) -> QString& { return d.Channel(2).curveName; }},
-    {"Edit3", [](workspace::Device& d) -> QString& { return d.smoothing; }},
-    {"Edit8", [](workspace::Device& d) -> QString& { return d.Channel(1).factor; }},
-    {"Edit9", [](workspace::Device& d) -> QString& { return d.Channel(1).offset; }},
-    {"Edit10", [](workspace::Device& d) -> QString& { return d.Channel(2).factor; }},
-    {"Edit11", [](workspace::Device& d) -> QString& { return d.Channel(2).offset; }},
-};
+std::vector<PanelEdit> PanelEdits(const MainWindowControls& c) {
+  const ChannelPanel& one = c.channels[0];
+  const ChannelPanel& two = c.channels[1];
+  return {
+      {one.curveNameEdit, [](workspace::Device& d) -> QString& { return d.Channel(1).curveName; }},
+      {two.curveNameEdit, [](workspace::Device& d) -> QString& { return d.Channel(2).curveName; }},
+      {two.smoothingEdit, [](workspace::Device& d) -> QString& { return d.smoothing; }},
+      {one.factorEdit, [](workspace::Device& d) -> QString& { return d.Channel(1).factor; }},
+      {one.offsetEdit, [](workspace::Device& d) -> QString& { return d.Channel(1).offset; }},
+      {two.factorEdit, [](workspace::Device& d) -> QString& { return d.Channel(2).factor; }},
+      {two.offsetEdit, [](workspace::Device& d) -> QString& { return d.Channel(2).offset; }},
+  };
+}
 
 const QString kOpenTitle = QString::fromUtf8("Загрузить данные из файла");
 const QString kOpenFilter = QString::fromUtf8("Формат Tervika|*.txt|Все файлы|*.*");
 }  // namespace
 
 void MainWindow::ConnectDeviceTable() {
-  connect(Button1, &QPushButton::clicked, this, &MainWindow::LoadFiles);
-  connect(Control<QPushButton>("Button4"), &QPushButton::clicked, this, &MainWindow::ShowWholeRange);
-  for (QComboBox* selector : RangeSelectors())
+  connect(controls_.loadFilesButton, &QPushButton::clicked, this, &MainWindow::LoadFiles);
+  connect(controls_.wholeRangeButton, &QPushButton::clicked, this, &MainWindow::ShowWholeRange);
+  for (QComboBox* selector : controls_.RangeSelectors())
     connect(selector, &QComboBox::editTextChanged, this, [this] {
       if (fillingRange_) return;
       ShowRangeValidity();
       RefreshGrid();
     });
 
-  connect(StringGrid1, &DeviceGrid::MousePressed, this, &MainWindow::GridMouseDown);
-  connect(StringGrid1, &DeviceGrid::MouseReleased, this, &MainWindow::GridMouseUp);
-  connect(StringGrid1, &DeviceGrid::KeyActivity, this, &MainWindow::RefreshGrid);
-  connect(StringGrid1, &DeviceGrid::SpacePressed, this, [this] { ToggleExportMark(StringGrid1->currentRow()); });
-  connect(StringGrid1, &DeviceGrid::EnterPressed, this, &MainWindow::GridEnter);
+  DeviceGrid* grid = controls_.grid;
+  connect(grid, &DeviceGrid::MousePressed, this, &MainWindow::ActOnPressedCell);
+  connect(grid, &DeviceGrid::MouseReleased, this, &MainWindow::FinishCellClick);
+  connect(grid, &DeviceGrid::KeyActivity, this, &MainWindow::RefreshGrid);
+  connect(grid, &DeviceGrid::SpacePressed, this, [this, grid] { ToggleExportMark(grid->currentRow()); });
+  connect(grid, &DeviceGrid::EnterPressed, this, &MainWindow::ActOnCurrentCell);
 
-  connect(Control<QCheckBox>("CheckBox1"), &QCheckBox::toggled, this, &MainWindow::ActualValuesToggled);
-  connect(Control<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, &MainWindow::RelativeValuesToggled);
-  connect(Control<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, &MainWindow::AllChannel1Toggled);
-  connect(Control<QCheckBox>("CheckBox4"), &QCheckBox::toggled, this, &MainWindow::AllChannel2Toggled);
-  connect(Control<QCheckBox>("CheckBox5"), &QCheckBox::toggled, this, &MainWindow::Channel1SwitchToggled);
-  connect(Control<QCheckBox>("CheckBox6"), &QCheckBox::toggled, this, &MainWindow::Channel2SwitchToggled);
+  connect(controls_.actualValuesCheck, &QCheckBox::toggled, this, &MainWindow::ActualValuesToggled);
+  connect(controls_.relativeValuesCheck, &QCheckBox::toggled, this, &MainWindow::RelativeValuesToggled);
+  for (int channel : {1, 2}) {
+    connect(controls_.allChannelChecks[std::size_t(channel - 1)], &QCheckBox::toggled, this,
+            [this, channel](bool on) { SwitchChannelOfAll(channel, on); });
+    connect(controls_.channels[std::size_t(channel - 1)].switchCheck, &QCheckBox::toggled, this,
+            [this, channel](bool on) { SwitchPanelChannel(channel, on); });
+  }
 
-  for (const PanelEdit& edit : kPanelEdits)
-    connect(Control<QLineEdit>(edit.name), &QLineEdit::textEdited, this,
-            [this, setting = edit.setting](const QString& text) {
-              if (workspace_.HasDevice(workspace_.panelDevice))
-                setting(workspace_.devices[std::size_t(workspace_.panelDevice)]) = text;
-            });
+  for (const PanelEdit& edit : PanelEdits(controls_))
+    connect(edit.edit, &QLineEdit::textEdited, this, [this, setting = edit.setting](const QString& text) {
+      if (workspace_.HasDevice(workspace_.panelDevice))
+        setting(workspace_.devices[std::size_t(workspace_.panelDevice)]) = text;
+    });
 }
 
 // ---- Loading ---------------------------------------------------------------
 
 void MainWindow::LoadFiles() {
-  const QStringList files = prompts_.OpenFiles(kOpenTitle, Edit6->text(), kOpenFilter);
+  const QStringList files = prompts_.OpenFiles(kOpenTitle, controls_.loadDirectoryEdit->text(), kOpenFilter);
   if (files.isEmpty()) return;
   setEnabled(false);
-  ProgressBar1->setRange(0, int(files.size()));
-  ProgressBar1->setValue(0);
-  ProgressBar1->show();
-  ProgressBar1->raise();
+  QProgressBar* bar = controls_.progressBar;
+  bar->setRange(0, int(files.size()));
+  bar->setValue(0);
+  bar->show();
+  bar->raise();
   for (int i = 0; i < files.size(); ++i) {
     bool stop = false;
     try {
       const workspace::LoadResult result = workspace::LoadDevice(workspace_, files[i]);
       if (result.verdict == workspace::LoadResult::Added) {
-        ProgressBar1->setValue(i + 1);
+        bar->setValue(i + 1);
         AddGridRow(result.index);
-        Edit6->setText(workspace_.loadDirectory);
+        controls_.loadDirectoryEdit->setText(workspace_.loadDirectory);
       }
       if (!result.message.isEmpty()) prompts_.Message(result.message);
       stop = result.verdict == workspace::LoadResult::WorkspaceFull;
@@ -96,10 +101,10 @@ void MainWindow::LoadFiles() {
       stop = true;
     }
     ShowDevicesFromRowOne();
-    ProgressBar1->repaint();
+    bar->repaint();
     if (stop) break;
   }
-  ProgressBar1->hide();
+  bar->hide();
   setEnabled(true);
 }
 
@@ -107,20 +112,14 @@ void MainWindow::ShowDevicesFromRowOne() {
   EnableExportButtons();
   UpdateChannel2ValueMode();
   FillRangeSelectors();
-  if (StringGrid1->rowCount() > 0) StringGrid1->setCurrentCell(0, ColumnFileName);
+  if (controls_.grid->rowCount() > 0) controls_.grid->setCurrentCell(0, ColumnFileName);
   RefreshGrid();
 }
 
 // ---- Range selectors -------------------------------------------------------
 
-QList<QComboBox*> MainWindow::RangeSelectors() const {
-  if (rangeSelectors_.isEmpty())
-    for (const char* name : kRangeSelectorNames) rangeSelectors_ << Control<QComboBox>(name);
-  return rangeSelectors_;
-}
-
 workspace::RangeTexts MainWindow::CurrentRangeTexts() const {
-  const QList<QComboBox*> s = RangeSelectors();
+  const auto s = controls_.RangeSelectors();
   return {s[0]->currentText(), s[1]->currentText(), s[2]->currentText(), s[3]->currentText(),
           s[4]->currentText(), s[5]->currentText(), s[6]->currentText(), s[7]->currentText()};
 }
@@ -133,8 +132,8 @@ void MainWindow::SetRangeTexts(const workspace::RangeTexts& t) {
   const QString texts[] = {t.fromDate, t.fromHour, t.fromMinute, t.fromSecond,
                            t.toDate,   t.toHour,   t.toMinute,   t.toSecond};
   fillingRange_ = true;
-  const QList<QComboBox*> selectors = RangeSelectors();
-  for (int i = 0; i < selectors.size(); ++i) {
+  const auto selectors = controls_.RangeSelectors();
+  for (std::size_t i = 0; i < selectors.size(); ++i) {
     if (selectors[i]->currentText() == texts[i]) continue;
     const int item = selectors[i]->findText(texts[i]);
     if (item >= 0) selectors[i]->setCurrentIndex(item);
@@ -146,7 +145,7 @@ void MainWindow::SetRangeTexts(const workspace::RangeTexts& t) {
 
 void MainWindow::ClearRangeSelectors() {
   fillingRange_ = true;
-  for (QComboBox* selector : RangeSelectors()) {
+  for (QComboBox* selector : controls_.RangeSelectors()) {
     selector->clear();
     selector->setEditText(QString());
   }
@@ -155,7 +154,7 @@ void MainWindow::ClearRangeSelectors() {
 }
 
 void MainWindow::FillRangeSelectors() {
-  const QList<QComboBox*> s = RangeSelectors();
+  const auto s = controls_.RangeSelectors();
   if (workspace_.earliest == 0) {
     // No sample time loaded yet: the selectors are shown, empty.
     ClearRangeSelectors();
@@ -187,10 +186,10 @@ void MainWindow::FillRangeSelectors() {
 
 void MainWindow::ShowRangeValidity() {
   const auto invalid = workspace::InvalidRangeTexts(CurrentRangeTexts());
-  const QList<QComboBox*> selectors = RangeSelectors();
-  for (int i = 0; i < selectors.size(); ++i) {
+  const auto selectors = controls_.RangeSelectors();
+  for (std::size_t i = 0; i < selectors.size(); ++i) {
     // Empty selectors (no file yet) are not an error to point at.
-    const bool wrong = invalid[std::size_t(i)] && !selectors[i]->currentText().isEmpty();
+    const bool wrong = invalid[i] && !selectors[i]->currentText().isEmpty();
     // Only the text colour changes; the selector keeps its own font.
     QLineEdit* edit = selectors[i]->lineEdit();
     QPalette palette = selectors[i]->palette();

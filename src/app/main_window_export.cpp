@@ -1,6 +1,6 @@
 // The "Excel" button: checks what the window's controls hold, then builds
 // the export on a thread of its own from a copy of the workspace, with
-// ProgressBar1 naming each stage and "Отмена" beside it, and tells the user
+// the progress bar naming each stage and "Отмена" beside it, and tells the user
 // where the files went once it has ended.
 #include "app/main_window.h"
 #include "app/chart_preview_window.h"
@@ -26,9 +26,7 @@ namespace app {
 
 namespace {
 
-// Where "Отмена" stands during an export: at the right end of the progress
-// bar's place, in the "Excel" button's column; the bar ends before it.
-const QRect kStopButtonPlace(842, 336, 75, 25);
+// Where the bar ends while "Отмена" stands at the right end of its place.
 constexpr int kBarEndBesideStopButton = 836;
 
 // For an export that runs in the click (the system started no thread for
@@ -63,32 +61,27 @@ private:
 }  // namespace
 
 void MainWindow::ConnectExport() {
-  connect(Button3, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
-  connect(Control<QPushButton>("Button11"), &QPushButton::clicked, this, &MainWindow::ShowPreview);
-  stopExportButton_ = new QPushButton(QStringLiteral("Отмена"), this);
-  stopExportButton_->setObjectName("ButtonStopExport");
-  stopExportButton_->setGeometry(kStopButtonPlace);
-  stopExportButton_->setShortcut(Qt::Key_Escape);
-  stopExportButton_->hide();
-  progressBarWidth_ = ProgressBar1->width();
-  connect(stopExportButton_, &QPushButton::clicked, this, &MainWindow::StopExport);
+  connect(controls_.exportButton, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
+  connect(controls_.previewButton, &QPushButton::clicked, this, &MainWindow::ShowPreview);
+  connect(controls_.stopExportButton, &QPushButton::clicked, this, &MainWindow::StopExport);
+  progressBarWidth_ = controls_.progressBar->width();
 }
 
 void MainWindow::EnableExportButtons() {
   const bool devices = workspace_.DeviceCount() > 0;
-  Button3->setEnabled(devices && !export_);
-  Control<QPushButton>("Button11")->setEnabled(devices);
+  controls_.exportButton->setEnabled(devices && !export_);
+  controls_.previewButton->setEnabled(devices);
 }
 
 ExportRequest MainWindow::CurrentExportRequest() const {
   ExportRequest request;
-  request.saveDirectory = Edit5->text();
-  request.title = Control<QLineEdit>("Edit4")->text();
-  request.channel2AxisName = Control<QLineEdit>("Edit7")->text();
-  request.pdfCopy = Control<QCheckBox>("CheckBox8")->isChecked();
-  request.relativeValues = Control<QCheckBox>("CheckBox2")->isChecked();
-  request.statistics = request.limitLines = Control<QCheckBox>("CheckBoxStatistics")->isChecked();
-  request.report = Control<QCheckBox>("CheckBoxReport")->isChecked();
+  request.saveDirectory = controls_.saveDirectoryEdit->text();
+  request.title = controls_.titleEdit->text();
+  request.channel2AxisName = controls_.channel2AxisEdit->text();
+  request.pdfCopy = controls_.pdfCopyCheck->isChecked();
+  request.relativeValues = controls_.relativeValuesCheck->isChecked();
+  request.statistics = request.limitLines = controls_.statisticsCheck->isChecked();
+  request.report = controls_.reportCheck->isChecked();
   request.range = CurrentRangeTexts();
   return request;
 }
@@ -128,51 +121,52 @@ void MainWindow::ExportWorkbook() {
     // the window waits for it.
     PaintedExportProgress progress([this](const ExportProgressState& state) {
       ShowExportProgress(state);
-      ProgressBar1->repaint();
+      controls_.progressBar->repaint();
     });
     ExportOutcome outcome = BuildExportFiles(workspace_, request, prompts_, progress, environment);
-    ProgressBar1->hide();
-    ProgressBar1->setFormat(QStringLiteral("%p%"));
+    controls_.progressBar->hide();
+    controls_.progressBar->setFormat(QStringLiteral("%p%"));
     if (!outcome.completed) return;
     ShowBuiltWorkbook(*environment.viewer, outcome.files);
     ReportExportEnd(outcome.files, dropped);
     return;
   }
   EnableExportButtons();
-  ProgressBar1->resize(kBarEndBesideStopButton - ProgressBar1->x(), ProgressBar1->height());
-  stopExportButton_->setEnabled(true);
-  stopExportButton_->show();
-  stopExportButton_->raise();
+  controls_.progressBar->resize(kBarEndBesideStopButton - controls_.progressBar->x(), controls_.progressBar->height());
+  controls_.stopExportButton->setEnabled(true);
+  controls_.stopExportButton->show();
+  controls_.stopExportButton->raise();
 }
 
 void MainWindow::StopExport() {
   if (!export_) return;
   export_->AskToStop();
-  stopExportButton_->setEnabled(false);  // asked once; the export stops at its next step
+  controls_.stopExportButton->setEnabled(false);  // asked once; the export stops at its next step
 }
 
 void MainWindow::ShowExportProgress(const ExportProgressState& state) {
   if (!state.shown) {
-    ProgressBar1->hide();
+    controls_.progressBar->hide();
     return;
   }
   // A stage that cannot say how far it is shows its name on an empty bar.
   const bool measured = state.maximum > state.minimum;
-  ProgressBar1->setRange(state.minimum, measured ? state.maximum : state.minimum + 1);
-  ProgressBar1->setValue(measured ? state.position : state.minimum);
-  ProgressBar1->setFormat(measured ? StageName(state.stage) + QStringLiteral(": %p%") : StageName(state.stage));
-  ProgressBar1->show();
-  ProgressBar1->raise();
-  stopExportButton_->raise();
+  controls_.progressBar->setRange(state.minimum, measured ? state.maximum : state.minimum + 1);
+  controls_.progressBar->setValue(measured ? state.position : state.minimum);
+  controls_.progressBar->setFormat(measured ? StageName(state.stage) + QStringLiteral(": %p%")
+                                            : StageName(state.stage));
+  controls_.progressBar->show();
+  controls_.progressBar->raise();
+  controls_.stopExportButton->raise();
 }
 
 void MainWindow::EndExport(const ExportOutcome& outcome, const QList<KeptMessage>& messages, const QString& dropped) {
   export_.reset();
-  ProgressBar1->hide();
+  controls_.progressBar->hide();
   // The bar as loading files shows it.
-  ProgressBar1->resize(progressBarWidth_, ProgressBar1->height());
-  ProgressBar1->setFormat(QStringLiteral("%p%"));
-  stopExportButton_->hide();
+  controls_.progressBar->resize(progressBarWidth_, controls_.progressBar->height());
+  controls_.progressBar->setFormat(QStringLiteral("%p%"));
+  controls_.stopExportButton->hide();
   EnableExportButtons();
   for (const KeptMessage& message : messages) {
     if (message.information)

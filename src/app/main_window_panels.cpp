@@ -14,11 +14,21 @@ namespace app {
 
 namespace {
 
-const char* const kChannel1Controls[] = {"Edit1", "Label14", "Label15", "Label16", "Label20",
-                                         "Edit8", "Edit9",   "Label6",  "Label7",  "Label8"};
-const char* const kChannel2Controls[] = {"Edit2", "Label21", "Label9", "Label10", "Label11"};
+// The controls a channel's switch enables: its name and limits, and on
+// channel 1 its coefficients too.
+QList<QWidget*> SwitchedControls(const ChannelPanel& panel, int channel) {
+  QList<QWidget*> controls = {panel.curveNameEdit, panel.curveNameLabel, panel.upperLimitLabel, panel.lowerLimitLabel,
+                              panel.excursionsLabel};
+  if (channel == 1)
+    controls << panel.formulaLabel << panel.factorLabel << panel.offsetLabel << panel.factorEdit << panel.offsetEdit;
+  return controls;
+}
+
 // Channel-2 controls that have no meaning for a channel that records events.
-const char* const kChannel2Coefficients[] = {"Label5", "Label17", "Label18", "Label19", "Edit3", "Edit10", "Edit11"};
+QList<QWidget*> Channel2Coefficients(const ChannelPanel& panel) {
+  return {panel.smoothingLabel, panel.formulaLabel, panel.factorLabel, panel.offsetLabel,
+          panel.smoothingEdit,  panel.factorEdit,   panel.offsetEdit};
+}
 
 const QString kChannel1Title = QString::fromUtf8("1 канал, °C");
 const QString kChannel2Title = QString::fromUtf8("2 канал");
@@ -48,23 +58,23 @@ void MainWindow::RefreshGrid() {
   refreshing_ = true;
   do {
     refreshAgain_ = false;
-    StringGrid1->SetMarkedDevices(workspace::DropUnexportableDevices(workspace_, CurrentRange()));
+    controls_.grid->SetMarkedDevices(workspace::DropUnexportableDevices(workspace_, CurrentRange()));
     // The panels always show the device whose settings their edits write to.
-    const int index = StringGrid1->currentRow();
+    const int index = controls_.grid->currentRow();
     if (workspace_.HasDevice(index)) {
       workspace_.panelDevice = index;
       RefreshChannelPanels();
     }
   } while (refreshAgain_);
   refreshing_ = false;
-  StringGrid1->viewport()->update();
+  controls_.grid->viewport()->update();
 }
 
 void MainWindow::RefreshChannelPanels() {
   if (!workspace_.HasDevice(workspace_.panelDevice)) return;
   workspace::Device& device = workspace_.devices[std::size_t(workspace_.panelDevice)];
-  auto* panel1 = Control<QGroupBox>("GroupBox1");
-  auto* panel2 = Control<QGroupBox>("GroupBox2");
+  const ChannelPanel& panel1 = controls_.channels[0];
+  const ChannelPanel& panel2 = controls_.channels[1];
 
   logfile::DeviceDescription d;
   try {
@@ -72,8 +82,8 @@ void MainWindow::RefreshChannelPanels() {
     panelFailure_.clear();
   } catch (const logfile::LogFileError& error) {
     // The panels would show another device's settings: hide them, and say why once.
-    panel1->hide();
-    panel2->hide();
+    panel1.box->hide();
+    panel2.box->hide();
     if (panelFailure_ != error.Message()) {
       panelFailure_ = error.Message();
       prompts_.Message(panelFailure_);
@@ -94,37 +104,36 @@ void MainWindow::RefreshChannelPanels() {
       channelSwitch->setChecked(on);
     }
   };
-  auto* switch2 = Control<QCheckBox>("CheckBox6");
-  showChannel(d.channel2Absent, device.Channel(2).on, panel2, switch2);
-  showChannel(d.channel1Absent, device.Channel(1).on, panel1, Control<QCheckBox>("CheckBox5"));
+  showChannel(d.channel2Absent, device.Channel(2).on, panel2.box, panel2.switchCheck);
+  showChannel(d.channel1Absent, device.Channel(1).on, panel1.box, panel1.switchCheck);
 
-  SetText(Control<QLabel>("Label6"), Shown(d.upperTempLimit));
-  SetText(Control<QLabel>("Label7"), Shown(d.lowerTempLimit));
-  SetText(Control<QLabel>("Label8"), Shown(d.tempExcursions));
-  SetText(Control<QLabel>("Label9"), Shown(d.upperDataLimit));
-  SetText(Control<QLabel>("Label10"), Shown(d.lowerDataLimit));
-  SetText(Control<QLabel>("Label11"), Shown(d.dataExcursions));
+  SetText(panel1.upperLimitLabel, Shown(d.upperTempLimit));
+  SetText(panel1.lowerLimitLabel, Shown(d.lowerTempLimit));
+  SetText(panel1.excursionsLabel, Shown(d.tempExcursions));
+  SetText(panel2.upperLimitLabel, Shown(d.upperDataLimit));
+  SetText(panel2.lowerLimitLabel, Shown(d.lowerDataLimit));
+  SetText(panel2.excursionsLabel, Shown(d.dataExcursions));
 
-  SetText(Control<QLineEdit>("Edit1"), device.Channel(1).curveName);
-  SetText(Control<QLineEdit>("Edit2"), device.Channel(2).curveName);
-  SetText(Control<QLineEdit>("Edit3"), device.smoothing);
-  SetText(Control<QLineEdit>("Edit8"), device.Channel(1).factor);
-  SetText(Control<QLineEdit>("Edit9"), device.Channel(1).offset);
-  SetText(Control<QLineEdit>("Edit10"), device.Channel(2).factor);
-  SetText(Control<QLineEdit>("Edit11"), device.Channel(2).offset);
+  SetText(panel1.curveNameEdit, device.Channel(1).curveName);
+  SetText(panel2.curveNameEdit, device.Channel(2).curveName);
+  SetText(panel2.smoothingEdit, device.smoothing);
+  SetText(panel1.factorEdit, device.Channel(1).factor);
+  SetText(panel1.offsetEdit, device.Channel(1).offset);
+  SetText(panel2.factorEdit, device.Channel(2).factor);
+  SetText(panel2.offsetEdit, device.Channel(2).offset);
 
   // A device without a description line shows the panel's own title, not the previous device's.
-  SetTitle(panel1, d.channel1Line != "NO" ? d.channel1Line : kChannel1Title);
-  SetTitle(panel2, d.channel2Line != "NO" ? Shown(d.channel2Caption) : kChannel2Title);
+  SetTitle(panel1.box, d.channel1Line != "NO" ? d.channel1Line : kChannel1Title);
+  SetTitle(panel2.box, d.channel2Line != "NO" ? Shown(d.channel2Caption) : kChannel2Title);
   eventChannel_ = d.channel2Line != "NO" && d.kind == logfile::DataChannelKind::Event;
-  EnableChannel2Coefficients(switch2->isChecked() && !eventChannel_);
+  EnableChannel2Coefficients(panel2.switchCheck->isChecked() && !eventChannel_);
 
   UpdateChannel2ValueMode();
 }
 
 void MainWindow::UpdateChannel2ValueMode() {
-  auto* actual = Control<QCheckBox>("CheckBox1");
-  auto* relative = Control<QCheckBox>("CheckBox2");
+  QCheckBox* actual = controls_.actualValuesCheck;
+  QCheckBox* relative = controls_.relativeValuesCheck;
   if (workspace::Channel2TagsDiffer(workspace_)) {
     actual->setChecked(false);
     actual->setEnabled(false);
@@ -138,16 +147,16 @@ void MainWindow::UpdateChannel2ValueMode() {
 
 // ---- Grid events -----------------------------------------------------------
 
-void MainWindow::GridMouseDown() {
-  const int index = StringGrid1->currentRow();
+void MainWindow::ActOnPressedCell() {
+  const int index = controls_.grid->currentRow();
   if (workspace_.HasDevice(index)) {
-    switch (StringGrid1->currentColumn()) {
+    switch (controls_.grid->currentColumn()) {
       case ColumnInterval:
         AskRangeFromInterval(index);
         break;
       case ColumnChannel1:
       case ColumnChannel2: {
-        const int channel = StringGrid1->currentColumn() == ColumnChannel1 ? 1 : 2;
+        const int channel = controls_.grid->currentColumn() == ColumnChannel1 ? 1 : 2;
         if (workspace_.HasChannel(index, channel)) ChooseCurveColour(index, channel);
         break;
       }
@@ -161,17 +170,17 @@ void MainWindow::GridMouseDown() {
   RefreshGrid();
 }
 
-void MainWindow::GridEnter() {
+void MainWindow::ActOnCurrentCell() {
   // Enter acts on the cell the grid marks as current: on "X" it is the click's mark.
-  if (StringGrid1->currentColumn() == ColumnSelect)
-    ToggleExportMark(StringGrid1->currentRow());
+  if (controls_.grid->currentColumn() == ColumnSelect)
+    ToggleExportMark(controls_.grid->currentRow());
   else
-    GridMouseDown();
+    ActOnPressedCell();
 }
 
-void MainWindow::GridMouseUp() {
-  if (StringGrid1->currentColumn() == ColumnSelect) {
-    ToggleExportMark(StringGrid1->currentRow());
+void MainWindow::FinishCellClick() {
+  if (controls_.grid->currentColumn() == ColumnSelect) {
+    ToggleExportMark(controls_.grid->currentRow());
     return;
   }
   RefreshGrid();
@@ -196,7 +205,7 @@ void MainWindow::ChooseCurveColour(int index, int channel) {
   RefreshChannelPanels();
   workspace::TColor& colour = workspace_.devices[std::size_t(index)].Channel(channel).lineColour;
   if (const auto chosen = prompts_.Colour(colour)) colour = *chosen & 0xFFFFFF;
-  StringGrid1->viewport()->update();
+  controls_.grid->viewport()->update();
   workspace_.dialogDevice = index;
   markerDialogs_[std::size_t(channel - 1)]->exec();
 }
@@ -213,47 +222,28 @@ void MainWindow::ShowLabel(int index) {
 
 // ---- Check boxes -----------------------------------------------------------
 
-void MainWindow::ActualValuesToggled(bool checked) { Control<QCheckBox>("CheckBox2")->setChecked(!checked); }
+void MainWindow::ActualValuesToggled(bool checked) { controls_.relativeValuesCheck->setChecked(!checked); }
 
-void MainWindow::RelativeValuesToggled(bool checked) { Control<QCheckBox>("CheckBox1")->setChecked(!checked); }
+void MainWindow::RelativeValuesToggled(bool checked) { controls_.actualValuesCheck->setChecked(!checked); }
 
-void MainWindow::AllChannel1Toggled(bool checked) {
-  SwitchAllDevices(1, checked);
-  Control<QCheckBox>("CheckBox5")->setChecked(checked);
-  RefreshGrid();
-}
-
-void MainWindow::AllChannel2Toggled(bool checked) {
-  SwitchAllDevices(2, checked);
-  Control<QCheckBox>("CheckBox6")->setChecked(checked);
-  RefreshGrid();
-}
-
-void MainWindow::Channel1SwitchToggled(bool checked) {
-  SwitchPanelDevice(1, checked);
-  for (const char* name : kChannel1Controls) Control<QWidget>(name)->setEnabled(checked);
-  RefreshGrid();
-}
-
-void MainWindow::Channel2SwitchToggled(bool checked) {
-  SwitchPanelDevice(2, checked);
-  for (const char* name : kChannel2Controls) Control<QWidget>(name)->setEnabled(checked);
-  EnableChannel2Coefficients(checked && !eventChannel_);
-  RefreshGrid();
-}
-
-void MainWindow::SwitchAllDevices(int channel, bool on) {
+void MainWindow::SwitchChannelOfAll(int channel, bool on) {
   for (workspace::Device& device : workspace_.devices) device.Channel(channel).on = on;
   workspace_.newDevicesOn[std::size_t(channel - 1)] = on;
+  controls_.channels[std::size_t(channel - 1)].switchCheck->setChecked(on);
+  RefreshGrid();
 }
 
-void MainWindow::SwitchPanelDevice(int channel, bool on) {
+void MainWindow::SwitchPanelChannel(int channel, bool on) {
   if (workspace_.HasDevice(workspace_.panelDevice))
     workspace_.devices[std::size_t(workspace_.panelDevice)].Channel(channel).on = on;
+  const ChannelPanel& panel = controls_.channels[std::size_t(channel - 1)];
+  for (QWidget* control : SwitchedControls(panel, channel)) control->setEnabled(on);
+  if (channel == 2) EnableChannel2Coefficients(on && !eventChannel_);
+  RefreshGrid();
 }
 
 void MainWindow::EnableChannel2Coefficients(bool enabled) {
-  for (const char* name : kChannel2Coefficients) Control<QWidget>(name)->setEnabled(enabled);
+  for (QWidget* control : Channel2Coefficients(controls_.channels[1])) control->setEnabled(enabled);
 }
 
 }  // namespace app

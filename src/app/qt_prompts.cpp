@@ -56,8 +56,8 @@ QStringList QtPrompts::OpenFiles(const QString& title, const QString& directory,
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.resize(fileDialogSize_);
-  // The name takes the room the size, type and date leave it.
-  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+  // The name takes the room the size, type and date leave it (the detail view is the dialog's only tree).
+  if (auto* list = dialog.findChild<QTreeView*>()) {
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -54,18 +54,25 @@ public:
 enum class Loaded { All, SomeRefused, Failed };
 
 // As the loader: duplicates skipped, wrong first lines refused with their
-// message (the rest is loaded). Failed when a file could not be read (the
-// rest is not loaded).
+// message (the rest is loaded), the files past the workspace's limit refused
+// in one message. Failed when a file could not be read (the rest is not
+// loaded).
 Loaded LoadFiles(workspace::Workspace& workspace, const QStringList& files, workspace::Prompts& prompts) {
   Loaded loaded = Loaded::All;
-  for (const QString& file : files) {
-    const QString path = QFileInfo(file).absoluteFilePath();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString path = QFileInfo(files[i]).absoluteFilePath();
     try {
       const workspace::LoadResult result = workspace::LoadDevice(workspace, path);
+      if (result.verdict == workspace::LoadResult::WorkspaceFull) {
+        // One message for all the files past the limit, not one each.
+        const qsizetype rest = files.size() - i - 1;
+        prompts.Message(rest == 0
+                            ? result.message
+                            : result.message + QStringLiteral(" Не загружены и следующие за ним файлы: %1.").arg(rest));
+        return Loaded::SomeRefused;
+      }
       if (!result.message.isEmpty()) prompts.Message(result.message);
-      if (result.verdict == workspace::LoadResult::WrongFormat ||
-          result.verdict == workspace::LoadResult::WorkspaceFull)
-        loaded = Loaded::SomeRefused;
+      if (result.verdict == workspace::LoadResult::WrongFormat) loaded = Loaded::SomeRefused;
     } catch (const logfile::LogFileError& e) {
       prompts.Message(e.Message());
       return Loaded::Failed;

@@ -195,6 +195,32 @@ std::optional<std::pair<QString, QString>> KeyValue(const QString& text) {
   return std::make_pair(text.left(equals), text.mid(equals + 1));
 }
 
+// One --device value "N:KEY=VALUE"; what is wrong with it goes to `errors`.
+std::optional<DeviceOption> ParseDeviceOption(const QString& text, QStringList& errors) {
+  const int colon = text.indexOf(':');
+  bool rowOk = false;
+  const int row = colon > 0 ? text.left(colon).toInt(&rowOk) : 0;
+  const auto keyValue = KeyValue(text.mid(colon + 1));
+  if (!rowOk || row < 1 || !keyValue) {
+    errors << "--device \"" + text + "\" is not of the form N:KEY=VALUE";
+    return std::nullopt;
+  }
+  const auto key = DeviceKeys().find(keyValue->first);
+  if (key == DeviceKeys().end()) {
+    errors << "--device \"" + text + "\": unknown key \"" + keyValue->first + "\"";
+    return std::nullopt;
+  }
+  if (!key->second.valid(keyValue->second)) {
+    errors << "--device \"" + text + "\": \"" + keyValue->second + "\" is not a valid value of " + keyValue->first;
+    return std::nullopt;
+  }
+  if (const auto fault = key->second.fault("--device " + text, row, keyValue->second)) {
+    errors << *fault;
+    return std::nullopt;
+  }
+  return DeviceOption{row, keyValue->first, keyValue->second};
+}
+
 }  // namespace
 
 const char kExportUsage[] =
@@ -252,6 +278,7 @@ std::optional<QStringList> RangeSelectorParts(const QString& text) {
 
 std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString& error) {
   ExportOptions options;
+  QStringList deviceErrors;
   for (int i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
     auto value = [&]() -> std::optional<QString> {
@@ -301,30 +328,10 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
     } else if (arg == "--report") {
       options.report = true;
     } else if (arg == "--device") {
+      // Every wrong --device is listed at once, as the window lists every wrong field.
       const auto v = value();
       if (!v) return std::nullopt;
-      const int colon = v->indexOf(':');
-      bool rowOk = false;
-      const int row = colon > 0 ? v->left(colon).toInt(&rowOk) : 0;
-      const auto keyValue = KeyValue(v->mid(colon + 1));
-      if (!rowOk || row < 1 || !keyValue) {
-        error = "--device \"" + *v + "\" is not of the form N:KEY=VALUE";
-        return std::nullopt;
-      }
-      const auto key = DeviceKeys().find(keyValue->first);
-      if (key == DeviceKeys().end()) {
-        error = "--device: unknown key \"" + keyValue->first + "\"";
-        return std::nullopt;
-      }
-      if (!key->second.valid(keyValue->second)) {
-        error = "--device: \"" + keyValue->second + "\" is not a valid value of " + keyValue->first;
-        return std::nullopt;
-      }
-      if (const auto fault = key->second.fault("--device " + *v, row, keyValue->second)) {
-        error = *fault;
-        return std::nullopt;
-      }
-      options.devices.push_back({row, keyValue->first, keyValue->second});
+      if (auto device = ParseDeviceOption(*v, deviceErrors)) options.devices.push_back(*device);
     } else if (arg == "--graph") {
       const auto v = value();
       if (!v) return std::nullopt;
@@ -350,13 +357,15 @@ std::optional<ExportOptions> ParseExportOptions(const QStringList& args, QString
     return std::nullopt;
   }
   for (const DeviceOption& d : options.devices)
-    if (d.row > options.files.size()) {
-      error = QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, файлов задано %4.")
-                  .arg(d.row)
-                  .arg(d.key, d.value)
-                  .arg(options.files.size());
-      return std::nullopt;
-    }
+    if (d.row > options.files.size())
+      deviceErrors << QStringLiteral("--device %1:%2=%3: устройства в строке %1 нет, файлов задано %4.")
+                          .arg(d.row)
+                          .arg(d.key, d.value)
+                          .arg(options.files.size());
+  if (!deviceErrors.isEmpty()) {
+    error = deviceErrors.join(QLatin1Char('\n'));
+    return std::nullopt;
+  }
   return options;
 }
 

@@ -14,9 +14,19 @@
 
 namespace {
 
+// Each line of the message, then where the options are explained.
 int UsageError(const QString& message) {
-  std::fprintf(stderr, "tervika-export: %s\n%s", message.toUtf8().constData(), cli::kExportUsage);
+  for (const QString& line : message.split(QLatin1Char('\n')))
+    std::fprintf(stderr, "tervika-export: %s\n", line.toUtf8().constData());
+  std::fputs("Try \"tervika-export --help\" for the options.\n", stderr);
   return cli::kUsageExitCode;
+}
+
+bool AsksForHelp(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--scan") == 0) return false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  return false;
 }
 
 // Qt's own notes about the platform are no messages of this program.
@@ -30,6 +40,15 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Nothing given: the whole usage; asked for: the same, without starting the application.
+  if (argc < 2) {
+    std::fputs(cli::kExportUsage, stderr);
+    return cli::kUsageExitCode;
+  }
+  if (AsksForHelp(argc, argv)) {
+    std::fputs(cli::kExportUsage, stdout);
+    return 0;
+  }
   const bool scan = argc > 1 && std::strcmp(argv[1], "--scan") == 0;
   std::unique_ptr<QCoreApplication> app;
   if (scan) {
@@ -47,10 +66,6 @@ int main(int argc, char** argv) {
   QStringList args;
   for (int i = 1; i < argc; ++i) args << logfile::FileNameFromBytes(QByteArray(argv[i]));
   if (args.isEmpty()) return UsageError("no logger file given");
-  if (!scan && (args.contains("--help") || args.contains("-h"))) {
-    std::fputs(cli::kExportUsage, stdout);
-    return 0;
-  }
   if (scan) {
     args.removeFirst();
     if (args.isEmpty()) return UsageError("--scan needs at least one file");

@@ -21,6 +21,7 @@
 #include "logfile/system_reason.h"
 #include "chartview/chart_page.h"
 #include "chartview/drawn_file.h"
+#include "fileio/claimed_names.h"
 #include "fileio/unfinished_files.h"
 #include "workbook/cell_numbers.h"
 #include "workbook/range.h"
@@ -121,7 +122,7 @@ QString FinishingFileFailure(const std::function<void()>& write, const QString& 
     failure = cannotDraw(e.Message());
   }
   if (claim) {
-    if (QFile::remove(*claim) || !QFile::exists(*claim))
+    if (fileio::RemoveClaim(*claim))
       claim->clear();
     else
       failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
@@ -215,7 +216,9 @@ QString WriteReport(const chartview::ChartPage& page, const QList<ChannelReport>
                     const QDateTime& started, BuiltWorkbook& built) {
   return FinishingFileFailure(
       [&] {
-        report::WritePrintedReport(page, reports, request.title, started, built.reportClaim);
+        std::vector<chartview::ChartPage> chartPages;
+        if (!page.charts.empty()) chartPages.push_back(page);
+        report::WritePrintedReport(chartPages, reports, request.title, started, page.decimalPoint, built.reportClaim);
         built.reportPath = built.reportClaim;
       },
       QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),

@@ -5,6 +5,7 @@
 #include "export/export_checks.h"
 #include "export/export_error.h"
 #include "export/export_locale.h"
+#include "fileio/claimed_names.h"
 #include "logfile/logfile.h"
 #include "workbook/workbook.h"
 #include "workbook/workbook_error.h"
@@ -59,7 +60,7 @@ ExportOutcome BuildExportFiles(const workspace::Workspace& workspace, const Expo
   BuiltWorkbook& files = outcome.files;
   const auto removeOrName = [&fault](QString& path, const QString& left) {
     if (path.isEmpty()) return;
-    if (QFile::remove(path) || !QFile::exists(path))
+    if (fileio::RemoveClaim(path))
       path.clear();
     else
       fault += left.arg(QDir::toNativeSeparators(path));

@@ -11,6 +11,8 @@ class Worksheet;
 
 namespace export_ {
 
+// Dates and date-times are shown in the workbook's locale, as the data
+// sheet's sample times are; every other format as it stands.
 void PutFigure(workbook::Worksheet& sheet, int row, int column, const QString& format,
                const statistics::FigureValue& value);
 void PutHeader(workbook::Worksheet& sheet, int row, int column, const QString& text);
@@ -21,7 +23,7 @@ void PutHeader(workbook::Worksheet& sheet, int row, int column, const QString& t
 // and shown cut at the column's edge.
 constexpr int kMaxColumnWidth = 60;
 
-// Characters a value of the format takes when shown.
-int ShownWidth(const QString& format, const statistics::FigureValue& value);
+// Characters a value of the format takes when PutFigure shows it in `sheet`.
+int ShownWidth(const workbook::Worksheet& sheet, const QString& format, const statistics::FigureValue& value);
 
 }  // namespace export_

@@ -50,7 +50,7 @@ int WriteDeviceBlock(Worksheet& sheet, int column, const JournalDevice& device) 
         const ChannelStatistics* figures = device.Day(*channel, device.days[d]);
         const FigureValue value = figures ? c.value(*figures) : FigureValue();
         PutFigure(sheet, kHeaderRows + 1 + int(d), at, c.format, value);
-        shown = std::max(shown, ShownWidth(c.format, value));
+        shown = std::max(shown, ShownWidth(sheet, c.format, value));
       }
       sheet.Cells(1, at).SetColumnWidth(std::min(shown + 2, kMaxColumnWidth));
       ++at;

@@ -25,7 +25,7 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
     for (int r = 0; r < reports.size(); ++r) {
       const FigureValue value = column.value(reports[r]);
       PutFigure(sheet, r + 2, c + 1, column.format, value);
-      width = std::max(width, ShownWidth(column.format, value));
+      width = std::max(width, ShownWidth(sheet, column.format, value));
     }
     sheet.Cells(1, c + 1).SetColumnWidth(std::min(width + 2, kMaxColumnWidth));
   }

@@ -3,6 +3,7 @@
 #include "fileio/replacing_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,6 +48,12 @@ QString ClaimBaseName(const QString& baseName, const QStringList& endings) {
     }
     if (!claimed.isEmpty()) return candidate;
   }
+}
+
+bool RemoveClaim(const QString& path) {
+  if (QFile::remove(path)) return true;
+  const QFileInfo now(path);
+  return !now.exists() || (now.isDir() && !now.isSymLink());
 }
 
 }  // namespace fileio

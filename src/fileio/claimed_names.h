@@ -31,4 +31,9 @@ private:
 // file exists too.
 QString ClaimBaseName(const QString& baseName, const QStringList& endings);
 
+// Removes the placeholder at `path` when it is no longer needed. True when
+// nothing of ours is left there: it was removed, it is gone, or another
+// process has put a directory in its place (which is theirs, and stays).
+bool RemoveClaim(const QString& path);
+
 }  // namespace fileio

@@ -140,11 +140,11 @@ ReportDocument PrintedReport(const QList<ChannelReport>& reports, const QString&
   return document;
 }
 
-void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<ChannelReport>& reports,
-                        const QString& title, const QDateTime& exported, const QString& path) {
+void WritePrintedReport(const std::vector<chartview::ChartPage>& chartPages, const QList<ChannelReport>& reports,
+                        const QString& title, const QDateTime& exported, QChar decimalPoint, const QString& path) {
   chartview::WriteDrawnFile(path, QStringLiteral("Не удалось составить отчёт"), [&] {
-    ReportDocument document = PrintedReport(reports, title, exported, chartPage.decimalPoint);
-    document.chart = chartPage;
+    ReportDocument document = PrintedReport(reports, title, exported, decimalPoint);
+    document.charts = chartPages;
     return ReportPdf(document);
   });
 }

@@ -1,6 +1,6 @@
 // The printed report: its pages, tables and fonts.
 // The "Отчёт" PDF of an export, "<base>-отчёт.pdf" beside the workbook:
-// the chart page as the PDF copy draws it, the summary table (one row per
+// the chart pages as the PDF copy draws them, the summary table (one row per
 // exported device and channel, the figures of the statistics sheet), the
 // daily journal of every device (the figures of the "Журнал" sheet) and the
 // lines to sign. The figures come from the same columns as the sheets and
@@ -25,11 +25,12 @@ std::vector<ReportTable> JournalTables(const QList<statistics::ChannelReport>& r
 ReportDocument PrintedReport(const QList<statistics::ChannelReport>& reports, const QString& title,
                              const QDateTime& exported, QChar decimalPoint);
 
-// Draws the report with the chart page `chartPage` and writes it to `path`
-// whole or not at all. Raises fileio::FileOutputError with the system's
+// Draws the report with a page per chart of `chartPages` and writes it to
+// `path` whole or not at all; figures are written with `decimalPoint`. Raises fileio::FileOutputError with the system's
 // reason when the file cannot be written, chartview::DrawError when the
 // report cannot be drawn.
-void WritePrintedReport(const chartview::ChartPage& chartPage, const QList<statistics::ChannelReport>& reports,
-                        const QString& title, const QDateTime& exported, const QString& path);
+void WritePrintedReport(const std::vector<chartview::ChartPage>& chartPages,
+                        const QList<statistics::ChannelReport>& reports, const QString& title,
+                        const QDateTime& exported, QChar decimalPoint, const QString& path);
 
 }  // namespace report

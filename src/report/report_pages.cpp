@@ -285,7 +285,10 @@ QByteArray ReportPdf(const ReportDocument& document) {
     writer.setResolution(chartview::kPdfResolution);
     writer.setCreator(QStringLiteral("Tervika"));
     writer.setTitle(document.title);
-    const QPageLayout& chartLayout = document.chart.layout;
+    // The chart pages take the first chart's paper; a report without a
+    // chart starts with its tables.
+    const QPageLayout chartLayout = document.charts.empty() ? WholePage(QPageSize(QPageSize::A4), QPageLayout::Portrait)
+                                                            : document.charts[0].layout;
     if (!writer.setPageLayout(WholePage(chartLayout.pageSize(), chartLayout.orientation())))
       throw std::invalid_argument("the chart page's paper is not usable");
     QPainter painter;
@@ -295,24 +298,30 @@ QByteArray ReportPdf(const ReportDocument& document) {
     TableFlow flow(&writer, portrait);
     for (const ReportTable& table : document.tables) flow.Add(table);
     flow.AddSignatureLines(document.signatureLines);
-    const int count = 1 + int(flow.Pages().size());
+    const int count = int(document.charts.size() + flow.Pages().size());
     const double dotsPerPoint = chartview::kPdfResolution / 72.0;
 
-    // Page 1: the chart inside its page's margins.
-    const QRectF printable = chartLayout.paintRect(QPageLayout::Point);
-    painter.save();
-    painter.translate(printable.left() * dotsPerPoint, printable.top() * dotsPerPoint);
-    chartview::PaintPage(painter, document.chart, chartview::kPdfResolution);
-    painter.restore();
-    painter.save();
-    painter.scale(dotsPerPoint, dotsPerPoint);
-    PaintHeadAndFoot(painter, document, chartLayout.fullRect(QPageLayout::Point).size(), 1, count);
-    painter.restore();
+    // A page per chart, the chart inside its page's margins.
+    int number = 0;
+    for (const chartview::ChartPage& chart : document.charts) {
+      if (number > 0) {
+        writer.setPageLayout(WholePage(chart.layout.pageSize(), chart.layout.orientation()));
+        if (!writer.newPage()) throw std::runtime_error("the PDF cannot take another page");
+      }
+      const QRectF printable = chart.layout.paintRect(QPageLayout::Point);
+      painter.save();
+      painter.translate(printable.left() * dotsPerPoint, printable.top() * dotsPerPoint);
+      chartview::PaintPage(painter, chart, chartview::kPdfResolution);
+      painter.restore();
+      painter.save();
+      painter.scale(dotsPerPoint, dotsPerPoint);
+      PaintHeadAndFoot(painter, document, chart.layout.fullRect(QPageLayout::Point).size(), ++number, count);
+      painter.restore();
+    }
 
-    int number = 1;
     for (const LaidOutPage& page : flow.Pages()) {
       writer.setPageLayout(WholePage(QPageSize(QPageSize::A4), QPageLayout::Portrait));
-      if (!writer.newPage()) throw std::runtime_error("the PDF cannot take another page");
+      if (number > 0 && !writer.newPage()) throw std::runtime_error("the PDF cannot take another page");
       painter.save();
       painter.scale(dotsPerPoint, dotsPerPoint);
       for (const Draw& draw : page.draws) draw(painter);

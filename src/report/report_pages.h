@@ -1,5 +1,5 @@
 // The printed report: its pages, tables and fonts.
-// The printed report: page 1 the chart as its PDF copy draws it (in the
+// The printed report: a page per chart as the PDF copy draws it (in the
 // chart page's own layout, landscape), then portrait A4 pages with tables
 // laid out here, row by row: a table that runs onto the next page repeats
 // its heading and header row there. Every page carries the title and the
@@ -35,9 +35,9 @@ struct ReportTable {
 };
 
 struct ReportDocument {
-  QString title;               // at the head of every page
-  QString exportTime;          // at the head of every page, e.g. "Экспорт: 01.02.2018 12:00:00"
-  chartview::ChartPage chart;  // page 1
+  QString title;                             // at the head of every page
+  QString exportTime;                        // at the head of every page, e.g. "Экспорт: 01.02.2018 12:00:00"
+  std::vector<chartview::ChartPage> charts;  // the first pages, one per chart
   std::vector<ReportTable> tables;
   QStringList signatureLines;  // "Проверил" ...: a line to write on after each
 };

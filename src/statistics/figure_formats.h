@@ -10,8 +10,9 @@ namespace statistics {
 
 namespace figure_format {
 inline const QString kText = QStringLiteral("@");
-inline const QString kDateTime = QStringLiteral("dd.mm.yyyy hh:mm:ss");
-inline const QString kDay = QStringLiteral("dd.mm.yyyy");
+// The dots escaped, so that every reader shows them as they are.
+inline const QString kDateTime = QStringLiteral("dd\\.mm\\.yyyy hh:mm:ss");
+inline const QString kDay = QStringLiteral("dd\\.mm\\.yyyy");
 inline const QString kTimeOfDay = QStringLiteral("hh:mm:ss");
 inline const QString kDuration = QStringLiteral("[h]:mm");
 inline const QString kInterval = QStringLiteral("[h]:mm:ss");

@@ -77,14 +77,25 @@ CellColumn& CellStore::Made(int row, int col) {
   return columns_[std::size_t(col - 1)];
 }
 
-void CellStore::SetNumber(int row, int col, double number) { Values(col, row)[std::size_t(row - 1)] = number; }
+namespace {
+
+bool IsTextWord(double word) { return (CellColumn::Bits(word) & ~0xFFFFFFFFull) == CellColumn::kTextWord; }
+
+}  // namespace
+
+void CellStore::Put(double& slot, double word) {
+  textCells_ += std::size_t(IsTextWord(word)) - std::size_t(IsTextWord(slot));
+  slot = word;
+}
+
+void CellStore::SetNumber(int row, int col, double number) { Put(Values(col, row)[std::size_t(row - 1)], number); }
 
 void CellStore::SetText(int row, int col, std::uint32_t text) {
-  Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kTextWord | text);
+  Put(Values(col, row)[std::size_t(row - 1)], CellColumn::Word(CellColumn::kTextWord | text));
 }
 
 void CellStore::Clear(int row, int col) {
-  Values(col, row)[std::size_t(row - 1)] = CellColumn::Word(CellColumn::kEmptyWord);
+  Put(Values(col, row)[std::size_t(row - 1)], CellColumn::Word(CellColumn::kEmptyWord));
 }
 
 void CellStore::SetNumbers(int col, int firstRow, const std::vector<double>& numbers) {
@@ -92,6 +103,8 @@ void CellStore::SetNumbers(int col, int firstRow, const std::vector<double>& num
   std::vector<double>& values = Values(col, firstRow - 1);
   const std::size_t start = std::size_t(firstRow - 1);
   const std::size_t overlap = std::min(values.size() - start, numbers.size());
+  textCells_ -= std::size_t(std::count_if(values.begin() + std::ptrdiff_t(start),
+                                          values.begin() + std::ptrdiff_t(start + overlap), IsTextWord));
   std::copy(numbers.begin(), numbers.begin() + std::ptrdiff_t(overlap), values.begin() + std::ptrdiff_t(start));
   values.insert(values.end(), numbers.begin() + std::ptrdiff_t(overlap), numbers.end());
 }

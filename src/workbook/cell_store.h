@@ -157,6 +157,9 @@ public:
   // The last row that holds any cell, 0 when the sheet is empty.
   int LastRow() const;
 
+  // How many cells hold a text: the references to the shared strings.
+  std::size_t TextCells() const { return textCells_; }
+
   // Makes rows 1..lastRow of column col in one step.
   void Reserve(int col, int lastRow);
 
@@ -171,10 +174,13 @@ public:
 
 private:
   CellColumn& Made(int row, int col);
+  // Stores `word` in `slot`, keeping the count of text cells.
+  void Put(double& slot, double word);
   // Column col's numbers in memory, at least lastRow of them, for a change.
   std::vector<double>& Values(int col, int lastRow);
   std::vector<CellColumn> columns_;
   std::shared_ptr<CellSpillFile> spill_;
+  std::size_t textCells_ = 0;
 };
 
 }  // namespace workbook

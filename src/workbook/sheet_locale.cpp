@@ -24,6 +24,9 @@ int RunLength(const QString& s, int i) {
   return n;
 }
 
+// Characters a number format shows as themselves without an escape.
+bool ShownAsIs(QChar c) { return QStringView(u"$-+/():!^&~{}<>= ").contains(c); }
+
 // A QDateTime pattern in the spreadsheet's number-format notation.
 QString NumberFormatOf(const QString& pattern) {
   QString out;
@@ -49,10 +52,12 @@ QString NumberFormatOf(const QString& pattern) {
       out += QLatin1Char('"') + text + QLatin1Char('"');
       i = end < 0 ? pattern.size() : end + 1;
       continue;
-    } else if (c.isLetter()) {
-      for (int k = 0; k < n; ++k) out += QLatin1Char('\\') + c;
-    } else {
+    } else if (ShownAsIs(c)) {
       out += QString(n, c);
+    } else {
+      // Letters, dots and commas mean something in a format code: escaped,
+      // they are shown as they are by every reader.
+      for (int k = 0; k < n; ++k) out += QLatin1Char('\\') + c;
     }
     i += n;
   }

@@ -39,6 +39,12 @@ int Workbook::IndexOf(const Worksheet& sheet) const {
   return 0;
 }
 
+std::size_t Workbook::TextCellCount() const {
+  std::size_t count = 0;
+  for (const auto& sheet : sheets_) count += sheet->Cells().TextCells();
+  return count;
+}
+
 void Workbook::SetActiveSheet(Worksheet& sheet) {
   if (!IndexOf(sheet)) throw WorkbookError(QString("Activate: sheet \"%1\" is not in this workbook").arg(sheet.Name()));
   activeSheet_ = &sheet;

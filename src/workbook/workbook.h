@@ -47,6 +47,8 @@ public:
   // Parts of the workbook the file writer and the sheets share.
   SharedStrings& Strings() { return strings_; }
   const SharedStrings& Strings() const { return strings_; }
+  // Cells of every sheet that hold a text: the references to Strings().
+  std::size_t TextCellCount() const;
   StyleTable& Styles() { return styles_; }
   const StyleTable& Styles() const { return styles_; }
 

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -41,7 +42,7 @@ protected:
     second.headerLines = "Верхний температурный предел: 30 °C\r\nНижний температурный предел: 10 °C\r\n";
     prompts.fileSelections.push_back(
         {WriteLoggerFile(temp.path(), "a.txt"), WriteLoggerFile(temp.path(), "b.txt", second)});
-    QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(form->controls().loadFilesButton, Qt::LeftButton);
   }
 
   app::ChartPreviewWindow* Window() const { return form->PreviewWindow(); }
@@ -52,7 +53,7 @@ protected:
   }
 
   app::ChartCanvas* Open() {
-    QTest::mouseClick(form->findChild<QPushButton*>("Button11"), Qt::LeftButton);
+    QTest::mouseClick(form->controls().previewButton, Qt::LeftButton);
     app::ChartPreviewWindow* window = Window();
     EXPECT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -75,13 +76,13 @@ protected:
 }  // namespace
 
 TEST_F(PreviewWindow, TheButtonSitsInFreeSpace) {
-  auto* button = form->findChild<QPushButton*>("Button11");
+  auto* button = form->controls().previewButton;
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), "Просмотр");
   EXPECT_EQ(button->geometry(), QRect(651, 588, 104, 25));
   for (QWidget* other : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (other != button && other->isVisible() && other->objectName() != "ProgressBar1") {
-      EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+    if (other != button && other->isVisible() && other != static_cast<QWidget*>(form->controls().progressBar)) {
+      EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->metaObject()->className();
     }
 }
 
@@ -104,7 +105,7 @@ TEST_F(PreviewWindow, OpensCentredOverTheMainWindowWithAHintAndClosesOnEscape) {
   Open();
   EXPECT_LE((window->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(), 2)
       << "over the main window in the middle of the screen";
-  const QString hint = window->findChild<QLabel*>("Hint")->text();
+  const QString hint = window->Hint()->text();
   for (const char* what : {"Колесо мыши", "Перетаскивание", "Двойной щелчок", "Esc"})
     EXPECT_TRUE(hint.contains(QString::fromUtf8(what))) << hint.toStdString();
   EXPECT_FALSE(hint.contains('\n'));
@@ -209,7 +210,7 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed)
   app::ChartCanvas* canvas = Open();
   ASSERT_NE(canvas->Model(), nullptr);
   EXPECT_TRUE(canvas->Model()->title.isEmpty());
-  form->findChild<QLineEdit*>("Edit4")->setText("Склад №4");
+  form->controls().titleEdit->setText("Склад №4");
   Window()->Follow();
   Built();
   ASSERT_NE(canvas->Model(), nullptr);
@@ -223,7 +224,7 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed)
     return lines;
   };
   EXPECT_TRUE(dashed().empty());
-  form->findChild<QCheckBox*>("CheckBoxStatistics")->setChecked(true);
+  form->controls().statisticsCheck->setChecked(true);
   Window()->Follow();
   Built();
   ASSERT_EQ(dashed().size(), 2u);
@@ -255,7 +256,7 @@ TEST_F(PreviewWindow, FollowsTheWindowsSettingsWithLimitLinesThatStayWhenZoomed)
 
 TEST_F(PreviewWindow, NamesTheMarkedDevicesTheTableLeftOut) {
   Open();
-  QLabel* dropped = Window()->findChild<QLabel*>("DroppedDevices");
+  QLabel* dropped = Window()->DroppedDevices();
   ASSERT_NE(dropped, nullptr);
   EXPECT_TRUE(dropped->isHidden());
   workspace::Workspace& ws = form->workspace();
@@ -273,7 +274,7 @@ TEST_F(PreviewWindow, NamesTheMarkedDevicesTheTableLeftOut) {
 TEST_F(PreviewWindow, WaitsForTheSettingsToStandStillBeforeItRebuilds) {
   app::ChartCanvas* canvas = Open();
   app::ChartPreviewWindow* window = Window();
-  auto* title = form->findChild<QLineEdit*>("Edit4");
+  auto* title = form->controls().titleEdit;
   window->Poll();
   for (const char* typed : {"С", "Ск", "Скл"}) {
     title->setText(typed);
@@ -294,7 +295,7 @@ TEST_F(PreviewWindow, KeepsTheLastChartUnderTheReasonsWhenTheSettingsGiveNone) {
   QLabel* faults = Window()->Faults();
   EXPECT_TRUE(faults->isHidden());
 
-  auto* slope = form->findChild<QLineEdit*>("Edit8");
+  auto* slope = form->controls().channels[0].factorEdit;
   slope->selectAll();
   QTest::keyClicks(slope, "1,2,3");
   Window()->Follow();
@@ -351,7 +352,7 @@ namespace {
 // the window without threads preloads): the window says why it has no chart.
 TEST_F(PreviewWindow, SaysWhyWhenTheSystemStartsNoThreadForIt) {
   if (!qEnvironmentVariableIsSet("TERVIKA_THREADS_REFUSED")) GTEST_SKIP() << "only where threads are refused";
-  QTest::mouseClick(form->findChild<QPushButton*>("Button11"), Qt::LeftButton);
+  QTest::mouseClick(form->controls().previewButton, Qt::LeftButton);
   ASSERT_NE(Window(), nullptr);
   QStringList texts;
   for (const QLabel* label : Window()->findChildren<QLabel*>()) texts << label->text();

@@ -1,6 +1,7 @@
 // The device table of the real main window: loading, the range selectors,
 // the grid's events and the channel panels.
 #include "workspace/device_loading.h"
+#include "app/device_grid.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
 #include "dialogs/marker_dialog.h"
@@ -38,25 +39,18 @@ protected:
   }
 
   workspace::Workspace& ws() { return form->workspace(); }
-  template <typename T = QWidget>
-  T* Find(const char* name) {
-    T* control = form->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-  QTableWidget* Grid() { return Find<QTableWidget>("StringGrid1"); }
-  QString Text(const char* name) { return Find<QComboBox>(name)->currentText(); }
+  const app::MainWindowControls& C() const { return form->controls(); }
+  QTableWidget* Grid() { return C().grid; }
+  static QString Text(const QComboBox* selector) { return selector->currentText(); }
   QStringList RangeTextList() {
     QStringList texts;
-    for (const char* name :
-         {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5", "ComboBox6", "ComboBox8"})
-      texts << Text(name);
+    for (QComboBox* selector : C().RangeSelectors()) texts << Text(selector);
     return texts;
   }
 
   void Load(const QStringList& files) {
     prompts.fileSelections.push_back(files);
-    QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(C().loadFilesButton, Qt::LeftButton);
   }
   void ClickCell(int row, int column) {
     QTableWidget* grid = Grid();
@@ -98,12 +92,12 @@ TEST_F(DeviceTableWindow, LoadingAddsNewFilesSkipsLoadedOnesAndRefusesOthers) {
   Load({a, b});
   EXPECT_EQ(prompts.openDirectories.last(), root + "/program/");
   EXPECT_EQ(Grid()->rowCount(), 2);
-  EXPECT_EQ(Find<QLineEdit>("Edit6")->text(), data + "/");
-  EXPECT_TRUE(Find<QPushButton>("Button3")->isEnabled());
+  EXPECT_EQ(C().loadDirectoryEdit->text(), data + "/");
+  EXPECT_TRUE(C().exportButton->isEnabled());
   EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "03.02.2018", "9", "00", "00"}));
-  EXPECT_EQ(Find<QComboBox>("ComboBox1")->count(), 3);
+  EXPECT_EQ(C().rangeFrom.date->count(), 3);
 
-  QSignalSpy progress(Find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged);
+  QSignalSpy progress(C().progressBar, &QProgressBar::valueChanged);
   Load({a, c, wrong, b});
 
   EXPECT_EQ(prompts.openDirectories.last(), data + "/");
@@ -118,12 +112,12 @@ TEST_F(DeviceTableWindow, LoadingAddsNewFilesSkipsLoadedOnesAndRefusesOthers) {
   EXPECT_EQ(values, QList<int>({0, 2}));  // only the accepted file moves it
   // The bounds widened and the range is the new full span.
   EXPECT_EQ(RangeTextList(), QStringList({"31.01.2018", "8", "00", "00", "04.02.2018", "11", "00", "00"}));
-  EXPECT_EQ(Find<QComboBox>("ComboBox2")->count(), 6);
+  EXPECT_EQ(C().rangeTo.date->count(), 6);
   // The current device is row 1 again, not the new one.
   EXPECT_EQ(Grid()->currentRow(), 0);
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/a.txt");
+  EXPECT_EQ(C().channels[0].curveNameEdit->text(), "1/a.txt");
   EXPECT_TRUE(form->isEnabled());
-  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(C().progressBar->isVisible());
 }
 
 TEST_F(DeviceTableWindow, AFileThatCannotBeReadStopsTheRestOfTheSelection) {
@@ -139,7 +133,7 @@ TEST_F(DeviceTableWindow, AFileThatCannotBeReadStopsTheRestOfTheSelection) {
   EXPECT_EQ(ws().DeviceCount(), 1);
   EXPECT_EQ(Grid()->rowCount(), 1);
   EXPECT_TRUE(form->isEnabled());
-  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(C().progressBar->isVisible());
 }
 
 TEST_F(DeviceTableWindow, OnlyRefusedFilesAddNoRowButShowTheRangeSelectors) {
@@ -148,14 +142,14 @@ TEST_F(DeviceTableWindow, OnlyRefusedFilesAddNoRowButShowTheRangeSelectors) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("Прибор - 1\r\n");
   file.close();
-  EXPECT_FALSE(Find<QComboBox>("ComboBox1")->isVisible());
+  EXPECT_FALSE(C().rangeFrom.date->isVisible());
   Load({data + "/wrong.txt"});
   EXPECT_EQ(prompts.messages.size(), 1);
   EXPECT_EQ(Grid()->rowCount(), 0);
-  EXPECT_TRUE(Find<QComboBox>("ComboBox1")->isVisible());
+  EXPECT_TRUE(C().rangeFrom.date->isVisible());
   EXPECT_EQ(RangeTextList(), QStringList(8, ""));  // no sample time to show, not the day counts' zero
-  EXPECT_FALSE(Find<QPushButton>("Button3")->isEnabled());
-  EXPECT_FALSE(Find<QPushButton>("Button11")->isEnabled());
+  EXPECT_FALSE(C().exportButton->isEnabled());
+  EXPECT_FALSE(C().previewButton->isEnabled());
 }
 
 TEST(DeviceLoading, BeyondTwoHundredDevicesNothingMoreIsTaken) {
@@ -179,9 +173,9 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   ClickCell(3, 0);  // the user takes c out
   EXPECT_FALSE(ws().devices[2].exportMark);
   const auto startAt = [this](const QString& second) {
-    TypeInto(Find<QComboBox>("ComboBox3")->lineEdit(), "9");
-    Find<QComboBox>("ComboBox1")->setCurrentText("03.02.2018");
-    TypeInto(Find<QComboBox>("ComboBox7")->lineEdit(), second);
+    TypeInto(C().rangeFrom.hour->lineEdit(), "9");
+    C().rangeFrom.date->setCurrentText("03.02.2018");
+    TypeInto(C().rangeFrom.second->lineEdit(), second);
   };
 
   // Start at 03.02.2018 09:00:00: device a touches the range and stays.
@@ -202,7 +196,7 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   EXPECT_EQ(workspace::HeldBackMarkText(ws(), 2), "");  // unmarked by the user, not held back
 
   // The whole range gives the mark back; the user's own choice for c stays.
-  QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+  QTest::mouseClick(C().wholeRangeButton, Qt::LeftButton);
   EXPECT_EQ(RangeTextList(), QStringList({"01.02.2018", "10", "00", "00", "05.02.2018", "9", "00", "00"}));
   EXPECT_TRUE(ws().devices[0].exportMark);
   EXPECT_FALSE(ws().devices[2].exportMark);
@@ -210,11 +204,11 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
 
   // Both channels of b off, then one of them on again.
   ClickCell(2, 1);
-  QTest::mouseClick(Find<QCheckBox>("CheckBox5"), Qt::LeftButton);
-  QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
+  QTest::mouseClick(C().channels[0].switchCheck, Qt::LeftButton);
+  QTest::mouseClick(C().channels[1].switchCheck, Qt::LeftButton);
   EXPECT_FALSE(ws().devices[1].exportMark);
   EXPECT_EQ(workspace::DroppedDeviceLines(ws()), QStringList{"строка 2, b.txt — оба канала выключены"});
-  QTest::mouseClick(Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
+  QTest::mouseClick(C().channels[1].switchCheck, Qt::LeftButton);
   EXPECT_TRUE(ws().devices[1].exportMark);
 
   // "X" on a device whose mark was taken takes it out for good; a second
@@ -223,39 +217,39 @@ TEST_F(DeviceTableWindow, DevicesOutsideTheRangeOrSwitchedOffLoseTheirMarkAndGet
   EXPECT_FALSE(ws().devices[0].exportMark);
   ClickCell(1, 0);
   EXPECT_TRUE(workspace::DroppedDevicesNote(ws()).isEmpty());
-  QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+  QTest::mouseClick(C().wholeRangeButton, Qt::LeftButton);
   EXPECT_FALSE(ws().devices[0].exportMark);
   startAt("01");
   ClickCell(1, 0);
   EXPECT_FALSE(ws().devices[0].exportMark);
   EXPECT_EQ(workspace::DroppedDeviceLines(ws()).size(), 1);
-  QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+  QTest::mouseClick(C().wholeRangeButton, Qt::LeftButton);
   EXPECT_TRUE(ws().devices[0].exportMark);
 }
 
 TEST_F(DeviceTableWindow, ARangeThatIsNoDateTimeKeepsEveryDeviceAndIsShownRed) {
   WriteLoggerFile(data, "a.txt", {"Склад 1 левый", false, "01/02/2018 10:00:00", "03/02/2018 09:00:00"});
   Load({data + "/a.txt"});
-  TypeInto(Find<QComboBox>("ComboBox4")->lineEdit(), "60");
-  Find<QComboBox>("ComboBox2")->setCurrentIndex(0);  // the end before the start: would put the device outside
+  TypeInto(C().rangeFrom.minute->lineEdit(), "60");
+  C().rangeTo.date->setCurrentIndex(0);  // the end before the start: would put the device outside
   EXPECT_TRUE(ws().devices[0].exportMark);
-  const auto textColour = [this](const char* name) {
-    return Find<QComboBox>(name)->lineEdit()->palette().color(QPalette::Text);
+  const auto textColour = [](const QComboBox* selector) {
+    return selector->lineEdit()->palette().color(QPalette::Text);
   };
-  QComboBox* minute = Find<QComboBox>("ComboBox4");
-  EXPECT_EQ(textColour("ComboBox4"), QColor(Qt::red));
-  EXPECT_NE(textColour("ComboBox3"), QColor(Qt::red));
+  QComboBox* minute = C().rangeFrom.minute;
+  EXPECT_EQ(textColour(C().rangeFrom.minute), QColor(Qt::red));
+  EXPECT_NE(textColour(C().rangeFrom.hour), QColor(Qt::red));
 
   // Once corrected, the selector is as it was, its own font included.
   TypeInto(minute->lineEdit(), "00");
-  EXPECT_NE(textColour("ComboBox4"), QColor(Qt::red));
+  EXPECT_NE(textColour(C().rangeFrom.minute), QColor(Qt::red));
   EXPECT_EQ(minute->lineEdit()->font(), minute->font());
-  EXPECT_EQ(minute->lineEdit()->font(), Find<QComboBox>("ComboBox3")->lineEdit()->font());
+  EXPECT_EQ(minute->lineEdit()->font(), C().rangeFrom.hour->lineEdit()->font());
 
   // The start date takes no typed keys.
-  const QString date = Text("ComboBox1");
-  QTest::keyClicks(Find<QComboBox>("ComboBox1")->lineEdit(), "1");
-  EXPECT_EQ(Text("ComboBox1"), date);
+  const QString date = Text(C().rangeFrom.date);
+  QTest::keyClicks(C().rangeFrom.date->lineEdit(), "1");
+  EXPECT_EQ(Text(C().rangeFrom.date), date);
 }
 
 TEST_F(DeviceTableWindow, IntervalCellOffersItsRangeAsTheVisualisedRange) {
@@ -281,11 +275,11 @@ TEST_F(DeviceTableWindow, ChannelSwitchesActOnTheCurrentDeviceOrOnAll) {
   ClickCell(2, 1);
   EXPECT_EQ(ws().panelDevice, 1);
 
-  auto* switch1 = Find<QCheckBox>("CheckBox5");
-  auto* switch2 = Find<QCheckBox>("CheckBox6");
+  auto* switch1 = C().channels[0].switchCheck;
+  auto* switch2 = C().channels[1].switchCheck;
   QTest::mouseClick(switch1, Qt::LeftButton);
   EXPECT_FALSE(ws().devices[1].Channel(1).on);
-  EXPECT_FALSE(Find<QLineEdit>("Edit1")->isEnabled());
+  EXPECT_FALSE(C().channels[0].curveNameEdit->isEnabled());
   EXPECT_TRUE(ws().devices[1].exportMark);
   QTest::mouseClick(switch2, Qt::LeftButton);
   EXPECT_FALSE(ws().devices[1].Channel(2).on);
@@ -293,24 +287,24 @@ TEST_F(DeviceTableWindow, ChannelSwitchesActOnTheCurrentDeviceOrOnAll) {
   EXPECT_TRUE(ws().devices[0].exportMark);
 
   // Channel 1 off for every device, rows not loaded yet included.
-  QTest::mouseClick(Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+  QTest::mouseClick(C().allChannelChecks[0], Qt::LeftButton);
   for (const workspace::Device& device : ws().devices) EXPECT_FALSE(device.Channel(1).on);
   EXPECT_FALSE(ws().newDevicesOn[0]);
   EXPECT_FALSE(switch1->isChecked());
-  QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // all channel 2 off ...
-  QTest::mouseClick(Find<QCheckBox>("CheckBox4"), Qt::LeftButton);  // ... and on again
+  QTest::mouseClick(C().allChannelChecks[1], Qt::LeftButton);  // all channel 2 off ...
+  QTest::mouseClick(C().allChannelChecks[1], Qt::LeftButton);  // ... and on again
   for (const workspace::Device& device : ws().devices) EXPECT_TRUE(device.Channel(2).on);
   EXPECT_TRUE(ws().newDevicesOn[1]);
   EXPECT_TRUE(switch2->isChecked());
-  EXPECT_TRUE(Find<QLineEdit>("Edit2")->isEnabled());
+  EXPECT_TRUE(C().channels[1].curveNameEdit->isEnabled());
 }
 
 TEST_F(DeviceTableWindow, DifferentDataChannelsAllowOnlyRelativeValues) {
   WriteLoggerFile(data, "humidity.txt");
   WriteLoggerFile(data, "events.txt", {"Дверь цеха 1", false, "01/02/2018 10:00:00", "01/02/2018 10:10:00", true});
   Load({data + "/humidity.txt"});
-  auto* actual = Find<QCheckBox>("CheckBox1");
-  auto* relative = Find<QCheckBox>("CheckBox2");
+  auto* actual = C().actualValuesCheck;
+  auto* relative = C().relativeValuesCheck;
   EXPECT_TRUE(actual->isEnabled());
   EXPECT_TRUE(actual->isChecked());
 
@@ -336,31 +330,31 @@ TEST_F(DeviceTableWindow, PanelsFollowTheCurrentDeviceAndEditItsSettings) {
   WriteLoggerFile(data, "no-channel-2.txt", {"Склад 2 средний", true});
   WriteLoggerFile(data, "events.txt", {"Дверь цеха 1", false, "01/02/2018 10:00:00", "01/02/2018 10:10:00", true});
   Load({data + "/a.txt", data + "/no-channel-2.txt", data + "/events.txt"});
-  auto* panel2 = Find<QGroupBox>("GroupBox2");
-  EXPECT_TRUE(Find<QGroupBox>("GroupBox1")->isVisible());
+  auto* panel2 = C().channels[1].box;
+  EXPECT_TRUE(C().channels[0].box->isVisible());
   EXPECT_TRUE(panel2->isVisible());
 
-  TypeInto(Find<QLineEdit>("Edit8"), "1.5");
-  TypeInto(Find<QLineEdit>("Edit2"), "Влажность склада");
+  TypeInto(C().channels[0].factorEdit, "1.5");
+  TypeInto(C().channels[1].curveNameEdit, "Влажность склада");
   EXPECT_EQ(ws().devices[0].Channel(1).factor, "1.5");
   EXPECT_EQ(ws().devices[0].Channel(2).curveName, "Влажность склада");
 
   ClickCell(2, 1);
   EXPECT_FALSE(panel2->isVisible());
   EXPECT_FALSE(ws().devices[1].Channel(2).on);
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/no-channel-2.txt");
-  EXPECT_EQ(Find<QLineEdit>("Edit8")->text(), "1");
+  EXPECT_EQ(C().channels[0].curveNameEdit->text(), "1/no-channel-2.txt");
+  EXPECT_EQ(C().channels[0].factorEdit->text(), "1");
 
   ClickCell(3, 1);
   EXPECT_TRUE(panel2->isVisible());
   EXPECT_TRUE(panel2->title().contains("(Есть/Нет)")) << panel2->title().toStdString();
-  EXPECT_FALSE(Find<QLineEdit>("Edit10")->isEnabled());
-  EXPECT_TRUE(Find<QLineEdit>("Edit2")->isEnabled());
+  EXPECT_FALSE(C().channels[1].factorEdit->isEnabled());
+  EXPECT_TRUE(C().channels[1].curveNameEdit->isEnabled());
 
   ClickCell(1, 1);
-  EXPECT_TRUE(Find<QLineEdit>("Edit10")->isEnabled());
-  EXPECT_EQ(Find<QLineEdit>("Edit8")->text(), "1.5");
-  EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "Влажность склада");
+  EXPECT_TRUE(C().channels[1].factorEdit->isEnabled());
+  EXPECT_EQ(C().channels[0].factorEdit->text(), "1.5");
+  EXPECT_EQ(C().channels[1].curveNameEdit->text(), "Влажность склада");
 }
 
 TEST_F(DeviceTableWindow, RefreshingAnUnchangedGridReadsNoFile) {
@@ -397,7 +391,7 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   // While the dialogs are open, the panels already show their device.
   QString panelName;
   QTimer::singleShot(0, form->markerDialog(2), [&] {
-    panelName = Find<QLineEdit>("Edit1")->text();
+    panelName = C().channels[0].curveNameEdit->text();
     form->markerDialog(2)->reject();
   });
   ClickCell(1, 4);
@@ -474,7 +468,7 @@ TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {
 
   QTest::keyClick(grid, Qt::Key_Down);
   EXPECT_EQ(grid->currentRow(), 1);
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1/b.txt");
+  EXPECT_EQ(C().channels[0].curveNameEdit->text(), "1/b.txt");
   QTest::keyClick(grid, Qt::Key_Down);
   QTest::keyClick(grid, Qt::Key_Up);
   EXPECT_EQ(ws().panelDevice, 1);

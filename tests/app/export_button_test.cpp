@@ -64,30 +64,25 @@ protected:
     second.label = "Склад номер 2";
     prompts.fileSelections.push_back(
         {WriteLoggerFile(temp.path(), "a.txt"), WriteLoggerFile(temp.path(), "b.txt", second)});
-    Click("Button1");
+    Click(C().loadFilesButton);
     prompts.folders.push_back(output);
-    Click("Button7");
+    Click(C().chooseSaveDirectoryButton);
   }
   void TearDown() override { ProcessExportEnvironment().viewer = std::make_shared<DesktopWorkbookViewer>(); }
 
-  template <typename T>
-  T* Find(const char* name) {
-    T* control = form->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  const app::MainWindowControls& C() const { return form->controls(); }
+  static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   // "Excel", then the window's events until the export has ended (a generous minute at most).
   void Export() {
-    Click("Button3");
+    Click(C().exportButton);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !form->ExportRunning(); }, 60000));
   }
 };
 
 TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
-  Find<QLineEdit>("Edit4")->setText("Склады, февраль");
-  Find<QLineEdit>("Edit7")->setText("Влажность");
-  Find<QCheckBox>("CheckBox8")->setChecked(true);
+  C().titleEdit->setText("Склады, февраль");
+  C().channel2AxisEdit->setText("Влажность");
+  C().pdfCopyCheck->setChecked(true);
   Export();
 
   ASSERT_EQ(viewer->opened.size(), 1);
@@ -99,7 +94,7 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
   // The end of the export says where both files are.
   EXPECT_EQ(prompts.messages, QStringList{"Книга сохранена в файле\n" + workbookFile.filePath() +
                                           "\nКопия графика в формате PDF сохранена в файле\n" + pdf});
-  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(C().progressBar->isVisible());
 
   XlsxReader book(workbookFile.filePath());
   ASSERT_TRUE(book.IsOpen());
@@ -162,7 +157,7 @@ TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
 }  // namespace
 
 TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInTheSettings) {
-  Find<QCheckBox>("CheckBoxReport")->setChecked(true);
+  C().reportCheck->setChecked(true);
   Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
@@ -177,7 +172,7 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   form->SaveSettings();
   app::MainWindow next(prompts, workspace::ProgramPaths{temp.path() + "/program", temp.path() + "/config"});
   next.show();
-  EXPECT_TRUE(next.findChild<QCheckBox*>("CheckBoxReport")->isChecked());
+  EXPECT_TRUE(next.controls().reportCheck->isChecked());
 }
 
 namespace {
@@ -201,9 +196,9 @@ protected:
       files << QString::fromStdString(path);
     }
     prompts.fileSelections.push_back(files);
-    Click("Button1");
+    Click(C().loadFilesButton);
     ASSERT_EQ(form->workspace().DeviceCount(), 6);
-    Find<QCheckBox>("CheckBoxStatistics")->setChecked(true);
+    C().statisticsCheck->setChecked(true);
   }
   QStringList OutputFiles() const {
     return QDir(output).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -211,7 +206,7 @@ protected:
 };
 
 TEST_F(ExcelButtonLargeExport, TheWindowAnswersTakesWhatIsTypedAndRefusesASecondExport) {
-  auto* title = Find<QLineEdit>("Edit4");
+  auto* title = C().titleEdit;
   title->setText("Склады, неделя 7");
   // A timer of the window's thread counts its ticks while the export runs,
   // and the progress bar's texts are noted as they change.
@@ -221,16 +216,16 @@ TEST_F(ExcelButtonLargeExport, TheWindowAnswersTakesWhatIsTypedAndRefusesASecond
   QObject::connect(&timer, &QTimer::timeout, [&] {
     if (!form->ExportRunning()) return;
     ++ticks;
-    auto* bar = Find<QProgressBar>("ProgressBar1");
+    auto* bar = C().progressBar;
     const QString stage = bar->format().section(':', 0, 0);
     if (bar->isVisible() && (barTexts.isEmpty() || barTexts.last() != stage)) barTexts << stage;
   });
   timer.start(5);
 
-  Click("Button3");
+  Click(C().exportButton);
   ASSERT_TRUE(form->ExportRunning());
-  EXPECT_FALSE(Find<QPushButton>("Button3")->isEnabled());
-  EXPECT_TRUE(form->StopExportButton()->isVisible());
+  EXPECT_FALSE(C().exportButton->isEnabled());
+  EXPECT_TRUE(C().stopExportButton->isVisible());
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3 || !form->ExportRunning(); }, 60000));
   EXPECT_TRUE(form->ExportRunning()) << "the timer fired during the export";
   // Typed during the export: kept by the window, not taken into the running export.
@@ -254,26 +249,26 @@ TEST_F(ExcelButtonLargeExport, TheWindowAnswersTakesWhatIsTypedAndRefusesASecond
   EXPECT_EQ(barTexts.first(), "Данные");
   for (qsizetype i = 1; i < barTexts.size(); ++i)
     EXPECT_LT(order.indexOf(barTexts[i - 1]), order.indexOf(barTexts[i])) << barTexts.join(", ").toStdString();
-  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
-  EXPECT_FALSE(form->StopExportButton()->isVisible());
-  EXPECT_TRUE(Find<QPushButton>("Button3")->isEnabled());
+  EXPECT_FALSE(C().progressBar->isVisible());
+  EXPECT_FALSE(C().stopExportButton->isVisible());
+  EXPECT_TRUE(C().exportButton->isEnabled());
 }
 
 TEST_F(ExcelButtonLargeExport, StopLeavesTheOutputFolderAsItWasAndSaysSo) {
-  Find<QCheckBox>("CheckBoxReport")->setChecked(true);
-  Find<QCheckBox>("CheckBox8")->setChecked(true);
+  C().reportCheck->setChecked(true);
+  C().pdfCopyCheck->setChecked(true);
   const QStringList before = OutputFiles();
-  Click("Button3");
+  Click(C().exportButton);
   ASSERT_TRUE(form->ExportRunning());
-  QTest::mouseClick(form->StopExportButton(), Qt::LeftButton);
+  QTest::mouseClick(C().stopExportButton, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form->ExportRunning(); }, 60000));
   EXPECT_EQ(OutputFiles(), before);
   EXPECT_EQ(prompts.messages, QStringList{StoppedExportMessage()});
   EXPECT_TRUE(viewer->opened.isEmpty());
-  EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isVisible());
-  EXPECT_FALSE(form->StopExportButton()->isVisible());
+  EXPECT_FALSE(C().progressBar->isVisible());
+  EXPECT_FALSE(C().stopExportButton->isVisible());
   // The next export runs whole.
-  Find<QCheckBox>("CheckBoxReport")->setChecked(false);
+  C().reportCheck->setChecked(false);
   Export();
   EXPECT_EQ(viewer->opened.size(), 1);
 }

@@ -1,3 +1,4 @@
+#include "app/device_grid.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
 #include "dialogs/marker_dialog.h"
@@ -44,14 +45,8 @@ protected:
     return QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
   }
 
-  template <typename T>
-  static T* Find(app::MainWindow& form, const char* name) {
-    T* control = form.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
   static QString Cell(app::MainWindow& form, int row, int column) {
-    QTableWidgetItem* item = Find<QTableWidget>(form, "StringGrid1")->item(row - 1, column);
+    QTableWidgetItem* item = form.controls().grid->item(row - 1, column);
     return item ? item->text() : QString();
   }
   // Shows the window and waits until the files it lists are restored.
@@ -60,7 +55,7 @@ protected:
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.RestorePending(); }));
   }
   static QStringList Headers(app::MainWindow& form) {
-    auto* grid = Find<QTableWidget>(form, "StringGrid1");
+    auto* grid = form.controls().grid;
     QStringList headers;
     for (int column = 0; column < grid->columnCount(); ++column)
       headers << grid->horizontalHeaderItem(column)->text() + ":" + QString::number(grid->columnWidth(column));
@@ -81,43 +76,53 @@ TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
   EXPECT_TRUE(form.font().bold());
   EXPECT_EQ(QApplication::applicationName(), "Tervika");
 
+  const app::MainWindowControls& c = form.controls();
   struct Expected {
-    const char* name;
+    const char* role;
+    QWidget* control;
     QRect geometry;
     bool visible, enabled;
   };
   const Expected controls[] = {
-      {"StringGrid1", {7, 7, 914, 298}, true, true},    {"GroupBox1", {8, 310, 321, 195}, false, true},
-      {"GroupBox4", {335, 310, 242, 43}, true, true},   {"GroupBox3", {335, 359, 242, 146}, true, true},
-      {"GroupBox2", {583, 310, 337, 195}, false, true}, {"ProgressBar1", {7, 324, 913, 49}, false, true},
-      {"Edit4", {75, 511, 842, 23}, true, true},        {"Edit5", {151, 534, 724, 23}, true, false},
-      {"Button7", {881, 531, 36, 25}, true, true},      {"Edit6", {163, 559, 659, 23}, true, false},
-      {"Button1", {823, 559, 94, 25}, true, true},      {"GroupBox7", {5, 586, 371, 77}, true, true},
-      {"Button8", {382, 588, 146, 25}, true, true},     {"CheckBox8", {382, 619, 202, 17}, true, true},
-      {"Button6", {761, 588, 75, 25}, true, true},      {"Button3", {842, 588, 75, 25}, true, false},
-      {"Button5", {747, 632, 89, 25}, true, true},      {"Button10", {842, 632, 75, 25}, true, true},
-      {"ComboBox1", {28, 17, 92, 23}, false, true},     {"ComboBox8", {217, 45, 44, 23}, false, true},
+      {"grid", c.grid, {7, 7, 914, 298}, true, true},
+      {"channel 1 panel", c.channels[0].box, {8, 310, 321, 195}, false, true},
+      {"channels of all", c.allChannelsBox, {335, 310, 242, 43}, true, true},
+      {"channel 2 mode", c.channel2ModeBox, {335, 359, 242, 146}, true, true},
+      {"channel 2 panel", c.channels[1].box, {583, 310, 337, 195}, false, true},
+      {"progress bar", c.progressBar, {7, 324, 913, 49}, false, true},
+      {"title", c.titleEdit, {75, 511, 842, 23}, true, true},
+      {"save directory", c.saveDirectoryEdit, {151, 534, 724, 23}, true, false},
+      {"choose save directory", c.chooseSaveDirectoryButton, {881, 531, 36, 25}, true, true},
+      {"load directory", c.loadDirectoryEdit, {163, 559, 659, 23}, true, false},
+      {"load files", c.loadFilesButton, {823, 559, 94, 25}, true, true},
+      {"range", c.rangeBox, {5, 586, 371, 77}, true, true},
+      {"graph settings", c.graphSettingsButton, {382, 588, 146, 25}, true, true},
+      {"PDF copy", c.pdfCopyCheck, {382, 619, 202, 17}, true, true},
+      {"reset", c.resetButton, {761, 588, 75, 25}, true, true},
+      {"export", c.exportButton, {842, 588, 75, 25}, true, false},
+      {"about", c.aboutButton, {747, 632, 89, 25}, true, true},
+      {"quit", c.quitButton, {842, 632, 75, 25}, true, true},
+      {"start date", c.rangeFrom.date, {28, 17, 92, 23}, false, true},
+      {"end second", c.rangeTo.second, {217, 45, 44, 23}, false, true},
   };
-  for (const Expected& c : controls) {
-    QWidget* control = Find<QWidget>(form, c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.geometry) << c.name;
-    EXPECT_EQ(control->isVisible(), c.visible) << c.name;
-    EXPECT_EQ(control->isEnabled(), c.enabled) << c.name;
+  for (const Expected& e : controls) {
+    EXPECT_EQ(e.control->geometry(), e.geometry) << e.role;
+    EXPECT_EQ(e.control->isVisible(), e.visible) << e.role;
+    EXPECT_EQ(e.control->isEnabled(), e.enabled) << e.role;
   }
-  EXPECT_EQ(Find<QLabel>(form, "Label1")->pos(), QPoint(7, 512));
-  EXPECT_EQ(Find<QLabel>(form, "Label3")->text(), "Источник файлов данных:");
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit7")->text(), "Данные");
-  for (const char* name : {"CheckBox1", "CheckBox3", "CheckBox4"})
-    EXPECT_TRUE(Find<QCheckBox>(form, name)->isChecked()) << name;
-  EXPECT_FALSE(Find<QCheckBox>(form, "CheckBox2")->isChecked());
-  EXPECT_FALSE(Find<QCheckBox>(form, "CheckBox8")->isChecked());
+  EXPECT_EQ(form.controls().titleLabel->pos(), QPoint(7, 512));
+  EXPECT_EQ(form.controls().loadDirectoryLabel->text(), "Источник файлов данных:");
+  EXPECT_EQ(form.controls().channel2AxisEdit->text(), "Данные");
+  for (QCheckBox* check : {c.actualValuesCheck, c.allChannelChecks[0], c.allChannelChecks[1]})
+    EXPECT_TRUE(check->isChecked()) << check->text().toStdString();
+  EXPECT_FALSE(form.controls().relativeValuesCheck->isChecked());
+  EXPECT_FALSE(form.controls().pdfCopyCheck->isChecked());
 
   // Without a settings file both directories are the program's own.
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), paths.programDirectory + "/");
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), paths.programDirectory + "/");
+  EXPECT_EQ(form.controls().saveDirectoryEdit->text(), paths.programDirectory + "/");
+  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), paths.programDirectory + "/");
   EXPECT_EQ(Headers(form), kGridHeaders);
-  EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 0);
+  EXPECT_EQ(form.controls().grid->rowCount(), 0);
   EXPECT_EQ(form.workspace().DeviceCount(), 0);
   EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -126,18 +131,15 @@ TEST_F(MainWindow, CreatesTheDialogsInOrderAsItsOwnWindows) {
   app::MainWindow form(prompts, paths);
   const QList<QWidget*> dialogs = {form.labelViewer(), form.markerDialog(1), form.graphSettingsDialog(),
                                    form.aboutDialog(), form.markerDialog(2)};
-  QStringList names;
   for (QWidget* dialog : dialogs) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isWindow());
-    names << dialog->objectName();
   }
-  EXPECT_EQ(names, QStringList({"Form2", "Form3", "Form4", "Form5", "Form8"}));
   // Creation order is the order of the window's children.
-  QStringList childOrder;
+  QList<QWidget*> childOrder;
   for (QObject* child : form.children())
-    if (child->objectName().startsWith("Form")) childOrder << child->objectName();
-  EXPECT_EQ(childOrder, names);
+    if (auto* dialog = qobject_cast<QDialog*>(child)) childOrder << dialog;
+  EXPECT_EQ(childOrder, dialogs);
 }
 
 TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
@@ -160,7 +162,7 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
                                           "Этих файлов больше нет; они убраны из списка файлов программы:\n• " +
                                           data + "/missing.txt"});
   EXPECT_EQ(ws.FilePaths(), QStringList({a, b, a}));
-  EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 3);
+  EXPECT_EQ(form.controls().grid->rowCount(), 3);
   EXPECT_EQ(Cell(form, 1, 1), "a.txt");
   EXPECT_EQ(Cell(form, 2, 1), "b.txt");
   EXPECT_EQ(Cell(form, 3, 1), "a.txt");
@@ -174,45 +176,44 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_TRUE(ws.devices[2].Channel(2).on);
   for (int row : {1, 2, 3}) EXPECT_TRUE(ws.devices[row - 1].exportMark) << row;
   EXPECT_EQ(ws.supportMail, "help@example.org");
-  EXPECT_TRUE(Find<QPushButton>(form, "Button3")->isEnabled());
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), root + "/save/");
+  EXPECT_TRUE(form.controls().exportButton->isEnabled());
+  EXPECT_EQ(form.controls().saveDirectoryEdit->text(), root + "/save/");
   // The last restored file's directory wins over the listed start directory.
   EXPECT_EQ(ws.loadDirectory, data + "/");
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), data + "/");
+  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/");
 
-  Find<QLineEdit>(form, "Edit4")->setText("Заголовок графика");
-  Find<QCheckBox>(form, "CheckBox8")->setChecked(true);
-  QTest::mouseClick(Find<QPushButton>(form, "Button6"), Qt::LeftButton);
+  form.controls().titleEdit->setText("Заголовок графика");
+  form.controls().pdfCopyCheck->setChecked(true);
+  QTest::mouseClick(form.controls().resetButton, Qt::LeftButton);
 
   EXPECT_EQ(ws.DeviceCount(), 0);
   EXPECT_TRUE(ws.newDevicesOn[1]);
   EXPECT_EQ(ws.earliest, 0);
-  EXPECT_EQ(Find<QTableWidget>(form, "StringGrid1")->rowCount(), 0);
+  EXPECT_EQ(form.controls().grid->rowCount(), 0);
   EXPECT_EQ(Headers(form), kGridHeaders);
-  EXPECT_FALSE(Find<QGroupBox>(form, "GroupBox1")->isVisible());
-  EXPECT_FALSE(Find<QGroupBox>(form, "GroupBox2")->isVisible());
-  EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox1")->isChecked());
-  EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox1")->isEnabled());
-  EXPECT_FALSE(Find<QCheckBox>(form, "CheckBox2")->isChecked());
+  EXPECT_FALSE(form.controls().channels[0].box->isVisible());
+  EXPECT_FALSE(form.controls().channels[1].box->isVisible());
+  EXPECT_TRUE(form.controls().actualValuesCheck->isChecked());
+  EXPECT_TRUE(form.controls().actualValuesCheck->isEnabled());
+  EXPECT_FALSE(form.controls().relativeValuesCheck->isChecked());
   // The range is empty and there is nothing to export or to span.
-  for (const char* name :
-       {"ComboBox1", "ComboBox3", "ComboBox4", "ComboBox7", "ComboBox2", "ComboBox5", "ComboBox6", "ComboBox8"}) {
-    EXPECT_EQ(Find<QComboBox>(form, name)->count(), 0) << name;
-    EXPECT_EQ(Find<QComboBox>(form, name)->currentText(), "") << name;
+  for (QComboBox* selector : form.controls().RangeSelectors()) {
+    EXPECT_EQ(selector->count(), 0);
+    EXPECT_EQ(selector->currentText(), "");
   }
-  EXPECT_FALSE(Find<QPushButton>(form, "Button3")->isEnabled());
-  EXPECT_FALSE(Find<QPushButton>(form, "Button11")->isEnabled());
-  QTest::mouseClick(Find<QPushButton>(form, "Button4"), Qt::LeftButton);
-  EXPECT_EQ(Find<QComboBox>(form, "ComboBox1")->currentText(), "");
-  EXPECT_EQ(Find<QComboBox>(form, "ComboBox2")->currentText(), "");
+  EXPECT_FALSE(form.controls().exportButton->isEnabled());
+  EXPECT_FALSE(form.controls().previewButton->isEnabled());
+  QTest::mouseClick(form.controls().wholeRangeButton, Qt::LeftButton);
+  EXPECT_EQ(form.controls().rangeFrom.date->currentText(), "");
+  EXPECT_EQ(form.controls().rangeTo.date->currentText(), "");
   // What the user typed and chose stays.
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit4")->text(), "Заголовок графика");
-  EXPECT_TRUE(Find<QCheckBox>(form, "CheckBox8")->isChecked());
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), root + "/save/");
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), data + "/");
+  EXPECT_EQ(form.controls().titleEdit->text(), "Заголовок графика");
+  EXPECT_TRUE(form.controls().pdfCopyCheck->isChecked());
+  EXPECT_EQ(form.controls().saveDirectoryEdit->text(), root + "/save/");
+  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/");
 
   // Closing after the reset lists no file.
-  QTest::mouseClick(Find<QPushButton>(form, "Button10"), Qt::LeftButton);
+  QTest::mouseClick(form.controls().quitButton, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(IniLines(),
             QStringList({"#################################", "#Файл настроек программы Tervika#",
@@ -274,7 +275,7 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
     EXPECT_EQ(prompts.messages, QStringList{expectedMessage});
     EXPECT_EQ(form.workspace().FilePaths(), QStringList({a, c}));
     EXPECT_EQ(Cell(form, 2, 2), "Склад номер 3");
-    EXPECT_TRUE(Find<QPushButton>(form, "Button3")->isEnabled());
+    EXPECT_TRUE(form.controls().exportButton->isEnabled());
     form.close();
   }
   // The files left out stay listed, in their places; the one that is gone does not.
@@ -290,7 +291,7 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
     EXPECT_TRUE(prompts.messages[0].contains(bad)) << prompts.messages[0].toStdString();
     EXPECT_FALSE(prompts.messages[0].contains(gone));
     prompts.fileSelections.push_back({WriteLoggerFile(data, "d.txt")});
-    QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(form.controls().loadFilesButton, Qt::LeftButton);
     form.close();
   }
   EXPECT_EQ(sourceLines(),
@@ -301,7 +302,7 @@ TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {
   QDir().mkpath(ini);  // a directory where the file should be
   app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
-  QTest::mouseClick(Find<QPushButton>(form, "Button10"), Qt::LeftButton);
+  QTest::mouseClick(form.controls().quitButton, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].contains(ini)) << prompts.messages[0].toStdString();
@@ -314,8 +315,8 @@ TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
   app::MainWindow form(prompts, paths);
   EXPECT_EQ(form.SettingsFile(), paths.configDirectory + "/Tervika.ini");
   ShowAndRestore(form);
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit5")->text(), paths.homeDirectory + "/");
-  EXPECT_EQ(Find<QLineEdit>(form, "Edit6")->text(), paths.homeDirectory + "/");
+  EXPECT_EQ(form.controls().saveDirectoryEdit->text(), paths.homeDirectory + "/");
+  EXPECT_EQ(form.controls().loadDirectoryEdit->text(), paths.homeDirectory + "/");
   form.close();
   EXPECT_TRUE(QFileInfo(paths.configDirectory + "/Tervika.ini").isFile());
 
@@ -330,34 +331,34 @@ TEST_F(MainWindow, InstalledProgramKeepsTheUsersFilesInTheUsersFolders) {
   app::MainWindow again(prompts, paths);
   EXPECT_EQ(again.SettingsFile(), ini);
   again.show();
-  EXPECT_EQ(Find<QLineEdit>(again, "Edit5")->text(), paths.homeDirectory + "/");
+  EXPECT_EQ(again.controls().saveDirectoryEdit->text(), paths.homeDirectory + "/");
 }
 
 TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
   app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
-  auto* edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* edit5 = form.controls().saveDirectoryEdit;
   prompts.folders = {root + "/reports", std::nullopt};
-  QTest::mouseClick(Find<QPushButton>(form, "Button7"), Qt::LeftButton);
+  QTest::mouseClick(form.controls().chooseSaveDirectoryButton, Qt::LeftButton);
   EXPECT_EQ(edit5->text(), root + "/reports/");
-  QTest::mouseClick(Find<QPushButton>(form, "Button7"), Qt::LeftButton);  // cancelled
+  QTest::mouseClick(form.controls().chooseSaveDirectoryButton, Qt::LeftButton);  // cancelled
   EXPECT_EQ(edit5->text(), root + "/reports/");
 }
 
 TEST_F(MainWindow, AboutAndGraphSettingsOpenModally) {
   app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
-  for (const auto& opens :
-       {std::pair<const char*, QDialog*>{"Button5", form.aboutDialog()}, {"Button8", form.graphSettingsDialog()}}) {
-    const char* button = opens.first;
+  for (const auto& opens : {std::pair<QPushButton*, QDialog*>{form.controls().aboutButton, form.aboutDialog()},
+                            {form.controls().graphSettingsButton, form.graphSettingsDialog()}}) {
+    QPushButton* button = opens.first;
     QDialog* dialog = opens.second;  // a variable of its own: lambdas cannot capture structured bindings in C++17
     bool wasModal = false;
     QTimer::singleShot(0, dialog, [dialog, &wasModal] {
       wasModal = dialog->isVisible() && dialog->isModal();
       dialog->accept();
     });
-    QTest::mouseClick(Find<QPushButton>(form, button), Qt::LeftButton);
-    EXPECT_TRUE(wasModal) << button;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(wasModal) << button->text().toStdString();
   }
 }
 

@@ -119,13 +119,13 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
   form.LoadFiles();
   ASSERT_EQ(form.workspace().DeviceCount(), 1) << scripted.messages.join('\n').toStdString();
 
-  auto* limit = form.findChild<QLabel*>("Label6");
+  auto* limit = form.controls().channels[0].upperLimitLabel;
   ASSERT_NE(limit, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return limit->text().contains(tag.Text()); })) << limit->text().toStdString();
   EXPECT_FALSE(ShowsRed(&form));
   for (QLabel* label : form.findChildren<QLabel*>())
     if (label->window() == &form) {
-      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
     }
 
   // The preview's line below the chart quotes messages and names.
@@ -140,7 +140,7 @@ TEST_F(PromptsWindow, LimitLabelsAndThePreviewLineShowFileTextAsItIs) {
     return line != nullptr;
   }));
   for (QLabel* label : preview->findChildren<QLabel*>())
-    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
   EXPECT_FALSE(ShowsRed(preview));
   preview->close();
 }

@@ -35,7 +35,7 @@ int CaptionWidth(QWidget* control) {
 }
 
 QString Name(QWidget* control) {
-  return control->objectName() + " \"" +
+  return QString::fromLatin1(control->metaObject()->className()) + " \"" +
          (qobject_cast<QLabel*>(control)            ? qobject_cast<QLabel*>(control)->text()
           : qobject_cast<QAbstractButton*>(control) ? qobject_cast<QAbstractButton*>(control)->text()
           : qobject_cast<QGroupBox*>(control)       ? qobject_cast<QGroupBox*>(control)->title()
@@ -76,7 +76,7 @@ QStringList CaptionsThatDoNotFit(QWidget* window) {
       if (auto* frame = qobject_cast<QGroupBox*>(sibling)) {
         if (in.contains(text)) in = QRect(in.topLeft(), QSize(in.width(), frame->fontMetrics().height()));
       }
-      if (text.intersects(in)) faults << QString("%1 runs under %2").arg(Name(control), sibling->objectName());
+      if (text.intersects(in)) faults << QString("%1 runs under %2").arg(Name(control), Name(sibling));
     }
   }
   return faults;
@@ -97,16 +97,16 @@ protected:
     form->show();
   }
   void ExpectAllFit(QWidget* window) {
-    ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
+    ASSERT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
     const QStringList faults = CaptionsThatDoNotFit(window);
-    EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << ":\n" << faults.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << window->windowTitle().toStdString() << ":\n" << faults.join('\n').toStdString();
   }
 };
 
 TEST_F(WindowLayout, MainWindowWithItsPanels) {
   prompts.fileSelections.push_back({WriteLoggerFile(temp.path() + "/data", "a.txt")});
-  QTest::mouseClick(form->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-  ASSERT_TRUE(form->findChild<QGroupBox*>("GroupBox2")->isVisible());
+  QTest::mouseClick(form->controls().loadFilesButton, Qt::LeftButton);
+  ASSERT_TRUE(form->controls().channels[1].box->isVisible());
   ExpectAllFit(form.get());
 }
 

@@ -5,9 +5,11 @@
 // makes that device current; START_DATE_ITEM picks the range's start date.
 // --all saves the main window, every dialog of the program and the
 // standard dialogs it asks through (question, colour, files, folder), each
-// as the screen shows it, into OUT_DIR.
+// as the screen shows it, into OUT_DIR; with restored files also the window
+// during an export.
 #include "app/app_resources.h"
 #include "app/qt_prompts.h"
+#include "app/device_grid.h"
 #include "app/main_window.h"
 #include "dialogs/label_viewer.h"
 #include "dialogs/marker_dialog.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTableWidget>
@@ -26,6 +29,9 @@
 #include <functional>
 
 namespace {
+
+// How long into an export its picture is taken.
+constexpr qint64 kExportShotAfterMs = 1500;
 
 void Settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -48,13 +54,24 @@ int ShootAll(const QString& out, app::MainWindow& form) {
   };
   form.move(0, 0);
   shoot("main");
-  auto* bar = form.findChild<QProgressBar*>("ProgressBar1");
+  auto* bar = form.controls().progressBar;
   bar->setRange(0, 3);
   bar->setValue(1);
   bar->show();
   bar->raise();
   shoot("progress");
   bar->hide();
+  if (form.workspace().DeviceCount() > 0) {
+    // An export under way, with its stage and "Отмена", then stopped.
+    form.ExportWorkbook();
+    QElapsedTimer running;
+    running.start();
+    while (form.ExportRunning() && running.elapsed() < kExportShotAfterMs)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    shoot("export");
+    form.StopExport();
+    while (form.ExportRunning()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
 
   app::QtPrompts prompts(&form);
   ShootModal(out + "/question.png", [&] { prompts.Question("Изменение визуализируемого диапазона", "Изменить?"); });
@@ -107,12 +124,12 @@ int main(int argc, char** argv) {
   for (int wait = 0; wait < 100 && form.RestorePending(); ++wait)
     QApplication::processEvents(QEventLoop::AllEvents, 50);
   if (all) return ShootAll(QString::fromLocal8Bit(argv[2]), form);
-  auto* grid = form.findChild<QTableWidget*>("StringGrid1");
+  auto* grid = form.controls().grid;
   if (argc > 3) {
     grid->setCurrentCell(QString(argv[3]).toInt() - 1, 1);
     form.RefreshGrid();
   }
-  if (argc > 4) form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(QString(argv[4]).toInt());
+  if (argc > 4) form.controls().rangeFrom.date->setCurrentIndex(QString(argv[4]).toInt());
   QApplication::processEvents();
   for (const QString& message : prompts.messages) std::fprintf(stderr, "%s\n", qPrintable(message));
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

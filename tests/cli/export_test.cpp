@@ -289,6 +289,39 @@ TEST_F(ExportCommandLine, ValuesTheChartDoesNotTakeAreRefusedBeforeAnyWork) {
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
+// Every wrong --device is named in one run, as the window names every wrong
+// field, and nothing is read or written.
+TEST_F(ExportCommandLine, EveryWrongDeviceOptionIsListedAtOnce) {
+  const ExportRun run = Export({"--device", "1:a=x", "--device", "1:name1=Камера", "--device", "2:colour1=#FF0000",
+                                "--device", "5:b=1", "--device", "x", first_, second_});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err,
+            "tervika-export: --device 1:a=x: Поле \"Коэффициент a\" устройства номер - 1 заполнено не верно!\n"
+            "tervika-export: --device \"2:colour1=#FF0000\": unknown key \"colour1\"\n"
+            "tervika-export: --device \"x\" is not of the form N:KEY=VALUE\n"
+            "tervika-export: --device 5:b=1: устройства в строке 5 нет, файлов задано 2.\n"
+            "Try \"tervika-export --help\" for the options.\n");
+  EXPECT_TRUE(QDir(out_).isEmpty());
+}
+
+// Files past the workspace's limit are refused in one message that counts
+// them, not in a line each.
+TEST_F(ExportCommandLine, FilesPastTheWorkspaceLimitAreSummarisedInOneMessage) {
+  const int kWorkspaceLimit = 200;  // devices the table holds
+  QStringList files;
+  for (int i = 0; i < kWorkspaceLimit + 40; ++i) {
+    const QString copy = dir_.filePath(QString("copy%1.txt").arg(i));
+    ASSERT_TRUE(QFile::copy(first_, copy));
+    files << copy;
+  }
+  const ExportRun run = Export(QStringList{"--device", "1:channel2=off"} + files);
+  const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+  const QStringList refused = lines.filter("больше загрузить нельзя");
+  ASSERT_EQ(refused.size(), 1) << run.err.toStdString();
+  EXPECT_TRUE(refused[0].startsWith("Файл " + files[kWorkspaceLimit] + " не загружен"));
+  EXPECT_TRUE(refused[0].endsWith(" Не загружены и следующие за ним файлы: 39.")) << refused[0].toStdString();
+}
+
 // An export the workbook cannot hold is refused before the work, with the
 // exit code of a request that cannot be done as asked, and leaves no file.
 TEST_F(ExportCommandLine, AnExportTooLargeForTheChartIsRefusedWithTheUsageCode) {

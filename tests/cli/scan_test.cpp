@@ -124,13 +124,31 @@ TEST_F(ScanCommand, FailingFilesGoToStandardErrorAndTheRestIsPrinted) {
   EXPECT_EQ(errors[1], "Файл " + badDate + ", строка 4: \"32/13/2018 10:10:00\" не является датой и временем");
 }
 
+// Nothing given: the whole usage. A wrong command line: what is wrong and
+// where the options are explained, not the whole usage again.
 TEST_F(ScanCommand, UsageErrors) {
-  for (const QStringList& args : {QStringList{}, QStringList{"--scan"}, QStringList{"--frobnicate", "x"}}) {
-    ScanRun run = Scan(args);
+  struct Case {
+    QStringList args;
+    QString err;
+  };
+  const QString pointer = "Try \"tervika-export --help\" for the options.\n";
+  const Case cases[] = {
+      {{"--scan"}, "tervika-export: --scan needs at least one file\n" + pointer},
+      {{"--frobnicate", "x"}, "tervika-export: unknown option --frobnicate\n" + pointer},
+      {{"--title"}, "tervika-export: --title needs a value\n" + pointer},
+  };
+  for (const Case& c : cases) {
+    ScanRun run = Scan(c.args);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("Usage: tervika-export --scan FILE...")) << run.err.toStdString();
+    EXPECT_EQ(run.err, c.err);
     EXPECT_TRUE(run.out.isEmpty());
   }
+  ScanRun run = Scan({});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains("Usage: tervika-export --scan FILE...")) << run.err.toStdString();
+  run = Scan({"--pdf", "--help", "--frobnicate"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.join('\n').contains("Usage: tervika-export --scan FILE...")) << run.err.toStdString();
 }
 
 }  // namespace

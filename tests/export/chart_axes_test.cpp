@@ -59,12 +59,12 @@ TEST(ChartAxes, TimeLabelsFollowTheStepAndNeverRepeat) {
   };
   const QTime midnight(0, 0), noon(12, 0);
   const Case cases[] = {
-      {"midnight, 30 min", midnight, 48, 30, 30.0 / 1440, "dd.mm.yyyy hh:mm:ss"},
-      {"noon, 30 min", noon, 48, 30, 30.0 / 1440, "dd.mm.yyyy hh:mm:ss"},
-      {"midnight, 2 days", midnight, 200, 60, 2, "dd.mm.yyyy"},
-      {"noon, 2 days", noon, 200, 60, 2, "dd.mm.yyyy"},
-      {"midnight, automatic over a day", midnight, 48, 30, 0, "dd.mm.yyyy hh:mm:ss"},
-      {"midnight, automatic over three days", midnight, 150, 30, 0, "dd.mm.yyyy"},
+      {"midnight, 30 min", midnight, 48, 30, 30.0 / 1440, "dd\\.mm\\.yyyy hh:mm:ss"},
+      {"noon, 30 min", noon, 48, 30, 30.0 / 1440, "dd\\.mm\\.yyyy hh:mm:ss"},
+      {"midnight, 2 days", midnight, 200, 60, 2, "dd\\.mm\\.yyyy"},
+      {"noon, 2 days", noon, 200, 60, 2, "dd\\.mm\\.yyyy"},
+      {"midnight, automatic over a day", midnight, 48, 30, 0, "dd\\.mm\\.yyyy hh:mm:ss"},
+      {"midnight, automatic over three days", midnight, 150, 30, 0, "dd\\.mm\\.yyyy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +95,7 @@ TEST(ChartAxes, ZoomedInTimeLabelsShowTheTimeAgain) {
   f.AddDevice("a.txt", TwoChannelHumidityFile(Samples(QDateTime(QDate(2018, 2, 1), QTime(0, 0)), 200, 60, 20)));
   ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
   chart::ChartDescription model = f.TheChart();
-  EXPECT_EQ(model.x.numberFormat, "dd.mm.yyyy") << "eight days: the date alone";
+  EXPECT_EQ(model.x.numberFormat, "dd\\.mm\\.yyyy") << "eight days: the date alone";
 
   model.x.stepAuto = true;  // as the preview has it
   QImage probe(10, 10, QImage::Format_RGB32);
@@ -103,7 +103,7 @@ TEST(ChartAxes, ZoomedInTimeLabelsShowTheTimeAgain) {
   zoom.xRange = std::make_pair(f.Serial("02/02/2018 06:00:00"), f.Serial("02/02/2018 18:00:00"));
   const chartview::ChartLayout layout =
       chartview::LayoutChart(model, chart::MeasureExtents(model), QRectF(1, 1, 670, 490), &probe, zoom);
-  EXPECT_EQ(layout.xNumberFormat, "dd.mm.yyyy hh:mm:ss");
+  EXPECT_EQ(layout.xNumberFormat, "dd\\.mm\\.yyyy hh:mm:ss");
   QStringList labels = XLabels(layout);
   EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(" | ").toStdString();
 }

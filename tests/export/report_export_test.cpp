@@ -80,7 +80,7 @@ TEST(ReportExport, JournalSheetHasTheDaysInRangeAndAgreesWithTheStatistics) {
   EXPECT_EQ(journal.Cells(1, 1).Value2().toString(), "days.txt");
   EXPECT_EQ(journal.Cells(2, 2).Value2().toString(), "1/days.txt");
   EXPECT_EQ(journal.Cells(3, 1).Value2().toString(), "Дата");
-  EXPECT_EQ(journal.Cells(4, 1).NumberFormat(), "dd.mm.yyyy");
+  EXPECT_EQ(journal.Cells(4, 1).NumberFormat(), "dd\\.mm\\.yyyy");
   auto at = [&](int row, int column) { return journal.Cells(row, column).Value2().toDouble(); };
 
   // Columns of channel 1: samples, minimum, its time, maximum, its time,

@@ -97,7 +97,7 @@ TEST(StatisticsExport, SheetHoldsTheFiguresOfEachChannelAsValues) {
   EXPECT_TRUE(Empty(sheet, 4, "Время выше верхнего предела"));
   EXPECT_TRUE(Empty(sheet, 4, "Выходов за пределы"));
 
-  EXPECT_EQ(NumberFormatOf(sheet, 2, ColumnOf(sheet, "Первый отсчёт")), "dd.mm.yyyy hh:mm:ss");
+  EXPECT_EQ(NumberFormatOf(sheet, 2, ColumnOf(sheet, "Первый отсчёт")), "dd\\.mm\\.yyyy hh:mm:ss");
   EXPECT_EQ(NumberFormatOf(sheet, 2, ColumnOf(sheet, "Время выше верхнего предела")), "[h]:mm");
 
   // The same as the saved package holds it.
@@ -107,7 +107,7 @@ TEST(StatisticsExport, SheetHoldsTheFiguresOfEachChannelAsValues) {
   EXPECT_TRUE(sheetXml.contains("state=\"frozen\"")) << sheetXml.left(600).toStdString();
   EXPECT_FALSE(sheetXml.contains("<f>")) << "values, no formulas";
   const QString styles = package.Entry("xl/styles.xml");
-  EXPECT_TRUE(styles.contains("formatCode=\"dd.mm.yyyy hh:mm:ss\""));
+  EXPECT_TRUE(styles.contains("formatCode=\"dd\\.mm\\.yyyy hh:mm:ss\""));
   EXPECT_TRUE(styles.contains("formatCode=\"[h]:mm\""));
 }
 

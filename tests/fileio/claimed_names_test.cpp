@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -51,4 +52,21 @@ TEST(ClaimedNames, AFolderThatCannotHoldTheFilesNamesTheFileTheEndingAndTheReaso
     EXPECT_FALSE(e.Reason().isEmpty());
   }
   EXPECT_TRUE(Files(dir).isEmpty());
+}
+
+// A placeholder no longer needed goes; what another process put in its
+// place is theirs: reported as nothing of ours left, and kept.
+TEST(ClaimedNames, RemovingAClaimLeavesWhatAnotherProcessPutInItsPlace) {
+  QTemporaryDir dir;
+  const QString base = dir.filePath("Tervika");
+  ASSERT_EQ(ClaimBaseName(base, {".xlsx", ".pdf"}), base);
+
+  EXPECT_TRUE(RemoveClaim(base + ".xlsx"));
+  EXPECT_FALSE(QFile::exists(base + ".xlsx"));
+  EXPECT_TRUE(RemoveClaim(base + ".xlsx")) << "already gone";
+
+  ASSERT_TRUE(QFile::remove(base + ".pdf"));
+  ASSERT_TRUE(QDir().mkpath(base + ".pdf/inside"));
+  EXPECT_TRUE(RemoveClaim(base + ".pdf"));
+  EXPECT_TRUE(QFileInfo(base + ".pdf/inside").isDir()) << "another process's directory stays";
 }

@@ -48,8 +48,10 @@ ReportDocument Document(int rows) {
   ReportDocument d;
   d.title = "Склад № 3";
   d.exportTime = "Экспорт: 03.02.2018 04:05:06";
-  d.chart.layout =
+  ChartPage chart;
+  chart.layout =
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
+  d.charts.push_back(chart);
   ReportTable table;
   table.heading = "Длинная таблица";
   table.header = {{"Номер"}, {"Значение", "второй строкой"}};
@@ -124,4 +126,22 @@ TEST(ReportPages, ShortDocumentEndsOnItsFirstTablePage) {
   EXPECT_TRUE(text.contains("Страница 2 из 2"));
   EXPECT_TRUE(text.contains("Проверил:"));
   EXPECT_EQ(GreyAreaPixels(report.Picture(2)), 0) << "no marked row";
+}
+
+TEST(ReportPages, EveryChartHasAPageOfItsOwnBeforeTheTables) {
+  for (const int charts : {0, 1, 3}) {
+    SCOPED_TRACE(charts);
+    ReportDocument d = Document(3);
+    d.tables.pop_back();
+    d.charts.resize(std::size_t(charts), d.charts.front());
+    const WrittenReport report(d);
+    ASSERT_EQ(report.pages, charts + 1);
+    for (int page = 1; page <= report.pages; ++page) {
+      SCOPED_TRACE(page);
+      const QImage picture = report.Picture(page);
+      EXPECT_EQ(picture.width() > picture.height(), page <= charts) << "chart pages landscape, table pages portrait";
+      EXPECT_TRUE(report.Text(page).contains(QString("Страница %1 из %2").arg(page).arg(report.pages)));
+      EXPECT_EQ(report.Text(page).contains("Длинная таблица"), page == charts + 1);
+    }
+  }
 }

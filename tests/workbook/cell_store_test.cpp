@@ -1,7 +1,7 @@
 // The cell store against a plain model of one cell per row and column:
 // random values, texts, columns of numbers, clears and style changes over
-// blocks, columns moved to disk and let go of, with every cell, its style
-// and the last row compared after each step.
+// blocks, columns moved to disk and let go of, with every cell, its style,
+// the last row and the count of text cells compared after each step.
 #include "workbook/cell_store.h"
 
 #include <QTemporaryDir>
@@ -32,6 +32,12 @@ public:
     if (col > int(columns_.size()) || row > int(columns_[std::size_t(col - 1)].size())) return nullptr;
     return &columns_[std::size_t(col - 1)][std::size_t(row - 1)];
   }
+  std::size_t TextCells() const {
+    std::size_t texts = 0;
+    for (const auto& column : columns_)
+      for (const ModelCell& cell : column) texts += cell.kind == CellKind::Text;
+    return texts;
+  }
   int LastRow() const {
     int last = 0;
     for (const auto& column : columns_) last = std::max(last, int(column.size()));
@@ -44,6 +50,7 @@ private:
 
 void ExpectSame(const CellStore& store, const Model& model, int rows, int columns) {
   ASSERT_EQ(store.LastRow(), model.LastRow());
+  EXPECT_EQ(store.TextCells(), model.TextCells()) << "the references the shared strings count";
   for (int col = 1; col <= columns; ++col) {
     for (int row = 1; row <= rows; ++row) {
       const ModelCell* expected = model.Find(row, col);

@@ -100,7 +100,7 @@ TEST_F(SamplePackage, DataSheetHoldsTheBlocksWithTheirFormats) {
   EXPECT_EQ(xf("A1")->Attr("fontId"), "1") << "bold";
   EXPECT_EQ(xf("A1")->Attr("borderId"), "1");
   EXPECT_EQ(xf("A1")->Find("alignment")->Attr("horizontal"), "center");
-  EXPECT_EQ(numFmts.at(xf("A3")->Attr("numFmtId")), "dd.mm.yyyy hh:mm:ss");
+  EXPECT_EQ(numFmts.at(xf("A3")->Attr("numFmtId")), "dd\\.mm\\.yyyy hh:mm:ss");
   EXPECT_EQ(xf("B3")->Attr("fontId"), "0");
   EXPECT_EQ(xf("B3")->Attr("borderId"), "1");
 
@@ -112,6 +112,18 @@ TEST_F(SamplePackage, DataSheetHoldsTheBlocksWithTheirFormats) {
   EXPECT_DOUBLE_EQ(widths.at("1"), 18.7109375);
   EXPECT_DOUBLE_EQ(widths.at("2"), 10.7109375);
   EXPECT_DOUBLE_EQ(widths.at("4"), 18.7109375);
+}
+
+TEST_F(SamplePackage, SharedStringsCountEveryCellThatRefersToThem) {
+  int references = 0;
+  for (int n = 1; package_->Has(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n)
+    for (const XmlNode* c : package_->Xml(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n))->FindAll("c"))
+      references += c->Attr("t") == "s";
+  const auto strings = package_->Xml("xl/sharedStrings.xml");
+  const XmlNode* sst = strings->Find("sst");
+  EXPECT_EQ(sst->Attr("count").toInt(), references);
+  EXPECT_EQ(sst->Attr("uniqueCount").toInt(), int(strings->FindAll("si").size()));
+  EXPECT_GT(references, int(strings->FindAll("si").size())) << "the sample repeats some texts";
 }
 
 TEST_F(SamplePackage, ChartSheetHasThePageSetUpZoomAndTheAnchoredChart) {
@@ -214,7 +226,7 @@ TEST_F(SamplePackage, ChartHasTheSeriesWithReferencesCachesLinesAndMarkers) {
   check(groups[0], primary);
   check(groups[1], secondary);
   const auto xCache = groups[0]->Find("c:xVal");
-  EXPECT_EQ(xCache->Find("c:formatCode")->text, "dd.mm.yyyy hh:mm:ss");
+  EXPECT_EQ(xCache->Find("c:formatCode")->text, "dd\\.mm\\.yyyy hh:mm:ss");
   EXPECT_NEAR(xCache->FindAll("c:v")[0]->text.toDouble(), 43367 + 15.5 / 24, 1e-9);
 }
 
@@ -231,7 +243,7 @@ TEST_F(SamplePackage, ChartHasBothValueAxesTitlesLimitsLegendAndTitle) {
   EXPECT_NE(x->Child("c:majorGridlines"), nullptr);
   EXPECT_EQ(x->Child("c:minorGridlines"), nullptr);
   EXPECT_NEAR(x->Val("c:majorUnit").toDouble(), 15.0 / 1440, 1e-12);
-  EXPECT_EQ(x->Find("c:numFmt")->Attr("formatCode"), "dd.mm.yyyy hh:mm:ss");
+  EXPECT_EQ(x->Find("c:numFmt")->Attr("formatCode"), "dd\\.mm\\.yyyy hh:mm:ss");
 
   EXPECT_EQ(y->Find("a:t")->text, "Температура,°С (Кан. 1)");
   EXPECT_EQ(y->Find("c:scaling")->Val("c:min"), "10");

@@ -75,10 +75,10 @@ TEST(WorkbookModel, FormulaR1C1LocalReadsDateTimesInTheApplicationLocale) {
   };
   const double text = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {"ru_RU", "24.09.2018 15:30:05", Serial(2018, 9, 24, 15, 30, 5), "dd.mm.yyyy hh:mm:ss"},
-      {"ru_RU", "24.09.2018 15:30", Serial(2018, 9, 24, 15, 30), "dd.mm.yyyy hh:mm:ss"},
-      {"ru_RU", "5.03.2019 9:07:03", Serial(2019, 3, 5, 9, 7, 3), "dd.mm.yyyy hh:mm:ss"},
-      {"ru_RU", "24.09.2018", Serial(2018, 9, 24), "dd.mm.yyyy"},
+      {"ru_RU", "24.09.2018 15:30:05", Serial(2018, 9, 24, 15, 30, 5), "dd\\.mm\\.yyyy hh:mm:ss"},
+      {"ru_RU", "24.09.2018 15:30", Serial(2018, 9, 24, 15, 30), "dd\\.mm\\.yyyy hh:mm:ss"},
+      {"ru_RU", "5.03.2019 9:07:03", Serial(2019, 3, 5, 9, 7, 3), "dd\\.mm\\.yyyy hh:mm:ss"},
+      {"ru_RU", "24.09.2018", Serial(2018, 9, 24), "dd\\.mm\\.yyyy"},
       {"ru_RU", "12,5", 12.5, "General"},
       {"ru_RU", "31.02.2018 10:00:00", text, "General"},
       {"ru_RU", "24/09/2018 15:30:05", text, "General"},
