@@ -173,7 +173,6 @@ private:
   dialogs::AboutDialog* aboutBox_ = nullptr;
   std::array<dialogs::MarkerDialog*, 2> markerDialogs_{};  // channel 1, channel 2
   ChartPreviewWindow* preview_ = nullptr;
-  int progressBarWidth_ = 0;  // the progress bar's own, narrowed beside "Отмена"
   // Declared last: it goes first, stopping the export, while the window is whole.
   std::unique_ptr<export_::BackgroundExport> export_;
 };

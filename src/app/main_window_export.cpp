@@ -26,9 +26,6 @@ namespace app {
 
 namespace {
 
-// Where the bar ends while "Отмена" stands at the right end of its place.
-constexpr int kBarEndBesideStopButton = 836;
-
 // For an export that runs in the click (the system started no thread for
 // it): each change is painted at once, since the window's events wait.
 class PaintedExportProgress : public ExportProgress {
@@ -64,7 +61,6 @@ void MainWindow::ConnectExport() {
   connect(controls_.exportButton, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
   connect(controls_.previewButton, &QPushButton::clicked, this, &MainWindow::ShowPreview);
   connect(controls_.stopExportButton, &QPushButton::clicked, this, &MainWindow::StopExport);
-  progressBarWidth_ = controls_.progressBar->width();
 }
 
 void MainWindow::EnableExportButtons() {
@@ -132,7 +128,8 @@ void MainWindow::ExportWorkbook() {
     return;
   }
   EnableExportButtons();
-  controls_.progressBar->resize(kBarEndBesideStopButton - controls_.progressBar->x(), controls_.progressBar->height());
+  // The stage's name stands in the middle of the bar, clear of "Отмена" at its right end.
+  controls_.progressBar->setAlignment(Qt::AlignCenter);
   controls_.stopExportButton->setEnabled(true);
   controls_.stopExportButton->show();
   controls_.stopExportButton->raise();
@@ -164,8 +161,8 @@ void MainWindow::EndExport(const ExportOutcome& outcome, const QList<KeptMessage
   export_.reset();
   controls_.progressBar->hide();
   // The bar as loading files shows it.
-  controls_.progressBar->resize(progressBarWidth_, controls_.progressBar->height());
   controls_.progressBar->setFormat(QStringLiteral("%p%"));
+  controls_.progressBar->setAlignment(Qt::AlignLeft);
   controls_.stopExportButton->hide();
   EnableExportButtons();
   for (const KeptMessage& message : messages) {

@@ -228,7 +228,10 @@ QString WriteReport(const chartview::ChartPage& page, const QList<ChannelReport>
 // The report, when asked, drawn on a thread of its own while the workbook
 // is compressed: the two take about as long on a large export, and each
 // keeps one core busy. Where the system starts no thread, the report is
-// drawn on the export's thread once the workbook is written.
+// drawn on the export's thread once the workbook is written. The report's
+// chart reads its values where the data sheet keeps them (in memory or in
+// the spill file): the workbook's write only reads those cells, and must
+// leave them as they are until the report is done.
 class ReportBesideWorkbook {
 public:
   ReportBesideWorkbook(const chartview::ChartPage& page, const QList<ChannelReport>& reports,
