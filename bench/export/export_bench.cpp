@@ -30,7 +30,7 @@ namespace {
 constexpr int kDevices = 200;
 constexpr int kSamples = 8192;
 // The most two-channel devices one chart holds (255 series): 200 devices
-// are refused before the work.
+// take two charts.
 constexpr int kChartDevices = 127;
 namespace fs = std::filesystem;
 
@@ -125,21 +125,9 @@ void TervikaExport(benchmark::State& state) {
   Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()}, kChartDevices);
 }
 
-// 200 two-channel devices: refused (400 series), before reading a sample.
-void TervikaExportRefused(benchmark::State& state) {
-  const auto& files = LoggerFiles();
-  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika-refused").string()};
-  command.insert(command.end(), files.begin(), files.end());
-  ProcessCost cost;
-  for (auto _ : state) {
-    cost = RunMeasured(command, 2);
-    if (cost.peakMegabytes < 0) {
-      state.SkipWithError("not refused");
-      break;
-    }
-  }
-  state.counters["peak_MB"] = cost.peakMegabytes;
-  state.counters["process_cpu_s"] = cost.cpuSeconds;
+// 200 two-channel devices: 400 series, on "График" and "График 2".
+void TervikaExportTwoCharts(benchmark::State& state) {
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika-two-charts").string()}, kDevices);
 }
 
 // The export of the first `devices` files, with and without the PDF copy:
@@ -307,8 +295,8 @@ BENCHMARK_CAPTURE(LibXlsxWriterPeer, 20cm, 20, true)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK(TervikaExportRefused)
-    ->Name("tervika-export/200x8192 refused")
+BENCHMARK(TervikaExportTwoCharts)
+    ->Name("tervika-export/200x8192 two charts")
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -18,9 +18,8 @@ namespace {
 
 const char* const kTitleFont = "Times New Roman";
 
-QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect place, int pixels) {
+QLabel* AddText(QWidget* parent, const QString& text, QRect place, int pixels) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(place);
   label->setFont(PixelFont(kTitleFont, pixels, /*bold=*/true));
@@ -31,57 +30,54 @@ QLabel* AddText(QWidget* parent, const char* name, const QString& text, QRect pl
 
 AboutDialog::AboutDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
-  setObjectName("Form5");
   setWindowTitle(QString::fromUtf8("О программе"));
   setFixedSize(421, 237);
   setFont(PixelFont("Tahoma", 11));
 
-  AddText(this, "Label1", "Tervika (Logger Chart Builder)", QRect(49, 8, 308, 19), 16);
+  AboutDialogControls& c = controls_;
+  c.title = AddText(this, "Tervika (Logger Chart Builder)", QRect(49, 8, 308, 19), 16);
 
-  auto* image1 = new QLabel(this);
-  image1->setObjectName("Image1");
-  image1->setGeometry(8, 40, 81, 73);
-  image1->setPixmap(AboutPicture(QSize(81, 73)));
+  c.picture = new QLabel(this);
+  c.picture->setGeometry(8, 40, 81, 73);
+  c.picture->setPixmap(AboutPicture(QSize(81, 73)));
 
-  QLabel* about = AddText(this, "Label2",
+  c.description = AddText(this,
                           QString::fromUtf8("Программа построения графиков по результатам, полученным от "
                                             "регистраторов Kelvo и/или регистраторов ВАРНЕЛ, которые были "
                                             "сохранены в виде текстовых файлов комплексом Kelvo Ортекс или "
                                             "комплексом Varnel Ортекс"),
                           QRect(95, 33, 318, 89), 13);
-  about->setWordWrap(true);
-  about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  c.description->setWordWrap(true);
+  c.description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  AddText(this, "Label3",
-          QString::fromUtf8("Версия 2.0") + QString(46, QChar(' ')) + QString::fromUtf8("сентябрь 2018 г."),
-          QRect(32, 128, 349, 15), 13);
-  AddText(this, "Label4", QString::fromUtf8("VOR \"Веклан\""), QRect(32, 155, 75, 15), 13)->adjustSize();
+  c.version =
+      AddText(this, QString::fromUtf8("Версия 2.0") + QString(46, QChar(' ')) + QString::fromUtf8("сентябрь 2018 г."),
+              QRect(32, 128, 349, 15), 13);
+  c.maker = AddText(this, QString::fromUtf8("VOR \"Веклан\""), QRect(32, 155, 75, 15), 13);
+  c.maker->adjustSize();
 
-  label5_ = new LinkLabel(this);
-  label5_->setObjectName("Label5");
-  label5_->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
-  label5_->setText(QString::fromUtf8("Справка"));
-  label5_->move(34, 176);
-  label5_->adjustSize();
-  connect(label5_, &LinkLabel::clicked, this, &AboutDialog::Label5Click);
+  c.helpLink = new LinkLabel(this);
+  c.helpLink->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
+  c.helpLink->setText(QString::fromUtf8("Справка"));
+  c.helpLink->move(34, 176);
+  c.helpLink->adjustSize();
+  connect(c.helpLink, &LinkLabel::clicked, this, &AboutDialog::OpenHelp);
 
-  label6_ = new LinkLabel(this);
-  label6_->setObjectName("Label6");
-  label6_->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
-  label6_->move(273, 176);
-  connect(label6_, &LinkLabel::clicked, this, &AboutDialog::Label6Click);
+  c.mailLink = new LinkLabel(this);
+  c.mailLink->setFont(PixelFont(kTitleFont, 13, /*bold=*/true));
+  c.mailLink->move(273, 176);
+  connect(c.mailLink, &LinkLabel::clicked, this, &AboutDialog::WriteMail);
   ShowSupportMail();
 
-  auto* ok = new QPushButton(QString::fromUtf8("ОК"), this);
-  ok->setObjectName("Button1");
-  ok->setGeometry(160, 199, 75, 25);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+  c.okButton = new QPushButton(QString::fromUtf8("ОК"), this);
+  c.okButton->setGeometry(160, 199, 75, 25);
+  c.okButton->setDefault(true);
+  connect(c.okButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void AboutDialog::SetDocumentationFile(const QString& path) {
   documentationFile_ = path;
-  label5_->setToolTip(PlainToolTip(path));
+  controls_.helpLink->setToolTip(PlainToolTip(path));
 }
 
 QUrl AboutDialog::MailUrl(const QString& address) {
@@ -98,13 +94,13 @@ void AboutDialog::showEvent(QShowEvent* event) {
 
 void AboutDialog::ShowSupportMail() {
   const QString address = workspace_.supportMail.trimmed();
-  label6_->setText(address);
-  label6_->setToolTip(PlainToolTip(address));
-  label6_->adjustSize();
-  label6_->setVisible(!address.isEmpty());
+  controls_.mailLink->setText(address);
+  controls_.mailLink->setToolTip(PlainToolTip(address));
+  controls_.mailLink->adjustSize();
+  controls_.mailLink->setVisible(!address.isEmpty());
 }
 
-void AboutDialog::Label5Click() {
+void AboutDialog::OpenHelp() {
   const QString page = QDir::toNativeSeparators(documentationFile_);
   if (documentationFile_.isEmpty() || !QFileInfo(documentationFile_).isFile()) {
     prompts_.Message(QString::fromUtf8("Справка программы не найдена: %1").arg(page));
@@ -116,7 +112,7 @@ void AboutDialog::Label5Click() {
                          .arg(page));
 }
 
-void AboutDialog::Label6Click() {
+void AboutDialog::WriteMail() {
   const QString address = workspace_.supportMail.trimmed();
   if (address.isEmpty()) return;
   if (!opener_->Open(MailUrl(address)))

@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 namespace workspace {
 class Prompts;
 class Workspace;
@@ -16,10 +19,24 @@ namespace dialogs {
 
 class LinkLabel;
 
+// The box's controls, by role.
+struct AboutDialogControls {
+  QLabel* title = nullptr;
+  QLabel* picture = nullptr;
+  QLabel* description = nullptr;
+  QLabel* version = nullptr;
+  QLabel* maker = nullptr;
+  LinkLabel* helpLink = nullptr;  // "Справка"
+  LinkLabel* mailLink = nullptr;  // the support address
+  QPushButton* okButton = nullptr;
+};
+
 class AboutDialog : public QDialog {
   Q_OBJECT
 public:
   AboutDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
+
+  const AboutDialogControls& controls() const { return controls_; }
 
   // Where the links are handed to; the desktop unless a test replaces it.
   void SetLinkOpener(LinkOpener& opener) { opener_ = &opener; }
@@ -35,15 +52,14 @@ protected:
 
 private:
   void ShowSupportMail();
-  void Label5Click();
-  void Label6Click();
+  void OpenHelp();
+  void WriteMail();
 
   workspace::Workspace& workspace_;
   workspace::Prompts& prompts_;
   DesktopLinkOpener desktopOpener_;
   LinkOpener* opener_ = &desktopOpener_;
-  LinkLabel* label5_ = nullptr;
-  LinkLabel* label6_ = nullptr;
+  AboutDialogControls controls_;
   QString documentationFile_;
 };
 

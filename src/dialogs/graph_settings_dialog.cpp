@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace dialogs {
@@ -25,16 +26,14 @@ const char* const kAutomatic = "Автоматически";
 
 using Record = workspace::GraphSettings;
 
-QGroupBox* AddGroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
+QGroupBox* AddGroupBox(QWidget* parent, const char* caption, QRect place) {
   auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
-  box->setObjectName(name);
   box->setGeometry(place);
   return box;
 }
 
-QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, QPoint at) {
+QCheckBox* AddCheckBox(QWidget* parent, const char* caption, QPoint at) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-  box->setObjectName(name);
   box->move(at);
   if (*caption)
     box->adjustSize();
@@ -43,24 +42,21 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
   return box;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* text, QPoint at) {
+QLabel* AddLabel(QWidget* parent, const char* text, QPoint at) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(name);
   label->move(at);
   label->adjustSize();
   return label;
 }
 
-QLineEdit* AddEdit(QWidget* parent, const char* name, QRect place) {
+QLineEdit* AddEdit(QWidget* parent, QRect place) {
   auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
   edit->setGeometry(place);
   return edit;
 }
 
-QComboBox* AddNumberList(QWidget* parent, const char* name, int last, QRect place) {
+QComboBox* AddNumberList(QWidget* parent, int last, QRect place) {
   auto* list = new QComboBox(parent);
-  list->setObjectName(name);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);  // a typed value is read, not added to the list
   for (int n = 1; n <= last; ++n) list->addItem(QString::number(n));
@@ -72,28 +68,16 @@ QComboBox* AddNumberList(QWidget* parent, const char* name, int last, QRect plac
 
 }  // namespace
 
-// Names and places of one channel's controls, and the settings they edit.
+// Places of one channel's controls, and the settings they edit.
 struct GraphSettingsDialog::ChannelLayout {
-  const char* frameName;
   const char* frameCaption;
   QRect frame;
-  const char* divisionName;
   QPoint divisionAt;  // 185 x 105 inside the frame
-  const char* divisionAuto;
-  const char* divisionFixed;
-  const char* divisionEdit;
-  const char* unitLabel;  // nullptr: none
-  const char* limitsName;
-  QRect limits;  // inside the frame
-  const char* limitsAuto;
-  const char* limitsFixed;
-  const char* maxLabel;
+  bool unitLabel;     // "°C" after the division
+  QRect limits;       // inside the frame
   QPoint maxLabelAt;
-  const char* maxEdit;
   QRect maxEditPlace;
-  const char* minLabel;
   QPoint minLabelAt;
-  const char* minEdit;
   QRect minEditPlace;
   double workspace::GraphSettings::*step;
   int channel;
@@ -104,134 +88,90 @@ struct GraphSettingsDialog::ChannelLayout {
 
 GraphSettingsDialog::GraphSettingsDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
-  setObjectName("Form4");
   setWindowTitle(QString::fromUtf8("Настройка графика"));
   setFixedSize(677, 328);
   setFont(PixelFont("Times New Roman", 13, /*bold=*/true));
 
   static const ChannelLayout kChannels[] = {
-      {"GroupBox1",
-       "1 канал (Температура)",
-       QRect(175, 8, 498, 130),
-       "GroupBox3",
-       QPoint(3, 14),
-       "CheckBox2",
-       "CheckBox3",
-       "Edit1",
-       "Label1",
-       "GroupBox4",
-       QRect(194, 14, 295, 105),
-       "CheckBox4",
-       "CheckBox5",
-       "Label6",
-       QPoint(31, 48),
-       "Edit2",
-       QRect(182, 44, 67, 23),
-       "Label2",
-       QPoint(32, 73),
-       "Edit3",
-       QRect(183, 70, 66, 23),
-       &Record::channel1Step,
-       1,
-       &Record::channel1Auto,
-       &Record::channel1Max,
-       &Record::channel1Min},
-      {"GroupBox2",
-       "2 канал (Данные)",
-       QRect(175, 144, 494, 146),
-       "GroupBox5",
-       QPoint(11, 22),
-       "CheckBox6",
-       "CheckBox7",
-       "Edit4",
-       nullptr,
-       "GroupBox6",
-       QRect(199, 22, 282, 105),
-       "CheckBox8",
-       "CheckBox9",
-       "Label7",
-       QPoint(32, 49),
-       "Edit5",
-       QRect(182, 44, 67, 23),
-       "Label4",
-       QPoint(32, 73),
-       "Edit6",
-       QRect(183, 70, 66, 23),
-       &Record::channel2Step,
-       2,
-       &Record::channel2Auto,
-       &Record::channel2Max,
-       &Record::channel2Min},
+      {"1 канал (Температура)", QRect(175, 8, 498, 130), QPoint(3, 14), true, QRect(194, 14, 295, 105), QPoint(31, 48),
+       QRect(182, 44, 67, 23), QPoint(32, 73), QRect(183, 70, 66, 23), &Record::channel1Step, 1, &Record::channel1Auto,
+       &Record::channel1Max, &Record::channel1Min},
+      {"2 канал (Данные)", QRect(175, 144, 494, 146), QPoint(11, 22), false, QRect(199, 22, 282, 105), QPoint(32, 49),
+       QRect(182, 44, 67, 23), QPoint(32, 73), QRect(183, 70, 66, 23), &Record::channel2Step, 2, &Record::channel2Auto,
+       &Record::channel2Max, &Record::channel2Min},
   };
 
   BuildTimeControls();
-  for (const ChannelLayout& channel : kChannels) BuildChannelControls(channel);
+  for (std::size_t channel = 0; channel < std::size(kChannels); ++channel)
+    BuildChannelControls(kChannels[channel], controls_.channels[channel]);
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("Button1");
-  ok->setGeometry(288, 296, 75, 25);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  controls_.okButton = new QPushButton("OK", this);
+  controls_.okButton->setGeometry(288, 296, 75, 25);
+  controls_.okButton->setDefault(true);
+  connect(controls_.okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* cancel = new QPushButton(QString::fromUtf8("Отмена"), this);
-  cancel->setObjectName("CancelButton");
-  cancel->setGeometry(371, 296, 75, 25);
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  controls_.cancelButton = new QPushButton(QString::fromUtf8("Отмена"), this);
+  controls_.cancelButton->setGeometry(371, 296, 75, 25);
+  controls_.cancelButton->setAutoDefault(false);
+  connect(controls_.cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void GraphSettingsDialog::BuildTimeControls() {
-  auto* group = AddGroupBox(this, "RadioGroup1", "Цена деления оси Время", QRect(8, 8, 161, 169));
-  radioGroup1_ = new QButtonGroup(this);
+  controls_.timeBox = AddGroupBox(this, "Цена деления оси Время", QRect(8, 8, 161, 169));
+  timeItems_ = new QButtonGroup(this);
   const char* const items[] = {kAutomatic, "Минуты", "Часы", "Сутки"};
   constexpr int kItemHeight = 38;  // the four items share the box below its caption
   for (int item = 0; item < 4; ++item) {
-    auto* button = new QRadioButton(QString::fromUtf8(items[item]), group);
-    button->setObjectName(QString("RadioGroup1Item%1").arg(item));
+    auto* button = new QRadioButton(QString::fromUtf8(items[item]), controls_.timeBox);
     button->setGeometry(8, 16 + item * kItemHeight + (kItemHeight - 17) / 2, 145, 17);
-    radioGroup1_->addButton(button, item);
+    timeItems_->addButton(button, item);
+    controls_.timeItems[std::size_t(item)] = button;
   }
-  radioGroup1_->button(0)->setChecked(true);
+  timeItems_->button(0)->setChecked(true);
 
+  controls_.timeLists = {AddNumberList(this, 60, QRect(95, 70, 52, 23)),
+                         AddNumberList(this, 23, QRect(95, 104, 52, 23)),
+                         AddNumberList(this, 31, QRect(95, 144, 52, 23))};
   timeUnits_ = {
-      {AddNumberList(this, "ComboBox1", 60, QRect(95, 70, 52, 23)), 60.0 * 24.0, "мин."},
-      {AddNumberList(this, "ComboBox2", 23, QRect(95, 104, 52, 23)), 24.0, "ч"},
-      {AddNumberList(this, "ComboBox3", 31, QRect(95, 144, 52, 23)), 1.0, "сут."},
+      {controls_.timeLists[0], 60.0 * 24.0, "мин."},
+      {controls_.timeLists[1], 24.0, "ч"},
+      {controls_.timeLists[2], 1.0, "сут."},
   };
-  connect(radioGroup1_, &QButtonGroup::idClicked, this, &GraphSettingsDialog::RadioGroup1Click);
+  connect(timeItems_, &QButtonGroup::idClicked, this, &GraphSettingsDialog::EnableTimeList);
 
-  checkBox1_ = AddCheckBox(this, "CheckBox1", "Вертикальные линии", QPoint(8, 199));
-  checkBox1_->resize(153, 17);
-  AddLabel(this, "Label5", "сетки", QPoint(24, 215));
+  controls_.verticalGridCheck = AddCheckBox(this, "Вертикальные линии", QPoint(8, 199));
+  controls_.verticalGridCheck->resize(153, 17);
+  AddLabel(this, "сетки", QPoint(24, 215));
 }
 
-void GraphSettingsDialog::BuildChannelControls(const ChannelLayout& layout) {
-  QGroupBox* frame = AddGroupBox(this, layout.frameName, layout.frameCaption, layout.frame);
+void GraphSettingsDialog::BuildChannelControls(const ChannelLayout& layout, AxisControls& axis) {
+  axis.frame = AddGroupBox(this, layout.frameCaption, layout.frame);
 
-  QGroupBox* division =
-      AddGroupBox(frame, layout.divisionName, "Цена деления", QRect(layout.divisionAt, QSize(185, 105)));
-  QCheckBox* divisionAuto = AddCheckBox(division, layout.divisionAuto, kAutomatic, QPoint(16, 24));
-  QCheckBox* divisionFixed = AddCheckBox(division, layout.divisionFixed, "", QPoint(16, 56));
-  QLineEdit* divisionEdit = AddEdit(division, layout.divisionEdit, QRect(39, 53, 57, 23));
-  if (layout.unitLabel) AddLabel(division, layout.unitLabel, "°C", QPoint(102, 56));
-  const int divisionPair = PairWith(divisionAuto, divisionFixed, {divisionEdit});
-  divisions_.push_back({divisionPair, divisionEdit, layout.step, layout.channel});
+  axis.divisionBox = AddGroupBox(axis.frame, "Цена деления", QRect(layout.divisionAt, QSize(185, 105)));
+  axis.divisionAutoCheck = AddCheckBox(axis.divisionBox, kAutomatic, QPoint(16, 24));
+  axis.divisionFixedCheck = AddCheckBox(axis.divisionBox, "", QPoint(16, 56));
+  axis.divisionEdit = AddEdit(axis.divisionBox, QRect(39, 53, 57, 23));
+  if (layout.unitLabel) AddLabel(axis.divisionBox, "°C", QPoint(102, 56));
+  const int divisionPair = PairWith(axis.divisionAutoCheck, axis.divisionFixedCheck, {axis.divisionEdit});
+  divisions_.push_back({divisionPair, axis.divisionEdit, layout.step, layout.channel});
 
-  QGroupBox* limits = AddGroupBox(frame, layout.limitsName, "Максимальное и минимальное значение оси", layout.limits);
-  QCheckBox* limitsAuto = AddCheckBox(limits, layout.limitsAuto, kAutomatic, QPoint(16, 24));
-  QCheckBox* limitsFixed = AddCheckBox(limits, layout.limitsFixed, "", QPoint(16, 47));
-  QLabel* maxLabel = AddLabel(limits, layout.maxLabel, "Максимальное значение :", layout.maxLabelAt);
-  QLineEdit* maxEdit = AddEdit(limits, layout.maxEdit, layout.maxEditPlace);
-  QLabel* minLabel = AddLabel(limits, layout.minLabel, "Минимальное значениие :", layout.minLabelAt);
-  QLineEdit* minEdit = AddEdit(limits, layout.minEdit, layout.minEditPlace);
+  axis.limitsBox = AddGroupBox(axis.frame, "Максимальное и минимальное значение оси", layout.limits);
+  axis.limitsAutoCheck = AddCheckBox(axis.limitsBox, kAutomatic, QPoint(16, 24));
+  axis.limitsFixedCheck = AddCheckBox(axis.limitsBox, "", QPoint(16, 47));
+  axis.maxLabel = AddLabel(axis.limitsBox, "Максимальное значение :", layout.maxLabelAt);
+  axis.maxEdit = AddEdit(axis.limitsBox, layout.maxEditPlace);
+  axis.minLabel = AddLabel(axis.limitsBox, "Минимальное значениие :", layout.minLabelAt);
+  axis.minEdit = AddEdit(axis.limitsBox, layout.minEditPlace);
   // Each box starts clear of its caption in the font at hand; the two stay
   // one above the other, inside the frame.
-  const int clear = std::max(maxLabel->geometry().right(), minLabel->geometry().right()) + 6;
-  const int room = limits->width() - 8 - std::max(maxEdit->width(), minEdit->width());
-  for (QLineEdit* edit : {maxEdit, minEdit})
+  const int clear = std::max(axis.maxLabel->geometry().right(), axis.minLabel->geometry().right()) + 6;
+  const int room = axis.limitsBox->width() - 8 - std::max(axis.maxEdit->width(), axis.minEdit->width());
+  for (QLineEdit* edit : {axis.maxEdit, axis.minEdit})
     if (edit->x() < clear) edit->move(std::min(clear, room), edit->y());
-  const int limitsPair = PairWith(limitsAuto, limitsFixed, {maxEdit, minEdit, minLabel, maxLabel});
-  limits_.push_back({limitsPair, maxEdit, minEdit, layout.autoFlag, layout.maxValue, layout.minValue, layout.channel});
+  const int limitsPair =
+      PairWith(axis.limitsAutoCheck, axis.limitsFixedCheck, {axis.maxEdit, axis.minEdit, axis.minLabel, axis.maxLabel});
+  limits_.push_back(
+      {limitsPair, axis.maxEdit, axis.minEdit, layout.autoFlag, layout.maxValue, layout.minValue, layout.channel});
 }
 
 int GraphSettingsDialog::PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls) {
@@ -250,20 +190,20 @@ void GraphSettingsDialog::SetAutomatic(const CheckBoxPair& pair, bool automatic)
   for (QWidget* control : pair.fixedControls) control->setEnabled(!automatic);
 }
 
-void GraphSettingsDialog::RadioGroup1Click(int item) {
+void GraphSettingsDialog::EnableTimeList(int item) {
   for (int unit = 0; unit < int(timeUnits_.size()); ++unit) timeUnits_[unit].list->setEnabled(item == unit + 1);
 }
 
 void GraphSettingsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // the window comes back from being minimised
-  FormShow();
+  ShowStoredSettings();
   shown_ = Controls();
 }
 
-void GraphSettingsDialog::FormShow() {
+void GraphSettingsDialog::ShowStoredSettings() {
   const workspace::GraphSettings& settings = workspace_.graph;
-  checkBox1_->setChecked(settings.verticalGrid);
+  controls_.verticalGridCheck->setChecked(settings.verticalGrid);
 
   for (const AxisDivision& division : divisions_) {
     const double step = settings.*division.step;
@@ -283,9 +223,28 @@ void GraphSettingsDialog::FormShow() {
   }
 
   if (settings.timeAuto) {
-    radioGroup1_->button(0)->setChecked(true);
-    RadioGroup1Click(0);
+    timeItems_->button(0)->setChecked(true);
+    EnableTimeList(0);
+  } else if (timeItems_->checkedId() <= 0) {
+    // A fixed step the settings file brought back from an earlier run.
+    ShowTimeStep(settings.timeStep);
   }
+}
+
+void GraphSettingsDialog::ShowTimeStep(double days) {
+  int item = 1;
+  for (int unit = int(timeUnits_.size()) - 1; unit > 0; --unit) {
+    const double count = days * timeUnits_[std::size_t(unit)].perDay;
+    if (count >= 1 && std::abs(count - std::round(count)) < 1e-9 * count) {
+      item = unit + 1;
+      break;
+    }
+  }
+  const double count = days * timeUnits_[std::size_t(item - 1)].perDay;
+  timeUnits_[std::size_t(item - 1)].list->setCurrentText(
+      FormatLocaleNumber(locale_, item == 1 ? count : std::round(count)));
+  timeItems_->button(item)->setChecked(true);
+  EnableTimeList(item);
 }
 
 void GraphSettingsDialog::done(int result) {
@@ -317,7 +276,7 @@ bool GraphSettingsDialog::StoreSettings() {
   workspace::GraphSettings settings = workspace_.graph;
   for (const AxisDivision& division : divisions_)
     if (!ReadDivision(division, settings)) return false;
-  settings.verticalGrid = checkBox1_->isChecked();
+  settings.verticalGrid = controls_.verticalGridCheck->isChecked();
   for (const AxisLimits& limits : limits_)
     if (!ReadLimits(limits, settings)) return false;
   if (!ReadTimeDivision(settings)) return false;
@@ -379,7 +338,7 @@ bool GraphSettingsDialog::ReadLimits(const AxisLimits& limits, workspace::GraphS
 }
 
 bool GraphSettingsDialog::ReadTimeDivision(workspace::GraphSettings& settings) {
-  const int item = radioGroup1_->checkedId();
+  const int item = timeItems_->checkedId();
   if (item <= 0) {
     settings.timeAuto = true;
     return true;
@@ -401,9 +360,9 @@ bool GraphSettingsDialog::ReadTimeDivision(workspace::GraphSettings& settings) {
 
 GraphSettingsDialog::ShownControls GraphSettingsDialog::Controls() const {
   ShownControls shown;
-  shown.timeItem = radioGroup1_->checkedId();
+  shown.timeItem = timeItems_->checkedId();
   for (const TimeUnit& unit : timeUnits_) shown.timeTexts << unit.list->currentText();
-  shown.grid = checkBox1_->isChecked();
+  shown.grid = controls_.verticalGridCheck->isChecked();
   for (const CheckBoxPair& pair : pairs_) shown.automatic.push_back(pair.automatic->isChecked());
   for (const AxisDivision& division : divisions_) shown.editTexts << division.edit->text();
   for (const AxisLimits& limits : limits_) shown.editTexts << limits.max->text() << limits.min->text();
@@ -411,11 +370,11 @@ GraphSettingsDialog::ShownControls GraphSettingsDialog::Controls() const {
 }
 
 void GraphSettingsDialog::RestoreControls(const ShownControls& shown) {
-  if (QAbstractButton* item = radioGroup1_->button(shown.timeItem)) item->setChecked(true);
-  RadioGroup1Click(shown.timeItem);
+  if (QAbstractButton* item = timeItems_->button(shown.timeItem)) item->setChecked(true);
+  EnableTimeList(shown.timeItem);
   for (int unit = 0; unit < int(timeUnits_.size()) && unit < shown.timeTexts.size(); ++unit)
     timeUnits_[unit].list->setCurrentText(shown.timeTexts[unit]);
-  checkBox1_->setChecked(shown.grid);
+  controls_.verticalGridCheck->setChecked(shown.grid);
   for (int pair = 0; pair < int(pairs_.size()) && pair < int(shown.automatic.size()); ++pair)
     SetAutomatic(pairs_[pair], shown.automatic[pair]);
   QList<QLineEdit*> edits;

@@ -11,20 +11,55 @@
 #include <QDialog>
 #include <QLocale>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace dialogs {
+
+// One channel's axis: its division, and its maximum and minimum, each either
+// "Автоматически" or the fixed value typed beside a caption-less box.
+struct AxisControls {
+  QGroupBox* frame = nullptr;
+  QGroupBox* divisionBox = nullptr;
+  QCheckBox* divisionAutoCheck = nullptr;
+  QCheckBox* divisionFixedCheck = nullptr;
+  QLineEdit* divisionEdit = nullptr;
+  QGroupBox* limitsBox = nullptr;
+  QCheckBox* limitsAutoCheck = nullptr;
+  QCheckBox* limitsFixedCheck = nullptr;
+  QLabel* maxLabel = nullptr;
+  QLineEdit* maxEdit = nullptr;
+  QLabel* minLabel = nullptr;
+  QLineEdit* minEdit = nullptr;
+};
+
+// The dialog's controls, by role.
+struct GraphSettingsControls {
+  QGroupBox* timeBox = nullptr;              // "Цена деления оси Время"
+  std::array<QRadioButton*, 4> timeItems{};  // "Автоматически", then minutes, hours, days
+  std::array<QComboBox*, 3> timeLists{};     // the number of minutes, hours, days
+  QCheckBox* verticalGridCheck = nullptr;    // "Вертикальные линии сетки"
+  std::array<AxisControls, 2> channels;      // channel 1, channel 2
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
+};
 
 class GraphSettingsDialog : public QDialog {
   Q_OBJECT
 public:
   GraphSettingsDialog(workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
+
+  const GraphSettingsControls& controls() const { return controls_; }
 
   // Locale whose decimal separator numbers are shown and parsed with.
   void SetLocale(const QLocale& locale) { locale_ = locale; }
@@ -74,12 +109,15 @@ private:
   };
 
   void BuildTimeControls();
-  void BuildChannelControls(const ChannelLayout& layout);
+  void BuildChannelControls(const ChannelLayout& layout, AxisControls& axis);
   int PairWith(QCheckBox* automatic, QCheckBox* fixed, QList<QWidget*> fixedControls);
   static void SetAutomatic(const CheckBoxPair& pair, bool automatic);
-  void RadioGroup1Click(int item);
+  void EnableTimeList(int item);  // the list of the checked time unit only
 
-  void FormShow();
+  void ShowStoredSettings();
+  // Chooses the largest unit that holds the time step `days` whole (minutes
+  // for any other) and shows the step in it.
+  void ShowTimeStep(double days);
   bool StoreSettings();
   bool ReadDivision(const AxisDivision& division, workspace::GraphSettings& settings);
   bool ReadLimits(const AxisLimits& limits, workspace::GraphSettings& settings);
@@ -94,9 +132,9 @@ private:
   workspace::Prompts& prompts_;
   QLocale locale_ = QLocale::system();
 
-  QButtonGroup* radioGroup1_ = nullptr;  // id 0 "Автоматически", then the units
-  std::vector<TimeUnit> timeUnits_;      // by radio item - 1
-  QCheckBox* checkBox1_ = nullptr;       // vertical grid lines
+  GraphSettingsControls controls_;
+  QButtonGroup* timeItems_ = nullptr;  // id 0 "Автоматически", then the units
+  std::vector<TimeUnit> timeUnits_;    // by time item - 1
   std::vector<CheckBoxPair> pairs_;
   std::vector<AxisDivision> divisions_;
   std::vector<AxisLimits> limits_;

@@ -11,19 +11,17 @@ namespace dialogs {
 LabelViewer::LabelViewer(workspace::Workspace& workspace, workspace::Prompts& /*prompts: the viewer asks nothing*/,
                          QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
-  setObjectName("Form2");
   setWindowTitle(QString::fromUtf8("Ярлык"));
   setFixedSize(438, 398);
   setFont(PixelFont("Tahoma", 11));
   setModal(false);
 
-  memo1_ = new QPlainTextEdit(this);
-  memo1_->setObjectName("Memo1");
-  memo1_->setGeometry(8, 8, 422, 382);
+  text_ = new QPlainTextEdit(this);
+  text_->setGeometry(8, 8, 422, 382);
   // The text can be selected and copied, never changed.
-  memo1_->setReadOnly(true);
-  memo1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setReadOnly(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
 void LabelViewer::ShowLabel() {
@@ -44,7 +42,7 @@ void LabelViewer::LoadLabelText() {
   QString shown = labelText_;
   shown.replace("\r\n", "\n");
   shown.chop(shown.endsWith('\n') ? 1 : 0);  // no empty line after the last one
-  memo1_->setPlainText(shown);
+  text_->setPlainText(shown);
 }
 
 }  // namespace dialogs

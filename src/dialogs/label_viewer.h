@@ -21,6 +21,9 @@ public:
   // Shows the viewer (or brings it forward) with the workspace's labelLines.
   void ShowLabel();
 
+  // The read-only box the lines are shown in.
+  QPlainTextEdit* TextBox() const { return text_; }
+
   // The lines shown, each followed by CR LF.
   const QString& LabelText() const { return labelText_; }
 
@@ -31,7 +34,7 @@ private:
   void LoadLabelText();
 
   workspace::Workspace& workspace_;
-  QPlainTextEdit* memo1_ = nullptr;
+  QPlainTextEdit* text_ = nullptr;
   QString labelText_;
 };
 

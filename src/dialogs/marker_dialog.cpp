@@ -24,13 +24,12 @@ constexpr int kButtonTop[workspace::kMarkerShapeCount] = {31, 54, 77, 100, 123, 
 constexpr int kFrameTop = 8;
 
 const MarkerChannel kChannels[] = {
-    {"Form3", "Канал 1", 1, QSize(180, 315), /*whiteWindow=*/true},
-    {"Form8", "Канал 2", 2, QSize(178, 311), /*whiteWindow=*/false},
+    {"Канал 1", 1, QSize(180, 315), /*whiteWindow=*/true},
+    {"Канал 2", 2, QSize(178, 311), /*whiteWindow=*/false},
 };
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+QLabel* AddLabel(QWidget* parent, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
   label->move(at);
   label->adjustSize();
   return label;
@@ -41,7 +40,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 MarkerDialog::MarkerDialog(int channel, workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent)
     : QDialog(parent), channel_(kChannels[channel - 1]), workspace_(workspace), prompts_(prompts) {
   const MarkerChannel& look = channel_;
-  setObjectName(look.objectName);
   setWindowTitle(QString::fromUtf8(look.caption));
   setFixedSize(look.clientSize);
   setFont(PixelFont("Tahoma", 11));
@@ -61,64 +59,53 @@ MarkerDialog::MarkerDialog(int channel, workspace::Workspace& workspace, workspa
 }
 
 void MarkerDialog::BuildControls() {
-  auto* frame = new QGroupBox(QString::fromUtf8("Маркер"), this);
-  frame->setObjectName("GroupBox1");
-  frame->setGeometry(8, kFrameTop, 161, 267);
+  MarkerDialogControls& c = controls_;
+  c.frame = new QGroupBox(QString::fromUtf8("Маркер"), this);
+  c.frame->setGeometry(8, kFrameTop, 161, 267);
 
   shapeButtons_ = new QButtonGroup(this);
   for (int shape = 1; shape <= workspace::kMarkerShapeCount; ++shape) {
-    auto* picture = new QLabel(frame);
-    picture->setObjectName(QString("Image%1").arg(9 + shape));
+    auto* picture = new QLabel(c.frame);
     picture->setGeometry(16, kButtonTop[shape - 1] - kFrameTop, 17, 17);
     picture->setPixmap(MarkerPicture(shape, QSize(17, 17)));
+    c.pictures[std::size_t(shape - 1)] = picture;
 
     auto* button = new QRadioButton(this);
-    button->setObjectName(QString("RadioButton%1").arg(shape));
     button->setGeometry(47, kButtonTop[shape - 1], 25, 17);
     shapeButtons_->addButton(button, shape);
+    c.shapeButtons[std::size_t(shape)] = button;
   }
   auto* noMarker = new QRadioButton(QString::fromUtf8("без маркера"), this);
-  noMarker->setObjectName("RadioButton10");
   noMarker->setGeometry(24, 238, 113, 17);
   shapeButtons_->addButton(noMarker, kNoMarker);
+  c.shapeButtons[kNoMarker] = noMarker;
   shapeButtons_->button(1)->setChecked(true);
   connect(shapeButtons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) RefreshMarkerControls();
   });
 
-  auto* label2 = AddLabel(frame, "Label2", QString::fromUtf8("цвет:"), {70, 27});
-  colourBox_ = new ColourBox(frame);
-  colourBox_->setObjectName("Edit1");
-  colourBox_->setGeometry(114, 21, 33, 21);
-  connect(colourBox_, &ColourBox::clicked, this, &MarkerDialog::ChooseColour);
+  c.colourLabel = AddLabel(c.frame, QString::fromUtf8("цвет:"), {70, 27});
+  c.colourBox = new ColourBox(c.frame);
+  c.colourBox->setGeometry(114, 21, 33, 21);
+  connect(c.colourBox, &ColourBox::clicked, this, &MarkerDialog::ChooseColour);
 
-  auto* label3 = AddLabel(frame, "Label3", QString::fromUtf8("фон:"), {70, 50});
-  backgroundBox_ = new ColourBox(frame);
-  backgroundBox_->setObjectName("Edit2");
-  backgroundBox_->setGeometry(114, 48, 33, 21);
-  connect(backgroundBox_, &ColourBox::clicked, this, &MarkerDialog::ChooseBackground);
+  c.backgroundLabel = AddLabel(c.frame, QString::fromUtf8("фон:"), {70, 50});
+  c.backgroundBox = new ColourBox(c.frame);
+  c.backgroundBox->setGeometry(114, 48, 33, 21);
+  connect(c.backgroundBox, &ColourBox::clicked, this, &MarkerDialog::ChooseBackground);
 
-  auto* label1 = AddLabel(frame, "Label1", QString::fromUtf8("размер:"), {70, 92});
-  sizeEdit_ = new QLineEdit("2", frame);
-  sizeEdit_->setObjectName("Edit3");
-  sizeEdit_->setGeometry(114, 89, 31, 21);
+  c.sizeLabel = AddLabel(c.frame, QString::fromUtf8("размер:"), {70, 92});
+  c.sizeEdit = new QLineEdit("2", c.frame);
+  c.sizeEdit->setGeometry(114, 89, 31, 21);
 
-  shapeSettings_ = {label1, label2, label3, colourBox_, backgroundBox_, sizeEdit_};
+  shapeSettings_ = {c.sizeLabel, c.colourLabel, c.backgroundLabel, c.colourBox, c.backgroundBox, c.sizeEdit};
   for (QWidget* widget : shapeSettings_)
-    if (widget != sizeEdit_) widget->hide();  // the size box starts visible with "2"
+    if (widget != c.sizeEdit) widget->hide();  // the size box starts visible with "2"
 
-  auto* loader = new QPushButton("Button1", this);
-  loader->setObjectName("Button1");
-  loader->setGeometry(78, 238, 75, 25);
-  loader->setAutoDefault(false);
-  loader->hide();
-  connect(loader, &QPushButton::clicked, this, &MarkerDialog::LoadStoredMarker);
-
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("Button2");
-  ok->setGeometry(47, 281, 75, 25);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+  c.okButton = new QPushButton("OK", this);
+  c.okButton->setGeometry(47, 281, 75, 25);
+  c.okButton->setDefault(true);
+  connect(c.okButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 workspace::Marker& MarkerDialog::Stored() {
@@ -141,7 +128,7 @@ void MarkerDialog::LoadStoredMarker() {
   const int shape = Stored().shape;
   if (shape < kNoMarker || shape > workspace::kMarkerShapeCount) return;  // unknown shape: leave the controls
   // The hidden size box is stored on closing too, so it holds this device's size.
-  sizeEdit_->setText(QString::number(Stored().size));
+  controls_.sizeEdit->setText(QString::number(Stored().size));
   QAbstractButton* button = shapeButtons_->button(shape);
   if (button->isChecked())
     RefreshMarkerControls();  // same button as last time: still show this device's values
@@ -154,16 +141,16 @@ void MarkerDialog::RefreshMarkerControls() {
   if (noMarker) Stored().shape = kNoMarker;
   for (QWidget* widget : shapeSettings_) widget->setVisible(!noMarker);
   if (noMarker) return;
-  colourBox_->Paint(Stored().colour);
-  backgroundBox_->Paint(Stored().background);
-  sizeEdit_->setText(QString::number(Stored().size));
+  controls_.colourBox->Paint(Stored().colour);
+  controls_.backgroundBox->Paint(Stored().background);
+  controls_.sizeEdit->setText(QString::number(Stored().size));
 }
 
 void MarkerDialog::ChooseColour() {
   const std::optional<workspace::TColor> chosen = prompts_.Colour(lastColour_);
   if (!chosen) return;
   lastColour_ = *chosen;
-  colourBox_->Paint(*chosen);
+  controls_.colourBox->Paint(*chosen);
   Stored().colour = *chosen;
 }
 
@@ -171,13 +158,13 @@ void MarkerDialog::ChooseBackground() {
   const std::optional<workspace::TColor> chosen = prompts_.Colour(lastBackground_);
   if (!chosen) return;
   lastBackground_ = *chosen;
-  backgroundBox_->Paint(*chosen);
+  controls_.backgroundBox->Paint(*chosen);
   Stored().background = *chosen;
 }
 
 bool MarkerDialog::StoreShapeAndSize() {
   const int shape = shapeButtons_->checkedId();
-  const QString text = sizeEdit_->text();
+  const QString text = controls_.sizeEdit->text();
   bool isNumber = false;
   const int size = text.trimmed().toInt(&isNumber, 10);
   if (shape == kNoMarker) {
@@ -202,8 +189,8 @@ bool MarkerDialog::StoreShapeAndSize() {
                                    size);
   if (fault) {
     prompts_.Message(*fault);
-    sizeEdit_->setFocus();
-    sizeEdit_->selectAll();
+    controls_.sizeEdit->setFocus();
+    controls_.sizeEdit->selectAll();
     return false;
   }
   Stored().shape = shape;

@@ -3,13 +3,20 @@
 // Channel 1's dialog and channel 2's differ in their size and background.
 #pragma once
 
+#include "workspace/chart_value_checks.h"
 #include "workspace/workspace.h"
 
 #include <QDialog>
 #include <QSize>
 
+#include <array>
+
 class QButtonGroup;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace dialogs {
 
@@ -17,11 +24,24 @@ class ColourBox;
 
 // What differs between the two channels' dialogs.
 struct MarkerChannel {
-  const char* objectName;
   const char* caption;  // "Канал 1"; the title adds the device while the dialog is open
   int channel;
   QSize clientSize;
   bool whiteWindow;  // otherwise the system's button-face colour
+};
+
+// The dialog's controls, by role.
+struct MarkerDialogControls {
+  QGroupBox* frame = nullptr;                                                  // "Маркер"
+  std::array<QLabel*, workspace::kMarkerShapeCount> pictures{};                // by shape - 1
+  std::array<QRadioButton*, workspace::kMarkerShapeCount + 1> shapeButtons{};  // by shape, 0 = "без маркера"
+  QLabel* colourLabel = nullptr;
+  ColourBox* colourBox = nullptr;
+  QLabel* backgroundLabel = nullptr;
+  ColourBox* backgroundBox = nullptr;
+  QLabel* sizeLabel = nullptr;
+  QLineEdit* sizeEdit = nullptr;
+  QPushButton* okButton = nullptr;
 };
 
 class MarkerDialog : public QDialog {
@@ -29,6 +49,8 @@ class MarkerDialog : public QDialog {
 public:
   // The dialog of channel 1 or 2.
   MarkerDialog(int channel, workspace::Workspace& workspace, workspace::Prompts& prompts, QWidget* parent = nullptr);
+
+  const MarkerDialogControls& controls() const { return controls_; }
 
   // Brings the colour and size boxes in line with the checked shape button.
   void RefreshMarkerControls();
@@ -56,12 +78,10 @@ private:
   workspace::Prompts& prompts_;
   workspace::Marker spare_;
 
+  MarkerDialogControls controls_;
   QButtonGroup* shapeButtons_ = nullptr;  // id = shape number, 0 = "без маркера"
-  ColourBox* colourBox_ = nullptr;
-  ColourBox* backgroundBox_ = nullptr;
-  QLineEdit* sizeEdit_ = nullptr;
-  QList<QWidget*> shapeSettings_;     // shown only while a shape is checked
-  workspace::TColor lastColour_ = 0;  // last choice of each colour dialog
+  QList<QWidget*> shapeSettings_;         // shown only while a shape is checked
+  workspace::TColor lastColour_ = 0;      // last choice of each colour dialog
   workspace::TColor lastBackground_ = 0;
 };
 

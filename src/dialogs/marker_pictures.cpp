@@ -1,5 +1,7 @@
 #include "dialogs/marker_pictures.h"
 
+#include "workspace/chart_value_checks.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <functional>
@@ -17,7 +19,7 @@ void DrawBar(QPainter& p, const QRectF& box, int pixels) {
 using ShapeDrawer = std::function<void(QPainter&, const QRectF&)>;
 
 // Each shape drawn inside `box`, a square about 11 pixels wide at the centre.
-const ShapeDrawer kShapes[kMarkerShapeCount] = {
+const ShapeDrawer kShapes[workspace::kMarkerShapeCount] = {
     // 1 square
     [](QPainter& p, const QRectF& box) { p.drawRect(box); },
     // 2 diamond
@@ -61,7 +63,7 @@ const ShapeDrawer kShapes[kMarkerShapeCount] = {
 QPixmap MarkerPicture(int shape, QSize size) {
   QPixmap picture(size);
   picture.fill(Qt::transparent);
-  if (shape < 1 || shape > kMarkerShapeCount) return picture;
+  if (shape < 1 || shape > workspace::kMarkerShapeCount) return picture;
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(Qt::black, 1));

@@ -5,9 +5,7 @@
 
 namespace dialogs {
 
-constexpr int kMarkerShapeCount = 9;  // shapes 1..9; 0 means no marker
-
-// Picture of marker shape 1..9 on a transparent background, `size` pixels square.
+// Picture of marker shape 1..workspace::kMarkerShapeCount on a transparent background, `size` pixels square.
 QPixmap MarkerPicture(int shape, QSize size);
 
 }  // namespace dialogs

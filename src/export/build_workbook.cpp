@@ -130,11 +130,13 @@ QString FinishingFileFailure(const std::function<void()>& write, const QString& 
   return failure;
 }
 
-// The same, the failure told to the user at once.
-void WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
+// The same, the failure told to the user at once; true when the file was written.
+bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
                         const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
   const QString failure = FinishingFileFailure(write, cannotWrite, cannotDraw, claim);
-  if (!failure.isEmpty()) prompts.Message(failure);
+  if (failure.isEmpty()) return true;
+  prompts.Message(failure);
+  return false;
 }
 
 // The chart sheet's printed page, as the chart's page says.
@@ -166,59 +168,84 @@ void SetChartSheetPage(workbook::PageSetup& setup, const chart::Page& page) {
   setup.SetFitToPagesTall(1);
 }
 
-// The chart sheet's page set-up, its chart, the PNG picture and the PDF
-// copy, each moving the progress by one. Returns the page the pictures and
-// the report draw.
-chartview::ChartPage FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart,
-                                      bool chartMade, const ExportRequest& request, workspace::Prompts& prompts,
-                                      ExportProgress& progress, int& position, BuiltWorkbook& built) {
-  Worksheet& chartSheet = book.Sheets(kChartSheet);
-  SetChartSheetPage(chartSheet.PageSetup(), chart->page);
-  book.SetActiveSheet(chartSheet);
-  chartSheet.SetZoom(130);
-  chartview::ChartPage page = chartview::PageOf(*chart, book.Locale().Locale().decimalPoint().at(0));
-  if (chartMade)
-    chartSheet.AddChart(chart);
-  else
-    page.charts.clear();
+// The name of the PNG of chart `chart` (from 0): the first takes the name
+// asked for, the next ones that name with the number of their sheet
+// ("график.png", "график-2.png" for "График 2").
+QString PictureFileOf(const QString& asked, std::size_t chart) {
+  if (chart == 0) return asked;
+  const QFileInfo file(asked);
+  const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+  return asked.chopped(suffix.size()) + QLatin1Char('-') + QString::number(chart + 1) + suffix;
+}
+
+// The chart sheets' page set-up and charts ("График", then "График 2" ...
+// after it), the PNG pictures (one per chart) and the PDF copy, each file
+// moving the progress by one. Returns the pages the pictures and the
+// report draw, one per chart.
+std::vector<chartview::ChartPage> FinishChartSheets(
+    Workbook& book, const std::vector<std::shared_ptr<const chart::ChartDescription>>& charts,
+    const ExportRequest& request, workspace::Prompts& prompts, ExportProgress& progress, int& position,
+    BuiltWorkbook& built) {
+  const QChar decimalPoint = book.Locale().Locale().decimalPoint().at(0);
+  std::vector<chartview::ChartPage> pages;
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    Worksheet& sheet = i == 0 ? book.Sheets(kChartSheet) : book.InsertSheet(kChartSheet + int(i), ChartSheetName(i));
+    SetChartSheetPage(sheet.PageSetup(), charts[i]->page);
+    sheet.SetZoom(130);
+    sheet.AddChart(charts[i]);
+    pages.push_back(chartview::PageOf(*charts[i], decimalPoint));
+  }
+  Worksheet& first = book.Sheets(kChartSheet);
+  if (charts.empty()) {
+    SetChartSheetPage(first.PageSetup(), ChartSheetPage(0));
+    first.SetZoom(130);
+  }
+  book.SetActiveSheet(first);
 
   if (!request.pictureFile.isEmpty())
-    WriteFinishingFile(
-        prompts,
-        [&] {
-          const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
-          chartview::WritePagePng(page, request.pictureFile);
-          built.picturePath = request.pictureFile;
-          built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.picturePath));
-        },
-        QStringLiteral("Не удалось записать рисунок %1: %2"),
-        [&](const QString& why) {
-          return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, why);
-        });
-  if (!request.pictureFile.isEmpty()) progress.SetPosition(++position);
-  StopIfAsked(progress);
+    for (std::size_t i = 0; i < std::max<std::size_t>(pages.size(), 1); ++i) {
+      const QString path = PictureFileOf(request.pictureFile, i);
+      chartview::ChartPage page;
+      if (i < pages.size())
+        page = pages[i];
+      else
+        page.layout = ChartSheetPage(0).layout;  // the chart sheet without a chart
+      const bool written = WriteFinishingFile(
+          prompts,
+          [&] {
+            const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
+            chartview::WritePagePng(page, path);
+            built.picturePaths << path;
+            built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(path));
+          },
+          QStringLiteral("Не удалось записать рисунок %1: %2"),
+          [&](const QString& why) {
+            return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(path, why);
+          });
+      progress.SetPosition(++position);
+      if (!written) break;
+      StopIfAsked(progress);
+    }
   if (request.pdfCopy)
     WriteFinishingFile(
         prompts,
         [&] {
-          if (page.charts.empty()) throw chartview::DrawError(QStringLiteral("The chart sheet holds no chart"));
-          chartview::WritePagePdf(page, built.pdfClaim);
+          if (pages.empty()) throw chartview::DrawError(QStringLiteral("The chart sheet holds no chart"));
+          chartview::WritePagesPdf(pages, built.pdfClaim);
           built.pdfPath = built.pdfClaim;
         },
         QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2"),
         [](const QString&) { return QStringLiteral("Ошибка создания PDF"); }, &built.pdfClaim);
   if (request.pdfCopy) progress.SetPosition(++position);
-  return page;
+  return pages;
 }
 
-// Draws and writes the report; what failed, for the user, or empty.
-QString WriteReport(const chartview::ChartPage& page, const QList<ChannelReport>& reports, const ExportRequest& request,
-                    const QDateTime& started, BuiltWorkbook& built) {
+// Draws and writes the report, a page per chart; what failed, for the user, or empty.
+QString WriteReport(const std::vector<chartview::ChartPage>& pages, const QList<ChannelReport>& reports,
+                    const ExportRequest& request, const QDateTime& started, QChar decimalPoint, BuiltWorkbook& built) {
   return FinishingFileFailure(
       [&] {
-        std::vector<chartview::ChartPage> chartPages;
-        if (!page.charts.empty()) chartPages.push_back(page);
-        report::WritePrintedReport(chartPages, reports, request.title, started, page.decimalPoint, built.reportClaim);
+        report::WritePrintedReport(pages, reports, request.title, started, decimalPoint, built.reportClaim);
         built.reportPath = built.reportClaim;
       },
       QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
@@ -229,16 +256,17 @@ QString WriteReport(const chartview::ChartPage& page, const QList<ChannelReport>
 // is compressed: the two take about as long on a large export, and each
 // keeps one core busy. Where the system starts no thread, the report is
 // drawn on the export's thread once the workbook is written. The report's
-// chart reads its values where the data sheet keeps them (in memory or in
-// the spill file): the workbook's write only reads those cells, and must
-// leave them as they are until the report is done.
+// charts read their values where the data sheet keeps them (in memory or
+// in the spill file): the workbook's write only reads those cells, and
+// must leave them as they are until the report is done.
 class ReportBesideWorkbook {
 public:
-  ReportBesideWorkbook(const chartview::ChartPage& page, const QList<ChannelReport>& reports,
-                       const ExportRequest& request, const QDateTime& started, BuiltWorkbook& built) {
+  ReportBesideWorkbook(const std::vector<chartview::ChartPage>& pages, const QList<ChannelReport>& reports,
+                       const ExportRequest& request, const QDateTime& started, QChar decimalPoint,
+                       BuiltWorkbook& built) {
     if (!request.report) return;
-    auto write = [&page, &reports, &request, &started, &built] {
-      return WriteReport(page, reports, request, started, built);
+    auto write = [&pages, &reports, &request, &started, decimalPoint, &built] {
+      return WriteReport(pages, reports, request, started, decimalPoint, built);
     };
     try {
       failure_ = std::async(std::launch::async, write);
@@ -266,19 +294,26 @@ private:
 };
 
 // Sheet 3 with the statistics and the points of the limit lines, and the
-// lines on the chart. Without either switch sheet 3 stays empty.
+// lines on the charts (each chart's lines in a table of their own when
+// there are several). Without either switch sheet 3 stays empty.
 void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRequest& request,
-                            const QList<ChannelReport>& reports, QChar decimalPoint) {
+                            const QList<ChannelReport>& reports) {
   if (!request.statistics && !request.limitLines) return;
   Worksheet& sheet = book.Sheets(kStatisticsSheet);
   sheet.SetName(request.statistics ? QStringLiteral("Статистика") : QStringLiteral("Пределы"));
   int row = 1;
   if (request.statistics) row = WriteStatisticsSheet(sheet, reports);
   if (!request.limitLines) return;
-  const QList<LimitLine> lines = LimitLinesOf(reports, decimalPoint);
-  if (lines.isEmpty()) return;
-  const QList<int> rows = WriteLimitLineTable(sheet, row, lines);
-  for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet.Name(), rows[i]);
+  const std::size_t charts = chart.Descriptions().size();
+  for (std::size_t c = 0; c < charts; ++c) {
+    const QList<LimitLine> lines = chart.LimitLines(c);
+    if (lines.isEmpty()) continue;
+    const QString heading = charts == 1 ? QStringLiteral("Линии пределов на графике")
+                                        : QStringLiteral("Линии пределов на листе «%1»").arg(ChartSheetName(c));
+    const QList<int> rows = WriteLimitLineTable(sheet, row, heading, lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(c, lines[i], sheet.Name(), rows[i]);
+    row = rows.back() + 3;
+  }
 }
 
 // One device as the device loop computes it, apart from the workbook.
@@ -445,7 +480,7 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                           WriteTimeColumn(data, column, device.columns.times);
                           WriteValueColumn(data, column + 1, device.columns.channel1);
                           WriteValueColumn(data, column + 2, device.columns.channel2);
-                          chart.AddDevice(place);
+                          chart.AddDevice(place, {}, device.reports);
                           reports += device.reports;
                           // Past a few megabytes the finished blocks go to a file beside the
                           // workbook, so that memory holds about one device whatever their number.
@@ -458,25 +493,30 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
   if (request.statistics || request.limitLines) {
     progress.EnterStage(ExportStage::Statistics);
     progress.Show(0, 1);
-    AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
+    AddStatisticsAndLimits(book, chart, request, reports);
     progress.SetPosition(1);
     StopIfAsked(progress);
   }
   return reports;
 }
 
-// The chart's values and scales, a step for each series and then one for
-// each of the PNG and the PDF copy; returns the steps taken.
+// The charts' values and scales, a step for each series and then one for
+// each PNG and the PDF copy; returns the steps taken.
 int FinishChart(Workbook& book, CombinedChart& chart, const ExportRequest& request, ExportProgress& progress) {
-  const int pictures = (request.pictureFile.isEmpty() ? 0 : 1) + (request.pdfCopy ? 1 : 0);
+  const std::size_t charts = chart.Descriptions().size();
+  const int pictures =
+      (request.pictureFile.isEmpty() ? 0 : int(std::max<std::size_t>(charts, 1))) + (request.pdfCopy ? 1 : 0);
+  int series = 0;
+  for (const chart::ChartDescription& description : chart.Descriptions()) series += int(description.series.size());
   progress.EnterStage(ExportStage::Chart);
-  progress.Show(0, int(chart.Description().series.size()) + pictures);
+  progress.Show(0, series + pictures);
   // The pictures read the values where the data sheet has them, a series at
   // a time: columns kept on disk leave memory again once measured.
-  for (chart::Series& series : chart.Description().series) {
-    series.x = workbook::CellNumbers(book, series.xCells);
-    series.y = workbook::CellNumbers(book, series.yCells);
-  }
+  for (chart::ChartDescription& description : chart.Descriptions())
+    for (chart::Series& series : description.series) {
+      series.x = workbook::CellNumbers(book, series.xCells);
+      series.y = workbook::CellNumbers(book, series.yCells);
+    }
   const CellStore& cells = book.Sheets(kDataSheet).Cells();
   int position = 0;
   chart.Finish(book.Locale(), [&cells, &progress, &position](const chart::Series& series) {
@@ -490,26 +530,26 @@ int FinishChart(Workbook& book, CombinedChart& chart, const ExportRequest& reque
 
 }  // namespace
 
-bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request,
-                         const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
-                         const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
-                         chart::ChartDescription& out) {
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
-  QList<ChannelReport> reports;
+bool DescribeExportCharts(const workspace::Workspace& workspace, const ExportRequest& request,
+                          const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
+                          const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
+                          std::vector<chart::ChartDescription>& out) {
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, request.limitLines,
+                      locale.decimalSeparator);
   ForEachExportedDevice(workspace, request, locale, range, progress, counted,
                         [&](ComputedDevice& device, const DeviceBlockPlace& place) {
                           DeviceValues values;
                           values.times = chart::ValueColumn::Owning(std::move(device.columns.times));
                           values.channel1 = chart::ValueColumn::Owning(std::move(device.columns.channel1));
                           values.channel2 = chart::ValueColumn::Owning(std::move(device.columns.channel2));
-                          chart.AddDevice(place, values);
-                          reports += device.reports;
+                          chart.AddDevice(place, values, device.reports);
                         });
-  if (request.limitLines)
-    for (const LimitLine& line : LimitLinesOf(reports, locale.decimalSeparator)) chart.AddLimitLine(line);
   if (!chart.Created()) return false;
+  if (request.limitLines)
+    for (std::size_t c = 0; c < chart.Descriptions().size(); ++c)
+      for (const LimitLine& line : chart.LimitLines(c)) chart.AddLimitLine(c, line);
   chart.Finish(sheetLocale);
-  out = std::move(chart.Description());
+  out = std::move(chart.Descriptions());
   return true;
 }
 
@@ -521,7 +561,7 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
-  const CountedSamples counted = CheckExportFits(workspace, request, range);
+  const CountedSamples counted = CheckExportFits(workspace, range);
 
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<fileio::EndingSignalsHeld>();  // until the placeholders are marked
@@ -544,15 +584,18 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   book.Sheets(kChartSheet).SetName(kChartSheetName);
   book.Sheets(kDataSheet).SetName(kDataSheetName);
 
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, request.limitLines,
+                      locale.decimalSeparator);
   const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, chart, progress, counted);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
   int chartPosition = FinishChart(book, chart, request, progress);
-  const auto description = std::make_shared<const chart::ChartDescription>(std::move(chart.Description()));
-  const chartview::ChartPage page =
-      FinishChartSheet(book, description, chart.Created(), request, prompts, progress, chartPosition, built);
+  std::vector<std::shared_ptr<const chart::ChartDescription>> descriptions;
+  for (chart::ChartDescription& description : chart.Descriptions())
+    descriptions.push_back(std::make_shared<const chart::ChartDescription>(std::move(description)));
+  const std::vector<chartview::ChartPage> pages =
+      FinishChartSheets(book, descriptions, request, prompts, progress, chartPosition, built);
   StopIfAsked(progress);
   if (JournalAsked(request)) {
     progress.EnterStage(ExportStage::Journal);
@@ -562,7 +605,7 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
     StopIfAsked(progress);
   }
 
-  ReportBesideWorkbook report(page, reports, request, started, built);
+  ReportBesideWorkbook report(pages, reports, request, started, book.Locale().Locale().decimalPoint().at(0), built);
   SaveWorkbook(book, built.workbookPath, progress);
   if (request.report) {
     progress.EnterStage(ExportStage::Report);

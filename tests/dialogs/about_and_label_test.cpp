@@ -1,6 +1,7 @@
 // The About box's links and the read-only label viewer.
 #include "dialogs/label_viewer.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/link_label.h"
 #include "workspace/workspace.h"
 #include "support/scripted_prompts.h"
 
@@ -32,20 +33,20 @@ protected:
   dialogs::AboutDialog box{workspace, prompts};
 
   void SetUp() override { box.SetLinkOpener(opener); }
-  QLabel* Label(const char* name) { return box.findChild<QLabel*>(name); }
+  const dialogs::AboutDialogControls& C() const { return box.controls(); }
 };
 
 TEST_F(AboutBoxTest, ShowsTheProgramsTexts) {
   box.show();
   EXPECT_EQ(box.windowTitle(), "О программе");
   EXPECT_EQ(box.size(), QSize(421, 237));
-  EXPECT_EQ(Label("Label1")->text(), "Tervika (Logger Chart Builder)");
-  EXPECT_TRUE(Label("Label2")->text().startsWith("Программа построения графиков"));
-  EXPECT_TRUE(Label("Label2")->wordWrap());
-  EXPECT_TRUE(Label("Label3")->text().startsWith("Версия 2.0 "));
-  EXPECT_TRUE(Label("Label3")->text().endsWith(" сентябрь 2018 г."));
-  EXPECT_FALSE(Label("Image1")->pixmap().isNull());
-  QPushButton* ok = box.findChild<QPushButton*>("Button1");
+  EXPECT_EQ(C().title->text(), "Tervika (Logger Chart Builder)");
+  EXPECT_TRUE(C().description->text().startsWith("Программа построения графиков"));
+  EXPECT_TRUE(C().description->wordWrap());
+  EXPECT_TRUE(C().version->text().startsWith("Версия 2.0 "));
+  EXPECT_TRUE(C().version->text().endsWith(" сентябрь 2018 г."));
+  EXPECT_FALSE(C().picture->pixmap().isNull());
+  QPushButton* ok = C().okButton;
   EXPECT_EQ(ok->text(), "\u041E\u041A");  // Cyrillic О and К
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
@@ -55,33 +56,33 @@ TEST_F(AboutBoxTest, HelpLinkOpensTheHelpPageAndSaysWhenItCannot) {
   QTemporaryDir temp;
   const QString page = temp.filePath("tervika-help.html");
   box.show();
-  EXPECT_EQ(Label("Label5")->text(), "Справка");
+  EXPECT_EQ(C().helpLink->text(), "Справка");
   box.SetDocumentationFile(page);
-  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  QTest::mouseClick(C().helpLink, Qt::LeftButton);
   EXPECT_TRUE(opener.opened.isEmpty());
   EXPECT_EQ(prompts.messages, QStringList{"Справка программы не найдена: " + page});
 
   QFile(page).open(QIODevice::WriteOnly);
   prompts.messages.clear();
-  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  QTest::mouseClick(C().helpLink, Qt::LeftButton);
   ASSERT_EQ(opener.opened.size(), 1);
   EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(page));
   EXPECT_TRUE(prompts.messages.isEmpty());
 
   opener.taken = false;  // no browser on the desktop
-  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  QTest::mouseClick(C().helpLink, Qt::LeftButton);
   EXPECT_EQ(prompts.messages, QStringList{"Не удалось открыть справку " + page +
                                           ": на рабочем столе нет программы, которая открывает страницы HTML."});
 }
 
 TEST_F(AboutBoxTest, MailLinkIsHiddenWithoutASupportAddress) {
   box.show();
-  EXPECT_FALSE(Label("Label6")->isVisible());
+  EXPECT_FALSE(C().mailLink->isVisible());
   box.close();
 
   workspace.supportMail = "help@tervika.example";
   box.show();
-  QLabel* mail = Label("Label6");
+  QLabel* mail = C().mailLink;
   EXPECT_TRUE(mail->isVisible());
   EXPECT_EQ(mail->text(), "help@tervika.example");
   EXPECT_TRUE(mail->toolTip().contains("help@tervika.example"));
@@ -101,7 +102,7 @@ protected:
   workspace::Workspace workspace;
   ScriptedPrompts prompts;
   dialogs::LabelViewer viewer{workspace, prompts};
-  QPlainTextEdit* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
+  QPlainTextEdit* memo = viewer.TextBox();
 };
 
 TEST_F(LabelViewerTest, ShowsTheLinesWithoutBlockingAndIgnoresTyping) {

@@ -67,16 +67,12 @@ protected:
     prompts.watched = &settings;
   }
 
-  template <typename T>
-  T* Control(const QString& name) {
-    T* control = dialog.findChild<T*>(name);
-    if (!control) ADD_FAILURE() << "no control " << name.toStdString();
-    return control;
-  }
-  QCheckBox* Box(int n) { return Control<QCheckBox>(QString("CheckBox%1").arg(n)); }
-  QLineEdit* Edit(int n) { return Control<QLineEdit>(QString("Edit%1").arg(n)); }
-  QComboBox* List(int n) { return Control<QComboBox>(QString("ComboBox%1").arg(n)); }
-  QRadioButton* TimeItem(int item) { return Control<QRadioButton>(QString("RadioGroup1Item%1").arg(item)); }
+  const dialogs::GraphSettingsControls& C() const { return dialog.controls(); }
+  const dialogs::AxisControls& Axis(int channel) const { return C().channels[std::size_t(channel - 1)]; }
+  // 0 "Автоматически", 1 minutes, 2 hours, 3 days.
+  QRadioButton* TimeItem(int item) const { return C().timeItems[std::size_t(item)]; }
+  // 1 minutes, 2 hours, 3 days.
+  QComboBox* List(int unit) const { return C().timeLists[std::size_t(unit - 1)]; }
 
   // Opens the dialog, lets `edit` change it, presses "OK" and returns the
   // messages shown.
@@ -88,7 +84,7 @@ protected:
   }
   QStringList PressOk() {
     prompts.messages.clear();
-    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(C().okButton, Qt::LeftButton);
     return prompts.messages;
   }
 };
@@ -98,48 +94,55 @@ TEST_F(GraphSettingsTest, LayoutAndDefaultsShownOnFirstOpening) {
   EXPECT_EQ(dialog.size(), QSize(677, 328));
   EXPECT_EQ(dialog.font().family(), "Times New Roman");
   EXPECT_TRUE(dialog.font().bold());
-  EXPECT_EQ(Control<QGroupBox>("RadioGroup1")->title(), "Цена деления оси Время");
-  EXPECT_EQ(Control<QLabel>("Label2")->text(), "Минимальное значениие :");
-  EXPECT_EQ(Edit(5)->geometry().topLeft().y(), 44);
-  EXPECT_EQ(Edit(5)->size(), QSize(67, 23));
-  EXPECT_EQ(Control<QPushButton>("CancelButton")->text(), "Отмена");
+  EXPECT_EQ(C().timeBox->title(), "Цена деления оси Время");
+  EXPECT_EQ(Axis(1).minLabel->text(), "Минимальное значениие :");
+  EXPECT_EQ(Axis(2).maxEdit->geometry().topLeft().y(), 44);
+  EXPECT_EQ(Axis(2).maxEdit->size(), QSize(67, 23));
+  EXPECT_EQ(C().cancelButton->text(), "Отмена");
   EXPECT_EQ(List(1)->count(), 60);
   EXPECT_EQ(List(2)->count(), 23);
   EXPECT_EQ(List(3)->count(), 31);
 
   dialog.show();
-  EXPECT_FALSE(Box(1)->isChecked());
-  for (int automatic : {2, 4, 6, 8}) {
-    EXPECT_TRUE(Box(automatic)->isChecked()) << automatic;
-    EXPECT_FALSE(Box(automatic + 1)->isChecked()) << automatic + 1;
+  EXPECT_FALSE(C().verticalGridCheck->isChecked());
+  for (int channel : {1, 2}) {
+    const dialogs::AxisControls& axis = Axis(channel);
+    EXPECT_TRUE(axis.divisionAutoCheck->isChecked()) << channel;
+    EXPECT_FALSE(axis.divisionFixedCheck->isChecked()) << channel;
+    EXPECT_TRUE(axis.limitsAutoCheck->isChecked()) << channel;
+    EXPECT_FALSE(axis.limitsFixedCheck->isChecked()) << channel;
+    for (QLineEdit* edit : {axis.divisionEdit, axis.maxEdit, axis.minEdit}) EXPECT_FALSE(edit->isEnabled()) << channel;
   }
-  EXPECT_EQ(Edit(1)->text(), "1");
-  EXPECT_EQ(Edit(4)->text(), "1");
-  for (int n : {1, 2, 3, 4, 5, 6}) EXPECT_FALSE(Edit(n)->isEnabled()) << n;
-  EXPECT_EQ(Edit(2)->text(), "");
+  EXPECT_EQ(Axis(1).divisionEdit->text(), "1");
+  EXPECT_EQ(Axis(2).divisionEdit->text(), "1");
+  EXPECT_EQ(Axis(1).maxEdit->text(), "");
   EXPECT_TRUE(TimeItem(0)->isChecked());
   for (int n : {1, 2, 3}) EXPECT_FALSE(List(n)->isEnabled()) << n;
 }
 
 TEST_F(GraphSettingsTest, CheckBoxPairsKeepOneCheckedAndEnableTheFixedValues) {
   struct Pair {
-    int automatic;
-    QStringList controls;
+    const char* what;
+    QCheckBox* automatic;
+    QCheckBox* fixed;
+    QList<QWidget*> controls;
   };
-  const Pair pairs[] = {{2, {"Edit1"}},
-                        {4, {"Edit2", "Edit3", "Label2", "Label6"}},
-                        {6, {"Edit4"}},
-                        {8, {"Edit5", "Edit6", "Label4", "Label7"}}};
+  QList<Pair> pairs;
+  for (int channel : {1, 2}) {
+    const dialogs::AxisControls& a = Axis(channel);
+    pairs.append({"division", a.divisionAutoCheck, a.divisionFixedCheck, {a.divisionEdit}});
+    pairs.append({"limits", a.limitsAutoCheck, a.limitsFixedCheck, {a.maxEdit, a.minEdit, a.minLabel, a.maxLabel}});
+  }
   dialog.show();
   for (const Pair& pair : pairs) {
-    SCOPED_TRACE(pair.automatic);
+    SCOPED_TRACE(pair.what);
     auto enabled = [&] {
       int count = 0;
-      for (const QString& name : pair.controls) count += Control<QWidget>(name)->isEnabled();
+      for (QWidget* control : pair.controls) count += control->isEnabled();
       return count;
     };
-    QCheckBox* automatic = Box(pair.automatic);
-    QCheckBox* fixed = Box(pair.automatic + 1);
+    QCheckBox* automatic = pair.automatic;
+    QCheckBox* fixed = pair.fixed;
     automatic->click();  // off: the fixed choice
     EXPECT_TRUE(fixed->isChecked());
     EXPECT_EQ(enabled(), pair.controls.size());
@@ -180,8 +183,8 @@ TEST_F(GraphSettingsTest, NumbersTakeCommaAndFullStopInAnyLocaleAndOthersAreRefu
     dialog.SetLocale(c.locale);
     settings.channel1Step = 7;
     const QStringList messages = OpenEditClose([&] {
-      Box(3)->setChecked(true);
-      Edit(1)->setText(c.typed);
+      Axis(1).divisionFixedCheck->setChecked(true);
+      Axis(1).divisionEdit->setText(c.typed);
     });
     if (c.stored != 0) {
       EXPECT_FALSE(dialog.isVisible());
@@ -192,7 +195,7 @@ TEST_F(GraphSettingsTest, NumbersTakeCommaAndFullStopInAnyLocaleAndOthersAreRefu
     EXPECT_TRUE(dialog.isVisible()) << "refused: the user fixes the entry or cancels";
     EXPECT_EQ(messages, QStringList{Division1Bad(c.typed)});
     EXPECT_DOUBLE_EQ(settings.channel1Step, 7);
-    EXPECT_EQ(dialog.focusWidget(), Edit(1));
+    EXPECT_EQ(dialog.focusWidget(), Axis(1).divisionEdit);
     dialog.reject();
   }
 }
@@ -202,27 +205,27 @@ TEST_F(GraphSettingsTest, ValuesTheChartRefusesAreRefusedOnOkWithTheFieldAndWhat
     const char* what;
     std::function<void()> edit;
     QString message;
-    QString focused;
+    QWidget* focused;
   };
   const Case cases[] = {
       {"division 0",
        [&] {
-         Box(3)->click();
-         Edit(1)->setText("0");
+         Axis(1).divisionFixedCheck->click();
+         Axis(1).divisionEdit->setText("0");
        },
-       "Цена деления 1 канала: цена деления 0 недопустима; нужно число больше 0.", "Edit1"},
+       "Цена деления 1 канала: цена деления 0 недопустима; нужно число больше 0.", Axis(1).divisionEdit},
       {"negative division",
        [&] {
-         Box(7)->click();
-         Edit(4)->setText("-2,5");
+         Axis(2).divisionFixedCheck->click();
+         Axis(2).divisionEdit->setText("-2,5");
        },
-       "Цена деления 2 канала: цена деления -2.5 недопустима; нужно число больше 0.", "Edit4"},
+       "Цена деления 2 канала: цена деления -2.5 недопустима; нужно число больше 0.", Axis(2).divisionEdit},
       {"time division 0",
        [&] {
          TimeItem(2)->click();
          List(2)->setCurrentText("0");
        },
-       "Цена деления оси Время: 0 ч недопустима; нужно число больше 0.", "ComboBox2"},
+       "Цена деления оси Время: 0 ч недопустима; нужно число больше 0.", List(2)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,7 +233,7 @@ TEST_F(GraphSettingsTest, ValuesTheChartRefusesAreRefusedOnOkWithTheFieldAndWhat
     EXPECT_EQ(OpenEditClose(c.edit), QStringList{c.message});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Same(settings, before));
-    EXPECT_EQ(dialog.focusWidget()->objectName(), c.focused);
+    EXPECT_EQ(dialog.focusWidget(), c.focused);
     dialog.reject();
   }
 }
@@ -241,15 +244,15 @@ TEST_F(GraphSettingsTest, ReopeningShowsAFixedDivisionInTheLocalesFormat) {
     const char* shown = c.second;  // a variable of its own: lambdas cannot capture structured bindings in C++17
     dialog.SetLocale(locale);
     OpenEditClose([&] {
-      Box(3)->setChecked(true);
-      Edit(1)->setText(shown);
+      Axis(1).divisionFixedCheck->setChecked(true);
+      Axis(1).divisionEdit->setText(shown);
     });
     ASSERT_DOUBLE_EQ(settings.channel1Step, 2.5);
     dialog.show();
-    EXPECT_FALSE(Box(2)->isChecked());
-    EXPECT_TRUE(Box(3)->isChecked());
-    EXPECT_TRUE(Edit(1)->isEnabled());
-    EXPECT_EQ(Edit(1)->text(), shown);
+    EXPECT_FALSE(Axis(1).divisionAutoCheck->isChecked());
+    EXPECT_TRUE(Axis(1).divisionFixedCheck->isChecked());
+    EXPECT_TRUE(Axis(1).divisionEdit->isEnabled());
+    EXPECT_EQ(Axis(1).divisionEdit->text(), shown);
     dialog.reject();
   }
 }
@@ -259,17 +262,17 @@ TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum
     const char* what;
     QString max, min;
     QStringList messages;  // none: accepted
-    const char* focused;
+    QLineEdit* focused;
   };
   // Before each case channel 1 has fixed limits 40 / -10.
   const Case cases[] = {
-      {"accepted", "35,5", "-5", {}, ""},
-      {"full stop accepted", "35.5", "-5", {}, ""},
-      {"max equal to min", "20", "20", {Max1NotAboveMin("20", "20")}, "Edit2"},
-      {"max below min", "10", "20", {Max1NotAboveMin("10", "20")}, "Edit2"},
-      {"not a number", "35,5", "1;5", {Limits1Bad("1;5")}, "Edit3"},
-      {"max empty", "", "1", {kLimits1Empty}, "Edit2"},
-      {"min empty", "1", " ", {kLimits1Empty}, "Edit3"},
+      {"accepted", "35,5", "-5", {}, nullptr},
+      {"full stop accepted", "35.5", "-5", {}, nullptr},
+      {"max equal to min", "20", "20", {Max1NotAboveMin("20", "20")}, Axis(1).maxEdit},
+      {"max below min", "10", "20", {Max1NotAboveMin("10", "20")}, Axis(1).maxEdit},
+      {"not a number", "35,5", "1;5", {Limits1Bad("1;5")}, Axis(1).minEdit},
+      {"max empty", "", "1", {kLimits1Empty}, Axis(1).maxEdit},
+      {"min empty", "1", " ", {kLimits1Empty}, Axis(1).minEdit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,9 +280,9 @@ TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum
     settings.channel1Max = 40;
     settings.channel1Min = -10;
     const QStringList messages = OpenEditClose([&] {
-      Box(5)->setChecked(true);
-      Edit(2)->setText(c.max);
-      Edit(3)->setText(c.min);
+      Axis(1).limitsFixedCheck->setChecked(true);
+      Axis(1).maxEdit->setText(c.max);
+      Axis(1).minEdit->setText(c.min);
     });
     EXPECT_EQ(messages, c.messages);
     EXPECT_TRUE(settings.channel2Auto);
@@ -293,7 +296,7 @@ TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_DOUBLE_EQ(settings.channel1Max, 40);
     EXPECT_DOUBLE_EQ(settings.channel1Min, -10);
-    EXPECT_EQ(dialog.focusWidget()->objectName(), c.focused);
+    EXPECT_EQ(dialog.focusWidget(), c.focused);
     dialog.reject();
   }
 }
@@ -301,19 +304,19 @@ TEST_F(GraphSettingsTest, AxisLimitsAreStoredOnlyWhenTheMaximumIsAboveTheMinimum
 TEST_F(GraphSettingsTest, RefusalLetsTheUserFixTheEntryAndNothingIsHalfApplied) {
   const workspace::GraphSettings before = settings;
   dialog.show();
-  Box(1)->click();  // vertical grid: accepted on its own
-  Box(3)->click();
-  Edit(1)->setText("2,5");
-  Box(9)->click();
-  Edit(5)->setText("10");
-  Edit(6)->setText("80");
+  C().verticalGridCheck->click();  // vertical grid: accepted on its own
+  Axis(1).divisionFixedCheck->click();
+  Axis(1).divisionEdit->setText("2,5");
+  Axis(2).limitsFixedCheck->click();
+  Axis(2).maxEdit->setText("10");
+  Axis(2).minEdit->setText("80");
   EXPECT_EQ(PressOk(), QStringList{"Максимальное и минимальное значение оси 2 канала: максимальное значение оси (10) "
                                    "должно быть больше минимального (80)."});
   ASSERT_EQ(prompts.seen.size(), 1u);
   EXPECT_TRUE(Same(prompts.seen[0], before)) << "the preview sees nothing of the entries while the message is open";
   EXPECT_TRUE(Same(settings, before));
 
-  Edit(5)->setText("100");  // the user fixes the maximum
+  Axis(2).maxEdit->setText("100");  // the user fixes the maximum
   EXPECT_TRUE(PressOk().isEmpty()) << "no message repeats once the entry is fixed";
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(settings.verticalGrid);
@@ -325,9 +328,9 @@ TEST_F(GraphSettingsTest, RefusalLetsTheUserFixTheEntryAndNothingIsHalfApplied) 
 
 TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
   OpenEditClose([&] {
-    Box(5)->click();
-    Edit(2)->setText("30");
-    Edit(3)->setText("10");
+    Axis(1).limitsFixedCheck->click();
+    Axis(1).maxEdit->setText("30");
+    Axis(1).minEdit->setText("10");
     TimeItem(2)->click();
     List(2)->setCurrentText("6");
   });
@@ -337,12 +340,12 @@ TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
   for (const char* how : {"Отмена", "Esc", "window closed"}) {
     SCOPED_TRACE(how);
     dialog.show();
-    Edit(2)->setText("5");  // below the minimum
-    Box(4)->click();
+    Axis(1).maxEdit->setText("5");  // below the minimum
+    Axis(1).limitsAutoCheck->click();
     TimeItem(3)->click();
-    Box(1)->click();
+    C().verticalGridCheck->click();
     if (QString(how) == "Отмена")
-      QTest::mouseClick(Control<QPushButton>("CancelButton"), Qt::LeftButton);
+      QTest::mouseClick(C().cancelButton, Qt::LeftButton);
     else if (QString(how) == "Esc")
       QTest::keyClick(&dialog, Qt::Key_Escape);
     else
@@ -352,50 +355,50 @@ TEST_F(GraphSettingsTest, CancelKeepsTheLastAcceptedSettingsAndShowsThemAgain) {
     EXPECT_TRUE(Same(settings, accepted));
 
     dialog.show();  // shows the accepted settings, not the cancelled entries
-    EXPECT_TRUE(Box(5)->isChecked());
-    EXPECT_EQ(Edit(2)->text(), "30");
+    EXPECT_TRUE(Axis(1).limitsFixedCheck->isChecked());
+    EXPECT_EQ(Axis(1).maxEdit->text(), "30");
     EXPECT_TRUE(TimeItem(2)->isChecked());
     EXPECT_TRUE(List(2)->isEnabled());
     EXPECT_EQ(List(2)->currentText(), "6");
-    EXPECT_FALSE(Box(1)->isChecked());
+    EXPECT_FALSE(C().verticalGridCheck->isChecked());
     dialog.reject();
   }
 }
 
 TEST_F(GraphSettingsTest, LimitCaptionsRunIntoNoBox) {
   dialog.show();
-  for (const auto& [label, edit] : {std::pair("Label6", "Edit2"), std::pair("Label2", "Edit3"),
-                                    std::pair("Label7", "Edit5"), std::pair("Label4", "Edit6")}) {
-    SCOPED_TRACE(label);
-    QLabel* caption = Control<QLabel>(label);
-    QLineEdit* box = Control<QLineEdit>(edit);
-    const int textRight = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
-    EXPECT_LT(textRight, box->x());
-    EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 4) << "inside its frame";
+  for (int channel : {1, 2}) {
+    const dialogs::AxisControls& a = Axis(channel);
+    for (const auto& [caption, box] : {std::pair(a.maxLabel, a.maxEdit), std::pair(a.minLabel, a.minEdit)}) {
+      SCOPED_TRACE(caption->text().toStdString() + " " + std::to_string(channel));
+      const int textRight = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+      EXPECT_LT(textRight, box->x());
+      EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 4) << "inside its frame";
+    }
   }
 }
 
 TEST_F(GraphSettingsTest, FixedLimitsAreShownAgainAndAutomaticLimitsShowEmptyBoxes) {
   OpenEditClose([&] {
-    Box(9)->click();
-    Edit(5)->setText("80");
-    Edit(6)->setText("12,25");
+    Axis(2).limitsFixedCheck->click();
+    Axis(2).maxEdit->setText("80");
+    Axis(2).minEdit->setText("12,25");
   });
   ASSERT_FALSE(settings.channel2Auto);
   EXPECT_DOUBLE_EQ(settings.channel2Max, 80);
   EXPECT_DOUBLE_EQ(settings.channel2Min, 12.25);
   dialog.show();
-  EXPECT_TRUE(Box(9)->isChecked());
-  EXPECT_EQ(Edit(5)->text(), "80");
-  EXPECT_EQ(Edit(6)->text(), "12,25");
-  Box(8)->click();  // back to automatic
+  EXPECT_TRUE(Axis(2).limitsFixedCheck->isChecked());
+  EXPECT_EQ(Axis(2).maxEdit->text(), "80");
+  EXPECT_EQ(Axis(2).minEdit->text(), "12,25");
+  Axis(2).limitsAutoCheck->click();  // back to automatic
   PressOk();
   EXPECT_TRUE(settings.channel2Auto);
   EXPECT_DOUBLE_EQ(settings.channel2Max, 80) << "automatic limits keep the stored values";
   dialog.show();
-  EXPECT_TRUE(Box(8)->isChecked());
-  EXPECT_EQ(Edit(5)->text(), "");
-  EXPECT_EQ(Edit(6)->text(), "");
+  EXPECT_TRUE(Axis(2).limitsAutoCheck->isChecked());
+  EXPECT_EQ(Axis(2).maxEdit->text(), "");
+  EXPECT_EQ(Axis(2).minEdit->text(), "");
 }
 
 TEST_F(GraphSettingsTest, TimeDivisionIsStoredInDays) {
@@ -424,9 +427,9 @@ TEST_F(GraphSettingsTest, TimeDivisionIsStoredInDays) {
 TEST_F(GraphSettingsTest, TimeDivisionThatIsNotANumberKeepsTheDialogOpenAndStoresNothing) {
   const workspace::GraphSettings before = settings;
   const QStringList messages = OpenEditClose([&] {
-    Box(3)->click();
-    Edit(1)->setText("0,5");
-    Box(1)->click();
+    Axis(1).divisionFixedCheck->click();
+    Axis(1).divisionEdit->setText("0,5");
+    C().verticalGridCheck->click();
     TimeItem(2)->click();
     List(2)->setCurrentText("два");
   });
@@ -448,7 +451,7 @@ TEST_F(GraphSettingsTest, VerticalGridBoxShowsAndKeepsTheSetting) {
   for (bool stored : {false, true}) {
     settings.verticalGrid = stored;
     dialog.show();
-    EXPECT_EQ(Box(1)->isChecked(), stored);
+    EXPECT_EQ(C().verticalGridCheck->isChecked(), stored);
     PressOk();
     EXPECT_EQ(settings.verticalGrid, stored);
   }

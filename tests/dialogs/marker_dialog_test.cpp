@@ -1,5 +1,6 @@
 // The twin channel marker dialogs, driven through their controls.
 #include "dialogs/marker_pictures.h"
+#include "dialogs/colour_box.h"
 #include "dialogs/marker_dialog.h"
 #include "support/scripted_prompts.h"
 
@@ -69,21 +70,14 @@ protected:
     workspace.dialogDevice = row - 1;
     dialog->show();
   }
-  template <typename T>
-  T* Control(const char* name) {
-    T* control = dialog->findChild<T*>(name);
-    if (!control) ADD_FAILURE() << "no control " << name;
-    return control;
-  }
-  QRadioButton* Shape(int shape) {
-    return Control<QRadioButton>(shape == 0 ? "RadioButton10" : qPrintable(QString("RadioButton%1").arg(shape)));
-  }
-  QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
-  QColor BoxColour(const char* name) { return Edit(name)->palette().color(QPalette::Base); }
+  const dialogs::MarkerDialogControls& C() const { return dialog->controls(); }
+  QRadioButton* Shape(int shape) { return C().shapeButtons[std::size_t(shape)]; }
+  static QColor BoxColour(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
   bool ShapeSettingsVisible() {
     bool all = true, none = true;
-    for (const char* name : {"Label1", "Label2", "Label3", "Edit1", "Edit2", "Edit3"}) {
-      const bool visible = Control<QWidget>(name)->isVisible();
+    for (QWidget* control : std::initializer_list<QWidget*>{C().sizeLabel, C().colourLabel, C().backgroundLabel,
+                                                            C().colourBox, C().backgroundBox, C().sizeEdit}) {
+      const bool visible = control->isVisible();
       all = all && visible;
       none = none && !visible;
     }
@@ -98,13 +92,12 @@ TEST_P(MarkerDialogTest, LooksLikeItsChannel) {
   EXPECT_EQ(dialog->font().family(), "Tahoma");
   EXPECT_EQ(dialog->font().pixelSize(), 11);
   EXPECT_EQ(dialog->palette().color(QPalette::Window) == Qt::white, GetParam().whiteWindow);
-  EXPECT_EQ(Control<QGroupBox>("GroupBox1")->title(), "Маркер");
+  EXPECT_EQ(C().frame->title(), "Маркер");
   EXPECT_EQ(Shape(0)->text(), "без маркера");
-  EXPECT_EQ(Control<QPushButton>("Button2")->text(), "OK");
-  EXPECT_EQ(Control<QPushButton>("Button2")->geometry(), QRect(47, 281, 75, 25));
+  EXPECT_EQ(C().okButton->text(), "OK");
+  EXPECT_EQ(C().okButton->geometry(), QRect(47, 281, 75, 25));
   EXPECT_EQ(Shape(9)->geometry(), QRect(47, 215, 25, 17));
-  for (int image = 10; image <= 18; ++image)
-    EXPECT_FALSE(Control<QLabel>(qPrintable(QString("Image%1").arg(image)))->pixmap().isNull());
+  for (QLabel* picture : C().pictures) EXPECT_FALSE(picture->pixmap().isNull());
 }
 
 TEST_P(MarkerDialogTest, DeviceWithoutMarkerShowsOnlyTheShapeChoice) {
@@ -112,8 +105,7 @@ TEST_P(MarkerDialogTest, DeviceWithoutMarkerShowsOnlyTheShapeChoice) {
   EXPECT_TRUE(Shape(0)->isChecked());
   EXPECT_FALSE(ShapeSettingsVisible());
   for (int shape = 1; shape <= 9; ++shape) EXPECT_TRUE(Shape(shape)->isVisible());
-  EXPECT_TRUE(Control<QPushButton>("Button2")->isVisible());
-  EXPECT_FALSE(Control<QPushButton>("Button1")->isVisible());
+  EXPECT_TRUE(C().okButton->isVisible());
 }
 
 TEST_P(MarkerDialogTest, DeviceWithShapeShowsItsStoredValues) {
@@ -121,15 +113,15 @@ TEST_P(MarkerDialogTest, DeviceWithShapeShowsItsStoredValues) {
   Open(3);
   EXPECT_TRUE(Shape(5)->isChecked());
   EXPECT_TRUE(ShapeSettingsVisible());
-  EXPECT_EQ(BoxColour("Edit1"), QColor(255, 0, 0));
-  EXPECT_EQ(BoxColour("Edit2"), QColor(0, 255, 0));
-  EXPECT_EQ(Edit("Edit3")->text(), "7");
+  EXPECT_EQ(BoxColour(C().colourBox), QColor(255, 0, 0));
+  EXPECT_EQ(BoxColour(C().backgroundBox), QColor(0, 255, 0));
+  EXPECT_EQ(C().sizeEdit->text(), "7");
 }
 
 TEST_P(MarkerDialogTest, AWhiteColourBoxHasAFullDarkFrame) {
   SetDevice(1, 1, 0x000000, 0xFFFFFF, 2);
   Open(1);
-  const QImage box = Edit("Edit2")->grab().toImage();
+  const QImage box = C().backgroundBox->grab().toImage();
   const int right = box.width() - 1, bottom = box.height() - 1;
   for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom), QPoint(right / 2, 0),
                         QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom / 2)})
@@ -141,12 +133,12 @@ TEST_P(MarkerDialogTest, ChoosingAShapeShowsTheDefaultsAndStoresItOnClosing) {
   Open(2);
   Shape(8)->click();
   EXPECT_TRUE(ShapeSettingsVisible());
-  EXPECT_EQ(BoxColour("Edit1"), QColor(Qt::black));
-  EXPECT_EQ(BoxColour("Edit2"), QColor(Qt::white));
-  EXPECT_EQ(Edit("Edit3")->text(), "2");
+  EXPECT_EQ(BoxColour(C().colourBox), QColor(Qt::black));
+  EXPECT_EQ(BoxColour(C().backgroundBox), QColor(Qt::white));
+  EXPECT_EQ(C().sizeEdit->text(), "2");
   EXPECT_EQ(Stored(2).shape, 0) << "the shape is stored on closing only";
-  QTest::keyClicks(Edit("Edit3"), "0");  // "20"
-  QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+  QTest::keyClicks(C().sizeEdit, "0");  // "20"
+  QTest::mouseClick(C().okButton, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(Stored(2).shape, 8);
   EXPECT_EQ(Stored(2).size, 20);
@@ -162,9 +154,9 @@ TEST_P(MarkerDialogTest, ReopeningForAnotherDeviceShowsThatDevicesValues) {
   dialog->close();
   Open(2);  // the same button stays checked
   EXPECT_TRUE(Shape(3)->isChecked());
-  EXPECT_EQ(BoxColour("Edit1"), QColor(0, 0, 255));
-  EXPECT_EQ(BoxColour("Edit2"), QColor(255, 0, 0));
-  EXPECT_EQ(Edit("Edit3")->text(), "9");
+  EXPECT_EQ(BoxColour(C().colourBox), QColor(0, 0, 255));
+  EXPECT_EQ(BoxColour(C().backgroundBox), QColor(255, 0, 0));
+  EXPECT_EQ(C().sizeEdit->text(), "9");
   dialog->close();
   Open(4);
   EXPECT_TRUE(Shape(0)->isChecked());
@@ -178,7 +170,7 @@ TEST_P(MarkerDialogTest, ReopeningForAnotherDeviceShowsThatDevicesValues) {
 TEST_P(MarkerDialogTest, NoMarkerStoresShapeZeroAtOnceAndTheHiddenSizeOnClosing) {
   SetDevice(5, 4, kRed, kGreen, 3);
   Open(5);
-  Edit("Edit3")->setText("12");
+  C().sizeEdit->setText("12");
   Shape(0)->click();
   EXPECT_EQ(Stored(5).shape, 0);
   EXPECT_FALSE(ShapeSettingsVisible());
@@ -209,9 +201,9 @@ TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored)
     SetDevice(6, 1, kRed, kGreen, 4);
     Open(6);
     Shape(2)->click();
-    Edit("Edit3")->setText(c.typed);
+    C().sizeEdit->setText(c.typed);
     prompts.messages.clear();
-    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(C().okButton, Qt::LeftButton);
     if (c.message.isEmpty()) {
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_TRUE(prompts.messages.isEmpty());
@@ -221,10 +213,10 @@ TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored)
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(prompts.messages, QStringList{c.message});
-    EXPECT_EQ(dialog->focusWidget(), Edit("Edit3"));
+    EXPECT_EQ(dialog->focusWidget(), C().sizeEdit);
     EXPECT_EQ(Stored(6).shape, 1) << "the shape waits for an accepted size";
     EXPECT_EQ(Stored(6).size, 4);
-    Edit("Edit3")->setText("6");
+    C().sizeEdit->setText("6");
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Stored(6).shape, 2);
@@ -235,7 +227,7 @@ TEST_P(MarkerDialogTest, SizeTheChartDoesNotTakeIsRefusedOnOkAndNothingIsStored)
 TEST_P(MarkerDialogTest, WithoutMarkerTheHiddenSizeNeverStopsTheClosing) {
   SetDevice(2, 3, kRed, kGreen, 5);
   Open(2);
-  Edit("Edit3")->setText("500");
+  C().sizeEdit->setText("500");
   Shape(0)->click();
   dialog->close();
   EXPECT_FALSE(dialog->isVisible());
@@ -255,7 +247,7 @@ TEST_P(MarkerDialogTest, TitleNamesTheDeviceAndPicturesStandBesideTheirButtons) 
 
   for (int shape = 1; shape <= 9; ++shape) {
     SCOPED_TRACE(shape);
-    QLabel* picture = Control<QLabel>(qPrintable(QString("Image%1").arg(9 + shape)));
+    QLabel* picture = C().pictures[std::size_t(shape - 1)];
     const QRect pictureOnWindow(picture->mapTo(dialog.get(), QPoint(0, 0)), picture->size());
     const QRect button = Shape(shape)->geometry();
     EXPECT_EQ(pictureOnWindow.center().y(), button.center().y());
@@ -286,22 +278,22 @@ TEST_P(MarkerDialogTest, TitleNamesTheDeviceAndPicturesStandBesideTheirButtons) 
 TEST_P(MarkerDialogTest, ColourBoxesKeepNoTextAndStoreAConfirmedChoiceAtOnce) {
   SetDevice(7, 6, kRed, kGreen, 2);
   Open(7);
-  QTest::keyClicks(Edit("Edit1"), "ff");
-  EXPECT_EQ(Edit("Edit1")->text(), "");
+  QTest::keyClicks(C().colourBox, "ff");
+  EXPECT_EQ(C().colourBox->text(), "");
 
   prompts.colours = {kBlue, std::nullopt, kRed};
-  QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);  // marker colour: blue
+  QTest::mouseClick(C().colourBox, Qt::LeftButton);  // marker colour: blue
   EXPECT_EQ(Stored(7).colour, kBlue);
-  EXPECT_EQ(BoxColour("Edit1"), QColor(0, 0, 255));
-  QTest::mouseClick(Edit("Edit1"), Qt::LeftButton);  // cancelled
+  EXPECT_EQ(BoxColour(C().colourBox), QColor(0, 0, 255));
+  QTest::mouseClick(C().colourBox, Qt::LeftButton);  // cancelled
   EXPECT_EQ(Stored(7).colour, kBlue);
-  EXPECT_EQ(BoxColour("Edit1"), QColor(0, 0, 255));
-  QTest::mouseClick(Edit("Edit2"), Qt::LeftButton);  // background: red
+  EXPECT_EQ(BoxColour(C().colourBox), QColor(0, 0, 255));
+  QTest::mouseClick(C().backgroundBox, Qt::LeftButton);  // background: red
   EXPECT_EQ(Stored(7).background, kRed);
-  EXPECT_EQ(BoxColour("Edit2"), QColor(255, 0, 0));
+  EXPECT_EQ(BoxColour(C().backgroundBox), QColor(255, 0, 0));
   // Each colour dialog starts at the colour last chosen in it, not the stored one.
   EXPECT_EQ(prompts.colourStarts, (QList<workspace::TColor>{0, kBlue, 0}));
-  EXPECT_EQ(Edit("Edit1")->text(), "");
+  EXPECT_EQ(C().colourBox->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, MarkerDialogTest, ::testing::ValuesIn(kTwins),
@@ -309,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Twins, MarkerDialogTest, ::testing::ValuesIn(kTwins),
 
 TEST(MarkerPictures, NineDistinctBlackOutlinesOnTransparentGround) {
   QList<QImage> pictures;
-  for (int shape = 1; shape <= dialogs::kMarkerShapeCount; ++shape) {
+  for (int shape = 1; shape <= workspace::kMarkerShapeCount; ++shape) {
     const QImage image = dialogs::MarkerPicture(shape, QSize(17, 17)).toImage();
     int black = 0;
     for (int y = 0; y < image.height(); ++y)

@@ -3,6 +3,7 @@
 #include "dialogs/label_viewer.h"
 #include "dialogs/marker_dialog.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/link_label.h"
 #include "support/image_tag.h"
 #include "support/scripted_prompts.h"
 
@@ -27,7 +28,7 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   dialogs::LabelViewer viewer(workspace, prompts);
   workspace.labelLines = {"Ярлык: " + tag.Text()};
   viewer.ShowLabel();
-  auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
+  auto* memo = viewer.TextBox();
   EXPECT_EQ(memo->toPlainText(), "Ярлык: " + tag.Text());
   EXPECT_FALSE(ShowsRed(&viewer));
   viewer.close();
@@ -36,13 +37,13 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   workspace.supportMail = tag.Text();
   dialogs::AboutDialog about(workspace, prompts);
   about.show();
-  auto* mail = about.findChild<QLabel*>("Label6");
+  auto* mail = about.controls().mailLink;
   EXPECT_EQ(mail->textFormat(), Qt::PlainText);
   EXPECT_EQ(mail->text(), tag.Text());
   EXPECT_FALSE(ShowsRed(mail));
   for (QLabel* label : about.findChildren<QLabel*>()) {
     if (!label->text().isEmpty()) {
-      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
     }
   }
   QToolTip::showText(mail->mapToGlobal(QPoint(2, 2)), mail->toolTip(), mail);
