@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <system_error>
 
 using namespace export_;
 
@@ -114,14 +115,22 @@ void ChartPreviewWindow::Follow() {
   const ExportRequest request = request_();
   const QByteArray fingerprint = Fingerprint(request);
   if (newest_ != 0 && fingerprint == requested_) return;
-  requested_ = fingerprint;
   {
     std::lock_guard<std::mutex> lock(canvasMutex_);
     canvasFrame_ = canvas_->Frame();
     canvasView_ = canvas_->VisibleTime();
     canvasTab_ = std::max(0, tabs_->currentIndex());
   }
-  newest_ = builder_->Request(workspace_, request, ProcessExportEnvironment().locale.Locale());
+  try {
+    newest_ = builder_->Request(workspace_, request, ProcessExportEnvironment().locale.Locale());
+  } catch (const std::system_error&) {
+    // Asked again at the next change of the settings.
+    status_->setText(
+        QStringLiteral("График не построен: система не даёт программе запустить ещё один поток. "
+                       "Закройте другие программы и измените настройки, чтобы попробовать снова."));
+    return;
+  }
+  requested_ = fingerprint;
   status_->setText(QStringLiteral("Строится график…"));
 }
 

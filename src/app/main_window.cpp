@@ -4,6 +4,7 @@
 #include "app/device_grid.h"
 #include "workspace/device_loading.h"
 #include "app/main_window_layout.h"
+#include "export/background_export.h"
 #include "dialogs/dialog_look.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/graph_settings_dialog.h"
@@ -79,6 +80,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (export_) export_->AskToStop();  // it ends with the window and leaves no file
   SaveSettings();
   event->accept();
 }

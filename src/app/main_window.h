@@ -12,9 +12,14 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 namespace export_ {
+class BackgroundExport;
 struct BuiltWorkbook;
+struct ExportOutcome;
+struct ExportProgressState;
+struct KeptMessage;
 }  // namespace export_
 namespace dialogs {
 class AboutDialog;
@@ -57,7 +62,8 @@ public:
   void SaveSettings();
 
   void LoadFiles();            // "Ввести файлы"
-  void ExportWorkbook();       // "Excel": checks, then the workbook
+  void ExportWorkbook();       // "Excel": checks, then the workbook built on a thread of its own
+  void StopExport();           // "Отмена" beside the progress of an export
   void ShowWholeRange();       // "Весь диапазон"
   void ShowAboutBox();         // "О программе": the About box, modal
   void ResetDevices();         // "Сброс"
@@ -69,6 +75,8 @@ public:
   // What the "Excel" button asks the export for, from the window's controls.
   export_::ExportRequest CurrentExportRequest() const;
   ChartPreviewWindow* PreviewWindow() const { return preview_; }
+  // Whether an export is under way: "Excel" is disabled and "Отмена" shown until it ends.
+  bool ExportRunning() const { return bool(export_); }
 
   // "Repaint the grid": brings the export selection, the current device and
   // the channel panels up to date, then repaints. Every command that changes
@@ -112,9 +120,15 @@ private:
   // "Excel" and "Просмотр" need a device.
   void EnableExportButtons();
   workspace::SettingsFileContent CurrentSettings() const;
-  // After a finished export: where the files are; the folder is offered when
-  // the workbook could not be opened.
-  void ReportExportEnd(const export_::BuiltWorkbook& files);
+  // The progress bar and "Отмена" as the export's progress says.
+  void ShowExportProgress(const export_::ExportProgressState& state);
+  // Once the export has ended: its messages in order, then the end.
+  void EndExport(const export_::ExportOutcome& outcome, const QList<export_::KeptMessage>& messages,
+                 const QString& dropped);
+  // After a finished export: where the files are, with `dropped` (the
+  // marked devices left out) after it; the folder is offered when the
+  // workbook could not be opened.
+  void ReportExportEnd(const export_::BuiltWorkbook& files, const QString& dropped);
 
   // Grid events.
   void ActOnPressedCell();           // the interval, a channel's colour or the label of the pressed cell
@@ -162,6 +176,8 @@ private:
   dialogs::AboutDialog* aboutBox_ = nullptr;
   std::array<dialogs::MarkerDialog*, 2> markerDialogs_{};  // channel 1, channel 2
   ChartPreviewWindow* preview_ = nullptr;
+  // Declared last: it goes first, stopping the export, while the window is whole.
+  std::unique_ptr<export_::BackgroundExport> export_;
 };
 
 }  // namespace app

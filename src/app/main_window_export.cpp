@@ -1,10 +1,14 @@
-// The "Excel" button: hands the workspace and what the window's controls
-// hold to the export, with the progress bar following the device rows, and
-// tells the user where the files went.
+// The "Excel" button: checks what the window's controls hold, then builds
+// the export on a thread of its own from a copy of the workspace, with
+// the progress bar naming each stage and "Отмена" beside it, and tells the user
+// where the files went once it has ended.
 #include "app/main_window.h"
 #include "app/chart_preview_window.h"
 #include "dialogs/link_opener.h"
+#include "export/background_export.h"
+#include "export/export_checks.h"
 #include "export/export_command.h"
+#include "export/export_locale.h"
 #include "export/end_message.h"
 
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <system_error>
 
 using namespace export_;
 
@@ -21,26 +26,33 @@ namespace app {
 
 namespace {
 
-// Repainted on every step: the export runs inside the click, so the bar
-// would otherwise only show its last state.
-class ProgressBarExportProgress : public ExportProgress {
+// For an export that runs in the click (the system started no thread for
+// it): each change is painted at once, since the window's events wait.
+class PaintedExportProgress : public ExportProgress {
 public:
-  explicit ProgressBarExportProgress(QProgressBar* bar) : bar_(bar) {}
+  explicit PaintedExportProgress(std::function<void(const ExportProgressState&)> show) : show_(std::move(show)) {}
+  void EnterStage(ExportStage stage) override {
+    state_.stage = stage;
+    state_.minimum = state_.maximum = state_.position = 0;
+  }
   void Show(int minimum, int maximum) override {
-    bar_->setRange(minimum, maximum);
-    bar_->setValue(minimum);
-    bar_->show();
-    bar_->raise();
-    bar_->repaint();
+    state_.shown = true;
+    state_.minimum = state_.position = minimum;
+    state_.maximum = maximum;
+    show_(state_);
   }
   void SetPosition(int position) override {
-    bar_->setValue(position);
-    bar_->repaint();
+    state_.position = position;
+    show_(state_);
   }
-  void Hide() override { bar_->hide(); }
+  void Hide() override {
+    state_.shown = false;
+    show_(state_);
+  }
 
 private:
-  QProgressBar* bar_;
+  std::function<void(const ExportProgressState&)> show_;
+  ExportProgressState state_;
 };
 
 }  // namespace
@@ -48,11 +60,12 @@ private:
 void MainWindow::ConnectExport() {
   connect(controls_.exportButton, &QPushButton::clicked, this, &MainWindow::ExportWorkbook);
   connect(controls_.previewButton, &QPushButton::clicked, this, &MainWindow::ShowPreview);
+  connect(controls_.stopExportButton, &QPushButton::clicked, this, &MainWindow::StopExport);
 }
 
 void MainWindow::EnableExportButtons() {
   const bool devices = workspace_.DeviceCount() > 0;
-  controls_.exportButton->setEnabled(devices);
+  controls_.exportButton->setEnabled(devices && !export_);
   controls_.previewButton->setEnabled(devices);
 }
 
@@ -80,6 +93,7 @@ void MainWindow::ShowPreview() {
 }
 
 void MainWindow::ExportWorkbook() {
+  if (export_) return;  // one export at a time
   // The selection must be current: devices outside the range or with both
   // channels off take no part.
   RefreshGrid();
@@ -88,15 +102,80 @@ void MainWindow::ExportWorkbook() {
     prompts_.Message(QStringLiteral("Не выбран ни один файл.\n\n") + workspace::DroppedDevicesNote(workspace_));
     return;
   }
+  const ExportEnvironment& environment = ProcessExportEnvironment();
+  if (!ExportChecksPass(workspace_, prompts_, ExportLocaleOf(environment.locale).decimalSeparator)) return;
   const ExportRequest request = CurrentExportRequest();
-  ProgressBarExportProgress progress(controls_.progressBar);
-  const ExportOutcome outcome = ExportCommand(workspace_, request, prompts_, progress);
-  if (outcome.completed) ReportExportEnd(outcome.files);
+  const QString dropped = workspace::DroppedDevicesNote(workspace_);
+  try {
+    export_ = std::make_unique<BackgroundExport>(
+        workspace_, request, environment, this, [this](const ExportProgressState& state) { ShowExportProgress(state); },
+        [this, dropped](const ExportOutcome& outcome, const QList<KeptMessage>& messages) {
+          EndExport(outcome, messages, dropped);
+        });
+  } catch (const std::system_error&) {
+    // The system starts no thread for it: the export runs in the click, and
+    // the window waits for it.
+    PaintedExportProgress progress([this](const ExportProgressState& state) {
+      ShowExportProgress(state);
+      controls_.progressBar->repaint();
+    });
+    ExportOutcome outcome = BuildExportFiles(workspace_, request, prompts_, progress, environment);
+    controls_.progressBar->hide();
+    controls_.progressBar->setFormat(QStringLiteral("%p%"));
+    if (!outcome.completed) return;
+    ShowBuiltWorkbook(*environment.viewer, outcome.files);
+    ReportExportEnd(outcome.files, dropped);
+    return;
+  }
+  EnableExportButtons();
+  // The stage's name stands in the middle of the bar, clear of "Отмена" at its right end.
+  controls_.progressBar->setAlignment(Qt::AlignCenter);
+  controls_.stopExportButton->setEnabled(true);
+  controls_.stopExportButton->show();
+  controls_.stopExportButton->raise();
 }
 
-void MainWindow::ReportExportEnd(const BuiltWorkbook& files) {
+void MainWindow::StopExport() {
+  if (!export_) return;
+  export_->AskToStop();
+  controls_.stopExportButton->setEnabled(false);  // asked once; the export stops at its next step
+}
+
+void MainWindow::ShowExportProgress(const ExportProgressState& state) {
+  if (!state.shown) {
+    controls_.progressBar->hide();
+    return;
+  }
+  // A stage that cannot say how far it is shows its name on an empty bar.
+  const bool measured = state.maximum > state.minimum;
+  controls_.progressBar->setRange(state.minimum, measured ? state.maximum : state.minimum + 1);
+  controls_.progressBar->setValue(measured ? state.position : state.minimum);
+  controls_.progressBar->setFormat(measured ? StageName(state.stage) + QStringLiteral(": %p%")
+                                            : StageName(state.stage));
+  controls_.progressBar->show();
+  controls_.progressBar->raise();
+  controls_.stopExportButton->raise();
+}
+
+void MainWindow::EndExport(const ExportOutcome& outcome, const QList<KeptMessage>& messages, const QString& dropped) {
+  export_.reset();
+  controls_.progressBar->hide();
+  // The bar as loading files shows it.
+  controls_.progressBar->setFormat(QStringLiteral("%p%"));
+  controls_.progressBar->setAlignment(Qt::AlignLeft);
+  controls_.stopExportButton->hide();
+  EnableExportButtons();
+  for (const KeptMessage& message : messages) {
+    if (message.information)
+      prompts_.Information(message.text);
+    else
+      prompts_.Message(message.text);
+  }
+  if (outcome.completed) ReportExportEnd(outcome.files, dropped);
+}
+
+void MainWindow::ReportExportEnd(const BuiltWorkbook& files, const QString& dropped) {
   const QString message = ExportEndMessage(files);
-  const QString dropped = workspace::DroppedDevicesNote(workspace_);
   if (files.shown) {
     // Devices left out make the note a warning.
     if (dropped.isEmpty())

@@ -117,6 +117,8 @@ void AddRangeControls(QWidget* window, MainWindowControls& c) {
 void SetInitialStates(const MainWindowControls& c) {
   for (const ChannelPanel& panel : c.channels) panel.box->hide();
   c.progressBar->hide();
+  c.stopExportButton->hide();
+  c.stopExportButton->setShortcut(Qt::Key_Escape);
   for (QComboBox* selector : c.RangeSelectors()) selector->hide();
   for (QWidget* control :
        std::initializer_list<QWidget*>{c.saveDirectoryEdit, c.loadDirectoryEdit, c.exportButton, c.previewButton})
@@ -170,6 +172,7 @@ MainWindowControls CreateMainWindowControls(QWidget* window) {
   AddCoefficients(channel2, kChannel2Look);
 
   c.progressBar = Place(new QProgressBar(window), 7, 324, 913, 49);
+  c.stopExportButton = AddButton(window, "Отмена", 842, 336, 75, 25);
 
   c.titleLabel = AddLabel(window, 7, 512, "Заголовок:");
   c.titleEdit = AddEdit(window, "", 75, 511, 842, 23);

@@ -61,6 +61,7 @@ struct MainWindowControls {
   QLineEdit* channel2AxisEdit = nullptr;
 
   QProgressBar* progressBar = nullptr;
+  QPushButton* stopExportButton = nullptr;  // "Отмена" at the bar's right end during an export
 
   QLabel* titleLabel = nullptr;
   QLineEdit* titleEdit = nullptr;

@@ -100,11 +100,21 @@ bool HadDataWhenLoaded(const workspace::Workspace& ws, int row) {
   return logfile::TryParseSampleTime(interval.section(QStringLiteral(" - "), 0, 0)).has_value();
 }
 
-// SaveAs of the workbook: a file that cannot be written ends the export with
-// the file and the system's reason.
-void SaveWorkbook(Workbook& book, const QString& fileName) {
+// SaveAs of the workbook, the compression moving the progress: a file that
+// cannot be written ends the export with the file and the system's reason.
+void SaveWorkbook(Workbook& book, const QString& fileName, ExportProgress& progress) {
+  constexpr int kSteps = 1000;
+  progress.EnterStage(ExportStage::Compressing);
+  progress.Show(0, kSteps);
+  int shown = 0;
   try {
-    book.SaveAs(fileName);
+    book.SaveAs(fileName, [&progress, &shown](double made) {
+      const int position = int(made * kSteps);
+      if (position != shown) progress.SetPosition(shown = position);
+      return !progress.StopAsked();
+    });
+  } catch (const SaveStopped&) {
+    throw ExportStopped();
   } catch (const FileWriteError& e) {
     throw ExportError(
         QStringLiteral("Не удалось сохранить книгу %1: %2").arg(e.File(), logfile::SystemReasonInRussian(e.Reason())));
@@ -112,17 +122,17 @@ void SaveWorkbook(Workbook& book, const QString& fileName) {
 }
 
 // Draws and writes one of the files that finish an export (the PNG, the
-// PDF copy, the report). A failure is told to the user and the export goes
-// on; the placeholder that took the file's name, if any, goes with it, or
-// is named here once (and not again should the export fail later).
+// PDF copy, the report). Returns what failed, for the user, and the export
+// goes on; the placeholder that took the file's name, if any, goes with it,
+// or is named here once (and not again should the export fail later).
 // `cannotWrite` takes the file and the system's reason, `cannotDraw` what
-// the drawing said.
-bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
-                        const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
+// the drawing said. Empty when the file was written.
+QString FinishingFileFailure(const std::function<void()>& write, const QString& cannotWrite,
+                             const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
   QString failure;
   try {
     write();
-    return true;
+    return failure;
   } catch (const fileio::FileOutputError& e) {
     failure = cannotWrite.arg(e.File(), logfile::SystemReasonInRussian(e.Reason()));
   } catch (const chartview::DrawError& e) {
@@ -133,6 +143,14 @@ bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>
       failure += QStringLiteral("\nПустой файл %1 остался на диске").arg(QDir::toNativeSeparators(*claim));
     claim->clear();
   }
+  return failure;
+}
+
+// The same, the failure told to the user at once; true when the file was written.
+bool WriteFinishingFile(workspace::Prompts& prompts, const std::function<void()>& write, const QString& cannotWrite,
+                        const std::function<QString(const QString&)>& cannotDraw, QString* claim = nullptr) {
+  const QString failure = FinishingFileFailure(write, cannotWrite, cannotDraw, claim);
+  if (failure.isEmpty()) return true;
   prompts.Message(failure);
   return false;
 }
@@ -177,11 +195,13 @@ QString PictureFileOf(const QString& asked, std::size_t chart) {
 }
 
 // The chart sheets' page set-up and charts ("График", then "График 2" ...
-// after it), the PNG pictures (one per chart), the PDF copy and the report
-// (a page per chart).
-void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const chart::ChartDescription>>& charts,
-                       const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
-                       const QList<ChannelReport>& reports, const report::ReportFacts& facts) {
+// after it), the PNG pictures (one per chart) and the PDF copy, each file
+// moving the progress by one. Returns the pages the pictures and the
+// report draw, one per chart.
+std::vector<chartview::ChartPage> FinishChartSheets(
+    Workbook& book, const std::vector<std::shared_ptr<const chart::ChartDescription>>& charts,
+    const ExportRequest& request, workspace::Prompts& prompts, ExportProgress& progress, int& position,
+    BuiltWorkbook& built) {
   const QChar decimalPoint = book.Locale().Locale().decimalPoint().at(0);
   std::vector<chartview::ChartPage> pages;
   for (std::size_t i = 0; i < charts.size(); ++i) {
@@ -218,7 +238,9 @@ void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const c
           [&](const QString& why) {
             return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(path, why);
           });
+      progress.SetPosition(++position);
       if (!written) break;
+      StopIfAsked(progress);
     }
   if (request.pdfCopy)
     WriteFinishingFile(
@@ -230,16 +252,62 @@ void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const c
         },
         QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2"),
         [](const QString&) { return QStringLiteral("Ошибка создания PDF"); }, &built.pdfClaim);
-  if (request.report)
-    WriteFinishingFile(
-        prompts,
-        [&] {
-          report::WritePrintedReport(pages, reports, facts, decimalPoint, built.reportClaim);
-          built.reportPath = built.reportClaim;
-        },
-        QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
-        [](const QString& why) { return QStringLiteral("Ошибка создания отчёта\n") + why; }, &built.reportClaim);
+  if (request.pdfCopy) progress.SetPosition(++position);
+  return pages;
 }
+
+// Draws and writes the report, a page per chart; what failed, for the user, or empty.
+QString WriteReport(const std::vector<chartview::ChartPage>& pages, const QList<ChannelReport>& reports,
+                    const report::ReportFacts& facts, QChar decimalPoint, BuiltWorkbook& built) {
+  return FinishingFileFailure(
+      [&] {
+        report::WritePrintedReport(pages, reports, facts, decimalPoint, built.reportClaim);
+        built.reportPath = built.reportClaim;
+      },
+      QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
+      [](const QString& why) { return QStringLiteral("Ошибка создания отчёта\n") + why; }, &built.reportClaim);
+}
+
+// The report, when asked, drawn on a thread of its own while the workbook
+// is compressed: the two take about as long on a large export, and each
+// keeps one core busy. Where the system starts no thread, the report is
+// drawn on the export's thread once the workbook is written. The report's
+// charts read their values where the data sheet keeps them (in memory or
+// in the spill file): the workbook's write only reads those cells, and
+// must leave them as they are until the report is done.
+class ReportBesideWorkbook {
+public:
+  ReportBesideWorkbook(const std::vector<chartview::ChartPage>& pages, const QList<ChannelReport>& reports,
+                       const ExportRequest& request, const report::ReportFacts& facts, QChar decimalPoint,
+                       BuiltWorkbook& built) {
+    if (!request.report) return;
+    auto write = [&pages, &reports, &facts, decimalPoint, &built] {
+      return WriteReport(pages, reports, facts, decimalPoint, built);
+    };
+    try {
+      failure_ = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+      failure_ = std::async(std::launch::deferred, write);
+    }
+  }
+  // A fault or a stop of the workbook waits for the report, whose file the
+  // export then removes.
+  ~ReportBesideWorkbook() {
+    if (failure_.valid()) failure_.wait();
+  }
+  ReportBesideWorkbook(const ReportBesideWorkbook&) = delete;
+  ReportBesideWorkbook& operator=(const ReportBesideWorkbook&) = delete;
+
+  // Waits for the report (or draws it now) and tells the user what failed.
+  void Finish(workspace::Prompts& prompts) {
+    if (!failure_.valid()) return;
+    const QString failure = failure_.get();
+    if (!failure.isEmpty()) prompts.Message(failure);
+  }
+
+private:
+  std::future<QString> failure_;
+};
 
 // Sheet 3 with the statistics and the points of the limit lines, and the
 // lines on the charts (each chart's lines in a table of their own when
@@ -374,6 +442,7 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
                            const std::function<void(ComputedDevice& device, const DeviceBlockPlace& place)>& take) {
   int column = 1;
   const int rowCount = workspace.DeviceCount() + 1;
+  progress.EnterStage(ExportStage::Data);
   progress.Show(0, rowCount);
   QList<int> selected;
   for (int row = 1; row < rowCount; ++row)
@@ -400,6 +469,7 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 
   for (int row = 1; row < rowCount; ++row) {
     progress.SetPosition(row);
+    StopIfAsked(progress);
     if (nextIndex >= selected.size() || selected[nextIndex] != row) continue;
     ComputedDevice device = computing.front().get();
     computing.pop_front();
@@ -418,9 +488,8 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
 }
 
 // For every exported device its block of the data sheet and its series of
-// the chart, then the statistics, the limit lines and the journal as asked.
-// Returns the channels' figures (empty when nothing asked for them); the
-// exported files as they were read go to `sources`.
+// the chart, then the statistics and the limit lines as asked. Returns the
+// channels' figures (empty when nothing asked for them).
 QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                   const ExportLocale& locale, const VisualisedRange& range, Workbook& book,
                                   CombinedChart& chart, ExportProgress& progress, const CountedSamples& counted,
@@ -447,8 +516,26 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                             cellsHeld = 0;
                           }
                         });
+  if (request.statistics || request.limitLines) {
+    progress.EnterStage(ExportStage::Statistics);
+    progress.Show(0, 1);
+    AddStatisticsAndLimits(book, chart, request, reports, sources);
+    progress.SetPosition(1);
+    StopIfAsked(progress);
+  }
+  return reports;
+}
 
-  AddStatisticsAndLimits(book, chart, request, reports, sources);
+// The charts' values and scales, a step for each series and then one for
+// each PNG and the PDF copy; returns the steps taken.
+int FinishChart(Workbook& book, CombinedChart& chart, const ExportRequest& request, ExportProgress& progress) {
+  const std::size_t charts = chart.Descriptions().size();
+  const int pictures =
+      (request.pictureFile.isEmpty() ? 0 : int(std::max<std::size_t>(charts, 1))) + (request.pdfCopy ? 1 : 0);
+  int series = 0;
+  for (const chart::ChartDescription& description : chart.Descriptions()) series += int(description.series.size());
+  progress.EnterStage(ExportStage::Chart);
+  progress.Show(0, series + pictures);
   // The pictures read the values where the data sheet has them, a series at
   // a time: columns kept on disk leave memory again once measured.
   for (chart::ChartDescription& description : chart.Descriptions())
@@ -456,13 +543,15 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
       series.x = workbook::CellNumbers(book, series.xCells);
       series.y = workbook::CellNumbers(book, series.yCells);
     }
-  const CellStore& cells = data.Cells();
-  chart.Finish(book.Locale(), [&cells](const chart::Series& series) {
+  const CellStore& cells = book.Sheets(kDataSheet).Cells();
+  int position = 0;
+  chart.Finish(book.Locale(), [&cells, &progress, &position](const chart::Series& series) {
     for (const chart::ValueColumn* column : {&series.x, &series.y})
       if (column->stride == sizeof(double)) cells.ForgetNumbers(column->first, column->count);
+    progress.SetPosition(++position);
   });
-  AddJournal(book, request, reports);
-  return reports;
+  StopIfAsked(progress);
+  return position;
 }
 
 }  // namespace
@@ -535,21 +624,44 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
+  int chartPosition = FinishChart(book, chart, request, progress);
   std::vector<std::shared_ptr<const chart::ChartDescription>> descriptions;
   for (chart::ChartDescription& description : chart.Descriptions())
     descriptions.push_back(std::make_shared<const chart::ChartDescription>(std::move(description)));
-  FinishChartSheets(book, descriptions, request, prompts, built, reports, facts);
-  progress.Hide();
-  SaveWorkbook(book, built.workbookPath);
+  const std::vector<chartview::ChartPage> pages =
+      FinishChartSheets(book, descriptions, request, prompts, progress, chartPosition, built);
+  StopIfAsked(progress);
+  if (JournalAsked(request)) {
+    progress.EnterStage(ExportStage::Journal);
+    progress.Show(0, 1);
+    AddJournal(book, request, reports);
+    progress.SetPosition(1);
+    StopIfAsked(progress);
+  }
+
+  ReportBesideWorkbook report(pages, reports, request, facts, book.Locale().Locale().decimalPoint().at(0), built);
+  SaveWorkbook(book, built.workbookPath, progress);
+  if (request.report) {
+    progress.EnterStage(ExportStage::Report);
+    progress.Show(0, 0);
+    report.Finish(prompts);
+    StopIfAsked(progress);
+  }
+  progress.EnterStage(ExportStage::Saving);
+  progress.Show(0, 0);
   built.workbookPath = book.FullName();
   built.unfinished.clear();
+  progress.Hide();
+  return made;
+}
+
+void ShowBuiltWorkbook(WorkbookViewer& viewer, BuiltWorkbook& built) {
   try {
-    environment.viewer->Open(built.workbookPath);
+    viewer.Open(built.workbookPath);
     built.shown = true;
   } catch (const ExportError& e) {
     built.notShownReason = e.Message();
   }
-  return made;
 }
 
 }  // namespace export_

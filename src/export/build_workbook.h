@@ -65,14 +65,19 @@ struct ExportEnvironment {
 // written under its name only when it is finished. Raises ExportError,
 // LogFileError or workbook::WorkbookError for a fault that ends the export
 // (a workbook that cannot be saved: ExportError naming the file and the
-// system's reason); `built` then says what is on disk. A failed PNG, PDF
-// copy or report is reported through `prompts` ("Ошибка создания PDF",
-// with the file and the reason when it could not be written) and the build
-// goes on. A workbook the viewer cannot open is no fault: `built` says why
-// it was not shown. Returns the workbook as it was written.
+// system's reason), ExportStopped when `progress` asked it to stop; `built`
+// then says what is on disk. A failed PNG, PDF copy or report is reported
+// through `prompts` ("Ошибка создания PDF", with the file and the reason
+// when it could not be written) and the build goes on. `progress` hears
+// each stage; the report is drawn on a thread of its own while the
+// workbook is compressed. Returns the workbook as it was written.
 std::unique_ptr<workbook::Workbook> BuildWorkbook(const workspace::Workspace& workspace, const ExportRequest& request,
                                                   const ExportEnvironment& environment, workspace::Prompts& prompts,
                                                   ExportProgress& progress, BuiltWorkbook& built);
+
+// Hands the finished workbook to the viewer. One the viewer cannot open is
+// no fault: `built` says why it was not shown.
+void ShowBuiltWorkbook(WorkbookViewer& viewer, BuiltWorkbook& built);
 
 // The charts the export would make of the request, without its workbook:
 // the devices read and computed as the export does, with their limit lines

@@ -15,6 +15,8 @@
 
 namespace export_ {
 
+QString StoppedExportMessage() { return QStringLiteral("Экспорт отменён. Файлы экспорта не сохранены."); }
+
 ExportEnvironment& ProcessExportEnvironment() {
   static ExportEnvironment environment = [] {
     ExportEnvironment made;
@@ -28,15 +30,24 @@ ExportEnvironment& ProcessExportEnvironment() {
 ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
                             workspace::Prompts& prompts, ExportProgress& progress,
                             const ExportEnvironment& environment) {
-  ExportOutcome outcome;
-  if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(environment.locale).decimalSeparator)) return outcome;
+  if (!ExportChecksPass(workspace, prompts, ExportLocaleOf(environment.locale).decimalSeparator)) return {};
+  ExportOutcome outcome = BuildExportFiles(workspace, request, prompts, progress, environment);
+  if (outcome.completed) ShowBuiltWorkbook(*environment.viewer, outcome.files);
+  return outcome;
+}
 
+ExportOutcome BuildExportFiles(const workspace::Workspace& workspace, const ExportRequest& request,
+                               workspace::Prompts& prompts, ExportProgress& progress,
+                               const ExportEnvironment& environment) {
+  ExportOutcome outcome;
   outcome.checksPassed = true;
   QString fault;
   try {
     BuildWorkbook(workspace, request, environment, prompts, progress, outcome.files);
     outcome.completed = true;
     return outcome;
+  } catch (const ExportStopped&) {
+    outcome.stopped = true;
   } catch (const ExportRefused& e) {
     outcome.refused = true;
     fault = e.Message();
@@ -68,7 +79,12 @@ ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportR
   files.reportPath.clear();
   files.unfinished.clear();
   progress.Hide();
-  prompts.Message(fault);
+  if (!outcome.stopped)
+    prompts.Message(fault);
+  else if (fault.isEmpty())
+    prompts.Information(StoppedExportMessage());
+  else
+    prompts.Message(StoppedExportMessage() + fault);
   return outcome;
 }
 

@@ -18,8 +18,12 @@ struct ExportOutcome {
   bool checksPassed = false;  // the build started
   bool completed = false;     // the workbook was finished, saved and shown
   bool refused = false;       // refused before the work: the workbook could not hold it (no file)
+  bool stopped = false;       // stopped by the user: none of its files is left
   BuiltWorkbook files;        // what is on disk; after a fault no workbook (its empty file is removed)
 };
+
+// What the user is told when they stopped an export: "Экспорт отменён. ...".
+QString StoppedExportMessage();
 
 // The process' export environment, made on first use: the system locale,
 // or without a chosen one (the "C" locale) the program's own Russian
@@ -28,10 +32,19 @@ struct ExportOutcome {
 ExportEnvironment& ProcessExportEnvironment();
 
 // Every message goes through `prompts`: the check faults, "Ошибка создания
-// PDF", and the text of a fault that ended the build. Tests pass an
-// environment of their own.
+// PDF", and the text of a fault that ended the build. The finished workbook
+// is handed to the environment's viewer. Tests pass an environment of
+// their own.
 ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportRequest& request,
                             workspace::Prompts& prompts, ExportProgress& progress,
                             const ExportEnvironment& environment = ProcessExportEnvironment());
+
+// The build after the checks have passed, without showing the workbook:
+// the files, or after a fault or a stop none of them (a file that cannot be
+// removed is named in the message). A fault's message, or the stop's
+// (StoppedExportMessage), goes through `prompts`.
+ExportOutcome BuildExportFiles(const workspace::Workspace& workspace, const ExportRequest& request,
+                               workspace::Prompts& prompts, ExportProgress& progress,
+                               const ExportEnvironment& environment);
 
 }  // namespace export_

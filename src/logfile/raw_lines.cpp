@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace logfile {
@@ -123,7 +124,14 @@ bool RawLineReader::Refill() {
   // Keep the unfinished line at the front; grow the buffer when little room is left.
   const std::size_t shift = begin_;
   const std::size_t kept = end_ - shift;
-  if (readAhead_ || (blockSize_ == DefaultBlockSize && fileSize_ >= ReadAheadFrom)) return RefillAhead(shift, kept);
+  if (!readAhead_ && !aheadRefused_ && blockSize_ == DefaultBlockSize && fileSize_ >= ReadAheadFrom) {
+    try {
+      readAhead_ = std::make_unique<ReadAhead>(fd_, blockSize_, BlockRoom, readLimit_ - readSoFar_, counting_);
+    } catch (const std::system_error&) {
+      aheadRefused_ = true;  // the system starts no more threads: the file is read on this one
+    }
+  }
+  if (readAhead_) return RefillAhead(shift, kept);
   if (shift > 0) std::memmove(buffer_.data(), buffer_.data() + shift, kept);
   begin_ = 0;
   end_ = kept;
@@ -152,8 +160,6 @@ bool RawLineReader::Refill() {
 bool RawLineReader::RefillAhead(std::size_t shift, std::size_t kept) {
   // After a failed read the thread has stopped; the reader stays failed.
   if (aheadError_ != 0) ReadError(aheadError_);
-  if (!readAhead_)
-    readAhead_ = std::make_unique<ReadAhead>(fd_, blockSize_, BlockRoom, readLimit_ - readSoFar_, counting_);
   ReadAheadBlock* next = readAhead_->Take();
   if (next->error != 0) {
     aheadError_ = next->error;

@@ -207,6 +207,7 @@ private:
   std::unique_ptr<ReadAhead> readAhead_;
   ReadAheadBlock* block_ = nullptr;  // the block data_ points into
   int aheadError_ = 0;               // errno of the read that stopped the thread
+  bool aheadRefused_ = false;        // the system started no thread to read ahead
 
   // The counted pass: the census of the bytes up to counted_ (an unfinished
   // UTF-8 sequence at the end of the bytes read waits for the next block).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace workbook {
 
@@ -14,6 +15,11 @@ class Workbook;
 // three times as fast.
 constexpr int kPackageDeflateLevel = 1;
 
-void WritePackage(const Workbook& book, const QString& path);
+// Told, as the parts are made, how much of the workbook's text is made
+// (0..1, by cells); false stops the write: nothing is left on disk and
+// SaveStopped is raised.
+using SaveProgress = std::function<bool(double made)>;
+
+void WritePackage(const Workbook& book, const QString& path, const SaveProgress& progress = {});
 
 }  // namespace workbook

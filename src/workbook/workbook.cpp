@@ -59,7 +59,7 @@ void Workbook::SetActiveSheet(Worksheet& sheet) {
   activeSheet_ = &sheet;
 }
 
-void Workbook::SaveAs(const QString& fileName) {
+void Workbook::SaveAs(const QString& fileName, const SaveProgress& progress) {
   if (fileName.trimmed().isEmpty()) throw WorkbookError("SaveAs: the file name is empty");
   QString path = QFileInfo(fileName).absoluteFilePath();
   if (QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0) path += QLatin1String(".xlsx");
@@ -69,7 +69,7 @@ void Workbook::SaveAs(const QString& fileName) {
         QString("SaveAs: the folder %1 does not exist").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
         QDir::toNativeSeparators(path), reason);
   }
-  WritePackage(*this, path);
+  WritePackage(*this, path, progress);
   fullName_ = path;
 }
 

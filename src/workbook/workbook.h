@@ -2,6 +2,7 @@
 // the cell formats, and the locale its sheets are named and read in.
 #pragma once
 
+#include "workbook/package_writer.h"
 #include "workbook/shared_strings.h"
 #include "workbook/sheet_locale.h"
 #include "workbook/style_table.h"
@@ -42,7 +43,8 @@ public:
   // Writes the workbook as Office Open XML. A file name whose extension is
   // not ".xlsx" gets ".xlsx" appended. Writes are atomic: an old file stays
   // intact if the save fails (FileWriteError with the system's reason).
-  void SaveAs(const QString& fileName);
+  // `progress` hears how far the save is and may stop it (SaveStopped).
+  void SaveAs(const QString& fileName, const SaveProgress& progress = {});
   // The full path of the saved file; empty before the first SaveAs.
   QString FullName() const { return fullName_; }
 

@@ -23,4 +23,10 @@ public:
       : WorkbookError(message, file, reason) {}
 };
 
+// A save stopped by its caller (SaveProgress said no): nothing was written.
+class SaveStopped : public WorkbookError {
+public:
+  SaveStopped() : WorkbookError(QStringLiteral("The save was stopped before the workbook was written")) {}
+};
+
 }  // namespace workbook

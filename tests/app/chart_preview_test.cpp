@@ -371,3 +371,19 @@ TEST_F(PreviewWindow, AChartContinuedOnASecondSheetHasATabForEach) {
   QTest::keyClick(canvas, Qt::Key_PageUp);
   EXPECT_EQ(canvas->Model(), first);
 }
+
+namespace {
+
+// Run where the system refuses every new thread (the library the test of
+// the window without threads preloads): the window says why it has no chart.
+TEST_F(PreviewWindow, SaysWhyWhenTheSystemStartsNoThreadForIt) {
+  if (!qEnvironmentVariableIsSet("TERVIKA_THREADS_REFUSED")) GTEST_SKIP() << "only where threads are refused";
+  QTest::mouseClick(form->controls().previewButton, Qt::LeftButton);
+  ASSERT_NE(Window(), nullptr);
+  QStringList texts;
+  for (const QLabel* label : Window()->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.join("\n").contains("График не построен: система не даёт программе запустить ещё один поток"))
+      << texts.join("\n").toStdString();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "support/xlsx_reader.h"
 #include "export/export_error.h"
 #include "export/workbook_viewer.h"
+#include "genlog/genlog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace export_;
@@ -69,13 +72,18 @@ protected:
 
   const app::MainWindowControls& C() const { return form->controls(); }
   static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // "Excel", then the window's events until the export has ended (a generous minute at most).
+  void Export() {
+    Click(C().exportButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->ExportRunning(); }, 60000));
+  }
 };
 
 TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
   C().titleEdit->setText("Склады, февраль");
   C().channel2AxisEdit->setText("Влажность");
   C().pdfCopyCheck->setChecked(true);
-  Click(C().exportButton);
+  Export();
 
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
@@ -99,7 +107,7 @@ TEST_F(ExcelButton, ExportsTheLoadedDevicesWithTheTextsOfTheWindow) {
 TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
   viewer->refuse = true;
   prompts.answers = {true, false};
-  Click(C().exportButton);
+  Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   const QString workbookPath = viewer->opened.first();
   EXPECT_TRUE(QFileInfo(workbookPath).isFile());
@@ -110,7 +118,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
                         "\nОткрыть папку с книгой?"});
   EXPECT_EQ(folderOpener.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(output).absoluteFilePath())});
 
-  Click(C().exportButton);  // "No": the folder stays closed
+  Export();  // "No": the folder stays closed
   EXPECT_EQ(prompts.questions.size(), 2);
   EXPECT_EQ(folderOpener.opened.size(), 1);
 }
@@ -118,7 +126,7 @@ TEST_F(ExcelButton, AWorkbookThatCannotBeOpenedOffersItsFolder) {
 TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
   workspace::Workspace& ws = form->workspace();
   ws.devices[1].Channel(1).on = ws.devices[1].Channel(2).on = false;
-  Click(C().exportButton);
+  Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 1);
   EXPECT_TRUE(prompts.messages[0].startsWith("Книга сохранена в файле\n")) << prompts.messages[0].toStdString();
@@ -129,7 +137,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 
   // With every marked device left out, the message says which and why.
   ws.devices[0].Channel(1).on = ws.devices[0].Channel(2).on = false;
-  Click(C().exportButton);
+  Export();
   EXPECT_EQ(viewer->opened.size(), 1);
   ASSERT_EQ(prompts.messages.size(), 2);
   EXPECT_EQ(prompts.messages[1],
@@ -139,7 +147,7 @@ TEST_F(ExcelButton, MarkedDevicesTheTableLeftOutAreNamedWithTheReason) {
 
 TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
   form->workspace().devices[1].Channel(1).factor = "два";
-  Click(C().exportButton);
+  Export();
 
   EXPECT_EQ(prompts.messages, QStringList{"Поле \"Коэффициент a\" устройства номер - 2 заполнено не верно!"});
   EXPECT_TRUE(viewer->opened.isEmpty());
@@ -150,7 +158,7 @@ TEST_F(ExcelButton, AFaultyCoefficientIsNamedAndNothingIsWritten) {
 
 TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInTheSettings) {
   C().reportCheck->setChecked(true);
-  Click(C().exportButton);
+  Export();
   ASSERT_EQ(viewer->opened.size(), 1);
   const QFileInfo workbookFile(viewer->opened.first());
   const QString report = output + "/" + workbookFile.completeBaseName() + "-отчёт.pdf";
@@ -166,3 +174,103 @@ TEST_F(ExcelButton, ReportCheckBoxWritesTheReportBesideTheWorkbookAndIsKeptInThe
   next.show();
   EXPECT_TRUE(next.controls().reportCheck->isChecked());
 }
+
+namespace {
+
+// Four loggers of ten weeks of samples every two minutes: an export that takes
+// a while.
+class ExcelButtonLargeExport : public ExcelButton {
+protected:
+  void SetUp() override {
+    ExcelButton::SetUp();
+    QStringList files;
+    for (int i = 0; i < 4; ++i) {
+      genlog::Options options;
+      options.startSeconds = genlog::Seconds(2018, 1, 1, 0, 0, 0);
+      options.intervalSeconds = 120;
+      options.count = 50000;
+      options.seed = std::uint32_t(i + 1);
+      const std::string path = QString("%1/large%2.txt").arg(temp.path()).arg(i).toStdString();
+      std::ofstream out(path, std::ios::binary);
+      genlog::Write(options, out);
+      files << QString::fromStdString(path);
+    }
+    prompts.fileSelections.push_back(files);
+    Click(C().loadFilesButton);
+    ASSERT_EQ(form->workspace().DeviceCount(), 6);
+    C().statisticsCheck->setChecked(true);
+  }
+  QStringList OutputFiles() const {
+    return QDir(output).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+};
+
+TEST_F(ExcelButtonLargeExport, TheWindowAnswersTakesWhatIsTypedAndRefusesASecondExport) {
+  auto* title = C().titleEdit;
+  title->setText("Склады, неделя 7");
+  // A timer of the window's thread counts its ticks while the export runs,
+  // and the progress bar's texts are noted as they change.
+  int ticks = 0;
+  QStringList barTexts;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (!form->ExportRunning()) return;
+    ++ticks;
+    auto* bar = C().progressBar;
+    const QString stage = bar->format().section(':', 0, 0);
+    if (bar->isVisible() && (barTexts.isEmpty() || barTexts.last() != stage)) barTexts << stage;
+  });
+  timer.start(5);
+
+  Click(C().exportButton);
+  ASSERT_TRUE(form->ExportRunning());
+  EXPECT_FALSE(C().exportButton->isEnabled());
+  EXPECT_TRUE(C().stopExportButton->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3 || !form->ExportRunning(); }, 60000));
+  EXPECT_TRUE(form->ExportRunning()) << "the timer fired during the export";
+  // Typed during the export: kept by the window, not taken into the running export.
+  title->end(false);
+  QTest::keyClick(title, Qt::Key_Backspace);
+  QTest::keyClicks(title, "8");
+  form->ExportWorkbook();  // a second export while one runs
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->ExportRunning(); }, 120000));
+
+  EXPECT_GE(ticks, 3);
+  EXPECT_EQ(title->text(), "Склады, неделя 8");
+  ASSERT_EQ(viewer->opened.size(), 1) << "one export";
+  EXPECT_EQ(OutputFiles(), QStringList{QFileInfo(viewer->opened.first()).fileName()});
+  XlsxReader book(viewer->opened.first());
+  ASSERT_TRUE(book.IsOpen());
+  EXPECT_TRUE(book.Entry("xl/charts/chart1.xml").contains("Склады, неделя 7"));
+  EXPECT_EQ(prompts.messages.size(), 1);
+  // The stages the bar named, in the export's order.
+  const QStringList order = {"Данные", "Статистика", "Диаграмма", "Журнал", "Сжатие книги", "Отчёт", "Сохранение"};
+  ASSERT_FALSE(barTexts.isEmpty());
+  EXPECT_EQ(barTexts.first(), "Данные");
+  for (qsizetype i = 1; i < barTexts.size(); ++i)
+    EXPECT_LT(order.indexOf(barTexts[i - 1]), order.indexOf(barTexts[i])) << barTexts.join(", ").toStdString();
+  EXPECT_FALSE(C().progressBar->isVisible());
+  EXPECT_FALSE(C().stopExportButton->isVisible());
+  EXPECT_TRUE(C().exportButton->isEnabled());
+}
+
+TEST_F(ExcelButtonLargeExport, StopLeavesTheOutputFolderAsItWasAndSaysSo) {
+  C().reportCheck->setChecked(true);
+  C().pdfCopyCheck->setChecked(true);
+  const QStringList before = OutputFiles();
+  Click(C().exportButton);
+  ASSERT_TRUE(form->ExportRunning());
+  QTest::mouseClick(C().stopExportButton, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->ExportRunning(); }, 60000));
+  EXPECT_EQ(OutputFiles(), before);
+  EXPECT_EQ(prompts.messages, QStringList{StoppedExportMessage()});
+  EXPECT_TRUE(viewer->opened.isEmpty());
+  EXPECT_FALSE(C().progressBar->isVisible());
+  EXPECT_FALSE(C().stopExportButton->isVisible());
+  // The next export runs whole.
+  C().reportCheck->setChecked(false);
+  Export();
+  EXPECT_EQ(viewer->opened.size(), 1);
+}
+
+}  // namespace

@@ -5,7 +5,8 @@
 // makes that device current; START_DATE_ITEM picks the range's start date.
 // --all saves the main window, every dialog of the program and the
 // standard dialogs it asks through (question, colour, files, folder), each
-// as the screen shows it, into OUT_DIR.
+// as the screen shows it, into OUT_DIR; with restored files also the window
+// during an export.
 #include "app/app_resources.h"
 #include "app/qt_prompts.h"
 #include "app/device_grid.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
@@ -30,6 +32,9 @@
 #include <functional>
 
 namespace {
+
+// How long into an export its picture is taken.
+constexpr qint64 kExportShotAfterMs = 1500;
 
 void Settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -59,6 +64,17 @@ int ShootAll(const QString& out, app::MainWindow& form) {
   bar->raise();
   shoot("progress");
   bar->hide();
+  if (form.workspace().DeviceCount() > 0) {
+    // An export under way, with its stage and "Отмена", then stopped.
+    form.ExportWorkbook();
+    QElapsedTimer running;
+    running.start();
+    while (form.ExportRunning() && running.elapsed() < kExportShotAfterMs)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    shoot("export");
+    form.StopExport();
+    while (form.ExportRunning()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
 
   app::QtPrompts prompts(&form);
   ShootModal(out + "/question.png", [&] { prompts.Question("Изменение визуализируемого диапазона", "Изменить?"); });

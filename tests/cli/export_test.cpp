@@ -466,11 +466,31 @@ TEST_F(ExportCommandLine, WhenTheSystemStartsNoThreadsTheExportRunsOnItsOwn) {
   if (refusal.isEmpty()) GTEST_SKIP() << "the thread refusal library is not built with the sanitizers";
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LD_PRELOAD", refusal);
-  const ExportRun run = Export({"--stats", "--journal", first_, second_}, environment);
+  // A file large enough to be read ahead on a thread of its own is read on
+  // the export's thread; the devices are computed, the report drawn and the
+  // workbook compressed there too, one after the other.
+  genlog::Options large;
+  large.startSeconds = genlog::Seconds(2026, 12, 1, 8, 0, 0);
+  large.intervalSeconds = 60;
+  large.count = 3 * 1024 * 1024 / std::int64_t(genlog::TypicalLineSize(large));
+  const QString largeFile = dir_.filePath("large.txt");
+  {
+    std::ofstream file(largeFile.toStdString(), std::ios::binary);
+    genlog::Write(large, file);
+  }
+  const ExportRun run = Export({"--stats", "--journal", "--report", "--pdf", first_, second_, largeFile}, environment);
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  ASSERT_EQ(run.out.size(), 1);
+  ASSERT_EQ(run.out.size(), 3) << run.out.join("\n").toStdString();
   const XlsxReader book(run.out[0]);
   ASSERT_TRUE(book.IsOpen());
   EXPECT_TRUE(book.Entry("xl/workbook.xml").contains("name=\"Журнал\""));
-  EXPECT_FALSE(book.Cells(2).isEmpty()) << "the data sheet";
+  const QMap<QString, QString> data = book.Cells(2);
+  EXPECT_EQ(data.value("A1"), "first.txt");
+  EXPECT_EQ(data.value("D1"), "second.txt");
+  EXPECT_FALSE(data.value("D3").isEmpty()) << "the second device's first sample";
+  EXPECT_EQ(data.value("G1"), "large.txt");
+  EXPECT_FALSE(data.value(QString("G%1").arg(large.count + 2)).isEmpty()) << "the large file's last sample";
+  EXPECT_GT(QFileInfo(run.out[1]).size(), 0) << "the PDF copy";
+  EXPECT_TRUE(run.out[2].endsWith("-отчёт.pdf"));
+  EXPECT_GT(QFileInfo(run.out[2]).size(), 0) << "the report";
 }

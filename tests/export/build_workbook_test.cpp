@@ -69,7 +69,9 @@ TEST(BuildWorkbook, BlocksOfExportedDevicesSideBySideSkippedDevicesTakeNoColumns
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(base + ".pdf"));
   EXPECT_EQ(f.viewer->opened, QStringList{base + ".xlsx"});
-  EXPECT_EQ(f.progress.events, (QStringList{"show 0..4", "1", "2", "3", "hide"}));
+  // The device rows move the bar, the skipped one too.
+  EXPECT_EQ(f.progress.events.mid(0, 5), (QStringList{"stage Данные", "show 0..4", "1", "2", "3"}));
+  EXPECT_EQ(f.progress.events.last(), "hide");
 
   Workbook& book = f.Book();
   EXPECT_EQ(book.Sheets(1).Name(), "График");
@@ -552,8 +554,8 @@ TEST(ExportCommand, NamesAreHeldByEmptyPlaceholdersThatASignalRemoves) {
 }
 
 // A workbook that cannot be saved at the end (here its name is taken by a
-// folder at the last moment) takes the PDF copy and the picture of its
-// export with it.
+// folder as its compression starts) takes the PDF copy and the picture of
+// its export with it.
 TEST(ExportCommand, AWorkbookThatCannotBeSavedLeavesNoCopyOrPictureBehind) {
   ExportFixture f;
   f.AddDevice("a.txt", TwoChannelHumidityFile(kHumidityLines));
@@ -562,7 +564,7 @@ TEST(ExportCommand, AWorkbookThatCannotBeSavedLeavesNoCopyOrPictureBehind) {
   const QString workbook = f.dir.path() + "/Tervika-030218_040506.xlsx";
   bool blocked = false;
   f.progress.onEvent = [&](const QString& event) {
-    if (event != "hide" || blocked) return;
+    if (event != "stage Сжатие книги" || blocked) return;
     blocked = QFile::remove(workbook) && QDir().mkpath(workbook);
   };
   const ExportOutcome outcome = f.Export();

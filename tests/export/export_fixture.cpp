@@ -67,6 +67,7 @@ ExportOutcome ExportFixture::Build() {
   outcome.checksPassed = true;
   book = BuildWorkbook(workspace, request, environment, prompts, progress, outcome.files);
   outcome.completed = true;
+  ShowBuiltWorkbook(*environment.viewer, outcome.files);
   return outcome;
 }
 

@@ -25,9 +25,12 @@ class RecordingProgress : public export_::ExportProgress {
 public:
   QStringList events;
   std::function<void(const QString& event)> onEvent;  // runs after each event is recorded
+  bool stop = false;                                  // the user asked to stop
+  void EnterStage(export_::ExportStage stage) override { Record("stage " + export_::StageName(stage)); }
   void Show(int minimum, int maximum) override { Record(QString("show %1..%2").arg(minimum).arg(maximum)); }
   void SetPosition(int position) override { Record(QString::number(position)); }
   void Hide() override { Record("hide"); }
+  bool StopAsked() const override { return stop; }
 
 private:
   void Record(const QString& event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
   virtual ~PartSource() = default;
   // Appends the next piece to `out`; false once the part is complete.
   virtual bool Next(std::string& out) = 0;
+  // How much work making the part is, and how much of it is done: a
+  // worksheet counts its cells, any other part 1, done when complete.
+  virtual std::uint64_t Work() const { return 1; }
+  virtual std::uint64_t WorkDone() const { return 0; }
 };
 
 // A part that is small enough to be made in one piece.

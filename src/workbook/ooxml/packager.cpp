@@ -31,14 +31,16 @@ unsigned DeflateThreads() { return std::clamp(std::thread::hardware_concurrency(
 
 }  // namespace
 
-void WritePackage(const Workbook& book, const QString& path) {
+void WritePackage(const Workbook& book, const QString& path, const SaveProgress& progress) {
   std::vector<ooxml::PackagePart> parts = ooxml::PackageParts(book);
   try {
     fileio::ReplacingFile file(path);
     try {
       ooxml::ZipStream zip(file.Descriptor(), std::time(nullptr));
-      ooxml::DeflateParts(parts, kPackageDeflateLevel, DeflateThreads(), zip);
+      ooxml::DeflateParts(parts, kPackageDeflateLevel, DeflateThreads(), zip, progress);
       zip.Finish();
+    } catch (const SaveStopped&) {
+      throw;  // the file beside the target goes with it
     } catch (const ooxml::ZipStreamError& e) {
       file.Fail(e.Code() ? fileio::SystemText(e.Code()) : QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "workbook/ooxml/chunked_deflate.h"
 #include "workbook/ooxml/part_checksum.h"
 #include "workbook/ooxml/zip_stream.h"
+#include "workbook/workbook_error.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -172,9 +173,12 @@ private:
 
 }  // namespace
 
-void DeflateParts(std::vector<PackagePart>& parts, int level, unsigned threads, ZipStream& zip) {
+void DeflateParts(std::vector<PackagePart>& parts, int level, unsigned threads, ZipStream& zip,
+                  const std::function<bool(double made)>& made) {
   ChunkRing ring(level, threads);
-  std::string piece;  // a source makes each piece from empty
+  std::string piece;                // a source makes each piece from empty
+  double work = 0, workBefore = 0;  // of all parts, of the parts before this one
+  for (const PackagePart& part : parts) work += double(part.source->Work());
   for (PackagePart& part : parts) {
     zip.BeginEntry(part.name);
     std::uint64_t size = 0;
@@ -190,8 +194,10 @@ void DeflateParts(std::vector<PackagePart>& parts, int level, unsigned threads, 
       chunk.failure = nullptr;
       size += chunk.text.size();
       ring.Made();
+      if (made && !made((workBefore + double(part.source->WorkDone())) / work)) throw SaveStopped();
     }
     zip.EndEntry(ring.Flush(zip), size);
+    workBefore += double(part.source->Work());
     part.source.reset();  // done with it
   }
 }

@@ -8,6 +8,7 @@
 
 #include "workbook/ooxml/package_layout.h"
 
+#include <functional>
 #include <vector>
 
 namespace workbook::ooxml {
@@ -18,7 +19,10 @@ class ZipStream;
 // `parts`, compressing on `threads` threads (the caller's included; 1
 // compresses on the caller's thread alone). The bytes come out the same
 // whatever the number of threads. Rethrows the first error a part's source,
-// the compressor or the zip raised.
-void DeflateParts(std::vector<PackagePart>& parts, int level, unsigned threads, ZipStream& zip);
+// the compressor or the zip raised. `made`, when given, hears after each
+// chunk how much of the parts' work (PartSource::Work) is made; when it
+// says false, the parts are left unwritten and SaveStopped is raised.
+void DeflateParts(std::vector<PackagePart>& parts, int level, unsigned threads, ZipStream& zip,
+                  const std::function<bool(double made)>& made = {});
 
 }  // namespace workbook::ooxml

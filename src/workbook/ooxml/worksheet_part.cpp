@@ -6,6 +6,7 @@
 #include "workbook/workbook.h"
 #include "workbook/worksheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -44,6 +45,11 @@ public:
       numbers_.emplace_back(cells.Column(col));
       if (cells.Column(col).Size() > 0) lastColumn_ = col;
     }
+  }
+
+  std::uint64_t Work() const override { return std::uint64_t(lastRow_ + 1) * std::uint64_t(std::max(1, lastColumn_)); }
+  std::uint64_t WorkDone() const override {
+    return std::uint64_t(nextRow_ - 1) * std::uint64_t(std::max(1, lastColumn_));
   }
 
   bool Next(std::string& out) override {
