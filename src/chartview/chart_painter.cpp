@@ -497,7 +497,7 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
   const QFontMetricsF labels(ChartFont(kFamily, kLabelPoints, false, device), const_cast<QPaintDevice*>(device));
   const QFontMetricsF titles(ChartFont(kFamily, kAxisTitlePoints, true, device), const_cast<QPaintDevice*>(device));
   QRectF plot = inner.adjusted(inset, inset, -inset, 0);
-  plot.setBottom(plot.bottom() - labels.height() - kTickLength - kGap);
+  plot.setBottom(plot.bottom() - labels.height() - std::max(kTickLength, labels.height() / 2) - kGap);
   if (!model.x.title.isEmpty()) plot.setBottom(plot.bottom() - titles.height() - kGap);
   if (!model.y[0].title.isEmpty()) plot.setLeft(plot.left() + titles.height() + kGap);
   if (l.secondary && !model.y[1].title.isEmpty()) plot.setRight(plot.right() - titles.height() - kGap);
@@ -528,10 +528,18 @@ ChartLayout LayoutChart(const chart::ChartDescription& model, const chart::Exten
   const chart::XAxisScale xScale = chart::ScaleXAxis(xAxis, model.TimeAxis(), e.xMinimum, e.xMaximum);
   l.x = xScale.scale;
   l.xNumberFormat = xScale.numberFormat;
-  l.plot = plot;
   const chart::NumberFormat xFormat(l.xNumberFormat, options.decimalPoint);
-  l.xTicks =
-      DrawnTicks(l.x, plot.width(), [&](double v) { return labels.horizontalAdvance(AxisText(xFormat, v)) + kGap; });
+  const auto xLabelSpace = [&](double v) { return labels.horizontalAdvance(AxisText(xFormat, v)) + kGap; };
+  // The first and last time labels are centred on the plot's ends, as in
+  // the spreadsheet's picture: the plot gives way so that they stay inside
+  // the frame.
+  if (l.x.maximum > l.x.minimum) {
+    const double firstHalf = (xLabelSpace(l.x.minimum) - kGap) / 2, lastHalf = (xLabelSpace(l.x.maximum) - kGap) / 2;
+    plot.setLeft(std::max(plot.left(), inner.left() + firstHalf));
+    plot.setRight(std::min(plot.right(), inner.right() - lastHalf));
+  }
+  l.plot = plot;
+  l.xTicks = DrawnTicks(l.x, plot.width(), xLabelSpace);
 
   // The x axis crosses the primary value axis where that axis says: at its
   // minimum (the labels below the plot whatever the values), its maximum,
@@ -578,7 +586,9 @@ std::vector<AxisLabel> AxisLabels(const chart::ChartDescription& model, const Ch
     const double px = l.XToPoint(l.xTicks.marks[i]);
     const QString text = AxisText(xFormat, l.xTicks.marks[i]);
     const double w = metrics.horizontalAdvance(text);
-    QRectF box(std::max(leftmost, std::min(px - w / 2, rightmost - w)), l.xAxisAt + kTickLength + 1, w, h);
+    // Below the ticks and below the half of a value label that stands at the axis.
+    QRectF box(std::max(leftmost, std::min(px - w / 2, rightmost - w)), l.xAxisAt + std::max(kTickLength, h / 2) + 1, w,
+               h);
     if (const AxisLabel* beside = overlapsValueLabel(box))
       box.moveLeft(beside->axis == AxisLabel::Primary ? beside->box.right() + kGap : beside->box.left() - kGap - w);
     if (box.left() < lastRight + kGap || box.left() < leftmost || box.right() > rightmost || overlapsValueLabel(box))
