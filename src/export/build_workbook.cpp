@@ -416,9 +416,12 @@ ComputedDevice ReadAndComputeDevice(const workspace::Workspace& workspace, const
   return device;
 }
 
+// The journal comes once the chart sheets past the first ("График 2" ...)
+// stand before the data sheet: its place counts from the data sheet's.
 void AddJournal(Workbook& book, const ExportRequest& request, const QList<ChannelReport>& reports) {
   if (!JournalAsked(request)) return;
-  Worksheet& sheet = book.Sheets(JournalSheet(request));
+  const int chartSheetsAdded = book.IndexOf(*book.SheetByName(kDataSheetName)) - kDataSheet;
+  Worksheet& sheet = book.Sheets(JournalSheet(request) + chartSheetsAdded);
   sheet.SetName(QStringLiteral("Журнал"));
   WriteJournalSheet(sheet, reports);
 }

@@ -143,6 +143,7 @@ TEST(ExportCapacity, SeriesPastWhatAChartHoldsGoOnToTheNextChart) {
     for (int i = 0; i < c.devices; ++i) f.AddDevice(QString("d%1.txt").arg(i), FileWithLimits(i));
     f.request.limitLines = c.limitLines;
     f.request.relativeValues = c.relative;
+    f.request.statistics = f.request.journal = true;
     const ExportOutcome outcome = f.Build();
     ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
     EXPECT_TRUE(f.prompts.messages.isEmpty()) << f.prompts.messages.join("\n").toStdString();
@@ -151,8 +152,10 @@ TEST(ExportCapacity, SeriesPastWhatAChartHoldsGoOnToTheNextChart) {
     QStringList sheets = {"График"};
     for (std::size_t i = 2; i <= c.series.size(); ++i) sheets << QString("График %1").arg(i);
     EXPECT_EQ(charts.sheets, sheets);
-    // The chart sheets come first, then the data.
-    EXPECT_EQ(f.Book().Sheets(int(c.series.size()) + 1).Name(), "Данные");
+    // The chart sheets come first, then the data, the statistics and the journal.
+    QStringList all;
+    for (int i = 1; i <= f.Book().SheetsCount(); ++i) all << f.Book().Sheets(i).Name();
+    EXPECT_EQ(all, sheets + QStringList({"Данные", "Статистика", "Журнал"}));
     // A device's two channels stay on one chart: every chart but the
     // last ends on a channel 2 (the last one's, when no limit lines follow).
     for (int i = 1; i <= int(c.series.size()); ++i) {
