@@ -147,7 +147,7 @@ void MarkerDialog::RefreshMarkerControls() {
 }
 
 void MarkerDialog::ChooseColour() {
-  const std::optional<workspace::TColor> chosen = prompts_.Colour(lastColour_);
+  const std::optional<workspace::RgbColour> chosen = prompts_.Colour(lastColour_);
   if (!chosen) return;
   lastColour_ = *chosen;
   controls_.colourBox->Paint(*chosen);
@@ -155,7 +155,7 @@ void MarkerDialog::ChooseColour() {
 }
 
 void MarkerDialog::ChooseBackground() {
-  const std::optional<workspace::TColor> chosen = prompts_.Colour(lastBackground_);
+  const std::optional<workspace::RgbColour> chosen = prompts_.Colour(lastBackground_);
   if (!chosen) return;
   lastBackground_ = *chosen;
   controls_.backgroundBox->Paint(*chosen);

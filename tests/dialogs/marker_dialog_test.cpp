@@ -36,7 +36,7 @@ const Twin kTwins[] = {
     {"Channel2", 2, "Канал 2", QSize(178, 311), false},
 };
 
-constexpr workspace::TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+constexpr workspace::RgbColour kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
 // Seven devices with the start-up markers.
 workspace::Workspace SevenDevices() {
@@ -63,7 +63,7 @@ protected:
   workspace::Marker& OtherChannels(int row) {
     return workspace.devices[std::size_t(row - 1)].Channel(3 - GetParam().channel).marker;
   }
-  void SetDevice(int row, int shape, workspace::TColor colour, workspace::TColor background, int size) {
+  void SetDevice(int row, int shape, workspace::RgbColour colour, workspace::RgbColour background, int size) {
     Stored(row) = {shape, colour, background, size};
   }
   void Open(int row) {
@@ -292,7 +292,7 @@ TEST_P(MarkerDialogTest, ColourBoxesKeepNoTextAndStoreAConfirmedChoiceAtOnce) {
   EXPECT_EQ(Stored(7).background, kRed);
   EXPECT_EQ(BoxColour(C().backgroundBox), QColor(255, 0, 0));
   // Each colour dialog starts at the colour last chosen in it, not the stored one.
-  EXPECT_EQ(prompts.colourStarts, (QList<workspace::TColor>{0, kBlue, 0}));
+  EXPECT_EQ(prompts.colourStarts, (QList<workspace::RgbColour>{0, kBlue, 0}));
   EXPECT_EQ(C().colourBox->text(), "");
 }
 

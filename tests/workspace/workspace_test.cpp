@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr workspace::TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+constexpr workspace::RgbColour Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
 logfile::DeviceSummary Summary(double earliest, double latest, const QString& tag2 = "%") {
   logfile::DeviceSummary summary;
@@ -24,7 +24,7 @@ logfile::DeviceSummary Summary(double earliest, double latest, const QString& ta
 TEST(Workspace, DevicesTakeTheirCurveColoursByPlace) {
   struct ColourCase {
     int index;
-    workspace::TColor channel1, channel2;
+    workspace::RgbColour channel1, channel2;
   };
   for (const ColourCase& c :
        {ColourCase{0, Rgb(0, 0, 0), Rgb(0, 255, 255)}, ColourCase{2, Rgb(0, 128, 0), Rgb(166, 202, 240)},
@@ -35,15 +35,15 @@ TEST(Workspace, DevicesTakeTheirCurveColoursByPlace) {
   }
   // Devices 19 and later: no black curves, and the curves of devices 19..30
   // all tell apart from each other by more than a shade.
-  std::vector<workspace::TColor> later;
+  std::vector<workspace::RgbColour> later;
   for (int index = 19; index < workspace::Workspace::MaxDevices; ++index) {
     for (int channel : {1, 2}) {
-      const workspace::TColor colour = workspace::Workspace::DefaultLineColour(index, channel);
+      const workspace::RgbColour colour = workspace::Workspace::DefaultLineColour(index, channel);
       EXPECT_NE(colour, Rgb(0, 0, 0)) << "device " << index;
       if (index <= 30) later.push_back(colour);
     }
   }
-  auto distance = [](workspace::TColor a, workspace::TColor b) {
+  auto distance = [](workspace::RgbColour a, workspace::RgbColour b) {
     int d = 0;
     for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
     return d;
@@ -90,7 +90,7 @@ TEST(Workspace, AddDeviceAppendsTheDefaultsAndWidensTheBounds) {
 TEST(Workspace, AbsentChannelsOfARestoredDeviceAreSwitchedOff) {
   workspace::Workspace ws;
   logfile::DeviceSummary summary = Summary(43132.0, 43133.0, "false");
-  summary.channel2Present = "NO";
+  summary.channel2Present = false;
   const int index = ws.AddDevice("/data/a.txt", summary);
   EXPECT_FALSE(ws.HasChannel(index, 2));
   EXPECT_TRUE(ws.devices[0].Channel(2).on) << "loading alone leaves the switch to the panels";
