@@ -27,9 +27,4 @@ QString PlainToolTip(const QString& text) {
   return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
 }
 
-QString PlainWindowTitle(const QString& text) {
-  QString title = text;
-  return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-}
-
 }  // namespace dialogs

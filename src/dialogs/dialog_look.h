@@ -19,8 +19,4 @@ workspace::RgbColour ToRgbColour(const QColor& colour);
 // HTML as HTML, so the text goes in escaped.
 QString PlainToolTip(const QString& text);
 
-// A window title that shows `text` as it is: Qt reads "[*]" in a title as
-// the place of the modified mark.
-QString PlainWindowTitle(const QString& text);
-
 }  // namespace dialogs

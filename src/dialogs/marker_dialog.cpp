@@ -116,11 +116,14 @@ workspace::Marker& MarkerDialog::Stored() {
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // a return from being minimised
-  // The device's file name is the user's text: a "[*]" in it stays as it is.
+  // The narrow window has room for the channel and the device's row; the
+  // file's name is in the tooltip.
   const int index = workspace_.dialogDevice;
   setWindowTitle(workspace_.HasDevice(index)
-                     ? PlainWindowTitle(workspace::MarkerField(workspace_, index, channel_.channel))
+                     ? QString::fromUtf8("%1 — %2").arg(QString::fromUtf8(channel_.caption)).arg(index + 1)
                      : QString::fromUtf8(channel_.caption));
+  setToolTip(workspace_.HasDevice(index) ? PlainToolTip(workspace::MarkerField(workspace_, index, channel_.channel))
+                                         : QString());
   LoadStoredMarker();
 }
 

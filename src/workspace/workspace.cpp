@@ -23,7 +23,7 @@ constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(0, 128, 128), Rgb(0, 0, 255)},      // teal / blue
     {Rgb(128, 128, 128), Rgb(255, 255, 0)},  // grey / yellow
     {Rgb(192, 192, 192), Rgb(0, 255, 0)},    // silver / lime
-    {Rgb(255, 0, 0), Rgb(255, 251, 240)},    // red / cream
+    {Rgb(255, 0, 0), Rgb(255, 128, 0)},      // red / orange
     {Rgb(0, 255, 0), Rgb(192, 192, 192)},    // lime / silver
     {Rgb(255, 255, 0), Rgb(128, 128, 128)},  // yellow / grey
     {Rgb(0, 0, 255), Rgb(0, 128, 128)},      // blue / teal
@@ -31,7 +31,7 @@ constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(0, 255, 255), Rgb(0, 0, 128)},      // aqua / navy
     {Rgb(192, 220, 192), Rgb(128, 128, 0)},  // money green / olive
     {Rgb(166, 202, 240), Rgb(0, 128, 0)},    // sky blue / green
-    {Rgb(255, 251, 240), Rgb(128, 0, 0)},    // cream / maroon
+    {Rgb(255, 128, 0), Rgb(128, 0, 0)},      // orange / maroon
     {Rgb(160, 160, 164), Rgb(0, 0, 0)},      // medium grey / black
 };
 

@@ -239,11 +239,15 @@ TEST_P(MarkerDialogTest, TitleNamesTheDeviceAndPicturesStandBesideTheirButtons) 
   workspace.devices[0].path = "/data/a.txt";
   workspace.devices[2].path = "/data/[*]<b>склад.txt";
   Open(3);
-  const QString title = GetParam().caption + " — 3/[*]<b>склад.txt";
-  EXPECT_EQ(dialog->windowHandle()->title(), title) << "the file name shows as it is";
+  // The narrow window's title holds the channel and the row whole; the file's name is in the tooltip.
+  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 3");
+  EXPECT_LE(dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()), dialog->width() / 2)
+      << "room left for the title bar's icon and buttons";
+  EXPECT_TRUE(dialog->toolTip().contains("3/[*]&lt;b&gt;склад.txt")) << dialog->toolTip().toStdString();
   dialog->close();
   Open(1);
-  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 1/a.txt");
+  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 1");
+  EXPECT_TRUE(dialog->toolTip().contains("1/a.txt")) << dialog->toolTip().toStdString();
 
   for (int shape = 1; shape <= 9; ++shape) {
     SCOPED_TRACE(shape);

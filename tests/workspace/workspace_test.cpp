@@ -52,6 +52,18 @@ TEST(Workspace, DevicesTakeTheirCurveColoursByPlace) {
     for (std::size_t j = 0; j < i; ++j) EXPECT_GT(distance(later[i], later[j]), 40) << i << " " << j;
 }
 
+TEST(Workspace, NoDefaultCurveIsLostOnTheWhitePlotArea) {
+  // Relative luminance as the eye weighs the channels: a cream curve (0.97)
+  // cannot be told from the white paper and plot area; yellow (0.93) can.
+  const auto luminance = [](workspace::RgbColour c) {
+    return (0.2126 * double(c & 0xFF) + 0.7152 * double((c >> 8) & 0xFF) + 0.0722 * double((c >> 16) & 0xFF)) / 255;
+  };
+  for (int index = 0; index < workspace::Workspace::MaxDevices; ++index)
+    for (int channel : {1, 2})
+      EXPECT_LT(luminance(workspace::Workspace::DefaultLineColour(index, channel)), 0.95)
+          << "device " << index << ", channel " << channel;
+}
+
 TEST(Workspace, AddDeviceAppendsTheDefaultsAndWidensTheBounds) {
   workspace::Workspace ws;
   EXPECT_EQ(ws.AddDevice("/data/loggers/a.txt", Summary(43132.4, 43134.375)), 0);
