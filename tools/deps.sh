@@ -5,7 +5,7 @@ TERVIKA_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libzip-dev libdeflate-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libxlsxwriter-dev
   libreoffice-dev libreoffice-core libreoffice-calc libreoffice-writer python3-uno
   cups-daemon cups-client printer-driver-cups-pdf
   fonts-liberation fonts-liberation2 fonts-wine qt6-translations-l10n

@@ -3,7 +3,9 @@
 // holds (and on the first 20 of them, with and without the PDF copy; with
 // the limit lines and the statistics sheet on 42; with the printed report),
 // against python3-xlsxwriter building the same workbook from the same files
-// (xlsxwriter_peer.py, which also writes all 200 into one chart); all 200
+// (xlsxwriter_peer.py, which also writes all 200 into one chart) and a C
+// program on libxlsxwriter (libxlsxwriter_peer.c, in its default and its
+// constant-memory mode); all 200
 // refused; one device of a million samples (the most a sheet holds), one of
 // 2.6 million (refused). Each run reports its wall time, the process's CPU
 // time (process_cpu_s) and its peak memory (peak_MB). The files are
@@ -28,7 +30,7 @@ namespace {
 constexpr int kDevices = 200;
 constexpr int kSamples = 8192;
 // The most two-channel devices one chart holds (255 series): 200 devices
-// are refused before the work.
+// take two charts.
 constexpr int kChartDevices = 127;
 namespace fs = std::filesystem;
 
@@ -123,21 +125,9 @@ void TervikaExport(benchmark::State& state) {
   Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika").string()}, kChartDevices);
 }
 
-// 200 two-channel devices: refused (400 series), before reading a sample.
-void TervikaExportRefused(benchmark::State& state) {
-  const auto& files = LoggerFiles();
-  std::vector<std::string> command = {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika-refused").string()};
-  command.insert(command.end(), files.begin(), files.end());
-  ProcessCost cost;
-  for (auto _ : state) {
-    cost = RunMeasured(command, 2);
-    if (cost.peakMegabytes < 0) {
-      state.SkipWithError("not refused");
-      break;
-    }
-  }
-  state.counters["peak_MB"] = cost.peakMegabytes;
-  state.counters["process_cpu_s"] = cost.cpuSeconds;
+// 200 two-channel devices: 400 series, on "График" and "График 2".
+void TervikaExportTwoCharts(benchmark::State& state) {
+  Measure(state, {TERVIKA_EXPORT_COMMAND, "-o", FreshOutputDirectory("tervika-two-charts").string()}, kDevices);
 }
 
 // The export of the first `devices` files, with and without the PDF copy:
@@ -188,6 +178,17 @@ void TervikaExportReportAll(benchmark::State& state, bool report) {
 void XlsxWriterPeer(benchmark::State& state, int devices) {
   const fs::path out = FreshOutputDirectory("xlsxwriter") / "peer.xlsx";
   Measure(state, {"/usr/bin/python3", XLSXWRITER_PEER, out.string()}, devices);
+}
+
+// The same workbook from C on libxlsxwriter, by default (every cell held
+// until the end, the chart's caches written) or row by row to disk.
+void LibXlsxWriterPeer(benchmark::State& state, int devices, bool constantMemory) {
+  const fs::path out = FreshOutputDirectory("libxlsxwriter") / "peer.xlsx";
+  std::vector<std::string> command = {LIBXLSXWRITER_PEER};
+  if (constantMemory) command.push_back("--constant-memory");
+  command.push_back(out.string());
+  Measure(state, command, devices);
+  CountFileSizes(state, out.parent_path());
 }
 
 // One device of `samples` one-second samples: the largest a sheet holds is
@@ -274,8 +275,28 @@ BENCHMARK_CAPTURE(XlsxWriterPeer, 20, 20)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK(TervikaExportRefused)
-    ->Name("tervika-export/200x8192 refused")
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 127, kChartDevices, false)
+    ->Name("libxlsxwriter/127x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 127cm, kChartDevices, true)
+    ->Name("libxlsxwriter/127x8192 constant memory")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 20, 20, false)
+    ->Name("libxlsxwriter/20x8192")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(LibXlsxWriterPeer, 20cm, 20, true)
+    ->Name("libxlsxwriter/20x8192 constant memory")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(TervikaExportTwoCharts)
+    ->Name("tervika-export/200x8192 two charts")
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,6 +45,11 @@ ChartPreviewWindow::ChartPreviewWindow(const workspace::Workspace& workspace, st
   resize(1000, 760);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName(QStringLiteral("ChartTabs"));
+  tabs_->setFocusPolicy(Qt::NoFocus);  // the keys stay with the canvas
+  tabs_->setToolTip(QStringLiteral("Page Up, Page Down: другой график"));
+  tabs_->hide();
   canvas_ = new ChartCanvas(this);
   faults_ = PlainLabel(canvas_);
   faults_->setWordWrap(true);
@@ -66,11 +72,13 @@ ChartPreviewWindow::ChartPreviewWindow(const workspace::Workspace& workspace, st
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(hint_, 1);
   bottom->addWidget(status_);
+  layout->addWidget(tabs_);
   layout->addWidget(canvas_, 1);
   layout->addWidget(readOut_);
   layout->addWidget(dropped_);
   layout->addLayout(bottom);
   connect(canvas_, &ChartCanvas::ReadOutChanged, readOut_, &QLabel::setText);
+  connect(tabs_, &QTabBar::currentChanged, this, &ChartPreviewWindow::ShowChart);
   follow_ = new QTimer(this);
   follow_->setInterval(kFollowMilliseconds);
   connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Poll);
@@ -111,6 +119,7 @@ void ChartPreviewWindow::Follow() {
     std::lock_guard<std::mutex> lock(canvasMutex_);
     canvasFrame_ = canvas_->Frame();
     canvasView_ = canvas_->VisibleTime();
+    canvasTab_ = std::max(0, tabs_->currentIndex());
   }
   newest_ = builder_->Request(workspace_, request, ProcessExportEnvironment().locale.Locale());
   status_->setText(QStringLiteral("Строится график…"));
@@ -124,28 +133,31 @@ void ChartPreviewWindow::ShowDroppedDevices() {
 }
 
 void ChartPreviewWindow::Prepare(const std::shared_ptr<const ChartPreview>& preview, std::uint64_t number) {
-  std::shared_ptr<const CanvasChart> chart;
+  CanvasCharts charts;
   CanvasPicture drawn;
   if (preview->HasChart()) {
     CanvasFrame frame;
     TimeView view;
+    int tab;
     {
       std::lock_guard<std::mutex> lock(canvasMutex_);
       frame = canvasFrame_;
       view = canvasView_;
+      tab = canvasTab_;
     }
-    chart = CanvasChart::Of(preview->Model(), preview, preview->DecimalPoint());
-    drawn = CanvasPicture::LayOut(chart, frame, view);
+    for (const chart::ChartDescription& model : preview->Models())
+      charts.push_back(CanvasChart::Of(model, preview, preview->DecimalPoint()));
+    drawn = CanvasPicture::LayOut(charts[std::size_t(std::min(tab, int(charts.size()) - 1))], frame, view);
     drawn.Paint();
   }
   QMetaObject::invokeMethod(
-      this, [this, preview, chart, drawn, number] { Take(preview, chart, drawn, number); }, Qt::QueuedConnection);
+      this, [this, preview, charts, drawn, number] { Take(preview, charts, drawn, number); }, Qt::QueuedConnection);
 }
 
 bool ChartPreviewWindow::Rebuilding() const { return taken_ != newest_; }
 
-void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
-                              CanvasPicture drawn, std::uint64_t number) {
+void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, CanvasCharts charts, CanvasPicture drawn,
+                              std::uint64_t number) {
   if (number != newest_) return;  // a newer request is on its way
   taken_ = number;
   status_->clear();
@@ -155,8 +167,28 @@ void ChartPreviewWindow::Take(std::shared_ptr<const ChartPreview> preview, std::
     return;
   }
   shown_ = std::move(preview);
+  charts_ = std::move(charts);
   faults_->hide();
-  canvas_->SetChart(std::move(chart), std::move(drawn));
+  {
+    const QSignalBlocker quiet(tabs_);
+    const int tab = std::min(std::max(0, tabs_->currentIndex()), int(charts_.size()) - 1);
+    while (tabs_->count() > int(charts_.size())) tabs_->removeTab(tabs_->count() - 1);
+    for (std::size_t i = 0; i < charts_.size(); ++i) {
+      if (int(i) < tabs_->count())
+        tabs_->setTabText(int(i), charts_[i]->model->page.name);
+      else
+        tabs_->addTab(charts_[i]->model->page.name);
+    }
+    tabs_->setCurrentIndex(tab);
+    tabs_->setVisible(charts_.size() > 1);
+  }
+  canvas_->SetChart(charts_[std::size_t(tabs_->currentIndex())], std::move(drawn));
+  readOut_->clear();
+}
+
+void ChartPreviewWindow::ShowChart(int index) {
+  if (index < 0 || std::size_t(index) >= charts_.size()) return;
+  canvas_->SetChart(charts_[std::size_t(index)]);
   readOut_->clear();
 }
 
@@ -209,6 +241,12 @@ void ChartPreviewWindow::hideEvent(QHideEvent* event) {
 void ChartPreviewWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
+    return;
+  }
+  // Page Up and Page Down go through the charts.
+  if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) && tabs_->count() > 1) {
+    const int step = event->key() == Qt::Key_PageDown ? 1 : tabs_->count() - 1;
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step) % tabs_->count());
     return;
   }
   QWidget::keyPressEvent(event);

@@ -4,7 +4,9 @@
 // is open it follows the main window's settings: whenever what the export
 // would be asked changes, the chart is built again on a thread of its own,
 // and the window keeps answering meanwhile. Settings the export would
-// refuse leave the last chart in view, with the reasons shown over it.
+// refuse leave the last chart in view, with the reasons shown over it. A
+// chart continued on "График 2" ... has a tab per chart sheet above the
+// canvas; the view along the time axis stays when the tab changes.
 #pragma once
 
 #include "app/chart_canvas.h"
@@ -16,12 +18,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace export_ {
 class ChartPreview;
 class ChartPreviewBuilder;
 }  // namespace export_
 class QLabel;
+class QTabBar;
 class QTimer;
 namespace workspace {
 class Workspace;
@@ -47,6 +51,8 @@ public:
   // Whether a build the window asked for has not come back yet.
   bool Rebuilding() const;
   ChartCanvas* Canvas() const { return canvas_; }
+  // A tab per chart ("График", "График 2" ...), shown when there are several.
+  QTabBar* ChartTabs() const { return tabs_; }
   // The reasons the settings give no chart, shown over the last chart;
   // hidden while the settings give one.
   QLabel* Faults() const { return faults_; }
@@ -63,12 +69,16 @@ protected:
 
 private:
   QByteArray Fingerprint(const export_::ExportRequest& request) const;
-  // Runs on the builder's thread: the new chart made ready and drawn for
-  // the canvas as it was when the build was asked for, then handed over.
+  using CanvasCharts = std::vector<std::shared_ptr<const CanvasChart>>;
+  // Runs on the builder's thread: the new charts made ready, and the one of
+  // the chosen tab drawn for the canvas as it was when the build was asked
+  // for, then handed over.
   void Prepare(const std::shared_ptr<const export_::ChartPreview>& preview, std::uint64_t number);
   // Takes a finished build (on the window's thread).
-  void Take(std::shared_ptr<const export_::ChartPreview> preview, std::shared_ptr<const CanvasChart> chart,
-            CanvasPicture drawn, std::uint64_t number);
+  void Take(std::shared_ptr<const export_::ChartPreview> preview, CanvasCharts charts, CanvasPicture drawn,
+            std::uint64_t number);
+  // Puts the chart of tab `index` on the canvas.
+  void ShowChart(int index);
   // The devices whose export mark the table took away, on the status line.
   void ShowDroppedDevices();
   void ShowFaults(const QStringList& faults);
@@ -77,12 +87,15 @@ private:
   const workspace::Workspace& workspace_;
   std::function<export_::ExportRequest()> request_;
   std::shared_ptr<const export_::ChartPreview> shown_;  // the chart on the canvas
-  std::mutex canvasMutex_;                              // guards the two below, read by the builder's thread
-  CanvasFrame canvasFrame_;                             // the canvas' frame and view at the newest request
+  CanvasCharts charts_;                                 // of `shown_`, a tab each
+  std::mutex canvasMutex_;                              // guards the three below, read by the builder's thread
+  CanvasFrame canvasFrame_;                             // the canvas' frame, view and tab at the newest request
   TimeView canvasView_;
+  int canvasTab_ = 0;
   QByteArray requested_;                  // the settings of the newest request
   QByteArray seen_;                       // the settings at the last look of Poll()
   std::uint64_t newest_ = 0, taken_ = 0;  // the numbers of the newest request and of the last build taken
+  QTabBar* tabs_;
   ChartCanvas* canvas_;
   QLabel* faults_;
   QLabel* readOut_;

@@ -108,11 +108,17 @@ void MainWindow::StartUp() {
   if (settings.supportMail) workspace_.supportMail = *settings.supportMail;
   controls_.statisticsCheck->setChecked(settings.limitsAndStatistics);
   controls_.reportCheck->setChecked(settings.report);
+  if (settings.chartTitle) controls_.titleEdit->setText(*settings.chartTitle);
+  if (settings.channel2AxisName) controls_.channel2AxisEdit->setText(*settings.channel2AxisName);
+  controls_.pdfCopyCheck->setChecked(settings.pdfCopy);
+  workspace_.graph = settings.graph;
   if (settings.sourceFiles.isEmpty() && settings.missingFiles.isEmpty()) return;
   // The files are restored once the window is on the screen, so that the
   // message about those left out stands over the window, not over nothing.
   pendingRestore_ = settings.sourceFiles;
   pendingMissing_ = settings.missingFiles;
+  pendingDevices_ = settings.devices;
+  pendingRange_ = settings.range;
   restorePending_ = true;
   if (QWindow* window = windowHandle())
     window->installEventFilter(this);
@@ -134,11 +140,18 @@ void MainWindow::RestorePendingFiles() {
   if (!std::exchange(restorePending_, false)) return;
   const workspace::RestoreOutcome outcome =
       workspace::RestoreDevices(workspace_, std::exchange(pendingRestore_, {}), std::exchange(pendingMissing_, {}));
+  workspace::ApplyDeviceSettings(workspace_, std::exchange(pendingDevices_, {}));
   for (int index = 0; index < workspace_.DeviceCount(); ++index) AddGridRow(index);
   if (workspace_.DeviceCount() > 0) {
     controls_.loadDirectoryEdit->setText(workspace_.loadDirectory);
     ShowDevicesFromRowOne();
+    // The range kept belongs to the files of the last session: only all of them bring it back.
+    if (pendingRange_ && outcome.Message().isEmpty() && workspace::ParseRange(*pendingRange_)) {
+      SetRangeTexts(*pendingRange_);
+      RefreshGrid();
+    }
   }
+  pendingRange_.reset();
   const QString message = outcome.Message();
   if (!message.isEmpty()) prompts_.Message(message);
 }
@@ -174,6 +187,12 @@ workspace::SettingsFileContent MainWindow::CurrentSettings() const {
   content.supportMail = workspace_.supportMail;
   content.limitsAndStatistics = controls_.statisticsCheck->isChecked();
   content.report = controls_.reportCheck->isChecked();
+  content.chartTitle = controls_.titleEdit->text();
+  content.channel2AxisName = controls_.channel2AxisEdit->text();
+  content.pdfCopy = controls_.pdfCopyCheck->isChecked();
+  content.graph = workspace_.graph;
+  if (workspace_.DeviceCount() > 0 && CurrentRange()) content.range = CurrentRangeTexts();
+  content.devices = workspace::DeviceSettingsToKeep(workspace_);
   return content;
 }
 

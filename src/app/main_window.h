@@ -145,8 +145,10 @@ private:
   QString settingsFile_;
   bool shown_ = false;
   bool restorePending_ = false;
-  QStringList pendingRestore_;  // listed files not restored yet
-  QStringList pendingMissing_;  // listed files that no longer exist
+  QStringList pendingRestore_;                             // listed files not restored yet
+  QStringList pendingMissing_;                             // listed files that no longer exist
+  std::vector<workspace::DeviceSettings> pendingDevices_;  // the kept settings of the listed files
+  std::optional<workspace::RangeTexts> pendingRange_;      // the range of the last session
   workspace::PanelScanCache panelScans_;
   QString panelFailure_;  // the panel scan failure last reported
   bool refreshing_ = false;

@@ -40,7 +40,10 @@ ChartPage PageOf(const chart::ChartDescription& chart, QChar decimalPoint) {
   return page;
 }
 
-QByteArray PdfDocument(const ChartPage& page) {
+QByteArray PdfDocument(const ChartPage& page) { return PdfDocument(std::vector<ChartPage>{page}); }
+
+QByteArray PdfDocument(const std::vector<ChartPage>& pages) {
+  if (pages.empty()) throw std::invalid_argument("a PDF document of no pages");
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -48,11 +51,17 @@ QByteArray PdfDocument(const ChartPage& page) {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setCreator(QStringLiteral("Tervika"));
-    writer.setTitle(page.title);
-    if (!writer.setPageLayout(page.layout)) throw std::invalid_argument("the margins do not fit the paper");
+    writer.setTitle(pages.front().title);
+    if (!writer.setPageLayout(pages.front().layout)) throw std::invalid_argument("the margins do not fit the paper");
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error("the PDF painter cannot start");
-    PaintPage(painter, page, kPdfResolution);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (i > 0) {
+        if (!writer.setPageLayout(pages[i].layout)) throw std::invalid_argument("the margins do not fit the paper");
+        if (!writer.newPage()) throw std::runtime_error("the PDF cannot take another page");
+      }
+      PaintPage(painter, pages[i], kPdfResolution);
+    }
     painter.end();
   }
   return bytes;

@@ -35,7 +35,9 @@ ChartPage PageOf(const chart::ChartDescription& chart, QChar decimalPoint);
 // reduced to what it can show.
 constexpr int kPdfResolution = 150;
 
+// A PDF document of the page, or of the pages in order (titled by the first).
 QByteArray PdfDocument(const ChartPage& page);
+QByteArray PdfDocument(const std::vector<ChartPage>& pages);
 QImage PageImage(const ChartPage& page, int dotsPerInch);
 
 // Paints the page onto a painter whose device is the page at `dotsPerInch`.

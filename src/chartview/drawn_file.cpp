@@ -19,8 +19,12 @@ void WriteDrawnFile(const QString& path, const QString& cannotDraw, const std::f
 }
 
 void WritePagePdf(const ChartPage& page, const QString& path, const fileio::WriteCall& write) {
+  WritePagesPdf({page}, path, write);
+}
+
+void WritePagesPdf(const std::vector<ChartPage>& pages, const QString& path, const fileio::WriteCall& write) {
   WriteDrawnFile(
-      path, QStringLiteral("Cannot draw the PDF file"), [&page] { return PdfDocument(page); }, write);
+      path, QStringLiteral("Cannot draw the PDF file"), [&pages] { return PdfDocument(pages); }, write);
 }
 
 void WritePagePng(const ChartPage& page, const QString& path, int dotsPerInch) {

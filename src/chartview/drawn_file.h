@@ -25,8 +25,10 @@ public:
 void WriteDrawnFile(const QString& path, const QString& cannotDraw, const std::function<QByteArray()>& draw,
                     const fileio::WriteCall& write = {});
 
-// The page as a PDF document, and as a PNG image at `dotsPerInch`.
+// The page as a PDF document (the pages: one document of a page each), and
+// as a PNG image at `dotsPerInch`.
 void WritePagePdf(const ChartPage& page, const QString& path, const fileio::WriteCall& write = {});
+void WritePagesPdf(const std::vector<ChartPage>& pages, const QString& path, const fileio::WriteCall& write = {});
 void WritePagePng(const ChartPage& page, const QString& path, int dotsPerInch = 150);
 
 }  // namespace chartview

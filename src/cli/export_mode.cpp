@@ -134,12 +134,12 @@ int RunExportMode(const ExportOptions& options, std::FILE* out, std::FILE* err) 
   if (!outcome.completed) return 1;
   Print(out, outcome.files.workbookPath);
   if (!outcome.files.pdfPath.isEmpty()) Print(out, outcome.files.pdfPath);
-  if (!outcome.files.picturePath.isEmpty()) Print(out, outcome.files.picturePath);
+  for (const QString& picture : outcome.files.picturePaths) Print(out, picture);
   if (!outcome.files.reportPath.isEmpty()) Print(out, outcome.files.reportPath);
   prompts.Message(ExportEndMessage(outcome.files));
   const bool missing = (options.pdf && outcome.files.pdfPath.isEmpty()) ||
                        (options.report && outcome.files.reportPath.isEmpty()) ||
-                       (!options.png.isEmpty() && outcome.files.picturePath.isEmpty()) || !outcome.files.shown;
+                       (!options.png.isEmpty() && outcome.files.picturePaths.isEmpty()) || !outcome.files.shown;
   if (missing) return 1;
   return loaded == Loaded::SomeRefused ? 3 : 0;
 }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace dialogs {
@@ -224,7 +225,26 @@ void GraphSettingsDialog::ShowStoredSettings() {
   if (settings.timeAuto) {
     timeItems_->button(0)->setChecked(true);
     EnableTimeList(0);
+  } else if (timeItems_->checkedId() <= 0) {
+    // A fixed step the settings file brought back from an earlier run.
+    ShowTimeStep(settings.timeStep);
   }
+}
+
+void GraphSettingsDialog::ShowTimeStep(double days) {
+  int item = 1;
+  for (int unit = int(timeUnits_.size()) - 1; unit > 0; --unit) {
+    const double count = days * timeUnits_[std::size_t(unit)].perDay;
+    if (count >= 1 && std::abs(count - std::round(count)) < 1e-9 * count) {
+      item = unit + 1;
+      break;
+    }
+  }
+  const double count = days * timeUnits_[std::size_t(item - 1)].perDay;
+  timeUnits_[std::size_t(item - 1)].list->setCurrentText(
+      FormatLocaleNumber(locale_, item == 1 ? count : std::round(count)));
+  timeItems_->button(item)->setChecked(true);
+  EnableTimeList(item);
 }
 
 void GraphSettingsDialog::done(int result) {

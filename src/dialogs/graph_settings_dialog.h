@@ -115,6 +115,9 @@ private:
   void EnableTimeList(int item);  // the list of the checked time unit only
 
   void ShowStoredSettings();
+  // Chooses the largest unit that holds the time step `days` whole (minutes
+  // for any other) and shows the step in it.
+  void ShowTimeStep(double days);
   bool StoreSettings();
   bool ReadDivision(const AxisDivision& division, workspace::GraphSettings& settings);
   bool ReadLimits(const AxisLimits& limits, workspace::GraphSettings& settings);

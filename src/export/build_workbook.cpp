@@ -150,40 +150,66 @@ void SetChartSheetPage(workbook::PageSetup& setup, const chart::Page& page) {
   setup.SetFitToPagesTall(1);
 }
 
-// The chart sheet's page set-up, its chart, the PNG picture, the PDF copy
-// and the report.
-void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDescription>& chart, bool chartMade,
-                      const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
-                      const QList<ChannelReport>& reports, const QDateTime& started) {
-  Worksheet& chartSheet = book.Sheets(kChartSheet);
-  SetChartSheetPage(chartSheet.PageSetup(), chart->page);
-  book.SetActiveSheet(chartSheet);
-  chartSheet.SetZoom(130);
-  chartview::ChartPage page = chartview::PageOf(*chart, book.Locale().Locale().decimalPoint().at(0));
-  if (chartMade)
-    chartSheet.AddChart(chart);
-  else
-    page.charts.clear();
+// The name of the PNG of chart `chart` (from 0): the first takes the name
+// asked for, the next ones that name with the number of their sheet
+// ("график.png", "график-2.png" for "График 2").
+QString PictureFileOf(const QString& asked, std::size_t chart) {
+  if (chart == 0) return asked;
+  const QFileInfo file(asked);
+  const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+  return asked.chopped(suffix.size()) + QLatin1Char('-') + QString::number(chart + 1) + suffix;
+}
+
+// The chart sheets' page set-up and charts ("График", then "График 2" ...
+// after it), the PNG pictures (one per chart), the PDF copy and the report
+// (a page per chart).
+void FinishChartSheets(Workbook& book, const std::vector<std::shared_ptr<const chart::ChartDescription>>& charts,
+                       const ExportRequest& request, workspace::Prompts& prompts, BuiltWorkbook& built,
+                       const QList<ChannelReport>& reports, const QDateTime& started) {
+  const QChar decimalPoint = book.Locale().Locale().decimalPoint().at(0);
+  std::vector<chartview::ChartPage> pages;
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    Worksheet& sheet = i == 0 ? book.Sheets(kChartSheet) : book.InsertSheet(kChartSheet + int(i), ChartSheetName(i));
+    SetChartSheetPage(sheet.PageSetup(), charts[i]->page);
+    sheet.SetZoom(130);
+    sheet.AddChart(charts[i]);
+    pages.push_back(chartview::PageOf(*charts[i], decimalPoint));
+  }
+  Worksheet& first = book.Sheets(kChartSheet);
+  if (charts.empty()) {
+    SetChartSheetPage(first.PageSetup(), ChartSheetPage(0));
+    first.SetZoom(130);
+  }
+  book.SetActiveSheet(first);
 
   if (!request.pictureFile.isEmpty())
-    WriteFinishingFile(
-        prompts,
-        [&] {
-          const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
-          chartview::WritePagePng(page, request.pictureFile);
-          built.picturePath = request.pictureFile;
-          built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(built.picturePath));
-        },
-        QStringLiteral("Не удалось записать рисунок %1: %2"),
-        [&](const QString& why) {
-          return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(request.pictureFile, why);
-        });
+    for (std::size_t i = 0; i < std::max<std::size_t>(pages.size(), 1); ++i) {
+      const QString path = PictureFileOf(request.pictureFile, i);
+      chartview::ChartPage page;
+      if (i < pages.size())
+        page = pages[i];
+      else
+        page.layout = ChartSheetPage(0).layout;  // the chart sheet without a chart
+      const bool written = WriteFinishingFile(
+          prompts,
+          [&] {
+            const fileio::EndingSignalsHeld held;  // the picture is marked as soon as it is there
+            chartview::WritePagePng(page, path);
+            built.picturePaths << path;
+            built.unfinished.push_back(std::make_shared<fileio::UnfinishedFile>(path));
+          },
+          QStringLiteral("Не удалось записать рисунок %1: %2"),
+          [&](const QString& why) {
+            return QStringLiteral("Не удалось нарисовать рисунок графика %1: %2").arg(path, why);
+          });
+      if (!written) break;
+    }
   if (request.pdfCopy)
     WriteFinishingFile(
         prompts,
         [&] {
-          if (page.charts.empty()) throw chartview::DrawError(QStringLiteral("The chart sheet holds no chart"));
-          chartview::WritePagePdf(page, built.pdfClaim);
+          if (pages.empty()) throw chartview::DrawError(QStringLiteral("The chart sheet holds no chart"));
+          chartview::WritePagesPdf(pages, built.pdfClaim);
           built.pdfPath = built.pdfClaim;
         },
         QStringLiteral("Ошибка создания PDF\nНе удалось записать файл %1: %2"),
@@ -192,9 +218,7 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
     WriteFinishingFile(
         prompts,
         [&] {
-          std::vector<chartview::ChartPage> chartPages;
-          if (!page.charts.empty()) chartPages.push_back(page);
-          report::WritePrintedReport(chartPages, reports, request.title, started, page.decimalPoint, built.reportClaim);
+          report::WritePrintedReport(pages, reports, request.title, started, decimalPoint, built.reportClaim);
           built.reportPath = built.reportClaim;
         },
         QStringLiteral("Ошибка создания отчёта\nНе удалось записать файл %1: %2"),
@@ -202,19 +226,26 @@ void FinishChartSheet(Workbook& book, const std::shared_ptr<const chart::ChartDe
 }
 
 // Sheet 3 with the statistics and the points of the limit lines, and the
-// lines on the chart. Without either switch sheet 3 stays empty.
+// lines on the charts (each chart's lines in a table of their own when
+// there are several). Without either switch sheet 3 stays empty.
 void AddStatisticsAndLimits(Workbook& book, CombinedChart& chart, const ExportRequest& request,
-                            const QList<ChannelReport>& reports, QChar decimalPoint) {
+                            const QList<ChannelReport>& reports) {
   if (!request.statistics && !request.limitLines) return;
   Worksheet& sheet = book.Sheets(kStatisticsSheet);
   sheet.SetName(request.statistics ? QStringLiteral("Статистика") : QStringLiteral("Пределы"));
   int row = 1;
   if (request.statistics) row = WriteStatisticsSheet(sheet, reports);
   if (!request.limitLines) return;
-  const QList<LimitLine> lines = LimitLinesOf(reports, decimalPoint);
-  if (lines.isEmpty()) return;
-  const QList<int> rows = WriteLimitLineTable(sheet, row, lines);
-  for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(lines[i], sheet.Name(), rows[i]);
+  const std::size_t charts = chart.Descriptions().size();
+  for (std::size_t c = 0; c < charts; ++c) {
+    const QList<LimitLine> lines = chart.LimitLines(c);
+    if (lines.isEmpty()) continue;
+    const QString heading = charts == 1 ? QStringLiteral("Линии пределов на графике")
+                                        : QStringLiteral("Линии пределов на листе «%1»").arg(ChartSheetName(c));
+    const QList<int> rows = WriteLimitLineTable(sheet, row, heading, lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) chart.AddLimitLine(c, lines[i], sheet.Name(), rows[i]);
+    row = rows.back() + 3;
+  }
 }
 
 // One device as the device loop computes it, apart from the workbook.
@@ -379,7 +410,7 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                           WriteTimeColumn(data, column, device.columns.times);
                           WriteValueColumn(data, column + 1, device.columns.channel1);
                           WriteValueColumn(data, column + 2, device.columns.channel2);
-                          chart.AddDevice(place);
+                          chart.AddDevice(place, {}, device.reports);
                           reports += device.reports;
                           // Past a few megabytes the finished blocks go to a file beside the
                           // workbook, so that memory holds about one device whatever their number.
@@ -390,13 +421,14 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
                           }
                         });
 
-  AddStatisticsAndLimits(book, chart, request, reports, locale.decimalSeparator);
+  AddStatisticsAndLimits(book, chart, request, reports);
   // The pictures read the values where the data sheet has them, a series at
   // a time: columns kept on disk leave memory again once measured.
-  for (chart::Series& series : chart.Description().series) {
-    series.x = workbook::CellNumbers(book, series.xCells);
-    series.y = workbook::CellNumbers(book, series.yCells);
-  }
+  for (chart::ChartDescription& description : chart.Descriptions())
+    for (chart::Series& series : description.series) {
+      series.x = workbook::CellNumbers(book, series.xCells);
+      series.y = workbook::CellNumbers(book, series.yCells);
+    }
   const CellStore& cells = data.Cells();
   chart.Finish(book.Locale(), [&cells](const chart::Series& series) {
     for (const chart::ValueColumn* column : {&series.x, &series.y})
@@ -408,26 +440,26 @@ QList<ChannelReport> FillWorkbook(const workspace::Workspace& workspace, const E
 
 }  // namespace
 
-bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request,
-                         const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
-                         const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
-                         chart::ChartDescription& out) {
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
-  QList<ChannelReport> reports;
+bool DescribeExportCharts(const workspace::Workspace& workspace, const ExportRequest& request,
+                          const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
+                          const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
+                          std::vector<chart::ChartDescription>& out) {
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, request.limitLines,
+                      locale.decimalSeparator);
   ForEachExportedDevice(workspace, request, locale, range, progress, counted,
                         [&](ComputedDevice& device, const DeviceBlockPlace& place) {
                           DeviceValues values;
                           values.times = chart::ValueColumn::Owning(std::move(device.columns.times));
                           values.channel1 = chart::ValueColumn::Owning(std::move(device.columns.channel1));
                           values.channel2 = chart::ValueColumn::Owning(std::move(device.columns.channel2));
-                          chart.AddDevice(place, values);
-                          reports += device.reports;
+                          chart.AddDevice(place, values, device.reports);
                         });
-  if (request.limitLines)
-    for (const LimitLine& line : LimitLinesOf(reports, locale.decimalSeparator)) chart.AddLimitLine(line);
   if (!chart.Created()) return false;
+  if (request.limitLines)
+    for (std::size_t c = 0; c < chart.Descriptions().size(); ++c)
+      for (const LimitLine& line : chart.LimitLines(c)) chart.AddLimitLine(c, line);
   chart.Finish(sheetLocale);
-  out = std::move(chart.Description());
+  out = std::move(chart.Descriptions());
   return true;
 }
 
@@ -439,7 +471,7 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
 
   if (!QFileInfo(request.saveDirectory).isDir())
     throw ExportError(QStringLiteral("Директория сохранения - %1 - не существует.").arg(request.saveDirectory));
-  const CountedSamples counted = CheckExportFits(workspace, request, range);
+  const CountedSamples counted = CheckExportFits(workspace, range);
 
   const QDateTime started = request.started.isValid() ? request.started : QDateTime::currentDateTime();
   auto held = std::make_unique<fileio::EndingSignalsHeld>();  // until the placeholders are marked
@@ -462,13 +494,16 @@ std::unique_ptr<Workbook> BuildWorkbook(const workspace::Workspace& workspace, c
   book.Sheets(kChartSheet).SetName(kChartSheetName);
   book.Sheets(kDataSheet).SetName(kDataSheetName);
 
-  CombinedChart chart(workspace, {request.title, request.channel2AxisName});
+  CombinedChart chart(workspace, {request.title, request.channel2AxisName}, request.limitLines,
+                      locale.decimalSeparator);
   const QList<ChannelReport> reports = FillWorkbook(workspace, request, locale, range, book, chart, progress, counted);
   // The devices' columns are gone; what the allocator keeps of them goes back
   // to the system before the workbook is written.
   malloc_trim(0);
-  const auto description = std::make_shared<const chart::ChartDescription>(std::move(chart.Description()));
-  FinishChartSheet(book, description, chart.Created(), request, prompts, built, reports, started);
+  std::vector<std::shared_ptr<const chart::ChartDescription>> descriptions;
+  for (chart::ChartDescription& description : chart.Descriptions())
+    descriptions.push_back(std::make_shared<const chart::ChartDescription>(std::move(description)));
+  FinishChartSheets(book, descriptions, request, prompts, built, reports, started);
   progress.Hide();
   SaveWorkbook(book, built.workbookPath);
   built.workbookPath = book.FullName();

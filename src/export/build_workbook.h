@@ -1,5 +1,6 @@
 // Export: the steps of one export and the sheets it fills.
-// Building the export's workbook: sheet 1 "График" with the combined chart,
+// Building the export's workbook: sheet 1 "График" with the combined chart
+// (continued on "График 2" ... after it when it holds too many series),
 // sheet 2 "Данные" with a three-column block per exported device, saved
 // under its final name when finished, optionally with a PNG, a PDF copy of
 // the chart and the report, then shown to the user.
@@ -13,6 +14,7 @@
 #include "workbook/sheet_locale.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -35,13 +37,13 @@ struct ExportLocale;
 struct VisualisedRange;
 
 struct BuiltWorkbook {
-  QString baseName;      // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
-  QString workbookPath;  // the .xlsx, once its name is taken (an empty placeholder until the save)
-  QString pdfClaim;      // the PDF copy's name while taken by an empty placeholder
-  QString pdfPath;       // empty when no PDF copy was written
-  QString picturePath;   // empty when no PNG picture was written
-  QString reportClaim;   // the report's name while taken by an empty placeholder
-  QString reportPath;    // the "Отчёт" PDF; empty when none was written
+  QString baseName;          // OutputBaseName: directory + "Tervika-" + ddmmyy_hhmmss
+  QString workbookPath;      // the .xlsx, once its name is taken (an empty placeholder until the save)
+  QString pdfClaim;          // the PDF copy's name while taken by an empty placeholder
+  QString pdfPath;           // empty when no PDF copy was written
+  QStringList picturePaths;  // the PNG pictures written, one per chart
+  QString reportClaim;       // the report's name while taken by an empty placeholder
+  QString reportPath;        // the "Отчёт" PDF; empty when none was written
   // The files above while the export is under way: a signal that ends the
   // process removes them.
   std::vector<std::shared_ptr<fileio::UnfinishedFile>> unfinished;
@@ -70,12 +72,12 @@ std::unique_ptr<workbook::Workbook> BuildWorkbook(const workspace::Workspace& wo
                                                   const ExportEnvironment& environment, workspace::Prompts& prompts,
                                                   ExportProgress& progress, BuiltWorkbook& built);
 
-// The chart the export would make of the request, without its workbook:
+// The charts the export would make of the request, without its workbook:
 // the devices read and computed as the export does, with their limit lines
 // when asked. False when no device gave a chart.
-bool DescribeExportChart(const workspace::Workspace& workspace, const ExportRequest& request,
-                         const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
-                         const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
-                         chart::ChartDescription& chart);
+bool DescribeExportCharts(const workspace::Workspace& workspace, const ExportRequest& request,
+                          const ExportLocale& locale, const workbook::SheetLocale& sheetLocale,
+                          const VisualisedRange& range, ExportProgress& progress, const CountedSamples& counted,
+                          std::vector<chart::ChartDescription>& charts);
 
 }  // namespace export_

@@ -67,13 +67,14 @@ ChartPreview::ChartPreview(const workspace::Workspace& workspace, const ExportRe
     ExportRequest chartOnly = request;
     chartOnly.journal = chartOnly.report = false;
     const VisualisedRange range = ParseVisualisedRange(chartOnly.range);
-    const CountedSamples counted = CheckExportFits(workspace, chartOnly, range);
+    const CountedSamples counted = CheckExportFits(workspace, range);
     progress.Check();
-    if (!DescribeExportChart(workspace, chartOnly, exportLocale, sheetLocale, range, progress, counted, model_)) return;
+    if (!DescribeExportCharts(workspace, chartOnly, exportLocale, sheetLocale, range, progress, counted, models_))
+      return;
     progress.Check();
     // The export fixes the automatic time step it chose for the whole
     // range; zoomed in, the preview chooses again.
-    model_.x.stepAuto = workspace.graph.timeAuto;
+    for (chart::ChartDescription& model : models_) model.x.stepAuto = workspace.graph.timeAuto;
     hasChart_ = true;
   } catch (const NoLongerWanted&) {
     abandoned_ = true;

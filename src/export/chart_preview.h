@@ -1,5 +1,5 @@
 // Export: the steps of one export and the sheets it fills.
-// The export's chart without the export's files: the same checks, reading,
+// The export's charts without the export's files: the same checks, reading,
 // computing and chart description as the "Excel" button, without a
 // workbook, for the preview window to draw.
 #pragma once
@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace workspace {
 class Workspace;
@@ -33,12 +34,14 @@ public:
 
   bool HasChart() const { return hasChart_; }
   bool Abandoned() const { return abandoned_; }
-  const chart::ChartDescription& Model() const { return model_; }
+  // The charts in order ("График", "График 2" ...); Model() is the first.
+  const std::vector<chart::ChartDescription>& Models() const { return models_; }
+  const chart::ChartDescription& Model() const { return models_.front(); }
   QChar DecimalPoint() const { return decimalPoint_; }
   const QStringList& Faults() const { return faults_; }
 
 private:
-  chart::ChartDescription model_;
+  std::vector<chart::ChartDescription> models_;
   bool hasChart_ = false;
   bool abandoned_ = false;
   QChar decimalPoint_ = QLatin1Char('.');

@@ -1,5 +1,7 @@
 #include "export/combined_chart.h"
 
+#include "chart/axis_scale.h"
+#include "chart/series_limit.h"
 #include "chart/time_axis.h"
 #include "chart/value_extents.h"
 #include "statistics/limit_lines.h"
@@ -12,6 +14,21 @@ namespace export_ {
 
 const QString kChartSheetName = QStringLiteral("График");
 const QString kDataSheetName = QStringLiteral("Данные");
+
+QString ChartSheetName(std::size_t chart) {
+  return chart == 0 ? kChartSheetName : kChartSheetName + QLatin1Char(' ') + QString::number(chart + 1);
+}
+
+chart::Page ChartSheetPage(std::size_t chart) {
+  chart::Page page;
+  // A landscape A4 page; the chart is a little taller than the page inside
+  // these margins, so that it is scaled to fit when printed.
+  page.layout =
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
+  page.headerMargin = page.footerMargin = 53;
+  page.name = ChartSheetName(chart);
+  return page;
+}
 
 namespace {
 
@@ -42,19 +59,13 @@ chart::DataRange DataColumn(const QString& sheet, int column, int firstRow, int 
 
 }  // namespace
 
-CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts)
-    : workspace_(workspace), texts_(texts) {
+CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartTexts& texts, bool limitLines,
+                             QChar decimalPoint)
+    : workspace_(workspace), texts_(texts), limitLines_(limitLines), decimalPoint_(decimalPoint) {
   for (const workspace::Device& device : workspace.devices)
     if (device.Channel(1).on) twoAxes_ = true;
-  chart::ChartDescription& c = chart_;
-  c.name = QStringLiteral("Отчет 1");
+  chart::ChartDescription& c = axes_;
   c.place = QRectF(1, 1, 670, 490);
-  // A landscape A4 page; the chart is a little taller than the page inside
-  // these margins, so that it is scaled to fit when printed.
-  c.page.layout =
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(52, 55, 52, 55), QPageLayout::Point);
-  c.page.headerMargin = c.page.footerMargin = 53;
-  c.page.name = kChartSheetName;
   c.legend = true;
   c.legendFamily = QStringLiteral("Arial Cyr");
   c.legendPoints = 8;
@@ -66,18 +77,49 @@ CombinedChart::CombinedChart(const workspace::Workspace& workspace, const ChartT
   c.y[0].crosses = chart::AxisCrossing::Minimum;
 }
 
-void CombinedChart::AddDevice(const DeviceBlockPlace& place, const DeviceValues& values) {
-  if (!created_) Create(place);
+void CombinedChart::AddDevice(const DeviceBlockPlace& place, const DeviceValues& values,
+                              const QList<statistics::ChannelReport>& reports) {
+  if (charts_.empty()) {
+    Create(place);
+    StartChart();
+  }
+  const std::size_t before = charts_.back().series.size();
   if (place.channel1Shown) AddSeries(place, 1, values.times, values.channel1);
   if (place.channel2Shown) AddSeries(place, 2, values.times, values.channel2);
-  SetUpTimeAxis();
+  QList<statistics::ChannelReport>& chartReports = reports_.back();
+  chartReports += reports;
+  if (before == 0 || SeriesCount(charts_.back(), chartReports) <= chart::kMaxChartSeries) return;
+  // Too many with this device: it begins the next chart.
+  std::vector<chart::Series>& series = charts_.back().series;
+  std::vector<chart::Series> moved(std::make_move_iterator(series.begin() + std::ptrdiff_t(before)),
+                                   std::make_move_iterator(series.end()));
+  series.resize(before);
+  chartReports.resize(chartReports.size() - reports.size());
+  StartChart();
+  charts_.back().series = std::move(moved);
+  reports_.back() = reports;
+}
+
+int CombinedChart::SeriesCount(const chart::ChartDescription& chart,
+                               const QList<statistics::ChannelReport>& reports) const {
+  int count = chart::WrittenSeriesCount(chart.series);
+  if (limitLines_) count += int(statistics::LimitLinesOf(reports, decimalPoint_).size());
+  return count;
+}
+
+void CombinedChart::StartChart() {
+  const std::size_t number = charts_.size();
+  charts_.push_back(axes_);
+  chart::ChartDescription& c = charts_.back();
+  c.name = QStringLiteral("Отчет %1").arg(number + 1);
+  c.page = ChartSheetPage(number);
+  reports_.emplace_back();
 }
 
 // The value axes as the first exported device sets them up, by the
 // channels it shows.
 void CombinedChart::Create(const DeviceBlockPlace& place) {
-  created_ = true;
-  chart::ChartDescription& c = chart_;
+  chart::ChartDescription& c = axes_;
 
   const workspace::GraphSettings& graph = workspace_.graph;
   const QString channel2Title = texts_.channel2AxisName + kChannel2AxisSuffix;
@@ -95,11 +137,7 @@ void CombinedChart::Create(const DeviceBlockPlace& place) {
     SetLimits(c.y[0], graph.channel1Auto, graph.channel1Min, graph.channel1Max);
     if (place.channel2Shown) SetStep(c.y[1], graph.channel2Step);
   }
-}
-
-void CombinedChart::SetUpTimeAxis() {
-  const workspace::GraphSettings& graph = workspace_.graph;
-  chart::Axis& time = chart_.x;
+  chart::Axis& time = c.x;
   if (graph.verticalGrid) time.gridLines = true;
   if (!graph.timeAuto) {
     time.stepAuto = false;
@@ -130,11 +168,15 @@ void CombinedChart::AddSeries(const DeviceBlockPlace& place, int channel, const 
   s.yCells = DataColumn(kDataSheetName, place.column + channel, 3, place.lastRow);
   s.x = times;
   s.y = values;
-  chart_.series.push_back(std::move(s));
+  charts_.back().series.push_back(std::move(s));
 }
 
-void CombinedChart::AddLimitLine(const statistics::LimitLine& line, const QString& sheet, int firstRow) {
-  if (!created_) return;
+QList<statistics::LimitLine> CombinedChart::LimitLines(std::size_t chart) const {
+  return statistics::LimitLinesOf(reports_.at(chart), decimalPoint_);
+}
+
+void CombinedChart::AddLimitLine(std::size_t chart, const statistics::LimitLine& line, const QString& sheet,
+                                 int firstRow) {
   chart::Series s;
   s.name = line.name;
   if (!sheet.isEmpty()) {
@@ -157,24 +199,26 @@ void CombinedChart::AddLimitLine(const statistics::LimitLine& line, const QStrin
   s.widthPoints = kLimitLineWidth;
   s.dashed = true;
   s.smooth = true;
-  chart_.series.push_back(std::move(s));
+  charts_.at(chart).series.push_back(std::move(s));
 }
 
 void CombinedChart::Finish(const workbook::SheetLocale& locale,
                            const std::function<void(const chart::Series&)>& measured) {
-  if (!created_) return;
-  // The legend's order: the series of the primary axis, then those of the
-  // secondary one, each in the order they were added.
-  std::stable_partition(chart_.series.begin(), chart_.series.end(),
-                        [](const chart::Series& s) { return s.axis == chart::AxisSide::Primary; });
-  chart::Axis& time = chart_.x;
+  if (charts_.empty()) return;
+  chart::Extents extents;
+  for (chart::ChartDescription& c : charts_) {
+    // The legend's order: the series of the primary axis, then those of the
+    // secondary one, each in the order they were added.
+    std::stable_partition(c.series.begin(), c.series.end(),
+                          [](const chart::Series& s) { return s.axis == chart::AxisSide::Primary; });
+    for (const chart::Series& series : c.series) {
+      chart::WidenExtents(extents, series);
+      if (measured) measured(series);
+    }
+  }
+  chart::Axis time = axes_.x;
   time.dateTimeFormat = locale.DateTimeNumberFormat();
   time.dateFormat = locale.DateNumberFormat();
-  chart::Extents extents;
-  for (const chart::Series& series : chart_.series) {
-    chart::WidenExtents(extents, series);
-    if (measured) measured(series);
-  }
   const chart::XAxisScale scale = chart::ScaleXAxis(time, true, extents.xMinimum, extents.xMaximum);
   time.numberFormat = scale.numberFormat;
   // An automatic step is fixed too: the format was chosen for it, and an
@@ -182,6 +226,26 @@ void CombinedChart::Finish(const workbook::SheetLocale& locale,
   if (time.stepAuto) {
     time.stepAuto = false;
     time.step = scale.scale.step;
+  }
+  chart::Axis values[2] = {axes_.y[0], axes_.y[1]};
+  if (charts_.size() > 1) {
+    time.minimumAuto = time.maximumAuto = false;
+    time.minimum = scale.scale.minimum;
+    time.maximum = scale.scale.maximum;
+    // Each chart would scale its own values: the scales of all of them are
+    // fixed instead.
+    for (int a = 0; a < 2; ++a) {
+      const chart::Scale common = chart::AutomaticScale(values[a], extents.yMinimum[a], extents.yMaximum[a]);
+      values[a].minimumAuto = values[a].maximumAuto = values[a].stepAuto = false;
+      values[a].minimum = common.minimum;
+      values[a].maximum = common.maximum;
+      values[a].step = common.step;
+    }
+  }
+  for (chart::ChartDescription& c : charts_) {
+    c.x = time;
+    c.y[0] = values[0];
+    c.y[1] = values[1];
   }
 }
 

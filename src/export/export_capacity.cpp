@@ -1,16 +1,11 @@
 #include "export/export_capacity.h"
 
 #include "workspace/workspace.h"
-#include "export/device_facts.h"
-#include "export/export_request.h"
-#include "statistics/limit_lines.h"
 #include "logfile/file_name.h"
 #include "logfile/logfile_lines.h"
 #include "logfile/raw_lines.h"
 
 #include <QFileInfo>
-
-using namespace statistics;
 
 namespace export_ {
 
@@ -34,39 +29,6 @@ QList<int> SelectedRows(const workspace::Workspace& workspace) {
   return rows;
 }
 
-// The limit lines the chart would get, with every shown channel taken to
-// have samples.
-int LimitLineSeries(const workspace::Workspace& workspace, const QList<int>& rows,
-                    const QList<ExportFileHeader>& headers, const QList<ExportedChannels>& channels, qsizetype devices,
-                    bool relative) {
-  QList<ChannelReport> reports;
-  for (qsizetype i = 0; i < devices; ++i) {
-    const int row = rows[i];
-    auto add = [&](int channel, const QString& curveName, const ChannelLimits& limits) {
-      ChannelReport report;
-      report.row = row;
-      report.channel = channel;
-      report.curveName = curveName;
-      report.statistics.samples = 1;
-      report.statistics.limits = limits;
-      reports.append(report);
-    };
-    const workspace::Device& device = workspace.devices[std::size_t(row - 1)];
-    if (channels[i].channel1Shown) add(1, device.Channel(1).curveName, TemperatureLimits(headers[i].limitLines));
-    if (channels[i].channel2Shown)
-      add(2, device.Channel(2).curveName, relative ? ChannelLimits{} : DataChannelLimits(headers[i].limitLines));
-  }
-  return int(LimitLinesOf(reports).size());
-}
-
-int SeriesCount(const workspace::Workspace& workspace, const QList<int>& rows, const QList<ExportFileHeader>& headers,
-                const QList<ExportedChannels>& channels, qsizetype devices, bool limitLines, bool relative) {
-  int series = 0;
-  for (qsizetype i = 0; i < devices; ++i) series += int(channels[i].channel1Shown) + int(channels[i].channel2Shown);
-  if (limitLines) series += LimitLineSeries(workspace, rows, headers, channels, devices, relative);
-  return series;
-}
-
 }  // namespace
 
 ExportedChannels ExportedChannelsOf(const workspace::Workspace& workspace, int row, const ExportFileHeader& header) {
@@ -79,12 +41,8 @@ ExportedChannels ExportedChannelsOf(const workspace::Workspace& workspace, int r
   return channels;
 }
 
-CountedSamples CheckExportFits(const workspace::Workspace& workspace, const ExportRequest& request,
-                               const VisualisedRange& range) {
+CountedSamples CheckExportFits(const workspace::Workspace& workspace, const VisualisedRange& range) {
   CountedSamples counted;
-  QList<int> rows;
-  QList<ExportFileHeader> headers;
-  QList<ExportedChannels> channels;
   for (int row : SelectedRows(workspace)) {
     const QString path = workspace.devices[std::size_t(row - 1)].path;
     // One read of the file: the header in the encoding its first bytes
@@ -110,27 +68,8 @@ CountedSamples CheckExportFits(const workspace::Workspace& workspace, const Expo
                 .arg(path, Grouped(samples), Grouped(kSampleRowsPerBlock), Grouped(kSheetRows)));
       counted.insert(row, samples);
     }
-    rows << row;
-    headers << header;
-    channels << shown;
   }
-
-  const int series =
-      SeriesCount(workspace, rows, headers, channels, rows.size(), request.limitLines, request.relativeValues);
-  if (series <= kMaxChartSeries) return counted;
-  qsizetype fit = 0;
-  while (fit < rows.size() && SeriesCount(workspace, rows, headers, channels, fit + 1, request.limitLines,
-                                          request.relativeValues) <= kMaxChartSeries)
-    ++fit;
-  throw ExportRefused(
-      QStringLiteral("На графике было бы %1 рядов, а Excel допускает на одном графике не более %2. "
-                     "Из %3 выбранных устройств помещаются первые %4. Экспорт не выполнен: снимите отметку "
-                     "экспорта с части устройств%5.")
-          .arg(series)
-          .arg(kMaxChartSeries)
-          .arg(rows.size())
-          .arg(fit)
-          .arg(request.limitLines ? QStringLiteral(" или выключите линии пределов") : QString()));
+  return counted;
 }
 
 }  // namespace export_

@@ -1,8 +1,8 @@
 // Export: the steps of one export and the sheets it fills.
 // What one workbook can hold, checked before any sample is read: a device's
-// block of the data sheet must end on the sheet's last row, and the combined
-// chart may hold at most the series Excel allows on one chart. An export
-// that would pass either is refused at once, with no file written.
+// block of the data sheet must end on the sheet's last row. An export that
+// would pass it is refused at once, with no file written. (The chart has no
+// such limit: the series past what one chart holds go on to the next.)
 #pragma once
 
 #include "export/export_error.h"
@@ -18,15 +18,12 @@ class Workspace;
 
 namespace export_ {
 
-struct ExportRequest;
 struct VisualisedRange;
 
 // Rows of a sheet, and the sample rows of a device's block below its two
 // header rows.
 inline constexpr int kSheetRows = 1048576;
 inline constexpr int kSampleRowsPerBlock = kSheetRows - 2;
-// Series on one chart, as Excel documents its limit.
-inline constexpr int kMaxChartSeries = 255;
 
 // An export refused before the work because the workbook cannot hold it.
 class ExportRefused : public ExportError {
@@ -50,12 +47,8 @@ using CountedSamples = QHash<int, qint64>;
 // of a file large enough to pass the sheet's last row (only such a file can
 // pass it; the count must be known before the work, so it is a pass of its
 // own, and the work sizes its columns by it). Raises ExportRefused
-// naming the device, its sample count and the limit, or the chart's series
-// count and how many devices fit; LogFileError for a file it cannot read.
-// The chart's count takes one series per shown channel and, with limit
-// lines, the lines LimitLinesOf gives for every shown channel with a limit
-// (a channel without samples in range counted too).
-CountedSamples CheckExportFits(const workspace::Workspace& workspace, const ExportRequest& request,
-                               const VisualisedRange& range);
+// naming the device, its sample count and the limit; LogFileError for a
+// file it cannot read.
+CountedSamples CheckExportFits(const workspace::Workspace& workspace, const VisualisedRange& range);
 
 }  // namespace export_

@@ -58,7 +58,12 @@ ExportOutcome ExportCommand(const workspace::Workspace& workspace, const ExportR
   removeOrName(files.pdfClaim,
                QStringLiteral("\nКопия графика в формате PDF незаконченного экспорта осталась в файле %1"));
   files.pdfPath.clear();
-  removeOrName(files.picturePath, QStringLiteral("\nРисунок графика незаконченного экспорта остался в файле %1"));
+  QStringList pictures;
+  for (QString& picture : files.picturePaths) {
+    removeOrName(picture, QStringLiteral("\nРисунок графика незаконченного экспорта остался в файле %1"));
+    if (!picture.isEmpty()) pictures << picture;
+  }
+  files.picturePaths = pictures;
   removeOrName(files.reportClaim, QStringLiteral("\nОтчёт незаконченного экспорта остался в файле %1"));
   files.reportPath.clear();
   files.unfinished.clear();

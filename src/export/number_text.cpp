@@ -1,6 +1,7 @@
 #include "export/number_text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <limits>
@@ -76,6 +77,35 @@ double ReadBackValueText(double value) {
   return back;
 }
 
+// The usual value text, an optional minus, then at most fifteen digits with
+// at most one decimal separator among them: the digits as an integer, which
+// a double holds exactly, divided by the exact power of ten of the decimals
+// is the correctly rounded value, the one from_chars gives. Nothing for any
+// other text.
+template <typename Text, typename Pos>
+std::optional<double> PlainDecimal(Text text, Pos begin, Pos end, unsigned decimalSeparator) {
+  const bool negative = Unit(text, begin) == '-';
+  if (negative) ++begin;
+  std::int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool separatorSeen = false;
+  for (Pos i = begin; i < end; ++i) {
+    const unsigned c = Unit(text, i);
+    if (c >= '0' && c <= '9') {
+      if (++count > 15) return std::nullopt;
+      digits = digits * 10 + int(c - '0');
+      decimals += separatorSeen;
+    } else if ((c == '.' || c == decimalSeparator) && !separatorSeen) {
+      separatorSeen = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  const double value = double(digits) / kExactPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
 template <typename Text>
 std::optional<double> ParseNumberUnits(Text text, unsigned decimalSeparator) {
   using Pos = decltype(text.size());
@@ -83,6 +113,7 @@ std::optional<double> ParseNumberUnits(Text text, unsigned decimalSeparator) {
   while (begin < end && Unit(text, begin) <= ' ') ++begin;
   while (end > begin && Unit(text, end - 1) <= ' ') --end;
   if (begin == end) return std::nullopt;
+  if (const auto plain = PlainDecimal(text, begin, end, decimalSeparator)) return plain;
 
   // Value texts fit the buffer on the stack; a longer number is still a number.
   char small[kMaxValueText + 16];

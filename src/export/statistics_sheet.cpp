@@ -46,8 +46,8 @@ int WriteStatisticsSheet(Worksheet& sheet, const QList<ChannelReport>& reports) 
   return row + 1;
 }
 
-QList<int> WriteLimitLineTable(Worksheet& sheet, int firstRow, const QList<LimitLine>& lines) {
-  PutHeader(sheet, firstRow, 1, QStringLiteral("Линии пределов на графике"));
+QList<int> WriteLimitLineTable(Worksheet& sheet, int firstRow, const QString& heading, const QList<LimitLine>& lines) {
+  PutHeader(sheet, firstRow, 1, heading);
   PutHeader(sheet, firstRow + 1, 1, QStringLiteral("Линия"));
   PutHeader(sheet, firstRow + 1, 2, QStringLiteral("Время"));
   PutHeader(sheet, firstRow + 1, 3, QStringLiteral("Значение"));

@@ -23,6 +23,7 @@ int WriteStatisticsSheet(workbook::Worksheet& sheet, const QList<statistics::Cha
 // row, a column header row, then two rows per line (name, time, value).
 // Returns the first of each line's two rows; times are in column B, values
 // in column C.
-QList<int> WriteLimitLineTable(workbook::Worksheet& sheet, int firstRow, const QList<statistics::LimitLine>& lines);
+QList<int> WriteLimitLineTable(workbook::Worksheet& sheet, int firstRow, const QString& heading,
+                               const QList<statistics::LimitLine>& lines);
 
 }  // namespace export_

@@ -43,6 +43,47 @@ bool Expect(Text s, Pos& pos, char c) {
   return true;
 }
 
+// Days from 1 January 1970 to the date (proleptic Gregorian calendar).
+constexpr qint64 DaysFromCivil(qint64 year, unsigned month, unsigned day) {
+  year -= month <= 2;
+  const qint64 era = (year >= 0 ? year : year - 399) / 400;
+  const unsigned yearOfEra = unsigned(year - era * 400);
+  const unsigned dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + qint64(dayOfEra) - 719468;
+}
+constexpr qint64 kDaysFrom1899To1970 = DaysFromCivil(1970, 1, 1) - DaysFromCivil(1899, 12, 30);
+
+constexpr int DaysInMonth(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// The shape the loggers' reader programs write, "dd/mm/yyyy hh:mm:ss", read
+// digit by digit with integer date arithmetic; nothing for any other text
+// (which the general reading below then takes).
+template <typename Text>
+std::optional<double> FixedShapeSampleTime(Text s) {
+  if (s.size() != 19) return std::nullopt;
+  int digit[19];
+  for (int i = 0; i < 19; ++i) {
+    const unsigned c = Unit(s, i);
+    static constexpr char kShape[] = "00/00/0000 00:00:00";
+    if (kShape[i] == '0' ? !IsDigit(c) : c != unsigned(kShape[i])) return std::nullopt;
+    digit[i] = int(c) - '0';
+  }
+  const int day = digit[0] * 10 + digit[1], month = digit[3] * 10 + digit[4];
+  const int year = digit[6] * 1000 + digit[7] * 100 + digit[8] * 10 + digit[9];
+  const int hour = digit[11] * 10 + digit[12], minute = digit[14] * 10 + digit[15];
+  const int second = digit[17] * 10 + digit[18];
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+      second > 59)
+    return std::nullopt;
+  const qint64 days = DaysFromCivil(year, unsigned(month), unsigned(day)) + kDaysFrom1899To1970;
+  return double(days) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
 template <typename Text>
 std::optional<double> ParseSampleTimeText(Text text) {
   using Pos = decltype(text.size());
@@ -50,6 +91,7 @@ std::optional<double> ParseSampleTimeText(Text text) {
   while (begin < end && IsBlank(Unit(text, begin))) ++begin;
   while (end > begin && IsBlank(Unit(text, end - 1))) --end;
   const Text s = Part(text, begin, end - begin);
+  if (const auto fixed = FixedShapeSampleTime(s)) return fixed;
 
   Pos pos = 0;
   const Pos size = s.size();

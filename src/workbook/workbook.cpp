@@ -27,6 +27,15 @@ Worksheet& Workbook::Sheets(int index) {
   return *sheets_[index - 1];
 }
 
+Worksheet& Workbook::InsertSheet(int index, const QString& name) {
+  if (index < 1 || index > SheetsCount() + 1)
+    throw WorkbookError(QString("InsertSheet(%1): the workbook has %2 sheet(s)").arg(index).arg(SheetsCount()));
+  if (SheetsCount() >= 255) throw WorkbookError(QString("InsertSheet: the workbook already has 255 sheets"));
+  auto sheet = std::make_unique<Worksheet>(*this, QString());
+  sheet->SetName(name);
+  return **sheets_.insert(sheets_.begin() + (index - 1), std::move(sheet));
+}
+
 Worksheet* Workbook::SheetByName(const QString& name) const {
   for (const auto& s : sheets_)
     if (s->Name().compare(name, Qt::CaseInsensitive) == 0) return s.get();

@@ -27,6 +27,10 @@ public:
   // Worksheets, 1-based; WorkbookError for an index outside 1..count.
   int SheetsCount() const { return int(sheets_.size()); }
   Worksheet& Sheets(int index);
+  // A new worksheet named `name` that becomes sheet `index` (1..count + 1);
+  // the sheets from there on move one place on. WorkbookError for an index
+  // outside that range or a name Worksheet::SetName refuses.
+  Worksheet& InsertSheet(int index, const QString& name);
   // The worksheet with that name (names compare without regard to case),
   // or nullptr.
   Worksheet* SheetByName(const QString& name) const;

@@ -1,5 +1,6 @@
 #include "workbook/worksheet.h"
 
+#include "chart/series_limit.h"
 #include "workbook/cell_reference.h"
 #include "workbook/range.h"
 #include "workbook/workbook.h"
@@ -32,6 +33,16 @@ void Worksheet::SetName(const QString& name) {
   if (other && other != this)
     throw WorkbookError(QString("Worksheet.Name: the workbook already has a sheet named \"%1\"").arg(name));
   name_ = name;
+}
+
+void Worksheet::AddChart(std::shared_ptr<const chart::ChartDescription> chart) {
+  const int series = chart::WrittenSeriesCount(chart->series);
+  if (series > chart::kMaxChartSeries)
+    throw WorkbookError(QString("Worksheet.AddChart: the chart \"%1\" would hold %2 series; a chart holds at most %3")
+                            .arg(chart->name)
+                            .arg(series)
+                            .arg(chart::kMaxChartSeries));
+  charts_.push_back(std::move(chart));
 }
 
 workbook::Range Worksheet::Cells(int row, int col) {

@@ -53,7 +53,9 @@ public:
   workbook::Range Range(const workbook::Range& from, const workbook::Range& to);
 
   // The charts on the sheet, each where its description places it.
-  void AddChart(std::shared_ptr<const chart::ChartDescription> chart) { charts_.push_back(std::move(chart)); }
+  // WorkbookError for a chart of more series than a chart holds
+  // (chart::kMaxChartSeries, counted as the chart part writes them).
+  void AddChart(std::shared_ptr<const chart::ChartDescription> chart);
   const std::vector<std::shared_ptr<const chart::ChartDescription>>& Charts() const { return charts_; }
 
   workbook::PageSetup& PageSetup() { return pageSetup_; }

@@ -63,6 +63,7 @@ LoadResult LoadDevice(Workspace& workspace, const QString& path) {
   const int index = workspace.AddDevice(path, summary);
   // The files the start-up could not restore leave the list with the user's first new file.
   workspace.listedAtStartup.clear();
+  workspace.settingsAtStartup.clear();
   return {LoadResult::Added, index, QString()};
 }
 

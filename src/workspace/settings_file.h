@@ -1,13 +1,19 @@
 // The settings file "Tervika.ini": save directory, the directory files were
-// last loaded from, the loaded files and the support mail address. Read once
-// at start-up, written when the main window closes.
+// last loaded from, the loaded files and the support mail address, then the
+// window's choices, the graph settings and each file's device settings. Read
+// once at start-up, written when the main window closes.
 #pragma once
+
+#include "workspace/device_settings.h"
+#include "workspace/time_range.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace workspace {
 
@@ -40,6 +46,16 @@ struct SettingsFileContent {
   std::optional<QString> supportMail;    // "Почта поддержки"
   bool limitsAndStatistics = false;      // "Пределы и статистика=1"; no line when off
   bool report = false;                   // "Отчёт PDF=1"; no line when off
+  // The lines below follow those above, so that a reader that knows only
+  // those reads them all first. A file without them gives the defaults.
+  std::optional<QString> chartTitle;        // "Заголовок"
+  std::optional<QString> channel2AxisName;  // "Название оси"
+  bool pdfCopy = false;                     // "Копия PDF=1"; no line when off
+  GraphSettings graph;                      // "График: ...", a line a value
+  // "Диапазон с" and "Диапазон по": the texts of the range selectors, both or none.
+  std::optional<RangeTexts> range;
+  // "Файл=" with the device's file, then the lines of that device's settings.
+  std::vector<DeviceSettings> devices;
 };
 
 // Reads the file at `path`: UTF-8, with paths of any bytes, or lines in
@@ -52,8 +68,11 @@ SettingsFileContent ReadSettingsFile(const QString& path, const QString& startDi
 // The same over the file's bytes in memory.
 SettingsFileContent ReadSettingsBytes(const char* data, std::size_t size, const QString& startDirectory);
 
-// Writes the file at `path` in UTF-8 (paths as their bytes) with CR LF line ends, creating its
-// directory if needed. The old file stays intact if writing fails. On
+// Writes the file at `path` in UTF-8 (paths as their bytes) with CR LF line
+// ends, creating its directory if needed. Texts the user typed keep a line
+// each: a backslash, CR and LF in them are written as "\\", "\r" and "\n". A
+// line too long for the reader is left out, and so are the settings of a
+// file whose path holds a line end. The old file stays intact if writing fails. On
 // failure returns a message that names the file and the reason.
 std::optional<QString> WriteSettingsFile(const QString& path, const SettingsFileContent& content);
 

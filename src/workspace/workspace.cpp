@@ -70,6 +70,7 @@ void Workspace::Reset() {
 void Workspace::ClearDevices() {
   devices.clear();
   listedAtStartup.clear();
+  settingsAtStartup.clear();
   panelDevice = dialogDevice = 0;
   newDevicesOn = {true, true};
 }

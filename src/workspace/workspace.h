@@ -5,6 +5,7 @@
 
 #include "logfile/summary_scan.h"
 #include "workspace/device.h"
+#include "workspace/device_settings.h"
 #include "workspace/prompts.h"
 
 #include <QString>
@@ -49,6 +50,9 @@ public:
   // them that still exist could not be restored: the settings file keeps
   // them until the user loads a file or resets. Empty otherwise.
   QStringList listedAtStartup;
+  // The device settings the settings file held at start-up: kept for the
+  // listed files that are not loaded, as long as listedAtStartup holds any.
+  std::vector<DeviceSettings> settingsAtStartup;
   QString supportMail;  // support address shown in the About box; empty = none
   GraphSettings graph;
 

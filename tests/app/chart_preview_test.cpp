@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -345,4 +346,29 @@ TEST(ChartCanvasZoom, StaysAProperPartOfTheAxisAtAnyMagnitude) {
     }
     EXPECT_FALSE(canvas.grab().isNull());
   }
+}
+
+TEST_F(PreviewWindow, AChartContinuedOnASecondSheetHasATabForEach) {
+  QStringList more;
+  for (int i = 0; i < 130; ++i) more << WriteLoggerFile(temp.path(), QString("d%1.txt").arg(i));
+  prompts.fileSelections.push_back(more);
+  QTest::mouseClick(form->controls().loadFilesButton, Qt::LeftButton);
+  app::ChartCanvas* canvas = Open();
+  QTabBar* tabs = Window()->ChartTabs();
+  ASSERT_TRUE(tabs->isVisible()) << Window()->Faults()->text().toStdString();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "График");
+  EXPECT_EQ(tabs->tabText(1), "График 2");
+  ASSERT_NE(canvas->Model(), nullptr);
+  EXPECT_EQ(canvas->Model()->series.size(), 254u);
+  const chart::ChartDescription* first = canvas->Model();
+
+  QTest::keyClick(canvas, Qt::Key_PageDown);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  ASSERT_NE(canvas->Model(), nullptr);
+  EXPECT_NE(canvas->Model(), first);
+  EXPECT_EQ(canvas->Model()->page.name, "График 2");
+  EXPECT_GT(canvas->Model()->series.size(), 0u);
+  QTest::keyClick(canvas, Qt::Key_PageUp);
+  EXPECT_EQ(canvas->Model(), first);
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,13 +224,14 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   EXPECT_EQ(form.controls().saveDirectoryEdit->text(), root + "/save/");
   EXPECT_EQ(form.controls().loadDirectoryEdit->text(), data + "/");
 
-  // Closing after the reset lists no file.
+  // Closing after the reset lists no file; the window's choices follow.
   QTest::mouseClick(form.controls().quitButton, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(IniLines(),
+  EXPECT_EQ(IniLines().mid(0, 8),
             QStringList({"#################################", "#Файл настроек программы Tervika#",
                          "#################################", " ", "Директория сохранения=" + root + "/save/",
-                         "Директория запуска=" + data + "/", "Почта поддержки=help@example.org"}));
+                         "Директория запуска=" + data + "/", "Почта поддержки=help@example.org",
+                         "Заголовок=Заголовок графика"}));
 }
 
 TEST_F(MainWindow, ClosingWritesTheRestoredFilesAgain) {
@@ -307,6 +309,104 @@ TEST_F(MainWindow, RestoreBringsBackEveryReadableFileAndKeepsTheOthersListed) {
   }
   EXPECT_EQ(sourceLines(),
             QStringList({"Исходный файл=" + a, "Исходный файл=" + c, "Исходный файл=" + data + "/d.txt"}));
+}
+
+TEST_F(MainWindow, TheNextStartBringsBackTheWindowsChoicesAndEachFilesSettings) {
+  const QString data = root + "/data";
+  const QString a =
+      WriteLoggerFile(data, "a.txt", {"Склад номер 1", false, "01/02/2018 10:00:00", "03/02/2018 10:00:00"});
+  const QString b =
+      WriteLoggerFile(data, "b.txt", {"Склад номер 2", false, "02/02/2018 10:00:00", "04/02/2018 10:00:00"});
+  WriteIni({"Исходный файл=" + a, "Исходный файл=" + b});
+  const workspace::RangeTexts range{"02.02.2018", "11", "30", "00", "03.02.2018", "9", "15", "45"};
+  {
+    app::MainWindow form(prompts, paths);
+    ShowAndRestore(form);
+    form.controls().titleEdit->setText("Неделя 7 \\ склад");
+    form.controls().channel2AxisEdit->setText("Влажность, %");
+    form.controls().pdfCopyCheck->setChecked(true);
+    workspace::GraphSettings& graph = form.workspace().graph;
+    graph.timeAuto = false;
+    graph.timeStep = 2.0 / 24;  // typed as 2 hours
+    graph.channel1Auto = false;
+    graph.channel1Max = 30.5;
+    graph.channel1Min = -5;
+    graph.channel2Step = 2.5;
+    workspace::Device& second = form.workspace().devices[1];
+    second.Channel(1).curveName = "Камера b";
+    second.Channel(2).lineColour = 0x00FF00;
+    second.Channel(2).marker = {5, 0x0000FF, 0xFFFFFF, 9};
+    second.Channel(1).factor = "1,02";
+    second.smoothing = "4";
+    second.Channel(2).on = false;
+    form.workspace().devices[0].exportMark = false;
+    form.SetRangeTexts(range);
+    form.close();
+  }
+  const auto checkB = [](const workspace::Device& device) {
+    EXPECT_EQ(device.Channel(1).curveName, "Камера b");
+    EXPECT_EQ(device.Channel(2).lineColour, 0x00FF00u);
+    EXPECT_EQ(device.Channel(2).marker.shape, 5);
+    EXPECT_EQ(device.Channel(2).marker.size, 9);
+    EXPECT_EQ(device.Channel(1).factor, "1,02");
+    EXPECT_EQ(device.smoothing, "4");
+    EXPECT_FALSE(device.Channel(2).on);
+    EXPECT_TRUE(device.Channel(1).on);
+  };
+  {
+    app::MainWindow form(prompts, paths);
+    ShowAndRestore(form);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("\n").toStdString();
+    EXPECT_EQ(form.controls().titleEdit->text(), "Неделя 7 \\ склад");
+    EXPECT_EQ(form.controls().channel2AxisEdit->text(), "Влажность, %");
+    EXPECT_TRUE(form.controls().pdfCopyCheck->isChecked());
+    const workspace::GraphSettings& graph = form.workspace().graph;
+    EXPECT_FALSE(graph.timeAuto);
+    EXPECT_DOUBLE_EQ(graph.timeStep, 2.0 / 24);
+    EXPECT_FALSE(graph.channel1Auto);
+    EXPECT_EQ(graph.channel1Max, 30.5);
+    EXPECT_EQ(graph.channel1Min, -5);
+    EXPECT_EQ(graph.channel2Step, 2.5);
+    ASSERT_EQ(form.workspace().FilePaths(), QStringList({a, b}));
+    EXPECT_FALSE(form.workspace().devices[0].exportMark);
+    EXPECT_EQ(form.workspace().devices[0].Channel(1).curveName, "1/a.txt");
+    checkB(form.workspace().devices[1]);
+    EXPECT_TRUE(form.CurrentRangeTexts() == range) << form.CurrentRangeTexts().fromDate.toStdString();
+    // The graph settings dialog shows the step as it was typed.
+    dialogs::GraphSettingsDialog* dialog = form.graphSettingsDialog();
+    dialog->show();
+    EXPECT_TRUE(dialog->controls().timeItems[2]->isChecked()) << "hours";
+    EXPECT_EQ(dialog->controls().timeLists[1]->currentText(), "2");
+    dialog->reject();
+    form.close();
+  }
+
+  // The files in the other order: each keeps its own settings.
+  QStringList lines = IniLines();
+  lines.swapItemsAt(int(lines.indexOf("Исходный файл=" + a)), int(lines.indexOf("Исходный файл=" + b)));
+  WriteIni(lines);
+  {
+    app::MainWindow form(prompts, paths);
+    ShowAndRestore(form);
+    ASSERT_EQ(form.workspace().FilePaths(), QStringList({b, a}));
+    checkB(form.workspace().devices[0]);
+    EXPECT_FALSE(form.workspace().devices[1].exportMark);
+    EXPECT_EQ(form.workspace().devices[1].Channel(1).curveName, "1/a.txt");
+    EXPECT_TRUE(form.CurrentRangeTexts() == range);
+    form.close();
+  }
+
+  // Without a the range of the last session is not brought back, b's settings are.
+  QFile::remove(a);
+  {
+    app::MainWindow form(prompts, paths);
+    ShowAndRestore(form);
+    ASSERT_EQ(form.workspace().FilePaths(), QStringList({b}));
+    checkB(form.workspace().devices[0]);
+    EXPECT_EQ(form.CurrentRangeTexts().fromDate, "02.02.2018");
+    EXPECT_EQ(form.CurrentRangeTexts().fromHour, "10");
+    EXPECT_EQ(form.CurrentRangeTexts().toDate, "04.02.2018");
+  }
 }
 
 TEST_F(MainWindow, ClosingReportsAnUnwritableSettingsFileAndClosesAnyway) {

@@ -322,20 +322,26 @@ TEST_F(ExportCommandLine, FilesPastTheWorkspaceLimitAreSummarisedInOneMessage) {
   EXPECT_TRUE(refused[0].endsWith(" Не загружены и следующие за ним файлы: 39.")) << refused[0].toStdString();
 }
 
-// An export the workbook cannot hold is refused before the work, with the
-// exit code of a request that cannot be done as asked, and leaves no file.
-TEST_F(ExportCommandLine, AnExportTooLargeForTheChartIsRefusedWithTheUsageCode) {
+// More series than one chart holds: the chart goes on on "График 2", the
+// PDF copy has a page per chart and each chart has its PNG.
+TEST_F(ExportCommandLine, AFleetPastOneChartGetsASecondChartPageAndPicture) {
   QStringList files;
   for (int i = 0; i < 128; ++i)
     files << Generate(QString("d%1.txt").arg(i), std::uint32_t(i + 1), genlog::DeviceKind::Humidity);
-  const ExportRun run = Export(files);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_TRUE(run.out.isEmpty());
-  EXPECT_TRUE(
-      run.err.startsWith("На графике было бы 256 рядов, а Excel допускает на одном графике не более 255. Из 128 "
-                         "выбранных устройств помещаются первые 127."))
-      << run.err.toStdString();
-  EXPECT_TRUE(QDir(out_).entryList(QDir::Files).isEmpty());
+  const QString png = dir_.filePath("chart.png");
+  const ExportRun run = Export(QStringList{"--pdf", "--png", png} + files);
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.out.size(), 4) << run.out.join("\n").toStdString();
+  EXPECT_TRUE(run.out[1].endsWith(".pdf"));
+  EXPECT_EQ(run.out.mid(2), (QStringList{png, dir_.filePath("chart-2.png")}));
+  EXPECT_FALSE(QImage(dir_.filePath("chart-2.png")).isNull());
+  QProcess info;
+  info.start("pdfinfo", {run.out[1]});
+  ASSERT_TRUE(info.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages: +2\n")));
+  const QString sheets = XlsxReader(run.out[0]).Entry("xl/workbook.xml");
+  EXPECT_TRUE(sheets.contains(QRegularExpression("name=\"График\".*name=\"График 2\".*name=\"Данные\"")))
+      << sheets.toStdString();
 }
 
 // Hostile input through the command line: a coefficient that makes values

@@ -546,7 +546,7 @@ TEST(ExportCommand, AWorkbookThatCannotBeSavedLeavesNoCopyOrPictureBehind) {
   EXPECT_FALSE(QFileInfo::exists(f.dir.path() + "/Tervika-030218_040506.pdf"));
   EXPECT_FALSE(QFileInfo::exists(f.request.pictureFile));
   EXPECT_TRUE(outcome.files.pdfPath.isEmpty());
-  EXPECT_TRUE(outcome.files.picturePath.isEmpty());
+  EXPECT_TRUE(outcome.files.picturePaths.isEmpty());
   EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter("Tervika"), QStringList());
 }
 

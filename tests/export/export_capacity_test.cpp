@@ -1,8 +1,10 @@
 // Exports the workbook cannot hold are refused before the work: a device
-// whose block would pass the sheet's last row, a chart with more series than
-// Excel allows. Nothing is written then.
+// whose block would pass the sheet's last row. Nothing is written then. A
+// chart never holds more series than Excel allows: the series past that
+// go on to "График 2", then "График 3" ...
 #include "export_fixture.h"
 
+#include "chart/series_limit.h"
 #include "export/chart_preview.h"
 #include "export/export_capacity.h"
 #include "export/visualised_range.h"
@@ -33,6 +35,38 @@ QStringList FileWithLimits(int device) {
                      "",
                      "Значения измеренных величин:"} +
          kTwoLines;
+}
+
+// The same limits for every device; channel 2's values (and so its limit
+// lines' names) in `unit`.
+QStringList FileWithSharedLimits(const QString& unit) {
+  return QStringList{"Устройство - 23 (DS1923)",
+                     "Канал температуры (°C): разрешение 0.0625",
+                     "Верхний температурный предел: 8 °C",
+                     "Нижний  температурный предел: 2 °C",
+                     "Канал данных (): разрешение 0.04",
+                     "Верхний предел канала данных: 70",
+                     "Нижний предел канала данных: 30",
+                     "",
+                     "Значения измеренных величин:",
+                     " 01/02/2018 00:00:00 - 5.5 °C  40.0 " + unit,
+                     " 01/02/2018 01:00:00 - 6.0 °C  50.0 " + unit};
+}
+
+// The series of each chart of the workbook, as its chart part holds them,
+// and their sheets' names.
+struct ChartCounts {
+  QStringList sheets;
+  std::vector<int> series;
+};
+ChartCounts ChartsOf(workbook::Workbook& book) {
+  ChartCounts counts;
+  for (int i = 1; i <= book.SheetsCount(); ++i)
+    for (const auto& chart : book.Sheets(i).Charts()) {
+      counts.sheets << book.Sheets(i).Name();
+      counts.series.push_back(chart::WrittenSeriesCount(chart->series));
+    }
+  return counts;
 }
 
 // One sample a second from 01/02/2018 00:00:00 on.
@@ -81,26 +115,27 @@ TEST(ExportCapacity, ADeviceLongerThanTheSheetIsRefusedBeforeTheWork) {
   // Samples outside the range do not count, nor do blank lines.
   ExportRequest narrowed = f.request;
   narrowed.range = {"01.01.2018", "0", "00", "00", "13.02.2018", "03", "16", "13"};
-  EXPECT_NO_THROW(CheckExportFits(f.workspace, narrowed, ParseVisualisedRange(narrowed.range)));
+  EXPECT_NO_THROW(CheckExportFits(f.workspace, ParseVisualisedRange(narrowed.range)));
   // Unselected, or with both channels switched off, the device is no part of the export.
   f.workspace.devices[row - 1].Channel(1).on = f.workspace.devices[row - 1].Channel(2).on = false;
-  EXPECT_NO_THROW(CheckExportFits(f.workspace, f.request, ParseVisualisedRange(f.request.range)));
+  EXPECT_NO_THROW(CheckExportFits(f.workspace, ParseVisualisedRange(f.request.range)));
 }
 
-TEST(ExportCapacity, AChartOfMoreThan255SeriesIsRefusedSayingHowManyDevicesFit) {
+TEST(ExportCapacity, SeriesPastWhatAChartHoldsGoOnToTheNextChart) {
   struct Case {
     const char* what;
     int devices;
     bool limitLines, relative;
-    int series;  // 0: fits
-    int fit;
+    std::vector<int> series;  // per chart, as written
   };
   const Case cases[] = {
-      {"127 two-channel devices", 127, false, false, 0, 0},
-      {"128 two-channel devices", 128, false, false, 256, 127},
-      {"43 devices with four limit lines each", 43, true, false, 258, 42},
-      {"43 devices, limit lines off", 43, false, false, 0, 0},
-      {"relative values: no data-channel limit lines", 60, true, true, 0, 0},
+      {"127 two-channel devices", 127, false, false, {254}},
+      {"128 two-channel devices", 128, false, false, {254, 2}},
+      {"140 two-channel devices", 140, false, false, {254, 26}},
+      {"43 devices with four limit lines each", 43, true, false, {252, 6}},
+      {"43 devices, limit lines off", 43, false, false, {86}},
+      {"relative values: no data-channel limit lines", 60, true, true, {240}},
+      {"200 devices with four limit lines each", 200, true, false, {252, 252, 252, 252, 192}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,36 +143,94 @@ TEST(ExportCapacity, AChartOfMoreThan255SeriesIsRefusedSayingHowManyDevicesFit) 
     for (int i = 0; i < c.devices; ++i) f.AddDevice(QString("d%1.txt").arg(i), FileWithLimits(i));
     f.request.limitLines = c.limitLines;
     f.request.relativeValues = c.relative;
-    if (c.series == 0) {
-      EXPECT_NO_THROW(CheckExportFits(f.workspace, f.request, ParseVisualisedRange(f.request.range)));
-      continue;
+    const ExportOutcome outcome = f.Build();
+    ASSERT_TRUE(outcome.completed) << f.prompts.messages.join("\n").toStdString();
+    EXPECT_TRUE(f.prompts.messages.isEmpty()) << f.prompts.messages.join("\n").toStdString();
+    const ChartCounts charts = ChartsOf(f.Book());
+    EXPECT_EQ(charts.series, c.series);
+    QStringList sheets = {"График"};
+    for (std::size_t i = 2; i <= c.series.size(); ++i) sheets << QString("График %1").arg(i);
+    EXPECT_EQ(charts.sheets, sheets);
+    // The chart sheets come first, then the data.
+    EXPECT_EQ(f.Book().Sheets(int(c.series.size()) + 1).Name(), "Данные");
+    // A device's two channels stay on one chart: every chart but the
+    // last ends on a channel 2 (the last one's, when no limit lines follow).
+    for (int i = 1; i <= int(c.series.size()); ++i) {
+      const chart::ChartDescription& chart = *f.Book().Sheets(i).Charts().front();
+      EXPECT_EQ(chart.page.name, sheets[i - 1]);
+      EXPECT_EQ(chart.name, QString("Отчет %1").arg(i));
+      int curves = 0;
+      for (const chart::Series& s : chart.series) curves += !s.dashed;
+      EXPECT_EQ(curves % 2, 0) << "chart " << i;
     }
-    const QStringList before = FilesIn(f.dir.path());
-    const ExportOutcome outcome = f.Export();
-    EXPECT_TRUE(outcome.refused);
-    EXPECT_EQ(FilesIn(f.dir.path()), before);
-    ASSERT_EQ(f.prompts.messages.size(), 1);
-    EXPECT_EQ(f.prompts.messages[0],
-              QString("На графике было бы %1 рядов, а Excel допускает на одном графике не более 255. Из %2 выбранных "
-                      "устройств помещаются первые %3. Экспорт не выполнен: снимите отметку экспорта с части "
-                      "устройств%4.")
-                  .arg(c.series)
-                  .arg(c.devices)
-                  .arg(c.fit)
-                  .arg(c.limitLines ? " или выключите линии пределов" : ""));
   }
 }
 
-TEST(ExportCapacity, ThePreviewFollowsTheSameRule) {
+TEST(ExportCapacity, LimitLinesInAnotherUnitCountAsTheChartMakesThem) {
+  // 124 devices in per cent and one with its data channel in °F, with the
+  // same limits: their limit lines are named with the unit, so the one in
+  // °F adds lines of its own (250 curves and 6 lines would be 256).
+  ExportFixture f;
+  for (int i = 0; i < 124; ++i) f.AddDevice(QString("d%1.txt").arg(i), FileWithSharedLimits("%"));
+  f.AddDevice("fahrenheit.txt", FileWithSharedLimits("°F"));
+  f.request.limitLines = true;
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(ChartsOf(f.Book()).series, (std::vector<int>{248 + 4, 2 + 4}));
+  const chart::ChartDescription& second = *f.Book().Sheets(2).Charts().front();
+  QStringList lines;
+  for (const chart::Series& s : second.series)
+    if (s.dashed) lines << s.name;
+  EXPECT_EQ(lines, (QStringList{"верхний предел 8 °C", "нижний предел 2 °C", "верхний предел 70 °F (Кан. 2)",
+                                "нижний предел 30 °F (Кан. 2)"}))
+      << "the second chart has the lines of its own devices";
+}
+
+TEST(ExportCapacity, AFileSwappedAfterTheCheckStillGivesNoChartPastTheLimit) {
+  // 127 two-channel devices and one with channel 1 alone: 255 series. Once
+  // the export has begun, that file becomes a two-channel one.
+  ExportFixture f;
+  for (int i = 0; i < 127; ++i) f.AddDevice(QString("d%1.txt").arg(i), TwoChannelHumidityFile(kTwoLines));
+  const int last = f.AddDevice("swapped.txt", OneChannelFile({" 01/02/2018 00:00 - 20.5 °C"}));
+  const QString path = f.workspace.devices[last - 1].path;
+  f.progress.onEvent = [&](const QString& event) {
+    if (!event.startsWith("show")) return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write((TwoChannelHumidityFile(kTwoLines).join("\r\n") + "\r\n").toUtf8());
+  };
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(ChartsOf(f.Book()).series, (std::vector<int>{254, 2}));
+}
+
+TEST(ExportCapacity, MarkersWrittenTwiceCountTwice) {
+  // An X marker in another colour than its line is written as a series of
+  // its own too: 127 such curves take 254 series, the 128th goes on.
+  ExportFixture f;
+  for (int i = 0; i < 128; ++i) {
+    const int row = f.AddDevice(QString("d%1.txt").arg(i), OneChannelFile({" 01/02/2018 00:00 - 20.5 °C"}));
+    workspace::Marker& marker = f.workspace.devices[row - 1].Channel(1).marker;
+    marker.shape = int(chart::MarkerShape::X);
+    marker.colour = f.workspace.devices[row - 1].Channel(1).lineColour ^ 0xFFFFFF;
+  }
+  ASSERT_TRUE(f.Build().completed) << f.prompts.messages.join("\n").toStdString();
+  EXPECT_EQ(ChartsOf(f.Book()).series, (std::vector<int>{254, 2}));
+}
+
+TEST(ExportCapacity, ThePreviewDrawsEveryChart) {
   ExportFixture f;
   for (int i = 0; i < 128; ++i) f.AddDevice(QString("d%1.txt").arg(i), TwoChannelHumidityFile(kTwoLines));
-  const ChartPreview refused(f.workspace, f.request, f.environment.locale.Locale());
-  EXPECT_FALSE(refused.HasChart());
-  ASSERT_EQ(refused.Faults().size(), 1);
-  EXPECT_TRUE(refused.Faults()[0].startsWith("На графике было бы 256 рядов")) << refused.Faults()[0].toStdString();
-
-  f.workspace.devices[127].exportMark = false;
-  const ChartPreview drawn(f.workspace, f.request, f.environment.locale.Locale());
-  EXPECT_TRUE(drawn.HasChart());
-  EXPECT_EQ(drawn.Model().series.size(), 254u);
+  const ChartPreview preview(f.workspace, f.request, f.environment.locale.Locale());
+  ASSERT_TRUE(preview.HasChart()) << preview.Faults().join("\n").toStdString();
+  ASSERT_EQ(preview.Models().size(), 2u);
+  EXPECT_EQ(preview.Models()[0].series.size(), 254u);
+  EXPECT_EQ(preview.Models()[1].series.size(), 2u);
+  // The same axes on both.
+  for (const chart::ChartDescription& model : preview.Models()) {
+    EXPECT_FALSE(model.y[0].minimumAuto);
+    EXPECT_EQ(model.y[0].minimum, preview.Models()[0].y[0].minimum);
+    EXPECT_EQ(model.y[0].maximum, preview.Models()[0].y[0].maximum);
+    EXPECT_EQ(model.y[1].maximum, preview.Models()[0].y[1].maximum);
+    EXPECT_EQ(model.x.minimum, preview.Models()[0].x.minimum);
+    EXPECT_EQ(model.x.maximum, preview.Models()[0].x.maximum);
+  }
 }

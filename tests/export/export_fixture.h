@@ -54,7 +54,7 @@ public:
   export_::ExportOutcome Build();
 
   workbook::Workbook& Book() { return *book; }
-  workbook::Worksheet& DataSheet() { return Book().Sheets(2); }
+  workbook::Worksheet& DataSheet() { return *Book().SheetByName("Данные"); }
   const chart::ChartDescription& TheChart() { return *Book().Sheets(1).Charts().front(); }
   QVariant Cell(int row, int column) { return DataSheet().Cells(row, column).Value2(); }
   double Serial(const char* sampleTime) const;  // "dd/mm/yyyy hh:mm:ss"

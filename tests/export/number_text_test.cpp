@@ -12,6 +12,7 @@
 #include <iomanip>
 #include <random>
 #include <vector>
+#include <charconv>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -120,6 +121,34 @@ TEST(ParseNumberBytes, ReadsWhatTheTextReads) {
                              "5",
                              QChar(0xB7)),
             std::nullopt);
+}
+
+// Short decimals, read digit by digit, give exactly what the general reading
+// of the text gives, signed zeros included.
+TEST(ParseNumberBytes, ShortDecimalsReadAsTheGeneralReadingReadsThem) {
+  std::mt19937 random(7);
+  for (int n = 0; n < 200000; ++n) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + int(random() % 17);
+    const int point = int(random() % (digits + 2)) - 1;  // -1: none
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += char('0' + random() % (random() % 3 == 0 ? 2 : 10));
+    }
+    if (point == digits) text += '.';
+    double expected = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
+    for (QChar separator : {QChar('.'), QChar(',')}) {
+      const auto value = ParseNumberBytes(text, separator);
+      ASSERT_TRUE(value) << text;
+      ASSERT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0) << text << " gave " << *value;
+    }
+  }
+  for (const char* text : {"-", ".", "-.", "1..5", "1.5.", "--1", "1-"})
+    EXPECT_EQ(ParseNumberBytes(text, '.'), std::nullopt) << text;
+  EXPECT_EQ(ParseNumberBytes("-.5", '.'), -0.5);
+  EXPECT_EQ(ParseNumberBytes("12,75", ','), 12.75);
 }
 
 TEST(ParseNumberText, ReadsBackEveryValueText) {

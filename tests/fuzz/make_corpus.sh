@@ -50,6 +50,12 @@ settings = ("#################################\r\n#Файл настроек п�
 open(f"{corpus}/settings_file_fuzzer/utf8.ini", "wb").write(settings.encode("utf-8"))
 open(f"{corpus}/settings_file_fuzzer/cp1251.ini", "wb").write(settings.encode("cp1251"))
 open(f"{corpus}/settings_file_fuzzer/raw-name.ini", "wb").write("Исходный файл=/tmp/".encode() + b"\xc4\xe0\r\n")
+window = ("Заголовок=Неделя \\\\ 7\\n\r\nНазвание оси=Влажность\r\nКопия PDF=1\r\n"
+          "График: цена деления оси Время, сут.=0.25\r\nГрафик: максимум оси 1 канала=1e308\r\n"
+          "Диапазон с=01.02.2018 9:05:00\r\nДиапазон по=03.02.2018 23:59:59\r\nФайл=/etc/hostname\r\n"
+          "Имя кривой 1=Камера\r\nЦвет кривой 2=#00FF00\r\nМаркер 1=3 5 #000000 #FFFFFF\r\n"
+          "Коэффициент a=1,5\r\nСглаживание=2\r\nКанал 2=0\r\nВыгрузка=1\r\n")
+open(f"{corpus}/settings_file_fuzzer/window.ini", "wb").write((settings + window).encode("utf-8"))
 
 big, tiny = 1.7976931348623157e308, 5e-324
 # Statistics: kind and limit switches, two limits, a name length, then

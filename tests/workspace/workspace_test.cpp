@@ -165,3 +165,83 @@ TEST(Workspace, HoldsAtMostTwoHundredDevices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeviceSettings, FollowTheirFileWhereverItIsInTheTable) {
+  workspace::Workspace before;
+  before.AddDevice("/data/a.txt", Summary(43132.4, 43134.375));
+  before.AddDevice("/data/b.txt", Summary(43132.4, 43134.375));
+  before.AddDevice("/data/c.txt", Summary(43132.4, 43134.375));
+  workspace::Device& b = before.devices[1];
+  b.Channel(1).curveName = "Камера 2";
+  b.Channel(2).lineColour = Rgb(1, 2, 3);
+  b.Channel(1).marker = {4, Rgb(9, 9, 9), Rgb(250, 250, 250), 7};
+  b.Channel(2).factor = "1,5";
+  b.Channel(2).offset = "-0.25";
+  b.smoothing = "3";
+  b.Channel(1).on = false;
+  b.exportMark = false;
+  before.devices[2].Channel(2).curveName = "c, не загружен";
+  std::vector<workspace::DeviceSettings> kept = workspace::DeviceSettingsToKeep(before);
+
+  // The next session holds b first, then a new file d where c was; c's file
+  // is gone; b's file lacks channel 2 now.
+  workspace::Workspace after;
+  after.AddDevice("/data/b.txt", Summary(43132.4, 43134.375, "false"));
+  after.AddDevice("/data/a.txt", Summary(43132.4, 43134.375));
+  logfile::DeviceSummary noChannel2 = Summary(43132.4, 43134.375);
+  noChannel2.channel2Present = "NO";
+  after.AddDevice("/data/d.txt", noChannel2);
+  after.devices[0].Channel(2).present = false;
+  after.devices[0].Channel(2).on = false;
+  workspace::ApplyDeviceSettings(after, kept);
+
+  const workspace::Device& restoredB = after.devices[0];
+  EXPECT_EQ(restoredB.Channel(1).curveName, "Камера 2");
+  EXPECT_EQ(restoredB.Channel(2).lineColour, Rgb(1, 2, 3));
+  EXPECT_EQ(restoredB.Channel(1).marker.shape, 4);
+  EXPECT_EQ(restoredB.Channel(1).marker.size, 7);
+  EXPECT_EQ(restoredB.Channel(1).marker.background, Rgb(250, 250, 250));
+  EXPECT_EQ(restoredB.Text(workspace::Coefficient::C), "1,5");
+  EXPECT_EQ(restoredB.Text(workspace::Coefficient::D), "-0.25");
+  EXPECT_EQ(restoredB.Text(workspace::Coefficient::Smoothing), "3");
+  EXPECT_FALSE(restoredB.Channel(1).on);
+  EXPECT_FALSE(restoredB.Channel(2).on) << "a channel the file lacks stays off";
+  EXPECT_FALSE(restoredB.exportMark);
+
+  // a kept its defaults, which its place in the table now gives; d took nothing of c's.
+  const workspace::Device& restoredA = after.devices[1];
+  EXPECT_EQ(restoredA.Channel(1).curveName, "1/a.txt");
+  EXPECT_EQ(restoredA.Channel(1).lineColour, workspace::Workspace::DefaultLineColour(0, 1));
+  const workspace::Device& d = after.devices[2];
+  EXPECT_EQ(d.Channel(2).curveName, "2/d.txt");
+  EXPECT_EQ(d.Channel(2).lineColour, workspace::Workspace::DefaultLineColour(2, 2));
+  EXPECT_TRUE(d.exportMark);
+}
+
+TEST(DeviceSettings, OfListedFilesLeftOutAreKeptWhileTheyStayListed) {
+  workspace::Workspace before;
+  before.AddDevice("/data/a.txt", Summary(43132.4, 43134.375));
+  before.AddDevice("/data/b.txt", Summary(43132.4, 43134.375));
+  before.devices[1].Channel(1).curveName = "Камера b";
+  const std::vector<workspace::DeviceSettings> kept = workspace::DeviceSettingsToKeep(before);
+
+  // b could not be read at the next start: it stays listed, and so do its settings.
+  workspace::Workspace after;
+  after.AddDevice("/data/a.txt", Summary(43132.4, 43134.375));
+  after.listedAtStartup = QStringList{"/data/a.txt", "/data/b.txt"};
+  workspace::ApplyDeviceSettings(after, kept);
+  std::vector<workspace::DeviceSettings> again = workspace::DeviceSettingsToKeep(after);
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(again[1].path, "/data/b.txt");
+  EXPECT_EQ(again[1].channels[0].curveName, "Камера b");
+
+  // Once the list of the last session ends, only the loaded devices are kept.
+  after.listedAtStartup.clear();
+  again = workspace::DeviceSettingsToKeep(after);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].path, "/data/a.txt");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // to two value axes, the legend and the title. The cached values are the
 // referenced cells', written in pieces straight from them.
 #include "chart/chart_description.h"
+#include "chart/series_limit.h"
 #include "workbook/cell_reference.h"
 #include "workbook/ooxml/package_layout.h"
 #include "workbook/ooxml/xml_text.h"
@@ -203,17 +204,14 @@ private:
     Text(std::string("<c:smooth val=\"") + (s.smooth ? "1" : "0") + "\"/></c:ser>");
   }
 
-  // LibreOffice draws a series' markers in its line's colour. A marker
-  // drawn in strokes only (X, star, plus) whose colour differs from the
-  // line's is therefore written once more as a series of its own, markers
-  // alone, filled with the marker's colour and left out of the legend; it
-  // comes first, as LibreOffice draws the first series on top. Other
-  // applications draw the same markers over the series' own.
+  // A series' markers once more as a series of their own (see
+  // chart::WrittenWithMarkerCopy), filled with the marker's colour and left
+  // out of the legend; it comes first, as LibreOffice draws the first
+  // series on top. Other applications draw the same markers over the
+  // series' own.
   void WriteMarkerCopy(const chart::Series& s, int position) {
-    using chart::MarkerShape;
-    const MarkerShape shape = s.marker.shape;
-    if (shape != MarkerShape::X && shape != MarkerShape::Star && shape != MarkerShape::Plus) return;
-    if (Rgb(s.marker.foreground) == Rgb(s.colour)) return;
+    if (!chart::WrittenWithMarkerCopy(s)) return;
+    const chart::MarkerShape shape = s.marker.shape;
     const std::string i = std::to_string(position);
     const std::string fill = SolidFill(Rgb(s.marker.foreground));
     Text("<c:ser><c:idx val=\"" + i + "\"/><c:order val=\"" + i + "\"/><c:tx><c:v>" + Escaped(s.name) +

@@ -82,8 +82,7 @@ std::string Escaped(const QString& text) {
 
 void AppendNumber(std::string& out, double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+  out.append(buffer, WriteShortest(buffer, value));
 }
 
 std::string Number(double value) {

@@ -1,6 +1,8 @@
 // Small helpers for writing XML text into a byte string.
 #pragma once
 
+#include "workbook/ooxml/shortest_number.h"
+
 #include <QString>
 #include <charconv>
 #include <cstring>
@@ -39,6 +41,7 @@ struct RawWriter {
   void Number(T value) {
     p = std::to_chars(p, p + 32, value).ptr;
   }
+  void Number(double value) { p = WriteShortest(p, value); }
 };
 
 constexpr const char* kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
