@@ -144,7 +144,7 @@ void BM_AnswersWhileRebuilding(benchmark::State& state) {
   Window& window = TheWindow();
   window.OpenPreview();
   app::ChartPreviewWindow* preview = window.form.PreviewWindow();
-  auto* title = window.form.findChild<QLineEdit*>("Edit4");
+  auto* title = window.form.controls().titleEdit;
   constexpr int kTick = 5;
   double worstMs = 0, rebuildMs = 0, worstBusyMs = 0;
   int rebuilds = 0;
@@ -188,7 +188,7 @@ void BM_NewestOfFiveChanges(benchmark::State& state) {
   Window& window = TheWindow();
   window.OpenPreview();
   app::ChartPreviewWindow* preview = window.form.PreviewWindow();
-  auto* title = window.form.findChild<QLineEdit*>("Edit4");
+  auto* title = window.form.controls().titleEdit;
   int changes = 0;
   for (auto _ : state) {
     for (int i = 0; i < 5; ++i) {

@@ -248,14 +248,13 @@ QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
   const double t = layout.PointToX(p.x());
   const chart::NumberFormat time(model.TimeAxis() ? QStringLiteral("dd.mm.yyyy hh:mm:ss") : QStringLiteral("General"),
                                  decimalPoint);
-  const chart::NumberFormat value(QStringLiteral("General"), decimalPoint);
-  // A value under the pointer, to a hundredth of the axis' step.
-  auto onAxis = [&](chart::AxisSide side) {
-    const double v = layout.PointToY(p.y(), side), step = layout.y[int(side)].step;
-    const double unit = std::pow(10.0, std::floor(std::log10(step)) - 2);
-    const double rounded = std::round(v / unit) * unit;
-    return value.Text(std::isfinite(rounded) ? rounded : v);
+  // Values as the eye reads them: two decimals, in the chart's decimal separator.
+  const auto value = [decimalPoint](double v) {
+    QString text = QString::number(v, 'f', 2);
+    if (text == QLatin1String("-0.00")) text.remove(0, 1);
+    return text.replace(QLatin1Char('.'), decimalPoint);
   };
+  auto onAxis = [&](chart::AxisSide side) { return value(layout.PointToY(p.y(), side)); };
   QString text = QStringLiteral("Время: %1   Левая ось: %2").arg(time.Text(t), onAxis(chart::AxisSide::Primary));
   if (layout.secondary) text += QStringLiteral("   Правая ось: %1").arg(onAxis(chart::AxisSide::Secondary));
   // The curve nearest to the pointer of those that have samples at this
@@ -272,7 +271,7 @@ QString ChartCanvas::ReadOutAt(const QPointF& pixel) const {
     const double d = std::abs(layout.YToPoint(*v, s.axis) - p.y());
     if (d < nearestDistance) nearest = &s, nearestValue = *v, nearestDistance = d;
   }
-  if (nearest) text += QStringLiteral("   Кривая %1: %2").arg(nearest->name, value.Text(nearestValue));
+  if (nearest) text += QStringLiteral("   Кривая %1: %2").arg(nearest->name, value(nearestValue));
   return text;
 }
 

@@ -18,7 +18,7 @@ constexpr int kTextMargin = 2;
 constexpr qreal kHeldBackOpacity = 0.35;
 constexpr int kFrameWidth = 2;
 
-QColor FromTColor(workspace::TColor colour) {
+QColor FromRgbColour(workspace::RgbColour colour) {
   return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
@@ -82,7 +82,7 @@ public:
       case ColumnChannel2: {
         const int channel = column == ColumnChannel1 ? 1 : 2;
         if (ws && ws->HasChannel(device, channel)) {
-          painter->fillRect(r, FromTColor(ws->devices[std::size_t(device)].Channel(channel).lineColour));
+          painter->fillRect(r, FromRgbColour(ws->devices[std::size_t(device)].Channel(channel).lineColour));
         } else {
           // A channel the device does not have: no colour to show or choose.
           painter->setPen(grid_->palette().color(QPalette::Disabled, QPalette::Text));

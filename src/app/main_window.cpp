@@ -39,11 +39,15 @@ constexpr GridColumn kGridColumns[] = {
 };
 constexpr int kGridRowHeight = 21;
 
+const QString kResetTitle = QString::fromUtf8("Сброс");
+const QString kResetQuestion = QString::fromUtf8(
+    "Убрать из таблицы все файлы вместе с их настройками (имена кривых, цвета, маркеры, коэффициенты)?");
+
 }  // namespace
 
 MainWindow::MainWindow(workspace::Prompts& prompts, const workspace::ProgramPaths& paths, QWidget* parent)
     : QWidget(parent), prompts_(prompts), paths_(paths), settingsFile_(workspace::SettingsFilePath(paths)) {
-  setWindowTitle("Tervika (Logger Chart Builder)");
+  setWindowTitle(QString::fromUtf8("Tervika — графики регистраторов"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(928, 665);
@@ -217,6 +221,8 @@ void MainWindow::ChooseSaveDirectory() {
 }
 
 void MainWindow::ResetDevices() {
+  // Every file and its settings go: only on the user's word.
+  if (workspace_.DeviceCount() > 0 && !prompts_.Question(kResetTitle, kResetQuestion)) return;
   workspace_.Reset();
   ClearRangeSelectors();
   for (const ChannelPanel& panel : controls_.channels) panel.box->hide();

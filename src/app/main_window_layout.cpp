@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <vector>
 
 namespace app {
 
@@ -110,7 +111,7 @@ void AddRangeControls(QWidget* window, MainWindowControls& c) {
   addEnd(c.rangeFrom, 17);
   c.rangeToLabel = AddLabel(c.rangeBox, 8, 49, "по");
   addEnd(c.rangeTo, 45);
-  c.wholeRangeButton = AddButton(c.rangeBox, "Весь диапазон", 266, 30, 98, 25);
+  c.wholeRangeButton = AddButton(c.rangeBox, "Весь &диапазон", 266, 30, 98, 25);
 }
 
 // What differs from a freshly made control.
@@ -145,6 +146,28 @@ void SetInitialStates(const MainWindowControls& c) {
   grid->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
+// Tab follows the window's reading order: the grid, the panels from left to
+// right, the texts below them, the range, then the commands row by row.
+void SetTabOrder(const MainWindowControls& c) {
+  std::vector<QWidget*> order = {c.grid};
+  const auto addPanel = [&order](const ChannelPanel& panel) {
+    for (QWidget* control : {static_cast<QWidget*>(panel.switchCheck), static_cast<QWidget*>(panel.curveNameEdit),
+                             static_cast<QWidget*>(panel.smoothingEdit), static_cast<QWidget*>(panel.factorEdit),
+                             static_cast<QWidget*>(panel.offsetEdit)})
+      if (control) order.push_back(control);
+  };
+  addPanel(c.channels[0]);
+  order.insert(order.end(), {c.allChannelChecks[0], c.allChannelChecks[1], c.actualValuesCheck, c.relativeValuesCheck,
+                             c.channel2AxisEdit});
+  addPanel(c.channels[1]);
+  order.insert(order.end(),
+               {c.titleEdit, c.saveDirectoryEdit, c.chooseSaveDirectoryButton, c.loadDirectoryEdit, c.loadFilesButton});
+  for (QComboBox* selector : c.RangeSelectors()) order.push_back(selector);
+  order.insert(order.end(), {c.wholeRangeButton, c.graphSettingsButton, c.previewButton, c.resetButton, c.exportButton,
+                             c.pdfCopyCheck, c.statisticsCheck, c.reportCheck, c.aboutButton, c.quitButton});
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 }  // namespace
 
 MainWindowControls CreateMainWindowControls(QWidget* window) {
@@ -176,27 +199,28 @@ MainWindowControls CreateMainWindowControls(QWidget* window) {
 
   c.titleLabel = AddLabel(window, 7, 512, "Заголовок:");
   c.titleEdit = AddEdit(window, "", 75, 511, 842, 23);
-  c.saveDirectoryLabel = AddLabel(window, 7, 537, "Директории сохранения:");
+  c.saveDirectoryLabel = AddLabel(window, 7, 537, "Директория сохранения:");
   c.saveDirectoryEdit = AddEdit(window, "", 151, 534, 724, 23);
   c.chooseSaveDirectoryButton = AddButton(window, "...", 881, 531, 36, 25);
   c.loadDirectoryLabel = AddLabel(window, 7, 561, "Источник файлов данных:");
   c.loadDirectoryEdit = AddEdit(window, "", 163, 559, 659, 23);
-  c.loadFilesButton = AddButton(window, "Ввести файлы", 823, 559, 94, 25);
+  c.loadFilesButton = AddButton(window, "Ввести &файлы", 822, 559, 95, 25);
 
   AddRangeControls(window, c);
 
-  c.graphSettingsButton = AddButton(window, "Настройка графика", 382, 588, 146, 25);
+  c.graphSettingsButton = AddButton(window, "&Настройка графика", 382, 588, 146, 25);
   // In the free space between "Настройка графика" and "Сброс".
-  c.previewButton = AddButton(window, "Просмотр", 651, 588, 104, 25);
+  c.previewButton = AddButton(window, "&Просмотр", 651, 588, 104, 25);
   c.pdfCopyCheck = AddCheckBox(window, "Сделать копию в формате PDF", 382, 619, 202, 17);
   c.statisticsCheck = AddCheckBox(window, "Пределы и статистика", 382, 641, 202, 17);
   c.reportCheck = AddCheckBox(window, "Отчёт PDF", 590, 641, 150, 17);
-  c.resetButton = AddButton(window, "Сброс", 761, 588, 75, 25);
-  c.exportButton = AddButton(window, "Excel", 842, 588, 75, 25);
-  c.aboutButton = AddButton(window, "О программе", 747, 632, 89, 25);
-  c.quitButton = AddButton(window, "Выход", 842, 632, 75, 25);
+  c.resetButton = AddButton(window, "&Сброс", 761, 588, 75, 25);
+  c.exportButton = AddButton(window, "&Excel", 842, 588, 75, 25);
+  c.aboutButton = AddButton(window, "&О программе", 747, 632, 89, 25);
+  c.quitButton = AddButton(window, "Вы&ход", 842, 632, 75, 25);
 
   SetInitialStates(c);
+  SetTabOrder(c);
   return c;
 }
 

@@ -203,7 +203,7 @@ void MainWindow::ChooseCurveColour(int index, int channel) {
   // While the dialogs are open, the panels show the device they are for.
   workspace_.panelDevice = index;
   RefreshChannelPanels();
-  workspace::TColor& colour = workspace_.devices[std::size_t(index)].Channel(channel).lineColour;
+  workspace::RgbColour& colour = workspace_.devices[std::size_t(index)].Channel(channel).lineColour;
   if (const auto chosen = prompts_.Colour(colour)) colour = *chosen & 0xFFFFFF;
   controls_.grid->viewport()->update();
   workspace_.dialogDevice = index;

@@ -46,12 +46,12 @@ bool QtPrompts::Question(const QString& title, const QString& text) {
   return Show(parent_, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<workspace::TColor> QtPrompts::Colour(workspace::TColor initial) {
+std::optional<workspace::RgbColour> QtPrompts::Colour(workspace::RgbColour initial) {
   const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
   const QColor chosen = QColorDialog::getColor(start, parent_);
   if (!chosen.isValid()) return std::nullopt;
-  return workspace::TColor(chosen.red()) | workspace::TColor(chosen.green()) << 8 |
-         workspace::TColor(chosen.blue()) << 16;
+  return workspace::RgbColour(chosen.red()) | workspace::RgbColour(chosen.green()) << 8 |
+         workspace::RgbColour(chosen.blue()) << 16;
 }
 
 QStringList QtPrompts::OpenFiles(const QString& title, const QString& directory, const QString& filter) {

@@ -20,7 +20,7 @@ public:
   void DetailedMessage(const QString& text, const QString& details) override;
   void Information(const QString& text) override;
   bool Question(const QString& title, const QString& text) override;
-  std::optional<workspace::TColor> Colour(workspace::TColor initial) override;
+  std::optional<workspace::RgbColour> Colour(workspace::RgbColour initial) override;
   QStringList OpenFiles(const QString& title, const QString& directory, const QString& filter) override;
   std::optional<QString> Folder(const QString& title, const QString& startDirectory) override;
 

@@ -25,7 +25,7 @@ std::optional<bool> OnOff(const QString& value) {
 }
 
 // "#RRGGBB" as a colour value with red in the low byte.
-std::optional<workspace::TColor> Colour(const QString& value) {
+std::optional<workspace::RgbColour> Colour(const QString& value) {
   static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
   if (!form.match(value).hasMatch()) return std::nullopt;
   const unsigned rgb = value.mid(1).toUInt(nullptr, 16);
@@ -36,7 +36,7 @@ std::optional<double> Number(const QString& value) { return ParseNumberText(valu
 
 struct Marker {
   int shape = 0, size = 2;
-  std::optional<workspace::TColor> colour, background;
+  std::optional<workspace::RgbColour> colour, background;
 };
 
 // SHAPE[,SIZE[,#RRGGBB[,#RRGGBB]]]

@@ -42,6 +42,9 @@ void AddTime(JsonLine& json, const char* key, double dayCount, bool hasData) {
     json.AddNull(key);
 }
 
+// The scan's line has always said "OK" or "NO" for a channel; scripts read it so.
+QString PresenceText(bool present) { return present ? QStringLiteral("OK") : QStringLiteral("NO"); }
+
 QByteArray ScanLine(const QString& file) {
   const logfile::LoggerFileFindings findings = logfile::ScanSummaryAndDescription(file);
   const logfile::DeviceSummary& summary = findings.summary;
@@ -51,8 +54,8 @@ QByteArray ScanLine(const QString& file) {
   json.Add("file", file)
       .Add("isLoggerFile", findings.isLoggerFile)
       .Add("label", summary.label)
-      .Add("channel1Present", summary.channel1Present)
-      .Add("channel2Present", summary.channel2Present)
+      .Add("channel1Present", PresenceText(summary.channel1Present))
+      .Add("channel2Present", PresenceText(summary.channel2Present))
       .Add("oneChannel", summary.oneChannel)
       .Add("firstTimeText", summary.firstTimeText)
       .Add("lastTimeText", summary.lastTimeText);

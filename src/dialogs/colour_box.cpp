@@ -16,7 +16,7 @@ ColourBox::ColourBox(QWidget* parent) : QLineEdit(parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void ColourBox::Paint(workspace::TColor colour) {
+void ColourBox::Paint(workspace::RgbColour colour) {
   painted_ = colour;
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, ToQColor(colour));

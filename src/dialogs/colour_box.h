@@ -14,8 +14,8 @@ class ColourBox : public QLineEdit {
 public:
   explicit ColourBox(QWidget* parent = nullptr);
 
-  void Paint(workspace::TColor colour);
-  workspace::TColor PaintedColour() const { return painted_; }
+  void Paint(workspace::RgbColour colour);
+  workspace::RgbColour PaintedColour() const { return painted_; }
 
 signals:
   void clicked();
@@ -25,7 +25,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  workspace::TColor painted_ = 0;
+  workspace::RgbColour painted_ = 0;
 };
 
 }  // namespace dialogs

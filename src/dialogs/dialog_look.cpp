@@ -14,22 +14,17 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
   return font;
 }
 
-QColor ToQColor(workspace::TColor colour) {
+QColor ToQColor(workspace::RgbColour colour) {
   return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-workspace::TColor ToTColor(const QColor& colour) {
-  return workspace::TColor(colour.red()) | (workspace::TColor(colour.green()) << 8) |
-         (workspace::TColor(colour.blue()) << 16);
+workspace::RgbColour ToRgbColour(const QColor& colour) {
+  return workspace::RgbColour(colour.red()) | (workspace::RgbColour(colour.green()) << 8) |
+         (workspace::RgbColour(colour.blue()) << 16);
 }
 
 QString PlainToolTip(const QString& text) {
   return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
-}
-
-QString PlainWindowTitle(const QString& text) {
-  QString title = text;
-  return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
 }  // namespace dialogs

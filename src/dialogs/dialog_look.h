@@ -12,15 +12,11 @@ namespace dialogs {
 QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 // Windows colour value (red in the lowest byte) to a Qt colour and back.
-QColor ToQColor(workspace::TColor colour);
-workspace::TColor ToTColor(const QColor& colour);
+QColor ToQColor(workspace::RgbColour colour);
+workspace::RgbColour ToRgbColour(const QColor& colour);
 
 // A tool tip that shows `text` as it is: Qt reads a tool tip that looks like
 // HTML as HTML, so the text goes in escaped.
 QString PlainToolTip(const QString& text);
-
-// A window title that shows `text` as it is: Qt reads "[*]" in a title as
-// the place of the modified mark.
-QString PlainWindowTitle(const QString& text);
 
 }  // namespace dialogs

@@ -116,11 +116,14 @@ workspace::Marker& MarkerDialog::Stored() {
 void MarkerDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // a return from being minimised
-  // The device's file name is the user's text: a "[*]" in it stays as it is.
+  // The narrow window has room for the channel and the device's row; the
+  // file's name is in the tooltip.
   const int index = workspace_.dialogDevice;
   setWindowTitle(workspace_.HasDevice(index)
-                     ? PlainWindowTitle(workspace::MarkerField(workspace_, index, channel_.channel))
+                     ? QString::fromUtf8("%1 — %2").arg(QString::fromUtf8(channel_.caption)).arg(index + 1)
                      : QString::fromUtf8(channel_.caption));
+  setToolTip(workspace_.HasDevice(index) ? PlainToolTip(workspace::MarkerField(workspace_, index, channel_.channel))
+                                         : QString());
   LoadStoredMarker();
 }
 
@@ -147,7 +150,7 @@ void MarkerDialog::RefreshMarkerControls() {
 }
 
 void MarkerDialog::ChooseColour() {
-  const std::optional<workspace::TColor> chosen = prompts_.Colour(lastColour_);
+  const std::optional<workspace::RgbColour> chosen = prompts_.Colour(lastColour_);
   if (!chosen) return;
   lastColour_ = *chosen;
   controls_.colourBox->Paint(*chosen);
@@ -155,7 +158,7 @@ void MarkerDialog::ChooseColour() {
 }
 
 void MarkerDialog::ChooseBackground() {
-  const std::optional<workspace::TColor> chosen = prompts_.Colour(lastBackground_);
+  const std::optional<workspace::RgbColour> chosen = prompts_.Colour(lastBackground_);
   if (!chosen) return;
   lastBackground_ = *chosen;
   controls_.backgroundBox->Paint(*chosen);

@@ -81,8 +81,8 @@ private:
   MarkerDialogControls controls_;
   QButtonGroup* shapeButtons_ = nullptr;  // id = shape number, 0 = "без маркера"
   QList<QWidget*> shapeSettings_;         // shown only while a shape is checked
-  workspace::TColor lastColour_ = 0;      // last choice of each colour dialog
-  workspace::TColor lastBackground_ = 0;
+  workspace::RgbColour lastColour_ = 0;   // last choice of each colour dialog
+  workspace::RgbColour lastBackground_ = 0;
 };
 
 }  // namespace dialogs

@@ -450,7 +450,7 @@ void ForEachExportedDevice(const workspace::Workspace& workspace, const ExportRe
   QList<int> selected;
   for (int row = 1; row < rowCount; ++row)
     if (DeviceInRow(workspace, row).exportMark) selected << row;
-  auto compute = [&workspace, &request, &range, &counted, samplesPerBlock](int row, ExportLocale deviceLocale) {
+  auto compute = [&workspace, &request, &range, &counted, samplesPerBlock](int row, const ExportLocale& deviceLocale) {
     return ReadAndComputeDevice(workspace, request, deviceLocale, range, row, counted.value(row), samplesPerBlock);
   };
   const std::size_t ahead = counted.isEmpty() ? 2 : 1;

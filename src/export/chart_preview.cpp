@@ -24,7 +24,7 @@ public:
   explicit KeptMessages(QStringList& messages) : messages_(messages) {}
   void Message(const QString& text) override { messages_ << text; }
   bool Question(const QString&, const QString&) override { return false; }
-  std::optional<workspace::TColor> Colour(workspace::TColor) override { return std::nullopt; }
+  std::optional<workspace::RgbColour> Colour(workspace::RgbColour) override { return std::nullopt; }
   QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
   std::optional<QString> Folder(const QString&, const QString&) override { return std::nullopt; }
 

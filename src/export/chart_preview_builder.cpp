@@ -13,12 +13,13 @@ ChartPreviewBuilder::~ChartPreviewBuilder() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::uint64_t ChartPreviewBuilder::Request(workspace::Workspace workspace, ExportRequest request, QLocale locale) {
+std::uint64_t ChartPreviewBuilder::Request(workspace::Workspace workspace, ExportRequest request,
+                                           const QLocale& locale) {
   std::uint64_t number;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     number = ++newest_;
-    waiting_ = Job{std::move(workspace), std::move(request), std::move(locale), number};
+    waiting_ = Job{std::move(workspace), std::move(request), locale, number};
     if (!thread_.joinable()) thread_ = std::thread(&ChartPreviewBuilder::Run, this);
   }
   wake_.notify_one();

@@ -35,7 +35,7 @@ public:
   ChartPreviewBuilder& operator=(const ChartPreviewBuilder&) = delete;
 
   // Returns the request's number; numbers grow with each request.
-  std::uint64_t Request(workspace::Workspace workspace, ExportRequest request, QLocale locale);
+  std::uint64_t Request(workspace::Workspace workspace, ExportRequest request, const QLocale& locale);
 
 private:
   struct Job {

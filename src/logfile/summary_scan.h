@@ -20,10 +20,10 @@ namespace logfile {
 
 // Result of LoggerFileScan.
 struct DeviceSummary {
-  QString label;                   // first line of six characters or more after "Ярлык"
-  QString channel1Present = "OK";  // "OK" / "NO"
-  QString channel2Present = "OK";  // "OK" / "NO"
-  bool oneChannel = false;         // device line begins "Устройство - 21"
+  QString label;  // first line of six characters or more after "Ярлык"
+  bool channel1Present = true;
+  bool channel2Present = true;
+  bool oneChannel = false;  // device line begins "Устройство - 21"
   QString firstTimeText = "null";
   QString lastTimeText;
   double earliest = 0;  // day counts since 30.12.1899; 0 = no data line
@@ -90,7 +90,7 @@ public:
 private:
   void Steps(const std::u32string& line, long lineNumber) {
     if (labelState_ == LabelState::None && BeginsWith(line, OneChannelDevice)) {
-      summary_.channel2Present = QStringLiteral("NO");
+      summary_.channel2Present = false;
       summary_.oneChannel = true;
     }
     if (line.size() <= 5) return;
@@ -110,17 +110,15 @@ private:
     if (BeginsWith(line, LabelHeading)) labelState_ = LabelState::Pending;
     if (BeginsWith(line, MeasuredValuesHeader) || BeginsWith(line, TemperatureValuesHeader)) dataSection_ = true;
     if (labelState_ == LabelState::Description) {
-      if (BeginsWith(line, DataChannel) && Contains(line, Absent)) summary_.channel2Present = QStringLiteral("NO");
-      if (BeginsWith(line, TemperatureChannel) && Contains(line, Absent))
-        summary_.channel1Present = QStringLiteral("NO");
+      if (BeginsWith(line, DataChannel) && Contains(line, Absent)) summary_.channel2Present = false;
+      if (BeginsWith(line, TemperatureChannel) && Contains(line, Absent)) summary_.channel1Present = false;
     }
     if (BeginsWith(line, DataSaved)) labelState_ = LabelState::Description;
   }
 
   void FirstDataLine(const std::u32string& line) {
     if (!tagDone_) {
-      summary_.tag2 = ToQString(DataChannelTag(line, summary_.channel1Present == QLatin1String("OK"),
-                                               summary_.channel2Present == QLatin1String("OK")));
+      summary_.tag2 = ToQString(DataChannelTag(line, summary_.channel1Present, summary_.channel2Present));
       tagDone_ = true;
     }
     if (!firstTimeSet_) {

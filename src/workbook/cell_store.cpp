@@ -57,7 +57,7 @@ void CellColumn::Forget(int firstRow, int lastRow) const {
   firstRow = std::max(firstRow, 1);
   lastRow = std::min(lastRow, Size());
   if (spilled_ && lastRow >= firstRow)
-    CellSpillFile::Forget(spilled_ + (firstRow - 1), std::size_t(lastRow - firstRow + 1));
+    CellSpillFile::Forget(spilled_ + (firstRow - 1), std::size_t(lastRow) - std::size_t(firstRow) + 1);
 }
 
 std::optional<Cell> CellStore::Find(int row, int col) const {

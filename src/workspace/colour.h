@@ -5,6 +5,6 @@
 
 namespace workspace {
 
-using TColor = std::uint32_t;  // red in the lowest byte, then green, then blue
+using RgbColour = std::uint32_t;  // red in the lowest byte, then green, then blue
 
 }  // namespace workspace

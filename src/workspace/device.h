@@ -18,8 +18,8 @@ enum ExportMarkTakenReason : std::uint8_t {
 
 struct Marker {
   int shape = 0;  // 1-9; 0 = no marker
-  TColor colour = 0x000000;
-  TColor background = 0xFFFFFF;
+  RgbColour colour = 0x000000;
+  RgbColour background = 0xFFFFFF;
   int size = 2;
 };
 
@@ -28,7 +28,7 @@ struct DeviceChannel {
   bool present = true;  // the device's file has this channel
   bool on = true;       // its switch: the curve is drawn and exported
   QString curveName;    // "1/" or "2/" and the file name unless the user renamed it
-  TColor lineColour = 0;
+  RgbColour lineColour = 0;
   Marker marker;
   // The linear correction value * factor + offset, as the user typed the two
   // numbers (the export reads them, and quotes them when they are wrong).

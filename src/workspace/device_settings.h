@@ -17,7 +17,7 @@ class Workspace;
 // only those and keeps its defaults for the rest.
 struct ChannelSettings {
   std::optional<QString> curveName;
-  std::optional<TColor> lineColour;
+  std::optional<RgbColour> lineColour;
   std::optional<Marker> marker;
   std::optional<QString> factor, offset;  // as typed
   std::optional<bool> on;

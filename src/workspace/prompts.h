@@ -28,7 +28,7 @@ public:
   // Yes/No box with a question icon; true for Yes.
   virtual bool Question(const QString& title, const QString& text) = 0;
   // Colour dialog starting at `initial`; nothing on cancel.
-  virtual std::optional<TColor> Colour(TColor initial) = 0;
+  virtual std::optional<RgbColour> Colour(RgbColour initial) = 0;
   // Multi-selection open dialog; empty on cancel.
   virtual QStringList OpenFiles(const QString& title, const QString& directory, const QString& filter) = 0;
   // Folder browser; nothing on cancel.

@@ -71,17 +71,17 @@ std::optional<bool> ParseSwitch(const QString& text) {
   return std::nullopt;
 }
 
-QString ColourText(TColor colour) {
-  const TColor rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+QString ColourText(RgbColour colour) {
+  const RgbColour rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
   return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-std::optional<TColor> ParseColour(const QString& text) {
+std::optional<RgbColour> ParseColour(const QString& text) {
   if (text.size() != 7 || !text.startsWith('#')) return std::nullopt;
   bool ok = false;
   const uint rgb = text.mid(1).toUInt(&ok, 16);
   if (!ok) return std::nullopt;
-  return TColor((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
+  return RgbColour((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
 }
 
 // "shape size #colour #background"

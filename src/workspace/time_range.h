@@ -14,8 +14,8 @@ namespace workspace {
 
 // The texts of the eight selectors, "с" first, then "по".
 struct RangeTexts {
-  QString fromDate, fromHour, fromMinute, fromSecond;  // ComboBox1, 3, 4, 7
-  QString toDate, toHour, toMinute, toSecond;          // ComboBox2, 5, 6, 8
+  QString fromDate, fromHour, fromMinute, fromSecond;
+  QString toDate, toHour, toMinute, toSecond;
   bool operator==(const RangeTexts& other) const;
 };
 

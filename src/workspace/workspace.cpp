@@ -6,10 +6,10 @@ namespace workspace {
 
 namespace {
 
-constexpr TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+constexpr RgbColour Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
 struct DefaultCurveColours {
-  TColor channel1, channel2;
+  RgbColour channel1, channel2;
 };
 
 // Devices 0..18.
@@ -23,7 +23,7 @@ constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(0, 128, 128), Rgb(0, 0, 255)},      // teal / blue
     {Rgb(128, 128, 128), Rgb(255, 255, 0)},  // grey / yellow
     {Rgb(192, 192, 192), Rgb(0, 255, 0)},    // silver / lime
-    {Rgb(255, 0, 0), Rgb(255, 251, 240)},    // red / cream
+    {Rgb(255, 0, 0), Rgb(255, 128, 0)},      // red / orange
     {Rgb(0, 255, 0), Rgb(192, 192, 192)},    // lime / silver
     {Rgb(255, 255, 0), Rgb(128, 128, 128)},  // yellow / grey
     {Rgb(0, 0, 255), Rgb(0, 128, 128)},      // blue / teal
@@ -31,14 +31,14 @@ constexpr DefaultCurveColours kDefaultCurveColours[] = {
     {Rgb(0, 255, 255), Rgb(0, 0, 128)},      // aqua / navy
     {Rgb(192, 220, 192), Rgb(128, 128, 0)},  // money green / olive
     {Rgb(166, 202, 240), Rgb(0, 128, 0)},    // sky blue / green
-    {Rgb(255, 251, 240), Rgb(128, 0, 0)},    // cream / maroon
+    {Rgb(255, 128, 0), Rgb(128, 0, 0)},      // orange / maroon
     {Rgb(160, 160, 164), Rgb(0, 0, 0)},      // medium grey / black
 };
 
 // Later devices take their two curves' colours from this palette in turn
 // (channel 1, then channel 2): well-separated colours (mostly Kelly's
 // colours of maximum contrast), so that devices 19 to 30 differ from each other.
-constexpr TColor kLaterRowColours[] = {
+constexpr RgbColour kLaterRowColours[] = {
     Rgb(0xBE, 0x00, 0x32), Rgb(0x00, 0x67, 0xA5), Rgb(0xF3, 0x84, 0x00), Rgb(0x00, 0x88, 0x56), Rgb(0x87, 0x56, 0x92),
     Rgb(0xA1, 0xCA, 0xF1), Rgb(0x88, 0x2D, 0x17), Rgb(0x8D, 0xB6, 0x00), Rgb(0xE6, 0x8F, 0xAC), Rgb(0x2B, 0x3D, 0x26),
     Rgb(0xFF, 0x14, 0x93), Rgb(0x33, 0x33, 0xFF), Rgb(0xC2, 0xB2, 0x80), Rgb(0x84, 0x84, 0x82), Rgb(0xB3, 0x44, 0x6C),
@@ -85,7 +85,7 @@ int Workspace::AddDevice(const QString& path, const logfile::DeviceSummary& summ
   device.dataTag = summary.tag2;
   for (int channel : {1, 2}) {
     DeviceChannel& c = device.Channel(channel);
-    c.present = (channel == 1 ? summary.channel1Present : summary.channel2Present) != "NO";
+    c.present = channel == 1 ? summary.channel1Present : summary.channel2Present;
     c.on = newDevicesOn[std::size_t(channel - 1)];
     c.curveName = QString::number(channel) + "/" + name;
     c.lineColour = DefaultLineColour(index, channel);
@@ -107,8 +107,8 @@ void Workspace::WidenBounds(double t) {
 
 void Workspace::SwitchOffAbsentChannels(int index, const logfile::DeviceSummary& summary) {
   Device& device = devices[std::size_t(index)];
-  if (summary.channel1Present == "NO") device.Channel(1).on = false;
-  if (summary.channel2Present == "NO") device.Channel(2).on = false;
+  if (!summary.channel1Present) device.Channel(1).on = false;
+  if (!summary.channel2Present) device.Channel(2).on = false;
 }
 
 bool Workspace::HasChannel(int index, int channel) const {
@@ -127,7 +127,7 @@ QStringList Workspace::Intervals() const {
   return intervals;
 }
 
-TColor Workspace::DefaultLineColour(int index, int channel) {
+RgbColour Workspace::DefaultLineColour(int index, int channel) {
   constexpr int kListed = int(std::size(kDefaultCurveColours));
   if (index < kListed)
     return channel == 1 ? kDefaultCurveColours[index].channel1 : kDefaultCurveColours[index].channel2;

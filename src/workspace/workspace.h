@@ -89,7 +89,7 @@ public:
   void SwitchOffAbsentChannels(int index, const logfile::DeviceSummary& summary);
 
   // The curve colour a device at `index` starts with.
-  static TColor DefaultLineColour(int index, int channel);
+  static RgbColour DefaultLineColour(int index, int channel);
 
   // Message shown when `path` would be device number MaxDevices + 1.
   static QString DeviceLimitMessage(const QString& path);

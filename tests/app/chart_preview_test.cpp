@@ -79,7 +79,7 @@ protected:
 TEST_F(PreviewWindow, TheButtonSitsInFreeSpace) {
   auto* button = form->controls().previewButton;
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->text(), "Просмотр");
+  EXPECT_EQ(button->text(), "&Просмотр");
   EXPECT_EQ(button->geometry(), QRect(651, 588, 104, 25));
   for (QWidget* other : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (other != button && other->isVisible() && other != static_cast<QWidget*>(form->controls().progressBar)) {
@@ -171,13 +171,14 @@ TEST_F(PreviewWindow, ShowsTheExportsChartAndZoomsPansResetsAndReadsOut) {
   };
   QString text = canvas->ReadOutAt(at(10, 0, 30, 21.5)).replace(',', '.');  // the export's decimal separator
   EXPECT_TRUE(text.contains("Время: 01.02.2018 10:00:")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Левая ось: 21.5")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Левая ось: 21.50")) << text.toStdString();
   EXPECT_TRUE(text.contains("Правая ось: ")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Кривая 1/a.txt: 21.5")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Кривая 1/a.txt: 21.50")) << text.toStdString();
+  EXPECT_FALSE(text.contains(QRegularExpression(": -?\\d+\\.\\d{3}"))) << "two decimals: " << text.toStdString();
   // An hour after a.txt ends only b.txt has samples, though a.txt's last value is nearer the pointer.
   text = canvas->ReadOutAt(at(11, 0, 0, 21.6)).replace(',', '.');
   EXPECT_FALSE(text.contains("a.txt")) << text.toStdString();
-  EXPECT_TRUE(text.contains(QRegularExpression("Кривая [12]/b.txt: "))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Кривая [12]/b.txt: -?\\d+\\.\\d\\d$"))) << text.toStdString();
   EXPECT_TRUE(canvas->ReadOutAt(QPointF(1, 1)).isEmpty()) << "outside the plot area";
 }
 

@@ -378,12 +378,12 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
   WriteLoggerFile(data, "a.txt");
   WriteLoggerFile(data, "b.txt");
   Load({data + "/a.txt", data + "/b.txt"});
-  const workspace::TColor before = ws().devices[1].Channel(1).lineColour;
+  const workspace::RgbColour before = ws().devices[1].Channel(1).lineColour;
 
-  prompts.colours = {std::nullopt, workspace::TColor(0x123456)};
+  prompts.colours = {std::nullopt, workspace::RgbColour(0x123456)};
   auto marker1 = CloseWhenShown(form->markerDialog(1));
   ClickCell(2, 3);
-  EXPECT_EQ(prompts.colourStarts, QList<workspace::TColor>{before});
+  EXPECT_EQ(prompts.colourStarts, QList<workspace::RgbColour>{before});
   EXPECT_EQ(ws().devices[1].Channel(1).lineColour, before);  // cancelled
   EXPECT_TRUE(*marker1);
   EXPECT_EQ(ws().dialogDevice, 1);
@@ -395,7 +395,7 @@ TEST_F(DeviceTableWindow, ColourCellsOpenTheColourThenTheMarkerDialog) {
     form->markerDialog(2)->reject();
   });
   ClickCell(1, 4);
-  EXPECT_EQ(ws().devices[0].Channel(2).lineColour, workspace::TColor(0x123456));
+  EXPECT_EQ(ws().devices[0].Channel(2).lineColour, workspace::RgbColour(0x123456));
   EXPECT_EQ(panelName, "1/a.txt");
   EXPECT_EQ(ws().dialogDevice, 0);
 }
@@ -420,7 +420,7 @@ TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoCo
     return pixel({r.left(), r.center().y()}) == frame && pixel({r.center().x(), r.top()}) == frame &&
            pixel({r.right(), r.center().y()}) == frame && pixel({r.left() + 2, r.center().y()}) == QColor(Qt::white);
   };
-  const auto colourOf = [](workspace::TColor c) {
+  const auto colourOf = [](workspace::RgbColour c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
   };
   // Only the current cell is framed, over its curve colour; not its row, not its column.
@@ -433,8 +433,8 @@ TEST_F(DeviceTableWindow, TheCurrentCellIsFramedAndAChannelTheDeviceLacksHasNoCo
   EXPECT_EQ(pixel(cell(2, 4).center() + QPoint(10, 0)), grid->palette().color(QPalette::Base));
 
   // Neither a click, nor Enter, nor Space opens a dialog for the missing channel.
-  prompts.colours = {workspace::TColor(0x123456)};
-  const workspace::TColor before = ws().devices[1].Channel(2).lineColour;
+  prompts.colours = {workspace::RgbColour(0x123456)};
+  const workspace::RgbColour before = ws().devices[1].Channel(2).lineColour;
   auto marker2 = CloseWhenShown(form->markerDialog(2));
   ClickCell(2, 4);
   grid->setCurrentCell(1, 4);
@@ -480,10 +480,10 @@ TEST_F(DeviceTableWindow, KeyboardMovesMarksAndOpensTheDialogs) {
   EXPECT_TRUE(ws().devices[1].exportMark);
 
   grid->setCurrentCell(1, 3);
-  prompts.colours = {workspace::TColor(0x00FF00)};
+  prompts.colours = {workspace::RgbColour(0x00FF00)};
   auto marker1 = CloseWhenShown(form->markerDialog(1));
   QTest::keyClick(grid, Qt::Key_Return);
-  EXPECT_EQ(ws().devices[1].Channel(1).lineColour, workspace::TColor(0x00FF00));
+  EXPECT_EQ(ws().devices[1].Channel(1).lineColour, workspace::RgbColour(0x00FF00));
   EXPECT_TRUE(*marker1);
   EXPECT_EQ(ws().dialogDevice, 1);
 }

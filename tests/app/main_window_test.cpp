@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -70,7 +71,7 @@ const QStringList kGridHeaders = {"X:50",       "Имя Файла:200", "Ярл
 TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
   app::MainWindow form(prompts, paths);
   ShowAndRestore(form);
-  EXPECT_EQ(form.windowTitle(), "Tervika (Logger Chart Builder)");
+  EXPECT_EQ(form.windowTitle(), "Tervika — графики регистраторов");
   EXPECT_EQ(form.size(), QSize(928, 665));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_EQ(form.font().pixelSize(), 12);
@@ -95,7 +96,7 @@ TEST_F(MainWindow, LooksAsDesignedBeforeAnyFile) {
       {"save directory", c.saveDirectoryEdit, {151, 534, 724, 23}, true, false},
       {"choose save directory", c.chooseSaveDirectoryButton, {881, 531, 36, 25}, true, true},
       {"load directory", c.loadDirectoryEdit, {163, 559, 659, 23}, true, false},
-      {"load files", c.loadFilesButton, {823, 559, 94, 25}, true, true},
+      {"load files", c.loadFilesButton, {822, 559, 95, 25}, true, true},
       {"range", c.rangeBox, {5, 586, 371, 77}, true, true},
       {"graph settings", c.graphSettingsButton, {382, 588, 146, 25}, true, true},
       {"PDF copy", c.pdfCopyCheck, {382, 619, 202, 17}, true, true},
@@ -184,7 +185,17 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
 
   form.controls().titleEdit->setText("Заголовок графика");
   form.controls().pdfCopyCheck->setChecked(true);
+  // "Сброс" asks first: "No" keeps every file and its settings.
+  prompts.questions.clear();
+  prompts.answers = {false, true};
   QTest::mouseClick(form.controls().resetButton, Qt::LeftButton);
+  ASSERT_EQ(prompts.questions.size(), 1);
+  EXPECT_TRUE(prompts.questions[0].startsWith("Сброс|")) << prompts.questions[0].toStdString();
+  EXPECT_EQ(ws.DeviceCount(), 3);
+  EXPECT_EQ(form.controls().grid->rowCount(), 3);
+  EXPECT_TRUE(form.controls().channels[0].box->isVisible());
+  QTest::mouseClick(form.controls().resetButton, Qt::LeftButton);
+  EXPECT_EQ(prompts.questions.size(), 2);
 
   EXPECT_EQ(ws.DeviceCount(), 0);
   EXPECT_TRUE(ws.newDevicesOn[1]);
@@ -475,6 +486,50 @@ TEST_F(MainWindow, SaveDirectoryButtonTakesTheChosenFolder) {
   EXPECT_EQ(edit5->text(), root + "/reports/");
   QTest::mouseClick(form.controls().chooseSaveDirectoryButton, Qt::LeftButton);  // cancelled
   EXPECT_EQ(edit5->text(), root + "/reports/");
+}
+
+TEST_F(MainWindow, ButtonsHaveAltKeysAndTabFollowsTheReadingOrder) {
+  app::MainWindow form(prompts, paths);
+  ShowAndRestore(form);
+  const app::MainWindowControls& c = form.controls();
+  QList<QKeySequence> keys;
+  for (QPushButton* button : form.findChildren<QPushButton*>()) {
+    if (button->window() != &form || button == c.chooseSaveDirectoryButton) continue;  // dialogs; "..." has no letter
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    EXPECT_FALSE(key.isEmpty()) << button->text().toStdString();
+    EXPECT_FALSE(keys.contains(key)) << "the same Alt key twice: " << button->text().toStdString();
+    keys << key;
+  }
+
+  // As the window is read: the grid, the panels from left to right, the
+  // texts under them, the range, then the commands line by line.
+  QList<QWidget*> expected = {c.grid, c.channels[0].switchCheck, c.channels[0].curveNameEdit, c.channels[0].factorEdit,
+                              c.channels[0].offsetEdit};
+  expected << QList<QWidget*>{c.allChannelChecks[0],
+                              c.allChannelChecks[1],
+                              c.actualValuesCheck,
+                              c.relativeValuesCheck,
+                              c.channel2AxisEdit,
+                              c.channels[1].switchCheck,
+                              c.channels[1].curveNameEdit,
+                              c.channels[1].smoothingEdit,
+                              c.channels[1].factorEdit,
+                              c.channels[1].offsetEdit,
+                              c.titleEdit,
+                              c.saveDirectoryEdit,
+                              c.chooseSaveDirectoryButton,
+                              c.loadDirectoryEdit,
+                              c.loadFilesButton};
+  for (QComboBox* selector : c.RangeSelectors()) expected << selector;
+  expected << QList<QWidget*>{c.wholeRangeButton, c.graphSettingsButton, c.previewButton, c.resetButton, c.exportButton,
+                              c.pdfCopyCheck,     c.statisticsCheck,     c.reportCheck,   c.aboutButton, c.quitButton};
+  QList<QWidget*> chain;
+  QWidget* widget = c.grid;
+  do {
+    if (expected.contains(widget)) chain << widget;
+    widget = widget->nextInFocusChain();
+  } while (widget != c.grid && chain.size() < 2 * expected.size());
+  EXPECT_EQ(chain, expected);
 }
 
 TEST_F(MainWindow, AboutAndGraphSettingsOpenModally) {

@@ -109,14 +109,14 @@ int ShootAll(const QString& out, app::MainWindow& form) {
     form.workspace().devices[0].Channel(1).marker.shape = form.workspace().devices[0].Channel(2).marker.shape = 1;
   form.workspace().supportMail = "support@tervika.example";
   form.workspace().labelLines = {"Ярлык устройства:", "Склад номер 1"};
-  const std::pair<const char*, QDialog*> dialogs[] = {{"form3", form.markerDialog(1)},
-                                                      {"form8", form.markerDialog(2)},
-                                                      {"form4", form.graphSettingsDialog()},
-                                                      {"form5", form.aboutDialog()}};
+  const std::pair<const char*, QDialog*> dialogs[] = {{"marker-channel-1", form.markerDialog(1)},
+                                                      {"marker-channel-2", form.markerDialog(2)},
+                                                      {"graph-settings", form.graphSettingsDialog()},
+                                                      {"about", form.aboutDialog()}};
   for (const auto& [name, dialog] : dialogs)
     ShootModal(out + "/" + name + ".png", [dialog = dialog] { dialog->exec(); });
   form.labelViewer()->ShowLabel();
-  shoot("form2");
+  shoot("label-viewer");
   return 0;
 }
 

@@ -1,22 +1,30 @@
-// The workbook tervika-export writes, part by part, against the SHA-256 of
-// each part as an earlier writer wrote it (workbook_parts.sha256): the
-// examples and generated files with coefficients, negative and huge values,
-// smoothing, relative values, a midnight start, a cut range and the
-// statistics, limit lines and journal, in a Russian and an English locale.
-// docProps/core.xml holds the time of writing and is left out; the files
-// are written to one folder and given one time of last change, which the
-// statistics sheet's list of sources shows.
+// The workbook tervika-export writes, part by part, against the parts an
+// earlier writer wrote: the examples and generated files with coefficients,
+// negative and huge values, smoothing, relative values, a midnight start, a
+// cut range and the statistics, limit lines and journal, in a Russian and an
+// English locale. docProps/core.xml holds the time of writing and is left out;
+// the files are written to one folder and given one time of last change,
+// which the statistics sheet's list of sources shows.
 //
-// After a deliberate change of the output, TERVIKA_RECORD_PART_DIGESTS=1
-// rewrites the file from what this build writes.
+// The small parts are kept as they were written in expected_parts/CASE/PART
+// and compared as text, so that a failure shows the lines that changed; the
+// large ones (the data sheet, the chart with its caches) by their SHA-256 in
+// expected_parts/large_parts.sha256.
+//
+// After a deliberate change of the output, TERVIKA_RECORD_PARTS=1 rewrites
+// expected_parts from what this build writes.
 #include "genlog/genlog.h"
 #include "support/xlsx_reader.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <gtest/gtest.h>
@@ -80,19 +88,51 @@ const WorkbookCase kCases[] = {
     {"generated-range", "ru_RU.UTF-8", false, {"--from", "01.12.2026 05:00:00", "--to", "02.12.2026 00:00:00"}},
 };
 
-const char kDigestFile[] = "/tests/cli/workbook_parts.sha256";
+const char kExpectedDir[] = "/tests/cli/expected_parts";
+const char kLargePartsFile[] = "large_parts.sha256";
+// Parts larger than this are compared by their digest.
+constexpr int kLargestTextPart = 32 * 1024;
 
-// "case part digest" lines, by case and part.
-std::map<std::string, std::string> ReadDigests(const QString& path) {
-  std::map<std::string, std::string> digests;
+QString Digest(const QByteArray& bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// "case part digest" lines, by "case part".
+std::map<QString, QString> ReadDigests(const QString& path) {
+  std::map<QString, QString> digests;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return digests;
   for (const QByteArray& line : file.readAll().split('\n')) {
     const QList<QByteArray> fields = line.split(' ');
     if (line.startsWith('#') || fields.size() != 3) continue;
-    digests[(fields[0] + ' ' + fields[1]).toStdString()] = fields[2].toStdString();
+    digests[QString::fromUtf8(fields[0] + ' ' + fields[1])] = QString::fromUtf8(fields[2]);
   }
   return digests;
+}
+
+// The part's text one element to a line, for reading a difference.
+QStringList ElementLines(const QByteArray& part) {
+  QString text = QString::fromUtf8(part);
+  text.replace(QLatin1String("><"), QLatin1String(">\n<"));
+  return text.split('\n');
+}
+
+// Where two texts first differ, with a few lines around it from each.
+std::string Difference(const QByteArray& expected, const QByteArray& written) {
+  const QStringList a = ElementLines(expected), b = ElementLines(written);
+  int first = 0;
+  while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
+  constexpr int kAround = 3;
+  QString shown = QStringLiteral("first difference at element line %1\n").arg(first + 1);
+  const auto excerpt = [&](const QStringList& lines, const char* sign) {
+    for (int i = std::max(0, first - kAround); i < std::min(int(lines.size()), first + kAround + 1); ++i)
+      shown += QStringLiteral("%1 %2: %3\n").arg(QLatin1String(i == first ? sign : " ")).arg(i + 1).arg(lines[i]);
+  };
+  shown += QLatin1String("expected:\n");
+  excerpt(a, "-");
+  shown += QLatin1String("written:\n");
+  excerpt(b, "+");
+  return shown.toStdString();
 }
 
 class WrittenWorkbook : public ::testing::Test {
@@ -120,8 +160,8 @@ protected:
     }
   }
 
-  // The parts of the workbook the case writes, by name, with their digests.
-  std::map<std::string, std::string> Write(const WorkbookCase& c) {
+  // The parts of the workbook the case writes, by name.
+  std::map<QString, QByteArray> Write(const WorkbookCase& c) {
     const QString out = dir_.filePath(c.name);
     QDir().mkpath(out);
     QProcess process;
@@ -136,12 +176,9 @@ protected:
     const QString path = QString::fromUtf8(process.readAllStandardOutput()).section('\n', 0, 0);
     const XlsxReader book(path);
     EXPECT_TRUE(book.IsOpen()) << path.toStdString();
-    std::map<std::string, std::string> parts;
-    for (const QString& name : book.EntryNames()) {
-      if (name == "docProps/core.xml") continue;
-      parts[name.toStdString()] =
-          QCryptographicHash::hash(book.Entry(name).toUtf8(), QCryptographicHash::Sha256).toHex().toStdString();
-    }
+    std::map<QString, QByteArray> parts;
+    for (const QString& name : book.EntryNames())
+      if (name != "docProps/core.xml") parts[name] = book.Entry(name).toUtf8();
     return parts;
   }
 
@@ -150,31 +187,59 @@ protected:
 };
 
 TEST_F(WrittenWorkbook, EveryPartEqualsTheRecordedOne) {
-  const QString digestPath = qEnvironmentVariable("TERVIKA_SOURCE_DIR") + kDigestFile;
-  const bool record = qEnvironmentVariableIsSet("TERVIKA_RECORD_PART_DIGESTS");
-  const std::map<std::string, std::string> recorded = ReadDigests(digestPath);
-  ASSERT_TRUE(record || !recorded.empty()) << "no digests in " << digestPath.toStdString();
-  QByteArray lines = "# case part sha256 of the workbook tervika-export writes (workbook_parts_test.cpp)\n";
-  std::size_t compared = 0;
-  for (const WorkbookCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& [part, digest] : Write(c)) {
-      const std::string key = std::string(c.name) + ' ' + part;
-      lines += QByteArray::fromStdString(key + ' ' + digest + '\n');
-      if (record) continue;
-      const auto found = recorded.find(key);
-      ASSERT_NE(found, recorded.end()) << "a part the recorded workbook does not have: " << part;
-      EXPECT_EQ(digest, found->second) << "part " << part;
-      ++compared;
-    }
-  }
-  if (record) {
-    QFile file(digestPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  const QString expectedDir = qEnvironmentVariable("TERVIKA_SOURCE_DIR") + kExpectedDir;
+  const QString largePath = expectedDir + '/' + kLargePartsFile;
+  if (qEnvironmentVariableIsSet("TERVIKA_RECORD_PARTS")) {
+    QDir(expectedDir).removeRecursively();
+    QByteArray lines = "# case part sha256 of the large parts tervika-export writes (workbook_parts_test.cpp)\n";
+    for (const WorkbookCase& c : kCases)
+      for (const auto& [part, bytes] : Write(c)) {
+        if (bytes.size() > kLargestTextPart) {
+          lines += QStringLiteral("%1 %2 %3\n").arg(QLatin1String(c.name), part, Digest(bytes)).toUtf8();
+          continue;
+        }
+        const QString path = expectedDir + '/' + c.name + '/' + part;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+      }
+    QFile file(largePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(lines);
     return;
   }
-  EXPECT_EQ(compared, recorded.size()) << "a recorded part is missing from the written workbooks";
+
+  std::map<QString, QString> large = ReadDigests(largePath);
+  ASSERT_FALSE(large.empty()) << "no digests in " << largePath.toStdString();
+  for (const WorkbookCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // The recorded small parts of the case, to see that none is missing.
+    QStringList recorded;
+    const QDir caseDir(expectedDir + '/' + c.name);
+    for (QDirIterator it(caseDir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      recorded << caseDir.relativeFilePath(it.next());
+    for (const auto& [part, bytes] : Write(c)) {
+      const QString key = QLatin1String(c.name) + ' ' + part;
+      if (const auto found = large.find(key); found != large.end()) {
+        EXPECT_EQ(Digest(bytes), found->second) << "part " << part.toStdString();
+        large.erase(found);
+        continue;
+      }
+      QFile file(caseDir.filePath(part));
+      if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "a part the recorded workbook does not have: " << part.toStdString();
+        continue;
+      }
+      recorded.removeOne(part);
+      const QByteArray expected = file.readAll();
+      EXPECT_TRUE(bytes == expected) << "part " << part.toStdString() << ", " << Difference(expected, bytes);
+    }
+    EXPECT_TRUE(recorded.isEmpty()) << "recorded parts the written workbook lacks: "
+                                    << recorded.join(", ").toStdString();
+  }
+  for (const auto& [key, digest] : large)
+    ADD_FAILURE() << "a recorded large part was not written: " << key.toStdString();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ const Twin kTwins[] = {
     {"Channel2", 2, "Канал 2", QSize(178, 311), false},
 };
 
-constexpr workspace::TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+constexpr workspace::RgbColour kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
 // Seven devices with the start-up markers.
 workspace::Workspace SevenDevices() {
@@ -63,7 +63,7 @@ protected:
   workspace::Marker& OtherChannels(int row) {
     return workspace.devices[std::size_t(row - 1)].Channel(3 - GetParam().channel).marker;
   }
-  void SetDevice(int row, int shape, workspace::TColor colour, workspace::TColor background, int size) {
+  void SetDevice(int row, int shape, workspace::RgbColour colour, workspace::RgbColour background, int size) {
     Stored(row) = {shape, colour, background, size};
   }
   void Open(int row) {
@@ -239,11 +239,15 @@ TEST_P(MarkerDialogTest, TitleNamesTheDeviceAndPicturesStandBesideTheirButtons) 
   workspace.devices[0].path = "/data/a.txt";
   workspace.devices[2].path = "/data/[*]<b>склад.txt";
   Open(3);
-  const QString title = GetParam().caption + " — 3/[*]<b>склад.txt";
-  EXPECT_EQ(dialog->windowHandle()->title(), title) << "the file name shows as it is";
+  // The narrow window's title holds the channel and the row whole; the file's name is in the tooltip.
+  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 3");
+  EXPECT_LE(dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()), dialog->width() / 2)
+      << "room left for the title bar's icon and buttons";
+  EXPECT_TRUE(dialog->toolTip().contains("3/[*]&lt;b&gt;склад.txt")) << dialog->toolTip().toStdString();
   dialog->close();
   Open(1);
-  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 1/a.txt");
+  EXPECT_EQ(dialog->windowHandle()->title(), GetParam().caption + " — 1");
+  EXPECT_TRUE(dialog->toolTip().contains("1/a.txt")) << dialog->toolTip().toStdString();
 
   for (int shape = 1; shape <= 9; ++shape) {
     SCOPED_TRACE(shape);
@@ -292,7 +296,7 @@ TEST_P(MarkerDialogTest, ColourBoxesKeepNoTextAndStoreAConfirmedChoiceAtOnce) {
   EXPECT_EQ(Stored(7).background, kRed);
   EXPECT_EQ(BoxColour(C().backgroundBox), QColor(255, 0, 0));
   // Each colour dialog starts at the colour last chosen in it, not the stored one.
-  EXPECT_EQ(prompts.colourStarts, (QList<workspace::TColor>{0, kBlue, 0}));
+  EXPECT_EQ(prompts.colourStarts, (QList<workspace::RgbColour>{0, kBlue, 0}));
   EXPECT_EQ(C().colourBox->text(), "");
 }
 

@@ -55,14 +55,14 @@ TEST(PlainText, LabelViewerAboutBoxAndMarkerTitleShowOutsideTextAsItIs) {
   EXPECT_FALSE(ShowsRed(tip));
   QToolTip::hideText();
 
-  // The marker dialog's title names the device's file (a title is never HTML;
-  // Qt's one mark in it, "[*]", is kept as it is too).
+  // The marker dialog's tooltip names the device's file as it is.
   workspace.devices.emplace_back();
   workspace.devices[0].path = "/data/[*]<img src=red.png>.txt";
   workspace.dialogDevice = 0;
   dialogs::MarkerDialog markers(1, workspace, prompts);
   markers.show();
-  EXPECT_EQ(markers.windowHandle()->title(), "Канал 1 — 1/[*]<img src=red.png>.txt");
+  EXPECT_EQ(markers.windowHandle()->title(), "Канал 1 — 1");
+  EXPECT_TRUE(markers.toolTip().contains("1/[*]&lt;img src=red.png&gt;.txt")) << markers.toolTip().toStdString();
 }
 
 }  // namespace

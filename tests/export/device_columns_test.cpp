@@ -47,7 +47,7 @@ struct FileInMemory {
   QByteArray bytes;
 };
 
-DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {}, const VisualisedRange& range = All(),
+DeviceColumns Build(const QStringList& lines, const DeviceChannelSettings& settings = {}, const VisualisedRange& range = All(),
                     const ExportLocale& locale = Russian()) {
   const FileInMemory file(lines);
   const logfile::LoggerFileBytes bytes = file.File();
@@ -59,7 +59,7 @@ DeviceColumns Build(const QStringList& lines, DeviceChannelSettings settings = {
 
 double Time(const char* sampleTime) { return *logfile::TryParseSampleTime(QString::fromUtf8(sampleTime)); }
 
-QString Failure(const QStringList& lines, DeviceChannelSettings settings = {}) {
+QString Failure(const QStringList& lines, const DeviceChannelSettings& settings = {}) {
   try {
     Build(lines, settings);
   } catch (const ExportError& e) {

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QList<ChannelReport> reports{report};
   try {
     const int row = WriteStatisticsSheet(book.Sheets(1), reports, {});
-    WriteLimitLineTable(book.Sheets(1), row, LimitLinesOf(reports));
+    WriteLimitLineTable(book.Sheets(1), row, QStringLiteral("Линии пределов на графике"), LimitLinesOf(reports));
   } catch (const workbook::WorkbookError&) {
     __builtin_trap();  // no figure the sheet refuses
   }

@@ -14,8 +14,7 @@ namespace {
 struct GeneratedCase {
   const char* name;
   genlog::Options options;
-  const char* channel1;
-  const char* channel2;
+  bool channel1, channel2;  // present
   logfile::DataChannelKind kind;
   const char* caption;
   const char* tag2;
@@ -46,8 +45,8 @@ TEST_P(GeneratedFiles, ScansReadWhatWasWritten) {
   ASSERT_TRUE(logfile::IsLoggerFile(path));
   logfile::DeviceSummary s = logfile::LoggerFileScan(path);
   EXPECT_EQ(s.label, QString::fromStdString(c.options.label));
-  EXPECT_EQ(s.channel1Present, QString::fromUtf8(c.channel1));
-  EXPECT_EQ(s.channel2Present, QString::fromUtf8(c.channel2));
+  EXPECT_EQ(s.channel1Present, c.channel1);
+  EXPECT_EQ(s.channel2Present, c.channel2);
   EXPECT_EQ(s.oneChannel, c.options.kind == genlog::DeviceKind::OneChannel);
   EXPECT_EQ(s.firstTimeText, QStringLiteral("01/12/2026 08:00:00"));
   EXPECT_EQ(s.lastTimeText, QString::fromUtf8(c.lastTime));
@@ -68,17 +67,17 @@ TEST_P(GeneratedFiles, ScansReadWhatWasWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generator, GeneratedFiles,
-    ::testing::Values(GeneratedCase{"humidity", With([](genlog::Options&) {}), "OK", "OK",
+    ::testing::Values(GeneratedCase{"humidity", With([](genlog::Options&) {}), true, true,
                                     logfile::DataChannelKind::Humidity, "Канал данных Влажность: разрешение 0.04", "",
                                     "01/12/2026 16:10:00"},
-                      GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), "OK",
-                                    "OK", logfile::DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий",
+                      GeneratedCase{"event", With([](genlog::Options& o) { o.kind = genlog::DeviceKind::Event; }), true,
+                                    true, logfile::DataChannelKind::Event, "Канал данных (Есть/Нет): вход событий",
                                     "(Нет", "01/12/2026 16:10:00"},
                       GeneratedCase{"second temperature, UTF-8 with LF", With([](genlog::Options& o) {
                                       o.kind = genlog::DeviceKind::Temperature;
                                       o.utf8 = o.lfOnly = true;
                                     }),
-                                    "OK", "OK", logfile::DataChannelKind::Temperature,
+                                    true, true, logfile::DataChannelKind::Temperature,
                                     "Канал данных (°C): выносной датчик, разрешение 0.0625", "°",
                                     "01/12/2026 16:10:00"},
                       GeneratedCase{"one-channel device, alternative header", With([](genlog::Options& o) {
@@ -86,18 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       o.intervalSeconds = 60;
                                       o.alternativeHeader = true;
                                     }),
-                                    "OK", "NO", logfile::DataChannelKind::None, "NO", "false", "01/12/2026 08:49:00"},
+                                    true, false, logfile::DataChannelKind::None, "NO", "false", "01/12/2026 08:49:00"},
                       GeneratedCase{"temperature channel absent", With([](genlog::Options& o) {
                                       o.kind = genlog::DeviceKind::Humidity;
                                       o.channel1Absent = true;
                                     }),
-                                    "NO", "OK", logfile::DataChannelKind::Humidity,
+                                    false, true, logfile::DataChannelKind::Humidity,
                                     "Канал данных Влажность: разрешение 0.04", "", "01/12/2026 16:10:00"},
                       GeneratedCase{"data channel absent, no limits", With([](genlog::Options& o) {
                                       o.channel2Absent = true;
                                       o.limits = false;
                                     }),
-                                    "OK", "NO", logfile::DataChannelKind::None, "NO", "false", "01/12/2026 16:10:00"}),
+                                    true, false, logfile::DataChannelKind::None, "NO", "false", "01/12/2026 16:10:00"}),
     [](const ::testing::TestParamInfo<GeneratedCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

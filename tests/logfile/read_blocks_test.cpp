@@ -59,8 +59,8 @@ std::string FileBytes(const EdgeCase& c, std::size_t edgeAt) {
 
 QString Describe(const logfile::DeviceSummary& s) {
   return QStringList{s.label,
-                     s.channel1Present,
-                     s.channel2Present,
+                     QString::number(s.channel1Present),
+                     QString::number(s.channel2Present),
                      QString::number(s.oneChannel),
                      s.firstTimeText,
                      s.lastTimeText,

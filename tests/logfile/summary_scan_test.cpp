@@ -36,8 +36,7 @@ struct ScanCase {
   const char* name;
   Lines lines;
   const char* label;
-  const char* channel1;
-  const char* channel2;
+  bool channel1, channel2;  // present
   bool oneChannel;
   const char* firstTime;
   const char* lastTime;
@@ -55,8 +54,8 @@ TEST_P(LoggerFileScanCases, SummaryMatches) {
   FixtureDir dir;
   logfile::DeviceSummary s = logfile::LoggerFileScan(dir.Write("device.txt", c.lines));
   EXPECT_EQ(s.label, QString::fromUtf8(c.label));
-  EXPECT_EQ(s.channel1Present, QString::fromUtf8(c.channel1));
-  EXPECT_EQ(s.channel2Present, QString::fromUtf8(c.channel2));
+  EXPECT_EQ(s.channel1Present, c.channel1);
+  EXPECT_EQ(s.channel2Present, c.channel2);
   EXPECT_EQ(s.oneChannel, c.oneChannel);
   EXPECT_EQ(s.firstTimeText, QString::fromUtf8(c.firstTime));
   EXPECT_EQ(s.lastTimeText, QString::fromUtf8(c.lastTime));
@@ -71,51 +70,51 @@ const Lines HumidityData = {" 16/12/2026 10:00:00 - 21.5 °C  45.0 %", " 16/12/2
 INSTANTIATE_TEST_SUITE_P(
     Reader, LoggerFileScanCases,
     ::testing::Values(
-        ScanCase{"humidity", Concat({Head(), HumidityData}), "Склад 3, стеллаж 2", "OK", "OK", false,
+        ScanCase{"humidity", Concat({Head(), HumidityData}), "Склад 3, стеллаж 2", true, true, false,
                  "16/12/2026 10:00:00", "16/12/2026 10:20:00", "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
         ScanCase{
             "event",
             Concat({Head(), {" 16/12/2026 10:00:00 - 21.5 °C  1 (Есть)", " 16/12/2026 10:10:00 - 21.5 °C  0 (Нет)"}}),
-            "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:10:00",
+            "Склад 3, стеллаж 2", true, true, false, "16/12/2026 10:00:00", "16/12/2026 10:10:00",
             "16.12.2026 10:00:00", "16.12.2026 10:10:00", "(Есть"},
         ScanCase{"second temperature channel", Concat({Head(), {" 16/12/2026 10:00:00 - 21.5 °C  19.8 °C"}}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
+                 "Склад 3, стеллаж 2", true, true, false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:00:00", "°"},
         ScanCase{"channel 1 absent: the tag comes from the only field",
                  Concat({Head(Device, "Канал температуры: отсутствует"), {" 16/12/2026 10:00:00 - 1 (Есть)"}}),
-                 "Склад 3, стеллаж 2", "NO", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
+                 "Склад 3, стеллаж 2", false, true, false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:00:00", "(Есть"},
         ScanCase{
             "channel 2 absent, the word anywhere in the line",
             Concat({Head(Device, Channel1, "Канал данных (датчик отсутствует)"), {" 16/12/2026 10:00:00 - 21.5 °C"}}),
-            "Склад 3, стеллаж 2", "OK", "NO", false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
+            "Склад 3, стеллаж 2", true, false, false, "16/12/2026 10:00:00", "16/12/2026 10:00:00",
             "16.12.2026 10:00:00", "16.12.2026 10:00:00", "false"},
         ScanCase{"one-channel device: minute resolution",
                  Concat({Head("Устройство - 21 Регистратор температуры", Channel1, "Канал данных ()"),
                          {" 16/12/2026 09:59 - 21.5 °C", " 15/12/2026 23:01 - 21.7 °C"}}),
-                 "Склад 3, стеллаж 2", "OK", "NO", true, "16/12/2026 09:59:00", "15/12/2026 23:01:00",
+                 "Склад 3, стеллаж 2", true, false, true, "16/12/2026 09:59:00", "15/12/2026 23:01:00",
                  "15.12.2026 23:01:00", "16.12.2026 09:59:00", "false"},
         ScanCase{"'Устройство - 21' after the description has started changes nothing",
                  Concat({{Device, "Ярлык:", "Склад 3, стеллаж 2", Saved, "Устройство - 21"},
                          {Channel1, Channel2, Header},
                          HumidityData}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
+                 "Склад 3, стеллаж 2", true, true, false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
         ScanCase{"short label lines are passed over",
                  Concat({{Device, "Ярлык:", "", "Кл.4", "12345", "Морозильная камера"}, {Saved, Header}, HumidityData}),
-                 "Морозильная камера", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
+                 "Морозильная камера", true, true, false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
         ScanCase{"alternative data header, no label heading",
-                 Concat({{Device, Saved, Channel1, Channel2, "Значения температуры"}, HumidityData}), "", "OK", "OK",
+                 Concat({{Device, Saved, Channel1, Channel2, "Значения температуры"}, HumidityData}), "", true, true,
                  false, "16/12/2026 10:00:00", "16/12/2026 10:20:00", "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
         ScanCase{"a heading of five characters is too short to be read",
-                 Concat({{Device, "Ярлык", "Склад 3, стеллаж 2", Saved, Header}, HumidityData}), "", "OK", "OK", false,
+                 Concat({{Device, "Ярлык", "Склад 3, стеллаж 2", Saved, Header}, HumidityData}), "", true, true, false,
                  "16/12/2026 10:00:00", "16/12/2026 10:20:00", "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""},
         ScanCase{"no data header",
                  {Device, "Ярлык:", "Склад 3, стеллаж 2", Saved, Channel1, Channel2},
                  "Склад 3, стеллаж 2",
-                 "OK",
-                 "OK",
+                 true,
+                 true,
                  false,
                  "null",
                  "",
@@ -126,16 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Concat({Head(),
                          {"", " 16/12/2026 10:00:00 - 21.5 °C  45.0 %", "  x", " 17/12/2026 08:00:00 - 21.5 °C  45.0 %",
                           ""}}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "17/12/2026 08:00:00",
+                 "Склад 3, стеллаж 2", true, true, false, "16/12/2026 10:00:00", "17/12/2026 08:00:00",
                  "16.12.2026 10:00:00", "17.12.2026 08:00:00", ""},
         ScanCase{"one-digit date and time fields",
                  Concat({Head(), {" 1/12/2026 8:00:00 - 21.5 °C  45.0 %", " 2/12/2026 9:05 - 21.5 °C  45.0 %"}}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "1/12/2026 8:00:00", "2/12/2026 9:05", "01.12.2026 08:00:00",
+                 "Склад 3, стеллаж 2", true, true, false, "1/12/2026 8:00:00", "2/12/2026 9:05", "01.12.2026 08:00:00",
                  "02.12.2026 09:05:00", ""},
         ScanCase{"absent channel lines before 'Данные сохранены' do not count",
                  Concat({{Device, "Канал данных: отсутствует", "Ярлык:", "Склад 3, стеллаж 2", Saved, Header},
                          HumidityData}),
-                 "Склад 3, стеллаж 2", "OK", "OK", false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
+                 "Склад 3, стеллаж 2", true, true, false, "16/12/2026 10:00:00", "16/12/2026 10:20:00",
                  "16.12.2026 10:00:00", "16.12.2026 10:20:00", ""}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return "case" + std::to_string(info.index); });
 

@@ -12,11 +12,11 @@ public:
   QStringList details;       // the details of every DetailedMessage, in order
   QStringList questions;     // every Question text, in order
   std::deque<bool> answers;  // answers to Question, Yes = true
-  std::deque<std::optional<workspace::TColor>> colours;
+  std::deque<std::optional<workspace::RgbColour>> colours;
   std::deque<QStringList> fileSelections;
   std::deque<std::optional<QString>> folders;
-  QList<workspace::TColor> colourStarts;  // the colour each colour dialog started at
-  QStringList openDirectories;            // the directory each open dialog started in
+  QList<workspace::RgbColour> colourStarts;  // the colour each colour dialog started at
+  QStringList openDirectories;               // the directory each open dialog started in
 
   void Message(const QString& text) override { messages << text; }
   void DetailedMessage(const QString& text, const QString& more) override {
@@ -27,7 +27,7 @@ public:
     questions << title + "|" + text;
     return Next(answers, "question");
   }
-  std::optional<workspace::TColor> Colour(workspace::TColor initial) override {
+  std::optional<workspace::RgbColour> Colour(workspace::RgbColour initial) override {
     colourStarts << initial;
     return Next(colours, "colour dialog");
   }

@@ -156,7 +156,7 @@ QString Described(const workspace::DeviceSettings& device) {
     if constexpr (std::is_same_v<T, workspace::Marker>)
       return QString("%1/%2/%3/%4").arg(value->shape).arg(value->size).arg(value->colour).arg(value->background);
     if constexpr (std::is_same_v<T, bool>) return *value ? "on" : "off";
-    if constexpr (std::is_same_v<T, workspace::TColor>) return QString::number(*value, 16);
+    if constexpr (std::is_same_v<T, workspace::RgbColour>) return QString::number(*value, 16);
   };
   QStringList parts{device.path};
   for (const workspace::ChannelSettings& c : device.channels)
@@ -187,9 +187,9 @@ workspace::DeviceSettings EveryDeviceSetting(const QString& path, int seed) {
   for (int channel : {0, 1}) {
     workspace::ChannelSettings& c = device.channels[std::size_t(channel)];
     c.curveName = QString("%1/Камера %2 \\ «север»").arg(channel + 1).arg(seed);
-    c.lineColour = workspace::TColor(0x123456 * (seed + channel + 1)) & 0xFFFFFF;
+    c.lineColour = workspace::RgbColour(0x123456 * (seed + channel + 1)) & 0xFFFFFF;
     c.marker =
-        workspace::Marker{seed % 9 + 1 - channel, workspace::TColor(0x00FF00 + seed), 0xFFFFFF, 2 + seed + channel};
+        workspace::Marker{seed % 9 + 1 - channel, workspace::RgbColour(0x00FF00 + seed), 0xFFFFFF, 2 + seed + channel};
     c.factor = channel == 0 ? "1,25" : "0.5e1";
     c.offset = QString("-%1").arg(seed);
     c.on = (seed + channel) % 2 == 0;

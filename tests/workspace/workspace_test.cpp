@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr workspace::TColor Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+constexpr workspace::RgbColour Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
 logfile::DeviceSummary Summary(double earliest, double latest, const QString& tag2 = "%") {
   logfile::DeviceSummary summary;
@@ -26,7 +26,7 @@ logfile::DeviceSummary Summary(double earliest, double latest, const QString& ta
 TEST(Workspace, DevicesTakeTheirCurveColoursByPlace) {
   struct ColourCase {
     int index;
-    workspace::TColor channel1, channel2;
+    workspace::RgbColour channel1, channel2;
   };
   for (const ColourCase& c :
        {ColourCase{0, Rgb(0, 0, 0), Rgb(0, 255, 255)}, ColourCase{2, Rgb(0, 128, 0), Rgb(166, 202, 240)},
@@ -37,21 +37,33 @@ TEST(Workspace, DevicesTakeTheirCurveColoursByPlace) {
   }
   // Devices 19 and later: no black curves, and the curves of devices 19..30
   // all tell apart from each other by more than a shade.
-  std::vector<workspace::TColor> later;
+  std::vector<workspace::RgbColour> later;
   for (int index = 19; index < workspace::Workspace::MaxDevices; ++index) {
     for (int channel : {1, 2}) {
-      const workspace::TColor colour = workspace::Workspace::DefaultLineColour(index, channel);
+      const workspace::RgbColour colour = workspace::Workspace::DefaultLineColour(index, channel);
       EXPECT_NE(colour, Rgb(0, 0, 0)) << "device " << index;
       if (index <= 30) later.push_back(colour);
     }
   }
-  auto distance = [](workspace::TColor a, workspace::TColor b) {
+  auto distance = [](workspace::RgbColour a, workspace::RgbColour b) {
     int d = 0;
     for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
     return d;
   };
   for (std::size_t i = 0; i < later.size(); ++i)
     for (std::size_t j = 0; j < i; ++j) EXPECT_GT(distance(later[i], later[j]), 40) << i << " " << j;
+}
+
+TEST(Workspace, NoDefaultCurveIsLostOnTheWhitePlotArea) {
+  // Relative luminance as the eye weighs the channels: a cream curve (0.97)
+  // cannot be told from the white paper and plot area; yellow (0.93) can.
+  const auto luminance = [](workspace::RgbColour c) {
+    return (0.2126 * double(c & 0xFF) + 0.7152 * double((c >> 8) & 0xFF) + 0.0722 * double((c >> 16) & 0xFF)) / 255;
+  };
+  for (int index = 0; index < workspace::Workspace::MaxDevices; ++index)
+    for (int channel : {1, 2})
+      EXPECT_LT(luminance(workspace::Workspace::DefaultLineColour(index, channel)), 0.95)
+          << "device " << index << ", channel " << channel;
 }
 
 TEST(Workspace, AddDeviceAppendsTheDefaultsAndWidensTheBounds) {
@@ -92,7 +104,7 @@ TEST(Workspace, AddDeviceAppendsTheDefaultsAndWidensTheBounds) {
 TEST(Workspace, AbsentChannelsOfARestoredDeviceAreSwitchedOff) {
   workspace::Workspace ws;
   logfile::DeviceSummary summary = Summary(43132.0, 43133.0, "false");
-  summary.channel2Present = "NO";
+  summary.channel2Present = false;
   const int index = ws.AddDevice("/data/a.txt", summary);
   EXPECT_FALSE(ws.HasChannel(index, 2));
   EXPECT_TRUE(ws.devices[0].Channel(2).on) << "loading alone leaves the switch to the panels";
