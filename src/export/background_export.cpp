@@ -18,7 +18,7 @@ public:
     kept << KeptMessage{text, false};
     return false;
   }
-  std::optional<workspace::TColor> Colour(workspace::TColor) override { return std::nullopt; }
+  std::optional<workspace::RgbColour> Colour(workspace::RgbColour) override { return std::nullopt; }
   QStringList OpenFiles(const QString&, const QString&, const QString&) override { return {}; }
   std::optional<QString> Folder(const QString&, const QString&) override { return std::nullopt; }
 
