@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <vector>
 
 namespace app {
@@ -119,7 +120,9 @@ void SetInitialStates(const MainWindowControls& c) {
   for (const ChannelPanel& panel : c.channels) panel.box->hide();
   c.progressBar->hide();
   c.stopExportButton->hide();
-  c.stopExportButton->setShortcut(Qt::Key_Escape);
+  // Esc stops the export as well as the button's Alt key.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), c.stopExportButton, nullptr, nullptr, Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, c.stopExportButton, &QPushButton::click);
   for (QComboBox* selector : c.RangeSelectors()) selector->hide();
   for (QWidget* control :
        std::initializer_list<QWidget*>{c.saveDirectoryEdit, c.loadDirectoryEdit, c.exportButton, c.previewButton})
@@ -195,7 +198,7 @@ MainWindowControls CreateMainWindowControls(QWidget* window) {
   AddCoefficients(channel2, kChannel2Look);
 
   c.progressBar = Place(new QProgressBar(window), 7, 324, 913, 49);
-  c.stopExportButton = AddButton(window, "Отмена", 842, 336, 75, 25);
+  c.stopExportButton = AddButton(window, "От&мена", 842, 336, 75, 25);
 
   c.titleLabel = AddLabel(window, 7, 512, "Заголовок:");
   c.titleEdit = AddEdit(window, "", 75, 511, 842, 23);

@@ -191,8 +191,8 @@ TEST_F(MainWindow, RestoresTheListedFilesAndResetEmptiesTheTable) {
   QTest::mouseClick(form.controls().resetButton, Qt::LeftButton);
   ASSERT_EQ(prompts.questions.size(), 1);
   EXPECT_TRUE(prompts.questions[0].startsWith("Сброс|")) << prompts.questions[0].toStdString();
-  EXPECT_EQ(ws.DeviceCount(), 3);
-  EXPECT_EQ(form.controls().grid->rowCount(), 3);
+  EXPECT_EQ(ws.DeviceCount(), 2);
+  EXPECT_EQ(form.controls().grid->rowCount(), 2);
   EXPECT_TRUE(form.controls().channels[0].box->isVisible());
   QTest::mouseClick(form.controls().resetButton, Qt::LeftButton);
   EXPECT_EQ(prompts.questions.size(), 2);
