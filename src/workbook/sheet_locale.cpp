@@ -33,7 +33,7 @@ QString NumberFormatOf(const QString& pattern) {
   for (int i = 0; i < pattern.size();) {
     const QChar c = pattern[i];
     const int n = RunLength(pattern, i);
-    if (c == 'd' || c == 'y' || c == 's') {
+    if (c == 'd' || c == 'y' || c == 's' || ShownAsIs(c)) {
       out += QString(n, c);
     } else if (c == 'M') {
       out += QString(n, QLatin1Char('m'));
@@ -52,8 +52,6 @@ QString NumberFormatOf(const QString& pattern) {
       out += QLatin1Char('"') + text + QLatin1Char('"');
       i = end < 0 ? pattern.size() : end + 1;
       continue;
-    } else if (ShownAsIs(c)) {
-      out += QString(n, c);
     } else {
       // Letters, dots and commas mean something in a format code: escaped,
       // they are shown as they are by every reader.
