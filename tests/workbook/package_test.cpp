@@ -116,9 +116,10 @@ TEST_F(SamplePackage, DataSheetHoldsTheBlocksWithTheirFormats) {
 
 TEST_F(SamplePackage, SharedStringsCountEveryCellThatRefersToThem) {
   int references = 0;
-  for (int n = 1; package_->Has(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n)
-    for (const XmlNode* c : package_->Xml(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n))->FindAll("c"))
-      references += c->Attr("t") == "s";
+  for (int n = 1; package_->Has(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n) {
+    const auto sheet = package_->Xml(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n));
+    for (const XmlNode* c : sheet->FindAll("c")) references += c->Attr("t") == "s";
+  }
   const auto strings = package_->Xml("xl/sharedStrings.xml");
   const XmlNode* sst = strings->Find("sst");
   EXPECT_EQ(sst->Attr("count").toInt(), references);
