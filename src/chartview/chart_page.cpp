@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace chartview {
@@ -70,8 +71,8 @@ QByteArray PdfDocument(const std::vector<ChartPage>& pages) {
 QImage PageImage(const ChartPage& page, int dotsPerInch) {
   const QSizeF paper = page.layout.fullRect(QPageLayout::Point).size();
   QImage image((paper * dotsPerInch / 72.0).toSize(), QImage::Format_RGB32);
-  image.setDotsPerMeterX(int(dotsPerInch / 0.0254 + 0.5));
-  image.setDotsPerMeterY(int(dotsPerInch / 0.0254 + 0.5));
+  image.setDotsPerMeterX(int(std::lround(dotsPerInch / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(dotsPerInch / 0.0254)));
   image.fill(Qt::white);
   QPainter painter(&image);
   // The printable area starts inside the margins.

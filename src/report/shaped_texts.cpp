@@ -37,7 +37,7 @@ const ShapedTexts::Shaped& ShapedTexts::Of(const QString& text) {
       run.setPositions(positions);
     }
   }
-  return *shaped_.insert(text, std::move(shaped));
+  return *shaped_.insert(text, shaped);
 }
 
 double ShapedTexts::Advance(const QString& text) { return Of(text).advance; }

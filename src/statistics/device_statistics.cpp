@@ -16,8 +16,8 @@ QList<ChannelReport> DeviceChannelReports(const ExportedDevice& device, const De
   auto report = [&](int channel, const QString& curveName, const QString& unit, ChannelKind kind, ChannelKind computed,
                     const ChannelSamples& samples, const ChannelLimits& limits, std::optional<int> excursions) {
     ChannelFigures figures = ComputeChannelFigures(samples, computed, limits, daily);
-    reports.append({device.row, device.fileName, device.label, curveName, channel, kind, std::move(figures.whole),
-                    excursions, std::move(figures.days), unit, device.logger, channel == 2 && device.relative});
+    reports.append({device.row, device.fileName, device.label, curveName, channel, kind, figures.whole, excursions,
+                    std::move(figures.days), unit, device.logger, channel == 2 && device.relative});
   };
   ChannelSamples samples;
   samples.times = columns.times;

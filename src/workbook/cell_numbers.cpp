@@ -16,7 +16,7 @@ chart::ValueColumn CellNumbers(const Workbook& book, const chart::DataRange& ran
     throw WorkbookError(
         QString("The chart refers to the sheet \"%1\", which the workbook does not have").arg(range.sheet));
   const CellStore& cells = sheet->Cells();
-  const std::size_t rows = std::size_t(range.lastRow - range.firstRow + 1);
+  const std::size_t rows = std::size_t(range.lastRow) - std::size_t(range.firstRow) + 1;
   if (range.column <= cells.ColumnCount()) {
     const CellColumn& cellColumn = cells.Column(range.column);
     if (cellColumn.Size() >= range.lastRow) {

@@ -175,6 +175,7 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
     const QString& text = texts[i];
     const int row = block_.firstRow + i;
     std::uint16_t style = oldStyles.At(row);
+    const bool asText = TextFormatted(styles, style);  // a text-formatted cell keeps the text as typed
     if (text.isEmpty()) {
       cells.Clear(row, col);
     } else if (text.startsWith('=')) {
@@ -184,12 +185,10 @@ void Range::SetFormulaR1C1Local(const QStringList& texts) {
                               .arg(Address())
                               .arg(row)
                               .arg(text));
-    } else if (TextFormatted(styles, style)) {
-      StoreText(book, cells, row, col, text);
-    } else if (const auto serial = locale.ParseDateTime(text)) {
+    } else if (const auto serial = asText ? std::nullopt : locale.ParseDateTime(text)) {
       cells.SetNumber(row, col, *serial);
       style = dated.Of(style, *serial);
-    } else if (const auto number = ParseLocaleNumber(text, locale.Locale())) {
+    } else if (const auto number = asText ? std::nullopt : ParseLocaleNumber(text, locale.Locale())) {
       cells.SetNumber(row, col, *number);
     } else {
       StoreText(book, cells, row, col, text);

@@ -8,6 +8,7 @@
 #include "qt_printers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iomanip>
 #include <random>
@@ -18,6 +19,17 @@
 #include <string>
 
 using namespace export_;
+
+namespace {
+
+// A double's bits, so that -0 and 0 are told apart.
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace
 
 TEST(ValueText, EightSignificantDigitsAndTwelveDecimalsWithAFullStop) {
   const struct {
@@ -99,7 +111,7 @@ TEST(RoundedValue, EqualsTheValueTextReadBack) {
   for (double v : values) {
     const double expected = *ParseNumberText(ValueText(v), '.');
     const double rounded = RoundedValue(v);
-    ASSERT_EQ(std::memcmp(&rounded, &expected, sizeof rounded), 0)
+    ASSERT_EQ(BitsOf(rounded), BitsOf(expected))
         << std::setprecision(17) << v << " gave " << rounded << " instead of " << expected;
   }
 }
@@ -142,7 +154,7 @@ TEST(ParseNumberBytes, ShortDecimalsReadAsTheGeneralReadingReadsThem) {
     for (QChar separator : {QChar('.'), QChar(',')}) {
       const auto value = ParseNumberBytes(text, separator);
       ASSERT_TRUE(value) << text;
-      ASSERT_EQ(std::memcmp(&*value, &expected, sizeof expected), 0) << text << " gave " << *value;
+      ASSERT_EQ(BitsOf(*value), BitsOf(expected)) << text << " gave " << *value;
     }
   }
   for (const char* text : {"-", ".", "-.", "1..5", "1.5.", "--1", "1-"})

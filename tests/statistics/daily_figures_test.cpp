@@ -95,6 +95,7 @@ TEST(DailyFigures, EventChannelShareOfEachStatePerDay) {
 TEST(DailyFigures, IntervalIsTheMostCommonStepAndGapsDoNotMakeDays) {
   // Quarter-hour steps with one gap of two days: no days for the gap.
   std::vector<double> times;
+  times.reserve(9);
   for (int i = 0; i < 8; ++i) times.push_back(kDay + i * 0.25 * kHour);
   times.push_back(kDay + 3);
   const ChannelFigures f =

@@ -312,6 +312,7 @@ TEST(Package, ASheetOfManyChunksReadsBackWhole) {
   const auto xml = package.Xml("xl/worksheets/sheet1.xml");
   const auto values = xml->FindAll("v");
   ASSERT_EQ(values.size(), std::size_t(kRows) * 5);
-  for (std::size_t i = 0; i < values.size(); i += 4999) EXPECT_EQ(values[i]->text.toDouble(), (i / 5) * 0.25) << i;
+  for (std::size_t i = 0; i < values.size(); i += 4999)
+    EXPECT_EQ(values[i]->text.toDouble(), double(i / 5) * 0.25) << i;  // row i / 5
   EXPECT_EQ(values.back()->text.toDouble(), (kRows - 1) * 0.25);
 }
