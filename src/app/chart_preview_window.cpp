@@ -83,10 +83,8 @@ ChartPreviewWindow::ChartPreviewWindow(const workspace::Workspace& workspace, st
   follow_ = new QTimer(this);
   follow_->setInterval(kFollowMilliseconds);
   connect(follow_, &QTimer::timeout, this, &ChartPreviewWindow::Poll);
-  builder_ =
-      std::make_unique<ChartPreviewBuilder>([this](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
-        Prepare(std::move(preview), number);
-      });
+  builder_ = std::make_unique<ChartPreviewBuilder>(
+      [this](const std::shared_ptr<const ChartPreview>& preview, std::uint64_t number) { Prepare(preview, number); });
 }
 
 ChartPreviewWindow::~ChartPreviewWindow() { builder_.reset(); }

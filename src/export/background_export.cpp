@@ -39,7 +39,8 @@ BackgroundExport::~BackgroundExport() {
   thread_.join();
 }
 
-void BackgroundExport::Run(workspace::Workspace workspace, ExportRequest request, ExportEnvironment environment) {
+void BackgroundExport::Run(const workspace::Workspace& workspace, const ExportRequest& request,
+                           const ExportEnvironment& environment) {
   KeptPrompts prompts;
   ExportOutcome outcome;
   try {

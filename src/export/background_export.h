@@ -48,7 +48,7 @@ public:
   void AskToStop() { progress_.AskToStop(); }
 
 private:
-  void Run(workspace::Workspace workspace, ExportRequest request, ExportEnvironment environment);
+  void Run(const workspace::Workspace& workspace, const ExportRequest& request, const ExportEnvironment& environment);
 
   QObject* receiver_;
   Ended ended_;

@@ -54,7 +54,7 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
   };
   std::vector<Built> built;
   {
-    ChartPreviewBuilder builder([&](std::shared_ptr<const ChartPreview> preview, std::uint64_t number) {
+    ChartPreviewBuilder builder([&](const std::shared_ptr<const ChartPreview>& preview, std::uint64_t number) {
       std::lock_guard<std::mutex> lock(mutex);
       if (preview->HasChart())
         built.push_back({number, preview->Model().title, preview->Model().series.front().name});
@@ -86,6 +86,6 @@ TEST(ChartPreviewBuilder, TheNewestRequestWinsAndEachBuildHasItsOwnSettings) {
     }
   }
   // Destroyed in the middle of a build, it stops the build and waits for it.
-  ChartPreviewBuilder([](std::shared_ptr<const ChartPreview>, std::uint64_t) {
+  ChartPreviewBuilder([](const std::shared_ptr<const ChartPreview>&, std::uint64_t) {
   }).Request(f.workspace, f.request, f.environment.locale.Locale());
 }

@@ -312,7 +312,9 @@ TEST(Package, ASheetOfManyChunksReadsBackWhole) {
   const auto xml = package.Xml("xl/worksheets/sheet1.xml");
   const auto values = xml->FindAll("v");
   ASSERT_EQ(values.size(), std::size_t(kRows) * 5);
-  for (std::size_t i = 0; i < values.size(); i += 4999)
-    EXPECT_EQ(values[i]->text.toDouble(), double(i / 5) * 0.25) << i;  // row i / 5
+  for (std::size_t i = 0; i < values.size(); i += 4999) {
+    const std::size_t row = i / 5;  // five values a row
+    EXPECT_EQ(values[i]->text.toDouble(), double(row) * 0.25) << i;
+  }
   EXPECT_EQ(values.back()->text.toDouble(), (kRows - 1) * 0.25);
 }
