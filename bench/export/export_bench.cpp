@@ -44,26 +44,32 @@ const fs::path& BenchDirectory() {
   return dir;
 }
 
-const std::vector<std::string>& LoggerFiles() {
-  static const std::vector<std::string> files = [] {
-    fs::create_directories(BenchDirectory() / "files");
-    std::vector<std::string> paths;
-    for (int i = 1; i <= kDevices; ++i) {
-      const fs::path path = BenchDirectory() / "files" / ("device" + std::to_string(i) + ".txt");
-      genlog::Options o;
-      o.startSeconds = genlog::Seconds(2026, 1, 1, 0, 0, 0);
-      o.intervalSeconds = 300;
-      o.count = kSamples;
-      o.seed = std::uint32_t(i);
-      if (!fs::exists(path) || fs::file_size(path) < kSamples * genlog::TypicalLineSize(o) * 9 / 10) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        genlog::Write(o, out);
-        if (!out) throw std::runtime_error("cannot write " + path.string());
-      }
-      paths.push_back(path.string());
+// `devices` generated two-channel files of `samples` samples each in
+// BenchDirectory()/folder, written once and kept while their size fits.
+std::vector<std::string> GeneratedFiles(const char* folder, int devices, int samples, std::int64_t startSeconds,
+                                        int intervalSeconds) {
+  fs::create_directories(BenchDirectory() / folder);
+  std::vector<std::string> paths;
+  for (int i = 1; i <= devices; ++i) {
+    const fs::path path = BenchDirectory() / folder / ("device" + std::to_string(i) + ".txt");
+    genlog::Options o;
+    o.startSeconds = startSeconds;
+    o.intervalSeconds = intervalSeconds;
+    o.count = samples;
+    o.seed = std::uint32_t(i);
+    if (!fs::exists(path) || fs::file_size(path) < samples * genlog::TypicalLineSize(o) * 9 / 10) {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      genlog::Write(o, out);
+      if (!out) throw std::runtime_error("cannot write " + path.string());
     }
-    return paths;
-  }();
+    paths.push_back(path.string());
+  }
+  return paths;
+}
+
+const std::vector<std::string>& LoggerFiles() {
+  static const std::vector<std::string> files =
+      GeneratedFiles("files", kDevices, kSamples, genlog::Seconds(2026, 1, 1, 0, 0, 0), 300);
   return files;
 }
 
@@ -72,25 +78,8 @@ constexpr int kDailyDevices = 20;
 constexpr int kDailySamples = 10958;
 
 const std::vector<std::string>& DailyFiles() {
-  static const std::vector<std::string> files = [] {
-    fs::create_directories(BenchDirectory() / "daily");
-    std::vector<std::string> paths;
-    for (int i = 1; i <= kDailyDevices; ++i) {
-      const fs::path path = BenchDirectory() / "daily" / ("device" + std::to_string(i) + ".txt");
-      genlog::Options o;
-      o.startSeconds = genlog::Seconds(1996, 1, 1, 12, 0, 0);
-      o.intervalSeconds = 86400;
-      o.count = kDailySamples;
-      o.seed = std::uint32_t(i);
-      if (!fs::exists(path) || fs::file_size(path) < kDailySamples * genlog::TypicalLineSize(o) * 9 / 10) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        genlog::Write(o, out);
-        if (!out) throw std::runtime_error("cannot write " + path.string());
-      }
-      paths.push_back(path.string());
-    }
-    return paths;
-  }();
+  static const std::vector<std::string> files =
+      GeneratedFiles("daily", kDailyDevices, kDailySamples, genlog::Seconds(1996, 1, 1, 12, 0, 0), 86400);
   return files;
 }
 
